@@ -18,6 +18,7 @@
 #include "support/formhelpbutton.h"
 #include "support/helpviewerstandin.h"
 #include "support/libraryseed.h"
+#include "support/namedchild.h"
 #include "support/messageboxrecorder.h"
 #include "support/questionusagerows.h"
 #include "support/screenshot.h"
@@ -37,15 +38,9 @@
 
 namespace {
 
-template <class T>
-T *child(const QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
 TTableWidget *table(const QWidget &dialog)
 {
-    return child<TTableWidget>(&dialog, "choicesTable");
+    return child<TTableWidget>(dialog, "choicesTable");
 }
 
 void clickRow(const QWidget &dialog, int row)
@@ -57,12 +52,12 @@ void clickRow(const QWidget &dialog, int row)
 
 void click(const QWidget &dialog, const char *button)
 {
-    QTest::mouseClick(child<QToolButton>(&dialog, button), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(dialog, button), Qt::LeftButton);
 }
 
 bool enabled(const QWidget &dialog, const char *name)
 {
-    return child<QWidget>(&dialog, name)->isEnabled();
+    return child<QWidget>(dialog, name)->isEnabled();
 }
 
 QStringList rowTexts(const QWidget &dialog)
@@ -197,7 +192,7 @@ void TestAdminContentChoice::newChoicesAreNumberedOnAndSaved()
     QCOMPARE(dialog->currentChoice(), 1);
     click(*dialog, "btnNew");
     QCOMPARE(dialog->currentChoice(), 2);
-    QCOMPARE(child<TLineEdit>(dialog.get(), "choiceText")->selectedText(),
+    QCOMPARE(child<TLineEdit>(*dialog, "choiceText")->selectedText(),
              QStringLiteral("< New Choice >"));
     // The placeholder passes the check, so New works again at once and
     // saves choice 2 on the way.
@@ -229,7 +224,7 @@ void TestAdminContentChoice::incompleteMediaChoiceCannotBeLeft()
     // The selection goes back to the choice that failed.
     QTRY_COMPARE(table(*dialog)->currentRow(), 0);
     QCOMPARE(dialog->currentChoice(), 1);
-    QCOMPARE(dialog->focusWidget(), child<QWidget>(dialog.get(), "choiceText"));
+    QCOMPARE(dialog->focusWidget(), child<QWidget>(*dialog, "choiceText"));
 }
 
 void TestAdminContentChoice::deleteSelectsTheChoiceInItsPlace_data()
@@ -286,7 +281,7 @@ void TestAdminContentChoice::movesExchangeNumbersAndKeepTheChoice()
     click(*dialog, "btnDown");
     QCOMPARE(table(*dialog)->currentRow(), 2);
     QCOMPARE(dialog->currentChoice(), 3);
-    QCOMPARE(child<TLineEdit>(dialog.get(), "choiceText")->text(), QStringLiteral("Second"));
+    QCOMPARE(child<TLineEdit>(*dialog, "choiceText")->text(), QStringLiteral("Second"));
     QVERIFY(!enabled(*dialog, "btnDown"));
     QCOMPARE(storedChoices(), (QStringList{QStringLiteral("1 First"), QStringLiteral("2 Third"),
                                            QStringLiteral("3 Second")}));
@@ -316,7 +311,7 @@ void TestAdminContentChoice::copyIsSavedLast()
     QCOMPARE(dialog->currentChoice(), 3);
     QCOMPARE(storedChoices(), (QStringList{QStringLiteral("1 First"), QStringLiteral("2 Second"),
                                            QStringLiteral("3 Copy of First")}));
-    QVERIFY(!child<QCheckBox>(dialog.get(), "choiceIsCorrect")->isChecked());
+    QVERIFY(!child<QCheckBox>(*dialog, "choiceIsCorrect")->isChecked());
 }
 
 void TestAdminContentChoice::closingChecksTheMultipleChoice()
@@ -324,8 +319,8 @@ void TestAdminContentChoice::closingChecksTheMultipleChoice()
     addChoices({QStringLiteral("Only one*")});
     const auto dialog = showDialog();
     QVERIFY(dialog);
-    child<TLineEdit>(dialog.get(), "choiceText")->setFocus();
-    QTest::keyClicks(child<TLineEdit>(dialog.get(), "choiceText"), QStringLiteral(" choice"));
+    child<TLineEdit>(*dialog, "choiceText")->setFocus();
+    QTest::keyClicks(child<TLineEdit>(*dialog, "choiceText"), QStringLiteral(" choice"));
     TMessageBoxRecorder boxes;
     boxes.setAnswers({QMessageBox::No});
     dialog->close();
@@ -358,7 +353,7 @@ void TestAdminContentChoice::lockedQuestionIsOnlyBrowsed()
         QVERIFY2(!enabled(*dialog, name), name);
     clickRow(*dialog, 1);
     QCOMPARE(dialog->currentChoice(), 2);
-    QCOMPARE(child<TLineEdit>(dialog.get(), "choiceText")->text(), QStringLiteral("Second"));
+    QCOMPARE(child<TLineEdit>(*dialog, "choiceText")->text(), QStringLiteral("Second"));
     TMessageBoxRecorder boxes;
     m_question->choices.at(1)->choiceText.clear();
     dialog->close();

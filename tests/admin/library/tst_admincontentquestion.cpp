@@ -17,6 +17,7 @@
 #include "support/formhelpbutton.h"
 #include "support/helpviewerstandin.h"
 #include "support/libraryseed.h"
+#include "support/namedchild.h"
 #include "support/messageboxrecorder.h"
 #include "support/questionusagerows.h"
 #include "support/screenshot.h"
@@ -41,36 +42,30 @@
 
 namespace {
 
-template <class T>
-T *child(const QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
 void clickRadio(const QWidget &editor, const char *name)
 {
-    QRadioButton *radio = child<QRadioButton>(&editor, name);
+    QRadioButton *radio = child<QRadioButton>(editor, name);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(5, radio->height() / 2));
 }
 
 bool checked(const QWidget &editor, const char *name)
 {
-    return child<QRadioButton>(&editor, name)->isChecked();
+    return child<QRadioButton>(editor, name)->isChecked();
 }
 
 bool enabled(const QWidget &editor, const char *name)
 {
-    return child<QWidget>(&editor, name)->isEnabled();
+    return child<QWidget>(editor, name)->isEnabled();
 }
 
 bool shown(const QWidget &editor, const char *name)
 {
-    return !child<QWidget>(&editor, name)->isHidden();
+    return !child<QWidget>(editor, name)->isHidden();
 }
 
 QString currentPage(const QWidget &editor, const char *stack)
 {
-    return child<QStackedWidget>(&editor, stack)->currentWidget()->objectName();
+    return child<QStackedWidget>(editor, stack)->currentWidget()->objectName();
 }
 
 void saveQuestion(LibrarySeed &seed, TContentQuestion *question)
@@ -180,10 +175,10 @@ void TestAdminContentQuestion::lockedQuestionShowsWhy()
     else
         QCOMPARE(usage.addCourseResult(m_question->QUESTION_NUM), QString());
     QVERIFY(openEditor());
-    auto *label = child<QLabel>(m_editor.get(), "labelLocked");
+    auto *label = child<QLabel>(*m_editor, "labelLocked");
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), lockText);
-    QCOMPARE(child<QPushButton>(m_editor.get(), "btnChoices")->text(),
+    QCOMPARE(child<QPushButton>(*m_editor, "btnChoices")->text(),
              QStringLiteral("View Choices"));
     // Name, tags, application and levels too: nothing typed there would
     // reach the record.
@@ -223,9 +218,9 @@ void TestAdminContentQuestion::questionUsedElsewhereStaysEditable()
     QVERIFY(use == QLatin1String("entry") ? m_question->usedByCourseEntries
                                           : m_question->usedByLevels);
     QVERIFY(!m_question->isDeletable());
-    QVERIFY(!child<QLabel>(m_editor.get(), "labelLocked")->isVisible());
+    QVERIFY(!child<QLabel>(*m_editor, "labelLocked")->isVisible());
     QVERIFY(enabled(*m_editor, "generalGroup"));
-    QCOMPARE(child<QPushButton>(m_editor.get(), "btnChoices")->text(),
+    QCOMPARE(child<QPushButton>(*m_editor, "btnChoices")->text(),
              QStringLiteral("Edit Choices"));
     QCoreApplication::processEvents();
     QCOMPARE(boxes.count(), 0);
@@ -261,7 +256,7 @@ void TestAdminContentQuestion::blankNameIsRefused()
 {
     QFETCH(QString, name);
     QVERIFY(openEditor());
-    auto *edit = child<TLineEdit>(m_editor.get(), "edtQuestionName");
+    auto *edit = child<TLineEdit>(*m_editor, "edtQuestionName");
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
@@ -278,7 +273,7 @@ void TestAdminContentQuestion::questionThatCannotGenerateOffersToSaveAnyway()
 {
     // A Notate question without its notation cannot make a question.
     QVERIFY(openEditor());
-    auto *edit = child<TLineEdit>(m_editor.get(), "edtQuestionName");
+    auto *edit = child<TLineEdit>(*m_editor, "edtQuestionName");
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Notate the bass"));
     TMessageBoxRecorder boxes;
@@ -313,7 +308,7 @@ void TestAdminContentQuestion::newQuestionOpensAsNotate()
     QVERIFY(m_question->isDirty());
     QVERIFY(checked(*m_editor, "playNone"));
     QVERIFY(checked(*m_editor, "showNone"));
-    QCOMPARE(child<QLabel>(m_editor.get(), "assessLabel")->text(),
+    QCOMPARE(child<QLabel>(*m_editor, "assessLabel")->text(),
              QStringLiteral("The updated notation is compared to the following extract."));
 }
 
@@ -352,12 +347,12 @@ void TestAdminContentQuestion::auralTappingOnlyImitatesThePlayback()
     QVERIFY(checked(*m_editor, "tapTypeAfterPlay"));
     // The record follows at the next store.
     QCOMPARE(m_question->TAP_DRILL_TYPE, int(TContentQuestion::TapWithoutPlayback));
-    auto *playback = child<QGroupBox>(m_editor.get(), "drillPlayGroup");
+    auto *playback = child<QGroupBox>(*m_editor, "drillPlayGroup");
     QCOMPARE(playback->title(), QStringLiteral("Playback"));
     QVERIFY(!enabled(*m_editor, "playNone"));
     QVERIFY(checked(*m_editor, "playNotation"));
     QVERIFY(!enabled(*m_editor, "playAudio"));
-    QCOMPARE(child<QLabel>(m_editor.get(), "assessLabel")->text(),
+    QCOMPARE(child<QLabel>(*m_editor, "assessLabel")->text(),
              QStringLiteral("Tapping is assessed against the Playback notation."));
     QVERIFY(!enabled(*m_editor, "btnStartingPitch"));
     clickRadio(*m_editor, "showNotation");
@@ -409,7 +404,7 @@ void TestAdminContentQuestion::refusedChoiceTypeRestoresTheRadio()
                                .arg(m_question->QUESTION_NUM))
                  .toInt(),
              0);
-    QCOMPARE(child<QLabel>(m_editor.get(), "choiceCounts")->text(), QStringLiteral("No choices."));
+    QCOMPARE(child<QLabel>(*m_editor, "choiceCounts")->text(), QStringLiteral("No choices."));
 }
 
 void TestAdminContentQuestion::choiceCountsSummary_data()
@@ -444,14 +439,14 @@ void TestAdminContentQuestion::choiceCountsSummary()
     for (int number = 1; number <= count; ++number)
         m_question->setChoice(number, QStringLiteral("Choice %1").arg(number), number <= correct);
     QVERIFY(openEditor());
-    QCOMPARE(child<QLabel>(m_editor.get(), "choiceCounts")->text(), summary);
+    QCOMPARE(child<QLabel>(*m_editor, "choiceCounts")->text(), summary);
 }
 
 void TestAdminContentQuestion::runDrillUsesTheEditedRecord()
 {
     QVERIFY(openEditor());
     QSignalSpy renamed(&m_seed->session(), &TAppSession::questionRenamed);
-    auto *edit = child<TLineEdit>(m_editor.get(), "edtQuestionName");
+    auto *edit = child<TLineEdit>(*m_editor, "edtQuestionName");
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Beats"));
     QCOMPARE(renamed.count(), 5);
@@ -459,7 +454,7 @@ void TestAdminContentQuestion::runDrillUsesTheEditedRecord()
     // Typing alone leaves the record as it was.
     QCOMPARE(m_question->questionName, QStringLiteral("Count the beats"));
     QSignalSpy asked(m_editor.get(), &TAdminForm::showAdmin);
-    QTest::mouseClick(child<QToolButton>(m_editor.get(), "btnRunDrill"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(*m_editor, "btnRunDrill"), Qt::LeftButton);
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.first().at(0).toInt(), LibraryAdminKey::singleDrill);
     QCOMPARE(asked.first().at(2).toInt(), m_question->QUESTION_NUM);

@@ -15,6 +15,7 @@
 #include "notation/io/notationselections.h"
 #include "support/extractpanelpick.h"
 #include "support/messageboxrecorder.h"
+#include "support/namedchild.h"
 #include "support/notationelement.h"
 #include "support/questionmediafixture.h"
 #include "support/samplecontentlibrary.h"
@@ -27,16 +28,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-template <class T>
-T *child(const QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
-} // namespace
 
 class TestAdminContentQuestionPanels : public QObject
 {
@@ -116,7 +107,7 @@ int TestAdminContentQuestionPanels::storedLinks(int usage) const
 void TestAdminContentQuestionPanels::questionNotationMakesItsFollowersAndSaves()
 {
     QVERIFY(openEditor(m_question));
-    QVERIFY(child<QRadioButton>(m_editor.get(), "playNone")->isChecked());
+    QVERIFY(child<QRadioButton>(*m_editor, "playNone")->isChecked());
     QVERIFY(selectInExtractPanel(*m_editor, "extractEnterNotation", QuestionMediaFixture::choraleWhole));
 
     const TQuestionExtract *question = m_question->questionExtract(TMediaUsage::QuestionNotation);
@@ -128,8 +119,8 @@ void TestAdminContentQuestionPanels::questionNotationMakesItsFollowersAndSaves()
     QCOMPARE(playback->OPTIONS, TNotationSelections::playbackOptions(question->OPTIONS));
     QCOMPARE(answer->EXTRACT_NUM, int(QuestionMediaFixture::choraleWhole));
     QCOMPARE(answer->OPTIONS, TNotationSelections::answerOptions(question->OPTIONS));
-    QVERIFY(child<QRadioButton>(m_editor.get(), "playNotation")->isChecked());
-    QVERIFY(child<QWidget>(m_editor.get(), "btnStartingPitch")->isEnabled());
+    QVERIFY(child<QRadioButton>(*m_editor, "playNotation")->isChecked());
+    QVERIFY(child<QWidget>(*m_editor, "btnStartingPitch")->isEnabled());
     // Key and count-in come from the played extract.
     QCOMPARE(m_question->STARTING_TONALITY, 2);
     QCOMPARE(m_question->STARTING_TONIC, 7);
@@ -168,14 +159,14 @@ void TestAdminContentQuestionPanels::theoryTappingTakesItsNotationsFromThePlayba
     m_question->TAP_DRILL_TYPE = TContentQuestion::TapDuringPlayback;
     m_question->PROMPT_PLAY_TYPE = TMediaUsage::PlaybackNotation;
     QVERIFY(openEditor(m_question));
-    auto *tapDuring = child<QRadioButton>(m_editor.get(), "tapTypeDuringPlay");
+    auto *tapDuring = child<QRadioButton>(*m_editor, "tapTypeDuringPlay");
     QVERIFY(tapDuring->isVisible() && tapDuring->isChecked());
-    QVERIFY(!child<QRadioButton>(m_editor.get(), "tapTypeAfterPlay")->isVisible());
-    QVERIFY(child<QRadioButton>(m_editor.get(), "showNotation")->isChecked());
-    QCOMPARE(child<QLabel>(m_editor.get(), "assessLabel")->text(),
+    QVERIFY(!child<QRadioButton>(*m_editor, "tapTypeAfterPlay")->isVisible());
+    QVERIFY(child<QRadioButton>(*m_editor, "showNotation")->isChecked());
+    QCOMPARE(child<QLabel>(*m_editor, "assessLabel")->text(),
              QStringLiteral("Tapping is assessed against the Display notation."));
     // The answer of a tapping question is never picked.
-    auto *answerPanel = child<TContentExtractedWidget>(m_editor.get(), "extractCorrectNotation");
+    auto *answerPanel = child<TContentExtractedWidget>(*m_editor, "extractCorrectNotation");
     QVERIFY(!answerPanel->findChild<QPushButton *>(QStringLiteral("btnSelect"))->isEnabled());
 
     QVERIFY(selectInExtractPanel(*m_editor, "extractDrillPlay", QuestionMediaFixture::waltzWhole));

@@ -30,6 +30,7 @@
 #include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/namedchild.h"
 #include "support/notationelement.h"
 #include "support/roleschool.h"
 #include "support/rolesession.h"
@@ -60,26 +61,20 @@ constexpr int pictureWhole = 1600102;
 constexpr int pictureSide = 64;
 constexpr int questionListKey = 46;
 
-template <class T>
-T *child(const QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
 void clickRadio(const QWidget &window, const char *name)
 {
-    QRadioButton *radio = child<QRadioButton>(&window, name);
+    QRadioButton *radio = child<QRadioButton>(window, name);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(5, radio->height() / 2));
 }
 
 void click(const QWidget &window, const char *name)
 {
-    QTest::mouseClick(child<QAbstractButton>(&window, name), Qt::LeftButton);
+    QTest::mouseClick(child<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
 void typeName(const QWidget &window, const char *edit, const QString &text)
 {
-    auto *line = child<TLineEdit>(&window, edit);
+    auto *line = child<TLineEdit>(window, edit);
     line->setFocus();
     line->selectAll();
     QTest::keyClicks(line, text);
@@ -87,14 +82,14 @@ void typeName(const QWidget &window, const char *edit, const QString &text)
 
 void typeInstructions(const QWidget &editor, const QString &text)
 {
-    auto *edit = child<QTextEdit>(&editor, "instructions");
+    auto *edit = child<QTextEdit>(editor, "instructions");
     edit->setFocus();
     QTest::keyClicks(edit, text);
 }
 
 void clickChoiceRow(const QWidget &dialog, int row)
 {
-    auto *table = child<TTableWidget>(&dialog, "choicesTable");
+    auto *table = child<TTableWidget>(dialog, "choicesTable");
     const QRect rect = table->visualItemRect(table->item(row, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
@@ -205,7 +200,7 @@ int TestLibraryQuestionCloud::newQuestion(TAppSession &session,
     list.setQuestions(QString(), {});
     list.show();
     QSignalSpy asked(&list, &TAdminPage::showAdmin);
-    QTest::mouseClick(child<QToolButton>(&list, "btnNew"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(list, "btnNew"), Qt::LeftButton);
     if (asked.count() != 1 || asked.first().at(0).toInt() != LibraryAdminKey::questionEditor)
         return 0;
     const int number = asked.first().at(2).toInt();
@@ -279,7 +274,7 @@ void TestLibraryQuestionCloud::teacherBuildsQuestionsThatReadBack()
         });
         click(*editor, "btnChoices");
         QVERIFY(choicesEdited);
-        QCOMPARE(child<QLabel>(editor.get(), "choiceCounts")->text(),
+        QCOMPARE(child<QLabel>(*editor, "choiceCounts")->text(),
                  QStringLiteral("2 choices, with one correct entry.  Answers will be randomly "
                                 "positioned."));
         QVERIFY(editor->close());
@@ -355,7 +350,7 @@ void TestLibraryQuestionCloud::questionWithResultsClosesWithoutAWrite()
         QVERIFY(editor);
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
-        QCOMPARE(child<QLabel>(editor.get(), "labelLocked")->text(),
+        QCOMPARE(child<QLabel>(*editor, "labelLocked")->text(),
                  QStringLiteral("You cannot edit this question because it has test or course "
                                 "results recorded against it."));
         // Even a record changed in memory is not written.

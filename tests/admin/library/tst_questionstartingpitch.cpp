@@ -13,6 +13,7 @@
 #include "support/formhelpbutton.h"
 #include "support/helpviewerstandin.h"
 #include "support/libraryseed.h"
+#include "support/namedchild.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
@@ -38,21 +39,15 @@ constexpr int minorChord = 2;
 constexpr int seventhCadence = 2;
 constexpr int majorCadence = 0;
 
-template <class T>
-T *child(const QWidget *parent, const char *name)
-{
-    return parent->findChild<T *>(QLatin1String(name));
-}
-
 void clickRadio(const QWidget &dialog, const char *name)
 {
-    QRadioButton *radio = child<QRadioButton>(&dialog, name);
+    QRadioButton *radio = child<QRadioButton>(dialog, name);
     QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(5, radio->height() / 2));
 }
 
 TComboBox *combo(const QWidget &dialog, const char *name)
 {
-    return child<TComboBox>(&dialog, name);
+    return child<TComboBox>(dialog, name);
 }
 
 } // namespace
@@ -121,14 +116,14 @@ void TestQuestionStartingPitch::audioStartTakesTheCountInAway()
     m_question->COUNTIN_BARS = 2;
     const auto dialog = showDialog();
     QVERIFY(dialog);
-    auto *countIn = child<QGroupBox>(dialog.get(), "countInGroup");
+    auto *countIn = child<QGroupBox>(*dialog, "countInGroup");
     QVERIFY(countIn->isEnabled());
     QCOMPARE(combo(*dialog, "countinBars")->currentText(), QStringLiteral("2"));
 
     clickRadio(*dialog, "startingAudio");
     QVERIFY(!countIn->isEnabled());
     QCOMPARE(combo(*dialog, "countinBars")->currentText(), QStringLiteral("< Not required >"));
-    QCOMPARE(child<QStackedWidget>(dialog.get(), "stackedWidget")->currentWidget()->objectName(),
+    QCOMPARE(child<QStackedWidget>(*dialog, "stackedWidget")->currentWidget()->objectName(),
              QStringLiteral("pageExtract"));
     dialog->close();
     QCOMPARE(m_question->STARTING_TYPE, int(TContentQuestion::StartingAudio));
@@ -156,8 +151,8 @@ void TestQuestionStartingPitch::metronomeNeedsNotationPlayback()
     m_question->PLAY_METRONOME = true;
     const auto dialog = showDialog();
     QVERIFY(dialog);
-    QCOMPARE(child<QGroupBox>(dialog.get(), "metronomeGroup")->isEnabled(), enabled);
-    QCOMPARE(child<QCheckBox>(dialog.get(), "playMetronome")->isChecked(), stored);
+    QCOMPARE(child<QGroupBox>(*dialog, "metronomeGroup")->isEnabled(), enabled);
+    QCOMPARE(child<QCheckBox>(*dialog, "playMetronome")->isChecked(), stored);
     dialog->close();
     QCOMPARE(m_question->PLAY_METRONOME, stored);
 }
@@ -199,10 +194,10 @@ void TestQuestionStartingPitch::tonalityListFollowsTheStartingType()
     const auto dialog = showDialog();
     QVERIFY(dialog);
     clickRadio(*dialog, clicked.constData());
-    QCOMPARE(child<QLabel>(dialog.get(), "lblTonality")->text(), label);
+    QCOMPARE(child<QLabel>(*dialog, "lblTonality")->text(), label);
     QCOMPARE(combo(*dialog, "startingTonality")->isEnabled(), comboEnabled);
     QCOMPARE(combo(*dialog, "startingTonality")->currentText(), shown);
-    QCOMPARE(child<QStackedWidget>(dialog.get(), "stackedWidget")->currentWidget()->objectName(),
+    QCOMPARE(child<QStackedWidget>(*dialog, "stackedWidget")->currentWidget()->objectName(),
              QStringLiteral("pageGenerate"));
     dialog->close();
     QCOMPARE(m_question->STARTING_TONALITY, stored);
@@ -249,9 +244,9 @@ void TestQuestionStartingPitch::lockedQuestionClosesUnchanged()
     m_question->modified = false;
     const auto dialog = showDialog();
     QVERIFY(dialog);
-    QVERIFY(!child<QGroupBox>(dialog.get(), "startingPitchGroup")->isEnabled());
-    QVERIFY(!child<QGroupBox>(dialog.get(), "countInGroup")->isEnabled());
-    QVERIFY(!child<QGroupBox>(dialog.get(), "metronomeGroup")->isEnabled());
+    QVERIFY(!child<QGroupBox>(*dialog, "startingPitchGroup")->isEnabled());
+    QVERIFY(!child<QGroupBox>(*dialog, "countInGroup")->isEnabled());
+    QVERIFY(!child<QGroupBox>(*dialog, "metronomeGroup")->isEnabled());
     dialog->close();
     QVERIFY(!m_question->modified);
     QCOMPARE(m_question->STARTING_TONALITY, 3);
