@@ -8,6 +8,7 @@
 #include "admin/library/libraryadminkeys.h"
 #include "admin/registeredadmin.h"
 #include "admin/adminform.h"
+#include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentfilelist.h"
 #include "data/content/contentquestion.h"
@@ -30,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
@@ -87,6 +89,8 @@ private slots:
     void copyIsSavedLast();
     void closingChecksTheMultipleChoice();
     void lockedQuestionIsOnlyBrowsed();
+    void theoryNotationChoicesAreShownOnly();
+    void textChoicesStoreLabelsOnTheLeft();
     void helpOpensTheChoicesSection();
     void pictureOnScreen_data();
     void pictureOnScreen();
@@ -360,6 +364,38 @@ void TestAdminContentChoice::lockedQuestionIsOnlyBrowsed()
     QCOMPARE(boxes.count(), 0);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(storedChoices(), (QStringList{QStringLiteral("1 First"), QStringLiteral("2 Second")}));
+}
+
+void TestAdminContentChoice::theoryNotationChoicesAreShownOnly()
+{
+    TProgramSettings::instance()->setApplication(TApplicationIdentity::dravenixApplication);
+    m_question->CHOICE_EXTRACT_TYPE = TMediaUsage::Notation;
+    m_question->CHOICE_NOTATION_OPTION = 0;
+    addChoices({QStringLiteral("First*"), QStringLiteral("Second")});
+    QVERIFY(!m_question->modified);
+    const auto dialog = showDialog();
+    QVERIFY(dialog);
+    QVERIFY(child<QRadioButton>(*dialog, "notationShowAndPlay")->isHidden());
+    QVERIFY(child<QRadioButton>(*dialog, "notationPlayOnly")->isHidden());
+    QVERIFY(child<QRadioButton>(*dialog, "notationShowOnly")->isChecked());
+    QCOMPARE(m_question->CHOICE_NOTATION_OPTION, 1);
+    QVERIFY(m_question->modified);
+    // Notation choices have neither result group.
+    QVERIFY(child<QWidget>(*dialog, "playGroup")->isHidden());
+    QVERIFY(child<QWidget>(*dialog, "displayGroup")->isHidden());
+}
+
+void TestAdminContentChoice::textChoicesStoreLabelsOnTheLeft()
+{
+    m_question->DRILL_SHOW_LABELS = 0;
+    addChoices({QStringLiteral("First*"), QStringLiteral("Second")});
+    const auto dialog = showDialog();
+    QVERIFY(dialog);
+    QVERIFY(child<QCheckBox>(*dialog, "drillShowLabels")->isChecked());
+    QVERIFY(!enabled(*dialog, "drillShowLabels"));
+    QVERIFY(child<QRadioButton>(*dialog, "drillLabelLeft")->isChecked());
+    clickRow(*dialog, 1);
+    QCOMPARE(m_question->DRILL_SHOW_LABELS, 1);
 }
 
 void TestAdminContentChoice::helpOpensTheChoicesSection()
