@@ -705,7 +705,11 @@ bool TQuestionExtractOptions::confirmClose()
             message = tr("You must choose at least one part to be played.");
         break;
     case TMediaUsage::QuestionNotation:
-        message = TGenericDrill::checkQuestion(m_session, m_question->QUESTION_NUM);
+        if (questionType() == TContentQuestion::NotateOnNotation && m_selections.splitTiedPair)
+            message = tr("For tied notes, both notes must be selected or unselected.  You have "
+                         "selected only one note of a tied pair.");
+        else
+            message = TGenericDrill::checkQuestion(m_session, m_question->QUESTION_NUM);
         break;
     case TMediaUsage::CompareNotation:
         if (!isChordQuestion())

@@ -35,6 +35,13 @@ QuestionMediaFixture::QuestionMediaFixture()
     picture->defaultExtract()->END_POS = pictureHeight;
 }
 
+void QuestionMediaFixture::addNotation(int fileNum, int extractNum, const QByteArray &document,
+                                       int bars)
+{
+    librarymedia::addItem(m_library, m_store, fileNum, TContentFile::KindNotation,
+                          QStringLiteral("Notation %1").arg(fileNum), extractNum, document, bars);
+}
+
 TContentQuestion *QuestionMediaFixture::addQuestion(int questionType, int usage, int extractNum,
                                                     const QString &options)
 {

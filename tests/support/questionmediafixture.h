@@ -5,6 +5,7 @@
 #include "support/memorycontentstore.h"
 #include "support/samplecontentlibrary.h"
 
+#include <QByteArray>
 #include <QString>
 
 class TContentQuestion;
@@ -43,6 +44,8 @@ public:
     LibrarySeed &seed() { return m_seed; }
     MemoryContentStore &store() { return m_store; }
 
+    // A further notation item of the library holding the document.
+    void addNotation(int fileNum, int extractNum, const QByteArray &document, int bars);
     // A question of the type in the library's question list, using the
     // extract for the usage with those OPTIONS (none for extract 0).
     TContentQuestion *addQuestion(int questionType, int usage, int extractNum,

@@ -48,6 +48,8 @@ private slots:
     void cleanup();
 
     void notationKeptInTheQuestion();
+    void pickerSearchText_data();
+    void pickerSearchText();
     void choosingNotationOpensTheSelections();
     void anUnchangedPickEmitsNothing();
     void anEmptyLibraryWarns();
@@ -159,6 +161,38 @@ void TestContentExtractedWidget::notationKeptInTheQuestion()
     // The assessed notation's picker starts from what the question keeps.
     auto assessed = panel(question, TMediaUsage::CompareNotation);
     QCOMPARE(assessed->pickerSearchText(), QStringLiteral("3/4, 6 bars"));
+}
+
+void TestContentExtractedWidget::pickerSearchText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("notationExtract");
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("notate") << notate << int(QuestionMediaFixture::choraleWhole)
+                            << int(TMediaUsage::CompareNotation) << "4/4, 8 bars";
+    QTest::newRow("notate, an extract")
+        << notate << int(QuestionMediaFixture::cadenceExtract) << int(TMediaUsage::CompareNotation)
+        << "4/4, 4 bars";
+    QTest::newRow("notate without notation") << notate << 0 << int(TMediaUsage::CompareNotation)
+                                             << QString();
+    QTest::newRow("highlight") << int(TContentQuestion::Highlight)
+                               << int(QuestionMediaFixture::choraleWhole)
+                               << int(TMediaUsage::CompareNotation) << QString();
+    QTest::newRow("another usage") << notate << int(QuestionMediaFixture::choraleWhole)
+                                   << int(TMediaUsage::DisplayNotation) << QString();
+}
+
+void TestContentExtractedWidget::pickerSearchText()
+{
+    QFETCH(int, type);
+    QFETCH(int, notationExtract);
+    QFETCH(int, usage);
+    QFETCH(QString, text);
+    TContentQuestion *question =
+        m_media->addQuestion(type, TMediaUsage::QuestionNotation, notationExtract, QString());
+    auto widget = panel(question, usage);
+    QCOMPARE(widget->pickerSearchText(), text);
 }
 
 void TestContentExtractedWidget::choosingNotationOpensTheSelections()

@@ -12,6 +12,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/namedchild.h"
 #include "support/personinput.h"
+#include "support/samplecontentlibrary.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
@@ -39,6 +40,7 @@ private slots:
 
     void listsTheUsagesKind_data();
     void listsTheUsagesKind();
+    void composersShareARow();
     void preselectsTheCurrentExtract();
     void newSearchWordsClearThePreselection();
     void returnInTheSearchDoesNothing();
@@ -151,6 +153,33 @@ void TestExtractSelectForm::listsTheUsagesKind()
     // A usage that needs no media finds nothing to offer.
     TExtractSelectForm none(question(), TMediaUsage::None, QString(), &hasItems, 0, nullptr);
     QVERIFY(!hasItems);
+}
+
+void TestExtractSelectForm::composersShareARow()
+{
+    // A second score by Bach, and one by nobody, which sorts first.
+    {
+        SampleContentLibrary more;
+        more.addFile(1000051, TContentFile::KindNotation, QStringLiteral("Aria"), 1000151)
+            ->COMPOSER_NUM = LibrarySeed::bachNum;
+        more.addFile(1000052, TContentFile::KindNotation, QStringLiteral("Chant"), 1000152);
+        QCOMPARE(SampleContentLibrary::store(m_seed->session().database()), QString());
+    }
+    TTaskResult result;
+    QVERIFY2(contentFiles().read(result, m_seed->session().database()),
+             qPrintable(result.fullText()));
+    bool hasItems = false;
+    TExtractSelectForm form(question(), TMediaUsage::DisplayNotation, QString(), &hasItems, 0,
+                            nullptr);
+    const TTreeWidget *tree = treeOf(form);
+    QCOMPARE(rowTexts(tree),
+             QStringList({"Chant", "Bach, Johann Sebastian", "  Aria", "  Minuet",
+                          "    Opening from bar 1 to end of bar 4", "Handel, George Frideric",
+                          "  Sonata"}));
+    // The first file row is current; no composer row is opened for it.
+    QCOMPARE(tree->currentKey(), TTreeWidget::Key(TExtractSelectForm::FileRow, 1000152));
+    QVERIFY(!tree->topLevelItem(1)->isExpanded());
+    QVERIFY(!tree->topLevelItem(2)->isExpanded());
 }
 
 void TestExtractSelectForm::preselectsTheCurrentExtract()

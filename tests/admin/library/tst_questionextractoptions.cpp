@@ -4,7 +4,10 @@
 #include "data/content/mediausage.h"
 #include "data/content/questionextract.h"
 #include "data/settings/programsettings.h"
+#include "notation/model/notationbar.h"
+#include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationvoice.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/partlabelbuttons.h"
 #include "support/helpviewerstandin.h"
@@ -48,6 +51,7 @@ private slots:
     void usageRules_data();
     void usageRules();
     void storedVoicesThreeIsKept();
+    void languageChangeKeepsTheCombos();
     void durationsAndTheNotateText_data();
     void durationsAndTheNotateText();
     void replaceWithRestsStoresZero();
@@ -55,7 +59,9 @@ private slots:
     void partsCommands_data();
     void partsCommands();
     void marksANoteWithTheMouse();
+    void closeCheckWarns_data();
     void closeCheckWarns();
+    void aSplitTiedPairWarns();
     void unknownItemKeepsTheStoredOptions();
     void lockedQuestionIsOnlyShown();
     void pictureOnScreen_data();
@@ -85,6 +91,32 @@ constexpr int chord = TContentQuestion::ChordSymbols;
 constexpr int tapping = TContentQuestion::Tapping;
 
 constexpr int reshowWaitMs = 2000;
+constexpr int tiedFile = 1000071;
+constexpr int tiedWhole = 1000171;
+
+// One part in 4/4: two half notes G tied over the middle of bar 1, then a
+// whole note.
+QByteArray tiedPairMusicXml()
+{
+    const QString half = QStringLiteral(
+        "<note><pitch><step>G</step><octave>4</octave></pitch><duration>2</duration>"
+        "<voice>1</voice><type>half</type>%1</note>");
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<score-partwise version=\"3.1\"><part-list><score-part id=\"P1\">"
+               "<part-name>Melody</part-name></score-part></part-list><part id=\"P1\">"
+               "<measure number=\"1\"><attributes><divisions>1</divisions><key><fifths>0"
+               "</fifths></key><time><beats>4</beats><beat-type>4</beat-type></time><clef>"
+               "<sign>G</sign><line>2</line></clef></attributes>%1%2</measure>"
+               "<measure number=\"2\"><note><pitch><step>C</step><octave>5</octave></pitch>"
+               "<duration>4</duration><voice>1</voice><type>whole</type></note></measure>"
+               "</part></score-partwise>")
+        .arg(half.arg(QStringLiteral("<tie type=\"start\"/><notations><tied type=\"start\"/>"
+                                     "</notations>")),
+             half.arg(QStringLiteral("<tie type=\"stop\"/><notations><tied type=\"stop\"/>"
+                                     "</notations>")))
+        .toUtf8();
+}
 
 TPartLabelButtons *buttonsOf(const TNotation *notation, int part)
 {
@@ -286,6 +318,29 @@ void TestQuestionExtractOptions::storedVoicesThreeIsKept()
     QCOMPARE(m_question->EDIT_ALLOWED_VOICES, 0);
 }
 
+void TestQuestionExtractOptions::languageChangeKeepsTheCombos()
+{
+    auto dialog = open(notate, questionNotation, QString(), [](TContentQuestion *question) {
+        question->EDIT_ALLOWED_VOICES = 1;
+        question->EDIT_MODE_DURATIONS = 2;
+    });
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    auto *voices = child<TComboBox>(*dialog, "comboVoices");
+    QList<int> values;
+    for (int i = 0; i < voices->count(); ++i)
+        values << voices->itemData(i).toInt();
+    QCOMPARE(values, QList<int>({0, 4, 1, 2}));
+    QCOMPARE(voices->currentValue(-1), 1);
+    QCOMPARE(child<TComboBox>(*dialog, "comboSelections")->currentIndex(), 1);
+    QCOMPARE(child<TComboBox>(*dialog, "comboLocked")->currentIndex(), 1);
+    QCOMPARE(child<TComboBox>(*dialog, "comboNotate")->itemText(1),
+             QStringLiteral("Replace existing note(s)"));
+    dialog->storeSelections();
+    QCOMPARE(m_question->EDIT_ALLOWED_VOICES, 1);
+    QCOMPARE(m_question->EDIT_MODE_DURATIONS, 2);
+}
+
 void TestQuestionExtractOptions::durationsAndTheNotateText_data()
 {
     QTest::addColumn<int>("durations");
@@ -421,25 +476,81 @@ void TestQuestionExtractOptions::marksANoteWithTheMouse()
     QVERIFY2(m_link->OPTIONS.contains(QStringLiteral(";0,0,")), qPrintable(m_link->OPTIONS));
 }
 
+void TestQuestionExtractOptions::closeCheckWarns_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("shown, no part visible") << notate << shown << "View 0;"
+                                            << "You must have at least one visible part.";
+    QTest::newRow("played, no part playable") << notate << played << "Play 0;"
+                                              << "You must choose at least one part to be "
+                                                 "played.";
+    // Chord symbols are assessed without a part.
+    QTest::newRow("assessed chords, no part") << chord << compared << "View 0;" << QString();
+}
+
 void TestQuestionExtractOptions::closeCheckWarns()
 {
-    auto dialog = open(notate, shown, QStringLiteral("View 0;"));
+    QFETCH(int, type);
+    QFETCH(int, usage);
+    QFETCH(QString, options);
+    QFETCH(QString, message);
+    auto dialog = open(type, usage, options);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     child<QAction>(*dialog, "actionAllPartsHidden")->trigger();
 
     TMessageBoxRecorder boxes;
     boxes.setAnswers({QMessageBox::No, QMessageBox::Yes});
+    if (message.isEmpty()) {
+        QVERIFY(dialog->close());
+        QCOMPARE(boxes.count(), 0);
+        return;
+    }
     QVERIFY(!dialog->close());
     QVERIFY(dialog->isVisible());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().caption, QStringLiteral("Validate selections"));
-    QCOMPARE(boxes.last().text, QStringLiteral("You must have at least one visible part."));
+    QCOMPARE(boxes.last().text, message);
     QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Exit anyway")));
     QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Return to selections")));
     QVERIFY(dialog->close());
     QCOMPARE(boxes.count(), 2);
-    QVERIFY(!m_link->OPTIONS.contains(QStringLiteral("View 0")));
+    // What was chosen is stored all the same.
+    QVERIFY(!m_link->OPTIONS.contains(QStringLiteral(" 0;")));
+}
+
+void TestQuestionExtractOptions::aSplitTiedPairWarns()
+{
+    m_media->addNotation(tiedFile, tiedWhole, tiedPairMusicXml(), 2);
+    m_question = m_media->addQuestion(notate, questionNotation, tiedWhole, QString());
+    m_question->EDIT_MODE_DURATIONS = 1;
+    m_link = m_question->questionExtract(questionNotation, 0);
+    TQuestionExtractOptions dialog(nullptr);
+    dialog.loadSelections(&m_media->session(), m_question, m_link,
+                          contentFiles().findExtract(tiedWhole), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TNotation *notation = notationOf(dialog);
+    QVERIFY(notation->barAt(0)->measure(0)->voiceAt(0)->event(0)->tiePartner);
+
+    // The first note of the pair alone (the staff counts MusicXML's octave
+    // 4 as its 5).
+    clickStaffNote(notation, 0, 0, TNoteName(TNoteNameClass::nnG), 5, TClefTypeClass::ctTreble);
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No, QMessageBox::No});
+    QVERIFY(!dialog.close());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("For tied notes, both notes must be selected or "
+                                               "unselected.  You have selected only one note of "
+                                               "a tied pair."));
+    // Its partner too: the engine's own check speaks next, if at all.
+    clickStaffNote(notation, 0, 1, TNoteName(TNoteNameClass::nnG), 5, TClefTypeClass::ctTreble);
+    dialog.storeSelections();
+    dialog.close();
+    QVERIFY(!boxes.last().text.startsWith(QStringLiteral("For tied notes")));
 }
 
 void TestQuestionExtractOptions::unknownItemKeepsTheStoredOptions()
