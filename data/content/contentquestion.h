@@ -35,7 +35,9 @@ public:
         EnterNotation = 2,
         NotateOnNotation = 3,
         Highlight = 4,
+        NoteNames = 5,
         ChordSymbols = 7,
+        TextOnNotation = 8,
         Tapping = 9,
         // Types 2 to 8 are notation types.
         LastNotationType = 8
@@ -46,8 +48,16 @@ public:
         NoStartingPitch = 0,
         StartingNotation = 1,
         StartingAudio = 2,
+        // The drill generates a note, a chord or a cadence.
+        StartingNote = 3,
+        StartingChord = 4,
+        StartingCadence = 5,
         StartingMidi = 6
     };
+    // STARTING_TONALITY of a cadence start; a chord or note start holds a
+    // tonality there (major or harmonic minor).
+    enum StartingCadenceKind { CadenceMajor = 0, CadenceMinor = 1, CadenceSeventhMajor = 2,
+                               CadenceSeventhMinor = 3 };
     // The metronome while the student taps.
     enum TapMetronomeMode { NoTapMetronome = 0, AccentedTapMetronome = 2 };
 

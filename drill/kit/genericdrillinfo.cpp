@@ -29,12 +29,6 @@
 
 namespace {
 
-// The starting pitch's kinds (STARTING_TYPE) that the engine makes itself.
-enum GenericDrillInfoStartingKind { StartingNote = 3, StartingChord = 4, StartingCadence = 5 };
-// STARTING_TONALITY of a chord: 1 major, 2 minor; of a cadence: 0 V-I and
-// 1 V-i, 2 V7-I and 3 V7-i.
-enum GenericDrillInfoCadence { CadenceMajor = 0, CadenceMinor = 1, CadenceSeventhMajor = 2,
-                               CadenceSeventhMinor = 3 };
 // A half note for the starting pitch's chords and notes.
 const int genericDrillInfoStartingDuration = 2;
 // The starting pitch plays on this channel and track; the count-in plays as
@@ -380,7 +374,7 @@ QString TGenericDrillInfo::prepareStartingPitch()
                 tempo = startingMidiFile.tempo();
             }
             break;
-        case StartingNote:
+        case TContentQuestion::StartingNote:
             key = TKey::fromTonic(TTonalityClass::tonMajor, tonic);
             if (!key.isValid())
                 key = TKey::fromTonic(TTonalityClass::tonHarmonicMinor, tonic);
@@ -388,7 +382,7 @@ QString TGenericDrillInfo::prepareStartingPitch()
                 appendKeyContext(part.notes, key, ContextTonicNote, true,
                              genericDrillInfoStartingDuration);
             break;
-        case StartingChord:
+        case TContentQuestion::StartingChord:
             key = TKey::fromTonic(question->STARTING_TONALITY == TTonalityClass::tonHarmonicMinor
                                       ? TTonalityClass::tonHarmonicMinor
                                       : TTonalityClass::tonMajor,
@@ -397,12 +391,12 @@ QString TGenericDrillInfo::prepareStartingPitch()
                 appendKeyContext(part.notes, key, ContextTonicTriad, true,
                              genericDrillInfoStartingDuration);
             break;
-        case StartingCadence: {
+        case TContentQuestion::StartingCadence: {
             // The question editor offers 2 and 3 as "V7-I" and "V7-i".
             const int tonality = question->STARTING_TONALITY;
-            const bool minor = tonality == CadenceMinor || tonality == CadenceSeventhMinor;
+            const bool minor = tonality == TContentQuestion::CadenceMinor || tonality == TContentQuestion::CadenceSeventhMinor;
             const bool seventh =
-                tonality == CadenceSeventhMajor || tonality == CadenceSeventhMinor;
+                tonality == TContentQuestion::CadenceSeventhMajor || tonality == TContentQuestion::CadenceSeventhMinor;
             key = TKey::fromTonic(minor ? TTonalityClass::tonHarmonicMinor
                                         : TTonalityClass::tonMajor,
                                   tonic);

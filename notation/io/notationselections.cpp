@@ -140,3 +140,77 @@ bool TNotationSelections::operator==(const TNotationSelections &other) const
            && playParts == other.playParts && viewParts == other.viewParts
            && ranges == other.ranges;
 }
+
+QString TNotationSelections::playbackOptions(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    QString error;
+    TNotationSelections selections(text, error);
+    selections.playParts = selections.viewParts;
+    selections.hasPlayParts = selections.hasViewParts;
+    // Emptied lists are left out: a list that names no part fits no score.
+    selections.viewParts.clear();
+    selections.hasViewParts = false;
+    selections.editParts.clear();
+    selections.hasEditParts = false;
+    selections.percussionParts.clear();
+    selections.hasPercussionParts = false;
+    selections.ranges.clear();
+    return selections.toString();
+}
+
+QString TNotationSelections::answerOptions(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    QString error;
+    TNotationSelections selections(text, error);
+    selections.playParts.clear();
+    selections.hasPlayParts = false;
+    selections.percussionParts.clear();
+    selections.hasPercussionParts = false;
+    selections.ranges.clear();
+    return selections.toString();
+}
+
+QString TNotationSelections::merged(const QString &text, const QString &base)
+{
+    if (text.isEmpty())
+        return text;
+    QString error;
+    TNotationSelections selections(text, error);
+    const TNotationSelections baseSelections(base, error);
+    if (selections.hasPlayParts && selections.playParts != selections.viewParts) {
+        selections.viewParts = selections.playParts;
+        selections.hasViewParts = true;
+    }
+    selections.hasEditParts = true;
+    if (baseSelections.hasEditParts) {
+        const bool editsViewed = !baseSelections.editParts.isEmpty()
+            && selections.viewParts.contains(baseSelections.editParts.first());
+        selections.editParts = editsViewed ? baseSelections.editParts : QVector<int>();
+    } else {
+        selections.editParts = selections.viewParts;
+    }
+    return selections.toString();
+}
+
+QString TNotationSelections::withChordSymbolSwitches(const QString &text)
+{
+    QString error;
+    TNotationSelections selections(text, error);
+    if (selections.showJazzChords && selections.showFiguredChords)
+        return text;
+    selections.showJazzChords = true;
+    selections.showFiguredChords = true;
+    return selections.toString();
+}
+
+QString TNotationSelections::withoutHighlights(const QString &text)
+{
+    QString error;
+    TNotationSelections selections(text, error);
+    selections.ranges.clear();
+    return selections.toString();
+}

@@ -33,6 +33,23 @@ public:
     TNotationSelections(const QString &text, QString &error);
 
     QString toString() const;
+
+    // The texts a library question derives from the selections of its
+    // question notation; an empty text stays empty.
+    // For the notation played: it plays the parts the question views, and
+    // views, edits, draws as percussion and highlights nothing.
+    static QString playbackOptions(const QString &text);
+    // For the notation answers are compared with: nothing is played, drawn
+    // as percussion or highlighted.
+    static QString answerOptions(const QString &text);
+    // The text with the played parts viewed (when it plays others than it
+    // views), and the edited parts those of base when base edits parts
+    // beginning with a viewed one, none when base edits others, and the
+    // viewed parts when base edits none.
+    static QString merged(const QString &text, const QString &base);
+    // The text with both kinds of chord symbols shown.
+    static QString withChordSymbolSwitches(const QString &text);
+    static QString withoutHighlights(const QString &text);
     void addWholeBars(int part, int firstBar, int lastBar);
     void addRange(int part, int bar, int fromTick, int toTick);
 

@@ -17,6 +17,8 @@ private slots:
     void builtRecordWritesItsText();
     void writtenTextReadsBack_data();
     void writtenTextReadsBack();
+    void derivedTexts_data();
+    void derivedTexts();
 };
 
 namespace {
@@ -175,6 +177,54 @@ void TestNotationSelections::writtenTextReadsBack()
     QVERIFY2(second == first, describe(second).constData());
     QCOMPARE(second.toString(), first.toString());
 }
+
+void TestNotationSelections::derivedTexts_data()
+{
+    QTest::addColumn<QString>("derivation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("expected");
+    const QString question = QStringLiteral("Play 0,1;View 1;Edit 1;Percussion 2;XKSG;0,2,5;");
+    QTest::newRow("playback plays the viewed parts")
+        << "playback" << question << QString() << "Play 1;XKSG;";
+    QTest::newRow("playback of nothing") << "playback" << QString() << QString() << QString();
+    QTest::newRow("answer plays and highlights nothing")
+        << "answer" << question << QString() << "View 1;Edit 1;XKSG;";
+    QTest::newRow("merged views the played parts, edits the base's")
+        << "merged" << "Play 0,1;View 1;" << "Edit 1;" << "Play 0,1;View 0,1;Edit 1;";
+    QTest::newRow("merged edits none when the base edits an unviewed part")
+        << "merged" << "Play 0;View 0;" << "Edit 1;" << "Play 0;View 0;Edit ;";
+    QTest::newRow("merged edits the viewed parts without a base list")
+        << "merged" << "View 0,2;" << QString() << "View 0,2;Edit 0,2;";
+    QTest::newRow("merged keeps an empty text") << "merged" << QString() << "Edit 1;" << QString();
+    QTest::newRow("chord symbols shown")
+        << "chords" << "View 0;XFig;XJaz;" << QString() << "View 0;";
+    QTest::newRow("chord symbols already shown")
+        << "chords" << "View 0;XKSG;" << QString() << "View 0;XKSG;";
+    QTest::newRow("highlights dropped")
+        << "highlights" << "View 0;0,2,5;0,3,0,2400;" << QString() << "View 0;";
+}
+
+void TestNotationSelections::derivedTexts()
+{
+    QFETCH(QString, derivation);
+    QFETCH(QString, text);
+    QFETCH(QString, base);
+    QFETCH(QString, expected);
+    QString derived;
+    if (derivation == QLatin1String("playback"))
+        derived = TNotationSelections::playbackOptions(text);
+    else if (derivation == QLatin1String("answer"))
+        derived = TNotationSelections::answerOptions(text);
+    else if (derivation == QLatin1String("merged"))
+        derived = TNotationSelections::merged(text, base);
+    else if (derivation == QLatin1String("chords"))
+        derived = TNotationSelections::withChordSymbolSwitches(text);
+    else
+        derived = TNotationSelections::withoutHighlights(text);
+    QCOMPARE(derived, expected);
+}
+
 
 KORVEL_TEST_APPLESS_MAIN(TestNotationSelections)
 #include "tst_notationselections.moc"

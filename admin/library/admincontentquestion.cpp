@@ -1,0 +1,383 @@
+#include "admin/library/admincontentquestion.h"
+
+#include "admin/courses/storechangedvalue.h"
+#include "admin/library/admincontentchoice.h"
+#include "admin/library/libraryadminkeys.h"
+#include "admin/library/questionstartingpitch.h"
+#include "admin/registeredadmin.h"
+#include "core/base/taskresult.h"
+#include "core/formutilities.h"
+#include "core/helpsystem.h"
+#include "data/content/contentquestiondata.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
+#include "data/session/appsession.h"
+#include "data/settings/programsettings.h"
+#include "drill/kit/genericdrill.h"
+#include "editors/selectors/selectrhythmaccuracy.h"
+#include "sound/audiosystem.h"
+#include "widgets/buttongroup.h"
+#include "widgets/checkboxlist.h"
+#include "widgets/combobox.h"
+#include "widgets/lineedit.h"
+#include "widgets/textedit.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr Qt::WindowFlags questionEditorWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint
+    | Qt::WindowCloseButtonHint;
+constexpr int questionEditorPreferredSize = 10000;
+constexpr int questionEditorScreenMargin = 20;
+constexpr int practiceNoticeDelayMs = 10;
+constexpr int maxTapCountinBars = 4;
+const QString questionEditorHelpPage = QStringLiteral("/admin/library_question.html");
+
+class TAdminContentQuestionADMIN_CONTENT_QUESTION : public TRegisteredAdmin
+{
+public:
+    TAdminContentQuestionADMIN_CONTENT_QUESTION()
+        : TRegisteredAdmin(LibraryAdminKey::questionEditor, 1)
+    {
+    }
+
+    TAdminForm *create(int subMode, QObject *owner, QWidget *parent, int questionNum) override
+    {
+        Q_UNUSED(subMode)
+        return new TAdminContentQuestion(adminKey, owner, parent, questionNum);
+    }
+};
+
+TAdminContentQuestionADMIN_CONTENT_QUESTION questionEditorRegistration;
+
+} // namespace
+
+TAdminContentQuestion::TAdminContentQuestion(int adminKey, QObject *owner, QWidget *parent,
+                                             int questionNum)
+    : TAdminForm(adminKey, owner, parent, questionEditorWindowFlags)
+{
+    buildControls();
+    // Before a question is bound, so that its values are not yet stored.
+    retranslate();
+    setWindowTitle(QStringLiteral(" "));
+    setPreferredSize(questionEditorPreferredSize, questionEditorPreferredSize);
+
+    TAppSession *appSession = session();
+    if (appSession)
+        edtQuestionName->setMaxLength(TContentQuestion::nameMaxLength(appSession->database()));
+    connectGroups();
+
+    TIntTextList countinBars;
+    countinBars.fillNumbered(2, maxTapCountinBars, QStringLiteral("%1 bars"));
+    countinBars.prepend(TIntText(1, QStringLiteral("1 bar")));
+    countinBars.prepend(TIntText(0, QStringLiteral("None")));
+    tapCountinBars->setItems(countinBars, 0, -1);
+
+    TContentQuestionData *library = TContentQuestionData::instance();
+    ratings->setItems(library->ratingChoices(TContentRating::GeneralName), 0, -1, true);
+    if (appSession)
+        comboApplication->setItems(appSession->applicationChoices(), 0, -1);
+
+    const int appNum = TProgramSettings::instance()->appNum();
+    const bool choosesApplication = appNum == TApplicationIdentity::adminApplication
+        || appNum == TApplicationIdentity::allTopicsApplication;
+    comboApplication->setVisible(choosesApplication);
+    labelApplication->setVisible(choosesApplication);
+    applyApplication(appNum);
+
+    TTaskResult result;
+    if (appSession && !library->readUsage(result, appSession->database(), appNum, questionNum))
+        showError(tr("Checking in use and has results"), result);
+
+    m_question = library->questions.findQuestion(questionNum);
+    editable = m_question && m_question->isEditable();
+    QMetaObject::connectSlotsByName(this);
+    addButtonImages(this);
+    if (!m_question) {
+        // Nothing to edit: the list page adds a question before it asks.
+        for (QWidget *part : QList<QWidget *>{generalGroup, answerGroup, promptGroup,
+                                              assessFeedbackGroup, ratingsGroup})
+            part->setEnabled(false);
+        return;
+    }
+    loadQuestion();
+}
+
+void TAdminContentQuestion::connectGroups()
+{
+    const auto connectGroup = [this](TButtonGroup *group, void (TAdminContentQuestion::*slot)()) {
+        connect(group, &QButtonGroup::idClicked, this, slot);
+    };
+    connectGroup(questionTypeButtons, &TAdminContentQuestion::questionType_clicked);
+    connectGroup(notationModeButtons, &TAdminContentQuestion::notationMode_clicked);
+    connectGroup(choiceTypeButtons, &TAdminContentQuestion::choiceType_clicked);
+    connectGroup(tapTypeButtons, &TAdminContentQuestion::tapType_clicked);
+    connectGroup(playTypeButtons, &TAdminContentQuestion::playType_clicked);
+    connectGroup(showTypeButtons, &TAdminContentQuestion::showType_clicked);
+    connectGroup(assessButtons, &TAdminContentQuestion::assessType_clicked);
+    connectGroup(chordSymbolButtons, &TAdminContentQuestion::enterChordType_clicked);
+    connectGroup(highlightButtons, &TAdminContentQuestion::enterHighlightType_clicked);
+    connect(displayFirstNote, &QCheckBox::clicked, this, &TAdminContentQuestion::detailsChanged);
+}
+
+TAppSession *TAdminContentQuestion::session() const
+{
+    return qobject_cast<TAppSession *>(owner());
+}
+
+int TAdminContentQuestion::effectiveQuestionType() const
+{
+    const int type = questionTypeButtons->checkedId();
+    return type == TContentQuestion::EnterNotation ? notationModeButtons->checkedId() : type;
+}
+
+QString TAdminContentQuestion::lockText() const
+{
+    if (!m_question->EDITABLE)
+        return tr("You cannot edit this read-only question.");
+    return tr("You cannot edit this question because it has test or course results recorded "
+              "against it.");
+}
+
+void TAdminContentQuestion::loadQuestion()
+{
+    if (!m_question)
+        return;
+    const TBusyGuard guard(&busy);
+    TContentQuestion *q = m_question;
+
+    comboApplication->selectValue(q->APP_NUM);
+    applyApplication(q->APP_NUM);
+
+    // Name, tags, application and levels are stored only for an editable
+    // question, so they follow that too, not EDITABLE alone.
+    generalGroup->setEnabled(editable);
+    edtQuestionName->setText(q->questionName);
+    if (editable) {
+        edtQuestionName->selectAll();
+        edtQuestionName->setFocus();
+    }
+    instructions->setEnabled(editable);
+    instructions->setPlainText(q->instructions);
+    tags->setPlainText(q->tags);
+    ratings->setEnabled(editable);
+    ratings->setCheckedValues(q->ratings);
+    questionTypeGroup->setEnabled(editable);
+    notationModeGroup->setEnabled(editable);
+
+    if (questionTypeButtons->button(q->QUESTION_TYPE)) {
+        questionTypeButtons->setCheckedId(q->QUESTION_TYPE);
+        if (q->QUESTION_TYPE == TContentQuestion::EnterNotation)
+            notationModeButtons->setCheckedId(TContentQuestion::EnterNotation);
+    } else {
+        questionTypeButtons->setCheckedId(TContentQuestion::EnterNotation);
+        notationModeButtons->setCheckedId(q->QUESTION_TYPE);
+    }
+
+    playTypeGroup->setEnabled(editable);
+    playTypeButtons->setCheckedId(q->PROMPT_PLAY_TYPE);
+    playType_clicked();
+    showTypeGroup->setEnabled(editable);
+    showTypeButtons->setCheckedId(q->PROMPT_SHOW_TYPE);
+    bindPanel(extractDrillShow, q->PROMPT_SHOW_TYPE);
+
+    assessTypeGroup->setEnabled(editable);
+    notationEntryOptions->setEnabled(editable);
+    displayFirstNote->setChecked(q->DISPLAY_FIRST_NOTE);
+    showPlayAnswer->setChecked(q->SHOW_PLAY_ANSWER);
+
+    choiceTypeGroup->setEnabled(editable);
+    choiceTypeButtons->setCheckedId(q->CHOICE_EXTRACT_TYPE);
+    btnChoices->setText(editable ? tr("Edit Choices") : tr("View Choices"));
+    updateChoiceCounts();
+
+    grpTapCountin->setEnabled(editable);
+    tapTypeButtons->setCheckedId(q->TAP_DRILL_TYPE);
+    tapCountinBars->selectValue(q->TAP_COUNTIN_BARS);
+    tapAccuracy->setEnabled(editable);
+    tapAccuracy->setAccuracy(q->TAP_ACCURACY);
+
+    assessButtons->setCheckedId(q->ASSESS_TYPE);
+    allowEnharmonicNotes->setChecked(q->ALLOW_ENHARMONIC_NOTES);
+    allowDifferentOctaves->setChecked(q->ALLOW_DIFFERENT_OCTAVES);
+
+    notationPages->setEnabled(editable);
+    chordSymbolButtons->setCheckedId(q->ENTER_CHORD_SYMBOL_TYPE);
+    highlightButtons->setCheckedId(q->ENTER_HIGHLIGHT_TYPE);
+
+    questionType_clicked();
+    tapType_clicked();
+    assessType_clicked();
+    checkPlaybackFollows();
+    checkAnswerFollows();
+
+    labelLocked->setVisible(!editable);
+    labelLocked->setText(editable ? QString() : lockText());
+    questionNumber->setText(tr("ID: %1").arg(q->QUESTION_NUM));
+}
+
+void TAdminContentQuestion::storeDetails()
+{
+    if (!editable)
+        return;
+    TContentQuestion *q = m_question;
+    storeChangedValue(q->questionName, edtQuestionName->text().trimmed(), q->modified);
+    storeChangedValue(q->instructions, instructions->toPlainText(), q->modified);
+    storeChangedValue(q->tags, tags->toPlainText(), q->modified);
+    storeChangedValue(q->APP_NUM, comboApplication->currentValue(0), q->modified);
+    storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
+    storeChangedValue(q->PROMPT_SHOW_TYPE, showTypeButtons->checkedId(), q->modified);
+    // A play type the theory product hides with its whole group stays.
+    const bool playShown = playTypeGroup->isEnabled() && !playTypeGroup->isHidden();
+    storeChangedValue(q->PROMPT_PLAY_TYPE, playShown ? playTypeButtons->checkedId() : 0,
+                      q->modified);
+    storeChangedValue(q->ASSESS_TYPE, assessButtons->checkedId(), q->modified);
+    storeChangedValue(q->QUESTION_TYPE, effectiveQuestionType(), q->modified);
+    storeChangedValue(q->DISPLAY_FIRST_NOTE, displayFirstNote->isChecked(), q->modified);
+    storeChangedValue(q->SHOW_PLAY_ANSWER, showPlayAnswer->isChecked(), q->modified);
+    storeChangedValue(q->ALLOW_ENHARMONIC_NOTES, allowEnharmonicNotes->isChecked(), q->modified);
+    storeChangedValue(q->ALLOW_DIFFERENT_OCTAVES, allowDifferentOctaves->isChecked(), q->modified);
+    storeChangedValue(q->CHOICE_EXTRACT_TYPE, choiceTypeButtons->checkedId(), q->modified);
+    storeChangedValue(q->TAP_DRILL_TYPE, tapTypeButtons->checkedId(), q->modified);
+    q->updateTapMetronomeMode();
+    storeChangedValue(q->TAP_COUNTIN_BARS,
+                      q->TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback
+                          ? 0
+                          : tapCountinBars->currentValue(0),
+                      q->modified);
+    storeChangedValue(q->TAP_ACCURACY, tapAccuracy->accuracy(), q->modified);
+    storeChangedValue(q->ENTER_CHORD_SYMBOL_TYPE, chordSymbolButtons->checkedId(), q->modified);
+    storeChangedValue(q->ENTER_HIGHLIGHT_TYPE, highlightButtons->checkedId(), q->modified);
+}
+
+bool TAdminContentQuestion::saveQuestion()
+{
+    if (!m_question || !m_question->isDirty())
+        return true;
+    TAppSession *appSession = session();
+    TTaskResult result;
+    TDbTransaction transaction(appSession->database());
+    TSqlQuery query(appSession->database());
+    if (!m_question->save(result, query)) {
+        showError(tr("We couldn't save question details."), result);
+        return false;
+    }
+    if (!transaction.commit(result)) {
+        showError(tr("We couldn't commit question details."), result);
+        return false;
+    }
+    appSession->notifyQuestionsChanged(m_question->QUESTION_NUM);
+    return true;
+}
+
+void TAdminContentQuestion::closeEvent(QCloseEvent *event)
+{
+    TAudioSystem::instance()->stopAll();
+    if (editable) {
+        storeDetails();
+        const QString nameError = m_question->checkName();
+        if (!nameError.isEmpty()) {
+            showWarning(tr("Validate question"), nameError);
+            event->ignore();
+            return;
+        }
+        TTaskResult result;
+        if (TGenericDrill::testQuestion(result, session(), m_question->QUESTION_NUM)) {
+            saveQuestion();
+        } else if (IMessageRoutines::questionWithDetails(
+                       this, tr("Validate question"), QString(), result,
+                       tr("Save and exit anyway"), tr("Return to question"), QMessageBox::No,
+                       QString())) {
+            saveQuestion();
+        } else {
+            event->ignore();
+            return;
+        }
+    }
+    TAdminForm::closeEvent(event);
+}
+
+void TAdminContentQuestion::showEvent(QShowEvent *event)
+{
+    fitAndCentreOver(this, nullptr, preferredSize(), questionEditorScreenMargin);
+    TAdminForm::showEvent(event);
+}
+
+void TAdminContentQuestion::paintEvent(QPaintEvent *event)
+{
+    TAdminForm::paintEvent(event);
+    if (practiceNoticePending && m_question && m_question->usedByStats && editable) {
+        practiceNoticePending = false;
+        QTimer::singleShot(practiceNoticeDelayMs, this,
+                           &TAdminContentQuestion::showPracticeNotice);
+    }
+}
+
+void TAdminContentQuestion::showPracticeNotice()
+{
+    showWarning(QStringLiteral(
+        "Please note that this custom question has been used during practice and has some "
+        "results stored against it.  You can still edit the question, however please be aware "
+        "that some students may have completed the old version of the question, whilst others "
+        "henceforth will only attempt the updated version."));
+}
+
+void TAdminContentQuestion::on_btnHelp_clicked()
+{
+    THelpSystem::instance()->showPage(questionEditorHelpPage);
+}
+
+void TAdminContentQuestion::on_btnChoices_clicked()
+{
+    storeDetails();
+    auto *choices = new TAdminContentChoice(m_question, choiceTypeButtons->checkedId(), session(),
+                                            this);
+    choices->exec();
+    choices->deleteLater();
+    updateChoiceCounts();
+}
+
+void TAdminContentQuestion::on_btnRunDrill_clicked()
+{
+    storeDetails();
+    emit showAdmin(LibraryAdminKey::singleDrill, 0, m_question->QUESTION_NUM);
+}
+
+void TAdminContentQuestion::on_btnStartingPitch_clicked()
+{
+    storeDetails();
+    auto *startingPitch = new TQuestionStartingPitch(this);
+    startingPitch->setQuestion(session(), m_question);
+    startingPitch->exec();
+    startingPitch->deleteLater();
+}
+
+void TAdminContentQuestion::on_comboApplication_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    applyApplication(comboApplication->valueAt(index, 0));
+}
+
+void TAdminContentQuestion::on_edtQuestionName_textEdited(const QString &text)
+{
+    if (busy.isSet() || !m_question)
+        return;
+    if (TAppSession *appSession = session())
+        emit appSession->questionRenamed(m_question->QUESTION_NUM, text);
+}
+
+void TAdminContentQuestion::detailsChanged()
+{
+    if (!busy.isSet())
+        storeDetails();
+}
