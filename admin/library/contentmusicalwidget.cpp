@@ -46,42 +46,25 @@ void TContentMusicalWidget::loadContent(TContentFile *file, TContentExtract *ext
 {
     m_file = file;
     m_extract = extract;
-    m_keptIndexes.clear();
+    m_storedChoices.clear();
     if (!extract)
         return;
     m_updating = true;
-    showValue(ui->tonality, extract->START_TONALITY, true);
-    showValue(ui->keySignature, extract->START_KEY_SIG, false);
-    showValue(ui->tonicNote, extract->START_TONIC_NOTE, true);
-    showValue(ui->meter, extract->timeSig, false);
+    m_storedChoices.show(ui->tonality, extract->START_TONALITY, true);
+    m_storedChoices.show(ui->keySignature, extract->START_KEY_SIG, false);
+    m_storedChoices.show(ui->tonicNote, extract->START_TONIC_NOTE, true);
+    m_storedChoices.show(ui->meter, extract->timeSig, false);
     ui->tempo->setTempo(extract->timeSig, extract->START_TEMPO);
-    if (ui->tempo->tempoList()->currentIndex() < 0)
-        m_keptIndexes.insert(ui->tempo->tempoList(), -1);
-    showValue(ui->instrument,
+    m_storedChoices.noteShown(ui->tempo->tempoList(), extract->START_TEMPO);
+    m_storedChoices.show(ui->instrument,
               extract->metaItemInt(TContentExtract::MetaFeaturedInstrument, notApplicableInstrument),
               true);
     const int shownRange = TTimeSigData::tempoRangeOf(ui->tempo->tempo());
     int range = extract->metaItemInt(TContentExtract::MetaTempoTerm, shownRange);
     if (range <= 0)
         range = TTimeSigData::tempoRangeOf(termlessTempo);
-    showValue(ui->tempoName, range, true);
+    m_storedChoices.show(ui->tempoName, range, true);
     m_updating = false;
-}
-
-void TContentMusicalWidget::showValue(TComboBox *combo, int value, bool firstWhenMissing)
-{
-    if (firstWhenMissing)
-        combo->selectValue(value);
-    else
-        combo->setCurrentValue(value);
-    if (combo->indexOfValue(value) < 0)
-        m_keptIndexes.insert(combo, combo->currentIndex());
-}
-
-bool TContentMusicalWidget::keepsStoredValue(const TComboBox *combo) const
-{
-    const auto kept = m_keptIndexes.constFind(combo);
-    return kept != m_keptIndexes.cend() && combo->currentIndex() == kept.value();
 }
 
 void TContentMusicalWidget::storeContent()
@@ -89,25 +72,25 @@ void TContentMusicalWidget::storeContent()
     if (!m_extract)
         return;
     TContentExtract &extract = *m_extract;
-    if (!keepsStoredValue(ui->tonality))
+    if (!m_storedChoices.keepsStored(ui->tonality))
         storeChangedValue(extract.START_TONALITY, ui->tonality->currentValue(0), extract.modified);
-    if (!keepsStoredValue(ui->keySignature))
+    if (!m_storedChoices.keepsStored(ui->keySignature))
         storeChangedValue(extract.START_KEY_SIG, ui->keySignature->currentValue(0), extract.modified);
-    if (!keepsStoredValue(ui->tonicNote)) {
+    if (!m_storedChoices.keepsStored(ui->tonicNote)) {
         storeChangedValue(extract.START_TONIC_NOTE, ui->tonicNote->currentValue(notApplicableTonic),
                           extract.modified);
     }
-    if (!keepsStoredValue(ui->tempoName))
+    if (!m_storedChoices.keepsStored(ui->tempoName))
         extract.setMetaItemInt(TContentExtract::MetaTempoTerm, ui->tempoName->currentValue(0));
-    if (!keepsStoredValue(ui->instrument)) {
+    if (!m_storedChoices.keepsStored(ui->instrument)) {
         extract.setMetaItemInt(TContentExtract::MetaFeaturedInstrument,
                                ui->instrument->currentValue(notApplicableInstrument));
     }
-    if (!keepsStoredValue(ui->meter)) {
+    if (!m_storedChoices.keepsStored(ui->meter)) {
         storeChangedValue(extract.timeSig, TTimeSigClass::Type(ui->meter->currentValue(0)),
                           extract.modified);
     }
-    if (!keepsStoredValue(ui->tempo->tempoList()))
+    if (!m_storedChoices.keepsStored(ui->tempo->tempoList()))
         storeChangedValue(extract.START_TEMPO, ui->tempo->tempo(), extract.modified);
 }
 

@@ -1,12 +1,12 @@
 #ifndef ADMIN_LIBRARY_CONTENTMUSICALWIDGET_H
 #define ADMIN_LIBRARY_CONTENTMUSICALWIDGET_H
 
+#include "admin/library/storedchoices.h"
+
 #include <QGroupBox>
-#include <QHash>
 
 #include <memory>
 
-class TComboBox;
 class TContentExtract;
 class TContentFile;
 
@@ -43,16 +43,11 @@ private slots:
 
 private:
     void setTonicFromKey();
-    // Shows the value, remembering what is shown when no choice carries it.
-    void showValue(TComboBox *combo, int value, bool firstWhenMissing);
-    bool keepsStoredValue(const TComboBox *combo) const;
 
     TContentExtract *m_extract = nullptr;
     TContentFile *m_file = nullptr;
     bool m_updating = true;
-    // The index each control showed after loading a value it does not
-    // offer (-1 for none shown).
-    QHash<const TComboBox *, int> m_keptIndexes;
+    TStoredChoices m_storedChoices;
     std::unique_ptr<Ui::ContentMusicalWidget> ui;
 };
 
