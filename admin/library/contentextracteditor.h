@@ -104,7 +104,9 @@ private:
 
     // Playback and the waveform.
     void setCurrentPosition(int ms);
-    bool loadEnvelope(TWaveEnvelope &envelope);
+    // The envelope from the cache, or computed and cached; false with the
+    // reason in result (ok when the bytes are no recording).
+    bool loadEnvelope(TWaveEnvelope &envelope, TTaskResult &result);
     bool loadCachedEnvelope(TWaveEnvelope &envelope) const;
     bool prepareMediaSource(TTaskResult &result);
     QWidget *progressParent();
