@@ -86,7 +86,10 @@ private:
     bool isAudio() const;
     bool isNotation() const;
     bool isRangeEditable() const;
-    void setPositionLegends(const QString &legend);
+    // The caption, range title and lock text of the item's kind.
+    void showKindTexts();
+    // "bar:beat" for a score, else "mm:ss.sss".
+    void setPositionLegends();
     // The score's beat table and range; the error text, empty on success.
     QString loadNotation();
     void loadAudio();
