@@ -1,16 +1,14 @@
 #include "admin/library/contentextracteditor.h"
 
 #include "admin/courses/storechangedvalue.h"
+#include "admin/library/mediafetchprogress.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
 #include "core/helpsystem.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
-#include "data/content/contentfilestore.h"
 #include "data/settings/programsettings.h"
 #include "sound/audiosystem.h"
-#include "student/longrunningtask.h"
-#include "student/progressform.h"
 #include "theory/duration.h"
 
 #include "ui_contentextracteditor.h"
@@ -24,7 +22,6 @@ namespace {
 constexpr int preferredWidth = 10000;
 constexpr int preferredHeight = 10;
 constexpr int parentMargin = 20;
-constexpr int notationFetchDelayMs = 100;
 // Above and below the slider's handles, which reach past its size hint.
 constexpr int sliderRoom = 8;
 
@@ -207,14 +204,7 @@ QString TContentExtractEditor::loadNotation()
     TTaskResult result;
     QByteArray bytes;
     {
-        TLongRunningTask task(true, progressParent(), tr("Fetching media"), true,
-                              TProgressForm::HourglassAnimation, notationFetchDelayMs);
-        if (TContentFileStore *store = contentFileStore()) {
-            connect(store, &TContentFileStore::transferProgress, &task,
-                    [&task](qlonglong done, qlonglong total) {
-                        task.setProgressValueMaximum(int(done), int(total));
-                    });
-        }
+        TMediaFetchProgress progress(progressParent());
         bytes = item->fileData(result);
     }
     if (!result.isOk() || bytes.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include "admin/library/contentextracteditor.h"
 
+#include "admin/library/mediafetchprogress.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
@@ -25,7 +26,6 @@ namespace {
 
 // The kinds of wave progress (TWaveOutput's play states).
 constexpr int progressKind = 1;
-constexpr int playFetchShowDelayMs = 100;
 constexpr float zoomInFactor = 1.5F;
 constexpr float zoomOutFactor = 0.6666667F;
 // The scroll area's frame, left and right.
@@ -108,14 +108,7 @@ bool TContentExtractEditor::prepareMediaSource(TTaskResult &result)
     if (mediaBytes.data().isEmpty()) {
         QByteArray bytes;
         {
-            TLongRunningTask task(true, progressParent(), tr("Fetching media"), true,
-                                  TProgressForm::CloudAnimation, playFetchShowDelayMs);
-            if (TContentFileStore *store = contentFileStore()) {
-                connect(store, &TContentFileStore::transferProgress, &task,
-                        [&task](qlonglong done, qlonglong total) {
-                            task.setProgressValueMaximum(int(done), int(total));
-                        });
-            }
+            TMediaFetchProgress progress(progressParent());
             bytes = item->fileData(result);
         }
         if (!result.isOk() || bytes.isEmpty())

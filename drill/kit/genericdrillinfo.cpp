@@ -528,13 +528,18 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
     const bool keepFirst =
         usage == TMediaUsage::QuestionNotation && chordQuestion && question->DISPLAY_FIRST_NOTE;
     const bool jazz = question && question->ENTER_CHORD_SYMBOL_TYPE == genericDrillInfoJazzSymbols;
-    if (questionExtract->OPTIONS.isEmpty()) {
-        // Stored by an editor that saves the question.
-        questionExtract->OPTIONS = genericDrillInfoDefaultSelections(*score, usage, chordQuestion);
-        questionExtract->modified = true;
+    QString options = questionExtract->OPTIONS;
+    if (options.isEmpty()) {
+        options = genericDrillInfoDefaultSelections(*score, usage, chordQuestion);
+        // Stored by an editor that saves the question; a locked question
+        // is never saved, so its record stays as read.
+        if (!question || question->isEditable()) {
+            questionExtract->OPTIONS = options;
+            questionExtract->modified = true;
+        }
     }
     QString badItem;
-    TNotationSelections selections(questionExtract->OPTIONS, badItem);
+    TNotationSelections selections(options, badItem);
     if (!badItem.isEmpty()) {
         error = genericDrillInfoText("Unrecognised notation option item '%1'").arg(badItem);
         return;

@@ -197,7 +197,9 @@ private:
 // Fills the score from the extract (or, for a blank notation, from the
 // question extract's OPTIONS) and applies the question extract's
 // selections; an empty OPTIONS receives the usage's default and marks the
-// question extract modified. questionExtract and question may be null.
+// question extract modified, unless question is given and may not be
+// edited: then the default reaches the score alone. questionExtract and
+// question may be null.
 // error: empty on success.
 void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScore *score,
                          TQuestionExtract *questionExtract, TContentQuestion *question,

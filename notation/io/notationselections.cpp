@@ -132,7 +132,8 @@ bool TNotationSelections::operator==(const TNotationSelections &other) const
         if (this->*entry.shown != other.*entry.shown)
             return false;
     }
-    return selectionStyle == other.selectionStyle && hasEditParts == other.hasEditParts
+    return selectionStyle == other.selectionStyle && splitTiedPair == other.splitTiedPair
+           && hasEditParts == other.hasEditParts
            && hasPercussionParts == other.hasPercussionParts
            && hasPlayParts == other.hasPlayParts && hasViewParts == other.hasViewParts
            && editParts == other.editParts && percussionParts == other.percussionParts

@@ -42,6 +42,9 @@ public:
 
     // Not part of the text: set by the caller before the score applies it.
     int selectionStyle = 0;
+    // Not part of the text: the widget's selection holds one note of a
+    // tied pair without the other.
+    bool splitTiedPair = false;
     bool showFiguredChords = true;
     bool showJazzChords = true;
     bool showSystemLine = true;

@@ -73,7 +73,8 @@ public:
     void createPartButtons(bool showPlay, bool showView, bool showEdit, bool showPercussion,
                            bool interactive, bool highlight, bool assess);
     void createBarChordRowButtons(bool chordQuestion, bool figured, bool interactive);
-    // The parts and ranges the user chose with the buttons and the marks.
+    // The parts and ranges the user chose with the buttons and the marks,
+    // and whether the marks split a tied pair.
     void fillSelections(TNotationSelections &selections) const;
 
     // QWidget.

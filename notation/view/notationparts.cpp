@@ -13,6 +13,7 @@
 #include "notation/view/partlabelbuttons.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QToolButton>
 
 namespace {
@@ -133,6 +134,46 @@ int &systemMargin(TNotationScore &score, int position)
 TPartLabelButtons *labelButtonsOf(const TNotationPart *part, int which)
 {
     return part ? qobject_cast<TPartLabelButtons *>(part->labelButtons[which].data()) : nullptr;
+}
+
+// Whether fillSelections takes the event into the selection: the marked
+// events of a measure that has some, else the whole measure by its mark.
+bool eventInSelection(const TNotationMeasure *measure, const TNotationEvent *event,
+                      bool wholeBars, bool marks)
+{
+    if (measure->hasSelection()) {
+        bool selected = false;
+        measure->divisionSelected(event->offset, selected);
+        return selected;
+    }
+    return (wholeBars && !measure->highlighted) || (marks && measure->highlighted);
+}
+
+// An editable part holds a tied pair of which one event is selected and
+// the other not.
+bool selectionSplitsTiedPair(const TNotationScore &score, bool wholeBars, bool marks)
+{
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart *target = score.part(p);
+        if (!target->editable)
+            continue;
+        QHash<const TNotationEvent *, bool> selected;
+        for (int m = 0; m < target->measureCount(); ++m) {
+            const TNotationMeasure *measure = target->measureAt(m);
+            for (int v = 0; v < measure->voiceCount(); ++v) {
+                const TNotationVoice *voice = measure->voiceAt(v);
+                for (int e = 0; e < voice->eventCount(); ++e)
+                    selected.insert(voice->event(e),
+                                    eventInSelection(measure, voice->event(e), wholeBars, marks));
+            }
+        }
+        for (auto it = selected.cbegin(); it != selected.cend(); ++it) {
+            const auto partner = selected.constFind(it.key()->tiePartner);
+            if (it.key()->tiePartner && partner != selected.cend() && partner.value() != it.value())
+                return true;
+        }
+    }
+    return false;
 }
 
 void releaseButtons(TNotationPart *part, int which)
@@ -346,6 +387,7 @@ void TNotation::fillSelections(TNotationSelections &selections) const
         }
         closeRun(target->measureCount() - 1);
     }
+    selections.splitTiedPair = selectionSplitsTiedPair(*this, bars, marks);
 }
 
 void TNotation::PartButtonToggled(int part, bool on)

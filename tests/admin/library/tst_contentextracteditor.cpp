@@ -447,7 +447,8 @@ void TestContentExtractEditor::clickWhilePlayingRestartsThere()
     QTRY_VERIFY_WITH_TIMEOUT(heardNext(), playTimeoutMs);
     const int afterClickMs = int(qint64(nextOnset) * 1000 / captureRate);
     const int leftOfTone = 7000 - ms;
-    QVERIFY2(afterClickMs >= leftOfTone - 50 && afterClickMs < leftOfTone + 400,
+    // Played on from where it was, the eighth tone would come seconds later.
+    QVERIFY2(afterClickMs >= leftOfTone - 50 && afterClickMs < leftOfTone + 2000,
              qPrintable(QStringLiteral("%1 ms after a click at %2").arg(afterClickMs).arg(ms)));
     const QVector<float> caught = m_capture->samplesFrom(before);
     const double restartedHz = renderednotes::fundamentalHz(caught, nextOnset - captureRate / 4,

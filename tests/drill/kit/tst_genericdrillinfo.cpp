@@ -240,6 +240,7 @@ private slots:
     void everyQuestionType();
     void emptyOptionsGetTheDefault_data();
     void emptyOptionsGetTheDefault();
+    void lockedQuestionKeepsEmptyOptions();
     void playNotationLosesUnplayedParts();
     void displayAndHighlightNotations();
     void viewListOutsideTheExtractShowsEveryPart();
@@ -475,6 +476,26 @@ void TestGenericDrillInfo::emptyOptionsGetTheDefault()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(row->OPTIONS, options);
     QCOMPARE(second.toBlob(), first.toBlob());
+}
+
+void TestGenericDrillInfo::lockedQuestionKeepsEmptyOptions()
+{
+    GenericDrillInfoLibrary library;
+    TContentQuestion *question =
+        GenericDrillInfoLibrary::addQuestion(31, TContentQuestion::NotateOnNotation);
+    question->EDITABLE = false;
+    TQuestionExtract *row = GenericDrillInfoLibrary::link(question, QuestionNotation,
+                                                          threePartExtract);
+    row->modified = false;
+    TNotationScore score;
+    QString error;
+    loadExtractNotation(error, question->extractFor(QuestionNotation, 0), &score, row, question,
+                        false);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The score is set up by the default; the record stays as read.
+    QCOMPARE(score.editablePartCount(), 3);
+    QCOMPARE(row->OPTIONS, QString());
+    QVERIFY(!row->modified);
 }
 
 void TestGenericDrillInfo::playNotationLosesUnplayedParts()
