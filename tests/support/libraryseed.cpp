@@ -10,6 +10,8 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/user.h"
+#include "theory/catalogues/instrumentdata.h"
+#include "theory/timesigdata.h"
 
 namespace {
 
@@ -66,6 +68,15 @@ LibrarySeed::~LibrarySeed()
     TContentQuestionData::instance()->questions.clear();
     TContentQuestionData::instance()->categories.clear();
     TProgramSettings::setInstance(m_savedSettings);
+}
+
+QString LibrarySeed::loadMusicCatalogues()
+{
+    TTaskResult result;
+    const QSqlDatabase database = m_seed.session().database();
+    if (!TTimeSigData::load(result, database) || !instrumentData().load(result, database))
+        return result.fullText();
+    return QString();
 }
 
 void LibrarySeed::addMedia()

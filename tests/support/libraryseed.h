@@ -63,6 +63,13 @@ public:
     QString exec(const QString &sql) const { return m_seed.main().exec(sql); }
     // Reads the question catalogue again from the database.
     bool readQuestions();
+    // Reads the time signatures with the tempo ranges and the instruments
+    // from the seed, as the data load after login does; empty on success,
+    // else the error.
+    QString loadMusicCatalogues();
+    // The process-wide content list, to which a test adds media items of
+    // its own (support/librarymedia.h).
+    SampleContentLibrary &library() { return m_library; }
 
 private:
     void addMedia();
