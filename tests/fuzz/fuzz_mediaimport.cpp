@@ -17,14 +17,17 @@
 
 namespace {
 
+// Made once and never destroyed: the conversions run on the thread pool,
+// whose threads' storage the application's destruction at exit would
+// clean up after the storage itself was gone.
 QApplication &application()
 {
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication instance(argc, argv);
-    return instance;
+    static QApplication *instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 // A new library file of the suffix's kind with its default extract, kept
