@@ -218,6 +218,8 @@ public:
 
     // Bars: the columns across the parts.
     int barCount() const { return m_bars.count(); }
+    // Whether the first bar is an anacrusis (pick-up) bar.
+    bool hasAnacrusis() const { return anacrusisLength > 0; }
     // Without the pick-up bar, when there is one beside other bars.
     int barCountWithoutPickup() const;
     TNotationBar *barAt(int i) const;
