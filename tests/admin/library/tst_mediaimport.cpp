@@ -376,6 +376,9 @@ void TestMediaImport::failuresStoreNothing_data()
         << QStringList{contentProblem, "The file holds MIDI data, not Audio data."};
     QTest::newRow("sound named as a picture")
         << "tone.png" << wave << QStringList{contentProblem, "Unable to read image."};
+    QTest::newRow("truncated Ogg Opus")
+        << "cut.opus" << librarymedia::toneRecordingOpus().left(3000)
+        << QStringList{contentProblem};
     QTest::newRow("truncated MIDI file")
         << "cut.mid" << midi.left(30) << QStringList{contentProblem};
     QTest::newRow("truncated score")
