@@ -116,6 +116,9 @@ private:
                                  const QSet<TTreeWidget::Key> &expanded);
     void setLock(QTreeWidgetItem *row, bool editable) const;
     void setCount(QTreeWidgetItem *row, int count) const;
+    // The current row's file and extract: a file with its default extract,
+    // an extract with its file; null for other rows and missing records.
+    void currentFileAndExtract(TContentFile *&file, TContentExtract *&extract) const;
     // The two kinds of delete, after the checks of the selection; the row
     // after is selected once the rows are gone.
     void deleteFiles(const TTreeWidget::Key &after);

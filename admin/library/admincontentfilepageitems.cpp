@@ -25,6 +25,21 @@ constexpr int copyFetchDelayMs = 100;
 
 } // namespace
 
+void TAdminContentFilePage::currentFileAndExtract(TContentFile *&file,
+                                                  TContentExtract *&extract) const
+{
+    const TContentFileList &files = contentFiles();
+    file = nullptr;
+    extract = nullptr;
+    if (currentType == FileRow) {
+        file = files.findFile(currentNumber);
+        extract = file ? file->defaultExtract() : nullptr;
+    } else if (currentType == ExtractRow) {
+        extract = files.findExtract(currentNumber);
+        file = extract ? extract->file : nullptr;
+    }
+}
+
 void TAdminContentFilePage::on_actionEditDetails_triggered()
 {
     TAudioSystem::instance()->stopAll();
@@ -102,13 +117,7 @@ void TAdminContentFilePage::on_actionNewExtract_triggered()
     TContentFileList &files = contentFiles();
     TContentFile *file = nullptr;
     TContentExtract *source = nullptr;
-    if (currentType == FileRow) {
-        file = files.findFile(currentNumber);
-        source = file ? file->defaultExtract() : nullptr;
-    } else if (currentType == ExtractRow) {
-        source = files.findExtract(currentNumber);
-        file = source ? source->file : nullptr;
-    }
+    currentFileAndExtract(file, source);
     if (!file || !source
         || (file->CONTENT_TYPE != TContentFile::KindAudio
             && file->CONTENT_TYPE != TContentFile::KindNotation))

@@ -146,19 +146,14 @@ void TAdminContentFilePage::on_actionEditNotation_triggered()
     TAudioSystem::instance()->stopAll();
     if (!checkFileSave())
         return;
-    TContentFileList &files = contentFiles();
     TContentFile *file = nullptr;
     TContentExtract *extract = nullptr;
-    if (currentType == FileRow) {
-        file = files.findFile(currentNumber);
-    } else if (currentType == ExtractRow) {
-        extract = files.findExtract(currentNumber);
-        if (!extract)
-            return;
-        file = extract->file;
-    }
+    currentFileAndExtract(file, extract);
     if (!file || file->CONTENT_TYPE != TContentFile::KindNotation)
         return;
+    // A file row opens the whole file, an extract row that extract.
+    if (currentType == FileRow)
+        extract = nullptr;
 
     QByteArray data;
     if (!extract) {
