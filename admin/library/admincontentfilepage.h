@@ -75,14 +75,15 @@ public:
     void editFileDetails(int fileNum);
     void editExtractDetails(TContentExtract *extract);
 
+    const QSet<int> &shownTypes() const { return m_shownTypes; }
+    QSet<int> &keptFileNumbers() { return m_keptFileNumbers; }
+    QSet<int> &keptExtractNumbers() { return m_keptExtractNumbers; }
+
+public slots:
     // Refuses a media item above the size limit and asks once per import
     // (warned) about one above the warning size; false with the reason in
     // result (code 1 when the teacher declined).
     bool checkBlobSize(uint size, TTaskResult &result, bool &warned);
-
-    const QSet<int> &shownTypes() const { return m_shownTypes; }
-    QSet<int> &keptFileNumbers() { return m_keptFileNumbers; }
-    QSet<int> &keptExtractNumbers() { return m_keptExtractNumbers; }
 
 private slots:
     void on_actionImportFiles_triggered();
