@@ -84,6 +84,12 @@ void TContentExtractEditor::retranslate()
 {
     ui->retranslateUi(this);
     setWindowTitle(QStringLiteral(" "));
+    // The texts of the loaded extract, which the form's own replace.
+    if (extract) {
+        showKindTexts();
+        setPositionLegends();
+        ui->extractNumber->setText(QStringLiteral("ID: %1").arg(extract->EXTRACT_NUM));
+    }
 }
 
 bool TContentExtractEditor::loadExtract(TContentFile *item, TContentExtract *extract)
@@ -114,21 +120,11 @@ bool TContentExtractEditor::loadExtract(TContentFile *item, TContentExtract *ext
                                              ui->startTime, ui->endTime})
         control->setEnabled(rangeEditable);
     ui->labelLocked->setVisible(!rangeEditable);
-    ui->labelLocked->setText(
-        extract->EDITABLE ? tr("You cannot edit this extract because it is used by one or more questions.")
-                          : tr("You cannot edit this read-only extract."));
-
-    if (isNotation()) {
-        ui->groupRange->setTitle(QStringLiteral("Notation"));
-        ui->windowCaption->setText(tr("Notation Extract"));
-    } else if (isAudio()) {
-        ui->groupRange->setTitle(QStringLiteral("Audio"));
-        ui->windowCaption->setText(tr("Audio Extract"));
-        ui->scrollArea->setMinimumHeight(ui->signalChart->minimumHeight() + ui->spanSlider->sizeHint().height()
+    showKindTexts();
+    if (isAudio()) {
+        ui->scrollArea->setMinimumHeight(ui->signalChart->minimumHeight()
+                                         + ui->spanSlider->sizeHint().height()
                                          + ui->groupRange->layout()->spacing());
-    } else {
-        ui->groupRange->setTitle(QStringLiteral("Extract"));
-        ui->windowCaption->setText(tr("Extract Editor"));
     }
 
     ui->signalChart->hide();
@@ -145,7 +141,7 @@ bool TContentExtractEditor::loadExtract(TContentFile *item, TContentExtract *ext
 
     bool loaded = true;
     if (isNotation()) {
-        setPositionLegends(QStringLiteral("bar:beat"));
+        setPositionLegends();
         if (!loadNotation().isEmpty()) {
             loaded = false;
             positions.setBeats({}, false);
@@ -159,7 +155,7 @@ bool TContentExtractEditor::loadExtract(TContentFile *item, TContentExtract *ext
         }
     } else {
         const int length = positions.itemLength();
-        setPositionLegends(QStringLiteral("mm:ss.sss"));
+        setPositionLegends();
         ui->totalTime->setText(formatTime(length));
         ui->spanSlider->setHandleMovementMode(QxtSpanSlider::NoOverlapping);
         maxChartWidth = TExtractPositions::maxChartWidth(length);
@@ -181,8 +177,26 @@ bool TContentExtractEditor::loadExtract(TContentFile *item, TContentExtract *ext
     return loaded;
 }
 
-void TContentExtractEditor::setPositionLegends(const QString &legend)
+void TContentExtractEditor::showKindTexts()
 {
+    ui->labelLocked->setText(
+        extract->EDITABLE ? tr("You cannot edit this extract because it is used by one or more questions.")
+                          : tr("You cannot edit this read-only extract."));
+    if (isNotation()) {
+        ui->groupRange->setTitle(QStringLiteral("Notation"));
+        ui->windowCaption->setText(tr("Notation Extract"));
+    } else if (isAudio()) {
+        ui->groupRange->setTitle(QStringLiteral("Audio"));
+        ui->windowCaption->setText(tr("Audio Extract"));
+    } else {
+        ui->groupRange->setTitle(QStringLiteral("Extract"));
+        ui->windowCaption->setText(tr("Extract Editor"));
+    }
+}
+
+void TContentExtractEditor::setPositionLegends()
+{
+    const QString legend = isNotation() ? QStringLiteral("bar:beat") : QStringLiteral("mm:ss.sss");
     for (QLabel *label : {ui->lblCurrentTimeLegend, ui->lblTotalTimeLegend, ui->lblStartTimeLegend,
                           ui->lblEndTimeLegend, ui->lblRangeDurationLegend})
         label->setText(legend);

@@ -86,7 +86,10 @@ private:
     bool isAudio() const;
     bool isNotation() const;
     bool isRangeEditable() const;
-    void setPositionLegends(const QString &legend);
+    // The caption, range title and lock text of the item's kind.
+    void showKindTexts();
+    // "bar:beat" for a score, else "mm:ss.sss".
+    void setPositionLegends();
     // The score's beat table and range; the error text, empty on success.
     QString loadNotation();
     void loadAudio();
@@ -104,7 +107,9 @@ private:
 
     // Playback and the waveform.
     void setCurrentPosition(int ms);
-    bool loadEnvelope(TWaveEnvelope &envelope);
+    // The envelope from the cache, or computed and cached; false with the
+    // reason in result (ok when the bytes are no recording).
+    bool loadEnvelope(TWaveEnvelope &envelope, TTaskResult &result);
     bool loadCachedEnvelope(TWaveEnvelope &envelope) const;
     bool prepareMediaSource(TTaskResult &result);
     QWidget *progressParent();

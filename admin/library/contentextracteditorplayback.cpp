@@ -46,10 +46,12 @@ void TContentExtractEditor::loadAudio()
 
     TWaveEnvelope envelope(maxChartWidth);
     envelope.setContentUuid(item->uuidText());
-    if (!loadEnvelope(envelope)) {
-        TTaskResult result;
-        result.setError(tr("The sound envelope could not be made."), TTaskResult::GeneralError,
-                        item->uuidText());
+    TTaskResult result;
+    if (!loadEnvelope(envelope, result)) {
+        if (result.isOk()) {
+            result.setError(tr("The item is no recording the program can read."),
+                            TTaskResult::GeneralError, item->uuidText());
+        }
         showError(tr("Could not load audio"), result);
         return;
     }
@@ -75,11 +77,10 @@ bool TContentExtractEditor::loadCachedEnvelope(TWaveEnvelope &envelope) const
         && store->contentHash(item->UUID, envelope.originalContentHash);
 }
 
-bool TContentExtractEditor::loadEnvelope(TWaveEnvelope &envelope)
+bool TContentExtractEditor::loadEnvelope(TWaveEnvelope &envelope, TTaskResult &result)
 {
     if (loadCachedEnvelope(envelope))
         return true;
-    TTaskResult result;
     if (!prepareMediaSource(result) || !mediaSource)
         return false;
     {
