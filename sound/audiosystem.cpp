@@ -4,6 +4,7 @@
 #include "core/messageroutines.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
+#include "data/content/contentfilelist.h"
 #include "data/content/contentfilestore.h"
 #include "data/settings/programsettings.h"
 #include "sound/audio/volumecontrol.h"
@@ -51,6 +52,35 @@ void encodeOnPool(TMediaSource *source, QIODevice *out, TTaskResult &result)
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
                                         | QEventLoop::WaitForMoreEvents);
+}
+
+// The kind of library item a source's data is: recordings by the PCM
+// sources, MIDI files by the MIDI source itself; the notation engine's
+// source, which plays as MIDI, derives from it.
+int sourceContentType(const TMediaSource *source)
+{
+    if (qobject_cast<const TPcmSource *>(source))
+        return TContentFile::KindAudio;
+    if (source->metaObject() == &TMidiSource::staticMetaObject)
+        return TContentFile::KindMidi;
+    return TContentFile::KindNotation;
+}
+
+// A file named as one playable kind must hold that kind of data: a MIDI
+// file named ".wav" would otherwise become an audio item.
+bool fitsFileKind(TTaskResult &result, const TMediaSource *source, const TContentFile *file)
+{
+    const int kind = file ? file->CONTENT_TYPE : int(TContentFile::KindUnknown);
+    if (kind != TContentFile::KindAudio && kind != TContentFile::KindNotation
+        && kind != TContentFile::KindMidi)
+        return true;
+    const int found = sourceContentType(source);
+    if (found == kind)
+        return true;
+    return result.setError(TAudioSystem::tr("The file holds %1 data, not %2 data.")
+                               .arg(TContentFileList::kindName(found),
+                                    TContentFileList::kindName(kind)),
+                           TTaskResult::GeneralError, QString());
 }
 
 // The tempo pop-up sets and follows the tempo of this MIDI player.
@@ -112,7 +142,7 @@ bool TAudioSystem::convertMedia(TTaskResult &result, TContentFile *file, QIODevi
     TMediaSource *source = createMediaSource(result, in, this);
     if (!source)
         return false;
-    if (source->open(result)) {
+    if (fitsFileKind(result, source, file) && source->open(result)) {
         if (!skipInfo && file) {
             if (TContentExtract *extract = file->defaultExtract())
                 extract->readMediaInfo(source);

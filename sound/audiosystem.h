@@ -44,7 +44,9 @@ public:
     // Opens the media data on in, records its media information in the
     // file's default extract unless skipInfo, and with an output device
     // encodes it there on the thread pool while the progress shows. True
-    // when every step succeeded; else the first failure is in result.
+    // when every step succeeded; else the first failure is in result. A
+    // file of a playable kind (audio, notation, MIDI) whose data is of
+    // another kind fails before anything is recorded.
     bool convertMedia(TTaskResult &result, TContentFile *file, QIODevice *in, QIODevice *out,
                       QWidget *parent, bool skipInfo);
 

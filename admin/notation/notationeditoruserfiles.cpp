@@ -5,7 +5,7 @@
 #include "admin/notation/notationeditoruser.h"
 
 #include "admin/adminformgeneric.h"
-#include "admin/library/savenotationcontentfile.h"
+#include "admin/library/admincontentfilepage.h"
 #include "core/base/applicationidentity.h"
 #include "core/base/filehelpers.h"
 #include "core/base/taskresult.h"
@@ -44,8 +44,8 @@ constexpr int hostedFitMargin = 20;
 constexpr int fetchAnimation = 1;
 constexpr int mediaFetchShowDelayMs = 100;
 
-// A record saved before its bytes could be stored goes again, so the
-// library lists no file without content.
+// A record saved before a later step of the library save failed goes
+// again, so the library keeps no file the editor reported as not saved.
 void deleteSavedRecord(TContentFile *file, const QSqlDatabase &database)
 {
     if (file->isNew)
@@ -279,7 +279,8 @@ bool TNotationEditorUser::saveToLibrary()
         result.setError(tr("No library is open."), TTaskResult::GeneralError, QString());
     else
         file.reset(TContentFile::createNew(result, session->database()));
-    if (file && saveNotationContentFile(result, session, this, blob, file.get(), false)) {
+    if (file && TAdminContentFilePage::saveNotationToLibrary(result, session, this, blob, file.get(),
+                                                              false)) {
         TContentFileList &library = contentFiles();
         library.append(file.release());
         library.sort();

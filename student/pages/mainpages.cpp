@@ -86,6 +86,8 @@ TMainPages::TMainPages(TAppSession *session, QWidget *parent)
     m_pageStack = new QStackedWidget(m_pageFrame);
     m_pageStack->setObjectName(QStringLiteral("mainPagesStack"));
     frameLayout->addWidget(m_pageStack);
+    // Windows that administration pages open belong to the page area.
+    m_session->dialogParent = m_pageFrame;
     layout->addWidget(m_toolBarArea);
     layout->addWidget(m_pageFrame, 1);
     m_settingsMenu = new TMainPageSettingsMenu(m_session, this);

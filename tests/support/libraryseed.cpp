@@ -56,6 +56,12 @@ LibrarySeed::LibrarySeed() : m_savedSettings(librarySettings())
             "INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE) VALUES (%1, "
             "'Orphan', 3)")
                                              .arg(orphanFile));
+    // The keys the program draws come after the numbers written here.
+    for (const char *sequence : {"GEN_C_CONTENT_FILE", "GEN_C_CONTENT_EXTRACT"}) {
+        if (m_errorText.isEmpty())
+            m_errorText = m_seed.main().exec(
+                QStringLiteral("ALTER SEQUENCE %1 RESTART WITH 1000").arg(QLatin1String(sequence)));
+    }
     if (m_errorText.isEmpty())
         addQuestions();
     if (m_errorText.isEmpty() && !readQuestions())
@@ -77,6 +83,11 @@ QString LibrarySeed::loadMusicCatalogues()
     if (!TTimeSigData::load(result, database) || !instrumentData().load(result, database))
         return result.fullText();
     return QString();
+}
+
+QString LibrarySeed::dropOrphanFile()
+{
+    return exec(QStringLiteral("DELETE FROM C_CONTENT_FILE WHERE FILE_NUM = %1").arg(orphanFile));
 }
 
 void LibrarySeed::addMedia()

@@ -67,6 +67,10 @@ public:
     // from the seed, as the data load after login does; empty on success,
     // else the error.
     QString loadMusicCatalogues();
+    // Removes the notation file without a default extract, which refuses
+    // every save of the Library page, for the tests that save; empty on
+    // success, else the error.
+    QString dropOrphanFile();
     // The process-wide content list, to which a test adds media items of
     // its own (support/librarymedia.h).
     SampleContentLibrary &library() { return m_library; }

@@ -32,6 +32,19 @@ std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString
     return session;
 }
 
+std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString &who)
+{
+    const bool student = who == QLatin1String("student");
+    const bool teacher = who == QLatin1String("teacher");
+    const QString loginName = student   ? QStringLiteral("anna")
+                              : teacher ? QStringLiteral("tess")
+                                        : QStringLiteral("adam");
+    const QString password = student   ? RoleSchool::studentPassword
+                             : teacher ? RoleSchool::teacherPassword
+                                       : RoleSchool::adminPassword;
+    return roleSession(school, loginName, password, school.sessionOf(who).userNum);
+}
+
 void closeRoleSession()
 {
     if (!QSqlDatabase::contains(mainConnectionName))

@@ -15,6 +15,9 @@ class TAppSession;
 // closed first.
 std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString &loginName,
                                          const QString &password, int userNum);
+// The same for a user of the school by role: "student" (anna), "teacher"
+// (tess) or any other text for the administrator (adam).
+std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString &who);
 // Closes and removes the main connection, when there is one.
 void closeRoleSession();
 // The first value of the first row the select answers on a connection of

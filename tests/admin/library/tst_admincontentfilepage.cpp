@@ -12,6 +12,7 @@
 #include "data/session/user.h"
 #include "student/contentquestionswidget.h"
 #include "student/playcontrols.h"
+#include "support/librarypage.h"
 #include "support/libraryseed.h"
 #include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
@@ -154,15 +155,7 @@ void TestAdminContentFilePage::cleanup()
 
 std::unique_ptr<TAdminPage> TestAdminContentFilePage::showPage()
 {
-    TAdminPageFactory *factory = TAdminPageFactory::find(libraryKey);
-    if (!factory)
-        return nullptr;
-    std::unique_ptr<TAdminPage> page(factory->create(&m_seed->session(), nullptr));
-    page->resize(1200, 700);
-    page->show();
-    if (!QTest::qWaitForWindowExposed(page.get()))
-        return nullptr;
-    return page;
+    return showLibraryPage(&m_seed->session());
 }
 
 void TestAdminContentFilePage::treeGroupsFilesByComposer()

@@ -148,15 +148,7 @@ void TestLibraryCloud::cleanup()
 
 std::unique_ptr<TAppSession> TestLibraryCloud::login(const QString &who)
 {
-    const bool student = who == QLatin1String("student");
-    const bool teacher = who == QLatin1String("teacher");
-    const QString loginName = student ? QStringLiteral("anna")
-                              : teacher ? QStringLiteral("tess")
-                                        : QStringLiteral("adam");
-    const QString password = student   ? RoleSchool::studentPassword
-                             : teacher ? RoleSchool::teacherPassword
-                                       : RoleSchool::adminPassword;
-    auto session = roleSession(m_school, loginName, password, m_school.sessionOf(who).userNum);
+    auto session = roleSession(m_school, who);
     if (!session)
         return nullptr;
     TTaskResult result;

@@ -28,11 +28,13 @@
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
 #include "student/playcontrols.h"
+#include "support/dialogcloser.h"
 #include "support/filedialoganswer.h"
 #include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/namedchild.h"
+#include "support/refusingcontentstore.h"
 #include "support/samplecontentlibrary.h"
 #include "support/screenshot.h"
 #include "support/seededsession.h"
@@ -205,17 +207,6 @@ QList<const QWidget *> textsOutsidePalettes(const TNotationEditorUser &page)
                 texts.end());
     return texts;
 }
-
-// A store whose every write fails, as a full disk or a lost network would.
-class RefusingContentStore : public MemoryContentStore
-{
-public:
-    bool store(QUuid &, QIODevice *, const QString &, TTaskResult &result) override
-    {
-        return result.setError(QStringLiteral("No room for media."), TTaskResult::GeneralError,
-                               QString());
-    }
-};
 
 } // namespace
 
@@ -997,9 +988,12 @@ void TestNotationEditorUser::saveToLibraryStoresANewContentFile()
     QSignalSpy titles(p.page.get(), &TAdminPage::setFormTitle);
 
     TMessageBoxRecorder boxes;
+    const DialogCloser properties("TContentFileEditor");
     p.action("actionSaveXMLLibrary")->trigger();
     p.action("actionSaveXMLLibrary")->trigger();
     QCOMPARE(boxes.count(), 0);
+    // Each new file's properties open before it is saved again.
+    QCOMPARE(properties.shown(), 2);
     QCOMPARE(changed.count(), 2);
     QVERIFY(!p.score()->isModified());
     QCOMPARE(titles.last().first().toString(), QStringLiteral("kept.korml"));
@@ -1032,7 +1026,7 @@ void TestNotationEditorUser::failedLibrarySaveKeepsTheNotationModified_data()
 {
     QTest::addColumn<bool>("withStore");
     QTest::newRow("no content store") << false;
-    // The record is written first; it goes again with the bytes refused.
+    // The bytes are refused before any record is written.
     QTest::newRow("store refuses the bytes") << true;
 }
 

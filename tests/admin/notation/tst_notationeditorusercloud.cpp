@@ -1,7 +1,7 @@
 // Save to Library of the user notation editor over the loopback cloud
 // service: a teacher's notation becomes a content file of the school whose
-// bytes the service keeps, and a student is refused by the school's
-// database, the page saying so and keeping the notation modified.
+// bytes the service keeps, and a student is refused an upload slot by the
+// service, the page saying so and keeping the notation modified.
 
 #include "admin/notation/notationeditoruser.h"
 #include "data/content/cloudcontentfilestore.h"
@@ -10,6 +10,7 @@
 #include "data/settings/programsettings.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
+#include "support/dialogcloser.h"
 #include "support/messageboxrecorder.h"
 #include "support/roleschool.h"
 #include "support/rolesession.h"
@@ -102,8 +103,10 @@ void TestNotationEditorUserCloud::teacherSavesANotationToTheLibrary()
     QVERIFY(session);
     const auto page = showPage(session.get());
     TMessageBoxRecorder boxes;
+    const DialogCloser properties("TContentFileEditor");
     page->findChild<QAction *>(QStringLiteral("actionSaveXMLLibrary"))->trigger();
     QVERIFY2(boxes.count() == 0, qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(properties.shown(), 1);
     QVERIFY(!page->notation()->isModified());
 
     QCOMPARE(valueAsAdministrator(libraryFilesOfTheEditor).toInt(), 1);
@@ -133,8 +136,8 @@ void TestNotationEditorUserCloud::studentIsRefused()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text.section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("Unable to save notation to library"));
-    // The school's database refuses the student's file row.
-    QVERIFY2(boxes.last().detail.contains(QStringLiteral("C_CONTENT_FILE")),
+    // The bytes go first, and the service gives a student no upload slot.
+    QVERIFY2(boxes.last().detail.contains(QStringLiteral("This user may not store media items.")),
              qPrintable(boxes.last().detail));
     QVERIFY(page->notation()->isModified());
     QCOMPARE(valueAsAdministrator(libraryFilesOfTheEditor).toInt(), before);

@@ -1,0 +1,171 @@
+// The Library page's media import: files chosen from disk become new
+// library items, checked and converted first, stored only when every file
+// was prepared, then saved and selected.
+
+#include "admin/library/admincontentfilepage.h"
+
+#include "admin/library/mediaimportfile.h"
+#include "core/base/taskresult.h"
+#include "core/filechooser.h"
+#include "data/content/contentfilelist.h"
+#include "data/content/contentfilestore.h"
+#include "data/session/appsession.h"
+#include "data/settings/programsettings.h"
+#include "sound/audiosystem.h"
+#include "student/longrunningtask.h"
+#include "student/progressform.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr double importBytesPerKb = 1024.0;
+constexpr qint64 sizeKbRounding = 1023;
+
+// The shared progress window again after a question hid it.
+void showProgressAgain()
+{
+    if (TProgressForm *form = TLongRunningTask::sharedProgressForm) {
+        form->allowShow();
+        form->show();
+    }
+}
+
+} // namespace
+
+void TAdminContentFilePage::on_actionImportFiles_triggered()
+{
+    TAudioSystem::instance()->stopAll();
+    if (!checkFileSave())
+        return;
+    TAppSession *session = this->session();
+    if (!session)
+        return;
+    const QStringList paths = TFileChooser::openFileNames(
+        this, tr("Select one or more files to import"), session->lastFolder(),
+        TContentFile::importFileFilters().join(QStringLiteral(";;")));
+    if (paths.isEmpty())
+        return;
+    session->setLastFolder(QFileInfo(paths.first()).absolutePath());
+    TTaskResult result;
+    if (!confirmImportRights(result, paths.size()))
+        return;
+
+    int firstFileNum = 0;
+    bool stored = false;
+    {
+        TLongRunningTask task(true, this, tr("Importing files"), true,
+                              TProgressForm::HourglassAnimation, 0);
+        if (TContentFileStore *store = contentFileStore())
+            connect(store, &TContentFileStore::transferProgress, &task,
+                    [&task](qlonglong done, qlonglong total) {
+                        task.setProgressValueMaximum(int(done), int(total));
+                    });
+        std::vector<std::unique_ptr<TMediaImportFile>> prepared;
+        if (!prepareImport(result, paths, prepared))
+            return;
+        stored = storeImport(result, prepared, firstFileNum);
+        if (stored)
+            reloadFileList(FileRow, firstFileNum);
+    }
+    if (stored && paths.size() == 1)
+        editFileDetails(firstFileNum);
+}
+
+bool TAdminContentFilePage::confirmImportRights(TTaskResult &result, int fileCount)
+{
+    const QString text =
+        (fileCount > 1
+             ? tr("Please ensure that you have appropriate permissions to use these works.")
+             : tr("Please ensure that you have appropriate permissions to use this work."))
+        + QStringLiteral("\n\n")
+        + tr("If you are found to not have appropriate permissions then Korvel Software retains "
+             "the right to remove offending item from your Library. If this occurs then student "
+             "questions and results will be affected.")
+        + QStringLiteral("\n\n") + tr("Do you wish to continue?");
+    if (question(text, QMessageBox::No))
+        return true;
+    return result.setError(tr("You cancelled the upload."), TTaskResult::Cancelled, QString());
+}
+
+bool TAdminContentFilePage::prepareImport(TTaskResult &result, const QStringList &paths,
+                                          std::vector<std::unique_ptr<TMediaImportFile>> &prepared)
+{
+    TAppSession *session = this->session();
+    bool warned = false;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        const QString name = info.fileName();
+        std::unique_ptr<TContentFile> file(TContentFile::createNew(result, session->database()));
+        if (!file) {
+            showError(tr("Unable to get keys for file '%1'.").arg(name), result);
+            return false;
+        }
+        file->CONTENT_TYPE = TContentFile::kindForExtension(info.suffix());
+        file->FILE_NAME = name;
+        file->URL = name;
+        auto item = std::make_unique<TMediaImportFile>(std::move(file));
+        bool ready = item->prepareImportFile(result, path, this);
+        if (ready) {
+            m_keptFileNumbers.insert(item->file()->FILE_NUM);
+            const qint64 size = item->uploadDevice()->size();
+            item->file()->SIZE_KB = int((size + sizeKbRounding) / qint64(importBytesPerKb));
+            ready = checkBlobSize(uint(size), result, warned);
+        }
+        if (!ready) {
+            if (result.code() != TTaskResult::Cancelled)
+                showError(tr("Unable to import file '%1'.").arg(name), result);
+            return false;
+        }
+        prepared.push_back(std::move(item));
+        showProgressAgain();
+    }
+    return true;
+}
+
+bool TAdminContentFilePage::storeImport(TTaskResult &result,
+                                        std::vector<std::unique_ptr<TMediaImportFile>> &prepared,
+                                        int &firstFileNum)
+{
+    TContentFileStore *store = contentFileStore();
+    for (std::unique_ptr<TMediaImportFile> &item : prepared) {
+        TContentFile *file = item->file();
+        QUuid uuid;
+        if (!store) {
+            result.setError(tr("No content store is open."), TTaskResult::GeneralError, QString());
+        } else if (store->store(uuid, item->uploadDevice(), file->FILE_NAME, result)
+                   && result.isOk()) {
+            file->UUID = uuid;
+            file->setTitle(file->FILE_NAME);
+            file->isNew = true;
+            contentFiles().append(item->takeFile().release());
+            if (firstFileNum == 0)
+                firstFileNum = file->FILE_NUM;
+            continue;
+        }
+        showError(tr("Unable to upload file '%1'.").arg(file->FILE_NAME), result);
+        return false;
+    }
+    return true;
+}
+
+bool TAdminContentFilePage::checkBlobSize(uint size, TTaskResult &result, bool &warned)
+{
+    const TProgramSettings *settings = TProgramSettings::instance();
+    const double sizeKb = size / importBytesPerKb;
+    const quint32 limit = settings->mediaItemSizeLimit();
+    if (sizeKb > limit)
+        return result.setError(tr("The media file is too large."), TTaskResult::GeneralError,
+                               tr("Media files are limited to %1kb.").arg(limit));
+    if (sizeKb <= settings->mediaItemSizeWarningLimit() || warned)
+        return true;
+    if (question(tr("The media file is large, which may impact performance during student "
+                    "sessions. It is recommended that you reduce the file size. Do you wish to "
+                    "continue anyway?"),
+                 QMessageBox::No)) {
+        warned = true;
+        return true;
+    }
+    return result.setError(tr("The media file size should be reduced."), TTaskResult::Cancelled,
+                           QString());
+}

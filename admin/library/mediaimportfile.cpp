@@ -1,0 +1,115 @@
+#include "admin/library/mediaimportfile.h"
+
+#include "core/base/taskresult.h"
+#include "data/content/contentextract.h"
+#include "data/content/contentfile.h"
+#include "sound/audiosystem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+namespace {
+
+const char *const importContext = "TAdminContentFilePage";
+
+QString importText(const char *text)
+{
+    return QCoreApplication::translate(importContext, text);
+}
+
+bool failWithoutDetail(TTaskResult &result, const QString &message)
+{
+    return result.setError(message, TTaskResult::GeneralError, QString());
+}
+
+bool checkImage(TTaskResult &result, TContentExtract *whole, QIODevice *source)
+{
+    QImageReader reader(source);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return result.setError(importText("Unable to read image."), TTaskResult::GeneralError,
+                               reader.errorString());
+    whole->START_POS = image.width();
+    whole->END_POS = image.height();
+    whole->modified = true;
+    return true;
+}
+
+} // namespace
+
+TMediaImportFile::TMediaImportFile(std::unique_ptr<TContentFile> file) : m_file(std::move(file))
+{
+}
+
+TMediaImportFile::~TMediaImportFile() = default;
+
+std::unique_ptr<TContentFile> TMediaImportFile::takeFile()
+{
+    return std::move(m_file);
+}
+
+bool TMediaImportFile::prepareImportFile(TTaskResult &result, const QString &path,
+                                         QWidget *parent)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return result.setError(importText("Unable to open file for reading."),
+                               TTaskResult::GeneralError, file->errorString());
+    return prepareImportDevice(result, std::move(file), parent);
+}
+
+bool TMediaImportFile::prepareImportDevice(TTaskResult &result, std::unique_ptr<QIODevice> source,
+                                           QWidget *parent)
+{
+    m_source = std::move(source);
+    m_upload = nullptr;
+    m_converted.close();
+    m_converted.setData(QByteArray());
+    if (!m_converted.open(QIODevice::WriteOnly))
+        return failWithoutDetail(result,
+                                 importText("Unable to open a buffer for the converted content."));
+    if (!checkImportContent(result, m_file.get(), m_source.get(), &m_converted, parent)) {
+        result.wrap(importText("There was a problem checking the contents of the file."));
+        return false;
+    }
+    m_converted.close();
+    if (!m_converted.data().isEmpty()) {
+        m_converted.open(QIODevice::ReadOnly);
+        m_upload = &m_converted;
+        return true;
+    }
+    if (m_source->isOpen())
+        m_source->seek(0);
+    else
+        m_source->open(QIODevice::ReadOnly);
+    m_upload = m_source.get();
+    return true;
+}
+
+bool TMediaImportFile::checkImportContent(TTaskResult &result, TContentFile *file,
+                                          QIODevice *source, QIODevice *converted,
+                                          QWidget *parent)
+{
+    TContentExtract *whole = file->defaultExtract();
+    if (!whole)
+        return failWithoutDetail(result,
+                                 importText("Internal error: file missing default extract."));
+    switch (file->CONTENT_TYPE) {
+    case TContentFile::KindUnknown:
+        return failWithoutDetail(
+            result,
+            importText("The file '%1' is not in a supported file format.").arg(file->FILE_NAME));
+    case TContentFile::KindImage:
+        return checkImage(result, whole, source);
+    case TContentFile::KindAudio:
+    case TContentFile::KindNotation:
+    case TContentFile::KindMidi:
+        return TAudioSystem::instance()->convertMedia(result, file, source, converted, parent,
+                                                      false);
+    default:
+        return true;
+    }
+}
