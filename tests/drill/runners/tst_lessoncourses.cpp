@@ -59,7 +59,7 @@ constexpr int lessonsCourseBase = 900000;
 constexpr int velmora = 1;
 
 // The topics whose lessons the seed holds.
-const QList<int> topicsWithLessons = {201};
+const QList<int> topicsWithLessons = {201, 221, 222, 223, 224, 225, 226, 231, 232, 233, 234, 235, 236, 237, 238, 239, 242, 243, 244, 245, 246, 247, 248, 249};
 
 } // namespace
 
