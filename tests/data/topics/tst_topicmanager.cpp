@@ -14,6 +14,7 @@
 #include "support/translationfile.h"
 
 #include <QMap>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -372,6 +373,16 @@ void TestTopicManager::emptyGroupAndSharedTopic()
 
 void TestTopicManager::laterLessonsCourseWins()
 {
+    // The rows below come after the seed's own lessons courses.
+    const auto seeded = [this](int topicNum) {
+        QSqlQuery query(m_seed->database());
+        query.exec(QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_TYPE = 2 "
+                                  "and APP_NUM = 1 and LESSON_TOPIC_NUM = %1")
+                       .arg(topicNum));
+        return query.next() ? query.value(0).toInt() : 0;
+    };
+    const int seededChords = seeded(211);
+    const int seededCadences = seeded(218);
     for (const QString &sql :
          {QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM) "
                          "values (10, 2, 1, 202)"),
@@ -388,8 +399,9 @@ void TestTopicManager::laterLessonsCourseWins()
     TTopicManager manager;
     QVERIFY(load(manager, 1));
     QCOMPARE(intervalRecognition->lessonCourseNum, 11);
-    QCOMPARE(chordRecognition->lessonCourseNum, 0);
-    QCOMPARE(cadences->lessonCourseNum, 0);
+    // A course of another kind or of another application is not taken.
+    QCOMPARE(chordRecognition->lessonCourseNum, seededChords);
+    QCOMPARE(cadences->lessonCourseNum, seededCadences);
     QVERIFY(load(manager, 0));
     QCOMPARE(cadences->lessonCourseNum, 13);
 }

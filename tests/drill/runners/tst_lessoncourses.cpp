@@ -25,8 +25,8 @@
 // The built-in lessons courses of the seed as the lesson runner reads
 // them: each of a few lessons whose pages open from the en-US lesson pack
 // with everything they name, each numbered after its topic, and their
-// titles translated in every shipped language. The topics listed have
-// theirs.
+// titles translated in every shipped language. Every topic of the seed has
+// its own.
 class TestLessonCourses : public QObject
 {
     Q_OBJECT
@@ -44,6 +44,7 @@ private slots:
 
 private:
     QList<int> lessonsCourses() const;
+    QList<int> seededTopics() const;
 
     TMappedResourceFile m_pack;
     std::unique_ptr<SeedDatabase> m_seed;
@@ -58,10 +59,18 @@ constexpr int maximumLessons = 6;
 constexpr int lessonsCourseBase = 900000;
 constexpr int velmora = 1;
 
-// The topics whose lessons the seed holds.
-const QList<int> topicsWithLessons = {201, 221, 222, 223, 224, 225, 226, 231, 232, 233, 234, 235, 236, 237, 238, 239, 242, 243, 244, 245, 246, 247, 248, 249};
-
 } // namespace
+
+QList<int> TestLessonCourses::seededTopics() const
+{
+    QList<int> topics;
+    QSqlQuery query(m_seed->database());
+    if (!query.exec(QStringLiteral("select TOPIC_NUM from G_TOPICS order by TOPIC_NUM")))
+        return topics;
+    while (query.next())
+        topics << query.value(0).toInt();
+    return topics;
+}
 
 QList<int> TestLessonCourses::lessonsCourses() const
 {
@@ -154,7 +163,9 @@ void TestLessonCourses::everyLessonsCourseOpens()
 void TestLessonCourses::topicsHaveTheirLessonsCourse_data()
 {
     QTest::addColumn<int>("topicNum");
-    for (int topicNum : topicsWithLessons)
+    const QList<int> topics = seededTopics();
+    QVERIFY(!topics.isEmpty());
+    for (int topicNum : topics)
         QTest::newRow(qPrintable(QString::number(topicNum))) << topicNum;
 }
 
