@@ -43,8 +43,9 @@ private slots:
     void titlesAreTranslated();
 
 private:
+    // The numbers of the first column of the statement's rows in the seed.
+    QList<int> seedNumbers(const QString &statement) const;
     QList<int> lessonsCourses() const;
-    QList<int> seededTopics() const;
 
     TMappedResourceFile m_pack;
     std::unique_ptr<SeedDatabase> m_seed;
@@ -61,28 +62,22 @@ constexpr int velmora = 1;
 
 } // namespace
 
-QList<int> TestLessonCourses::seededTopics() const
+QList<int> TestLessonCourses::seedNumbers(const QString &statement) const
 {
-    QList<int> topics;
+    QList<int> numbers;
     QSqlQuery query(m_seed->database());
-    if (!query.exec(QStringLiteral("select TOPIC_NUM from G_TOPICS order by TOPIC_NUM")))
-        return topics;
+    if (!query.exec(statement))
+        return numbers;
     while (query.next())
-        topics << query.value(0).toInt();
-    return topics;
+        numbers << query.value(0).toInt();
+    return numbers;
 }
 
 QList<int> TestLessonCourses::lessonsCourses() const
 {
-    QList<int> courses;
-    QSqlQuery query(m_seed->database());
-    if (!query.exec(QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_TYPE = %1 "
-                                   "order by COURSE_NUM")
-                        .arg(int(TCourse::LessonsType))))
-        return courses;
-    while (query.next())
-        courses << query.value(0).toInt();
-    return courses;
+    return seedNumbers(QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_TYPE = %1 "
+                                      "order by COURSE_NUM")
+                           .arg(int(TCourse::LessonsType)));
 }
 
 void TestLessonCourses::initTestCase()
@@ -163,7 +158,8 @@ void TestLessonCourses::everyLessonsCourseOpens()
 void TestLessonCourses::topicsHaveTheirLessonsCourse_data()
 {
     QTest::addColumn<int>("topicNum");
-    const QList<int> topics = seededTopics();
+    const QList<int> topics =
+        seedNumbers(QStringLiteral("select TOPIC_NUM from G_TOPICS order by TOPIC_NUM"));
     QVERIFY(!topics.isEmpty());
     for (int topicNum : topics)
         QTest::newRow(qPrintable(QString::number(topicNum))) << topicNum;
