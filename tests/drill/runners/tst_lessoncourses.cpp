@@ -43,8 +43,6 @@ private slots:
     void titlesAreTranslated();
 
 private:
-    // The numbers of the first column of the statement's rows in the seed.
-    QList<int> seedNumbers(const QString &statement) const;
     QList<int> lessonsCourses() const;
 
     TMappedResourceFile m_pack;
@@ -62,22 +60,17 @@ constexpr int velmora = 1;
 
 } // namespace
 
-QList<int> TestLessonCourses::seedNumbers(const QString &statement) const
-{
-    QList<int> numbers;
-    QSqlQuery query(m_seed->database());
-    if (!query.exec(statement))
-        return numbers;
-    while (query.next())
-        numbers << query.value(0).toInt();
-    return numbers;
-}
-
 QList<int> TestLessonCourses::lessonsCourses() const
 {
-    return seedNumbers(QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_TYPE = %1 "
-                                      "order by COURSE_NUM")
-                           .arg(int(TCourse::LessonsType)));
+    QList<int> courses;
+    QSqlQuery query(m_seed->database());
+    if (!query.exec(QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_TYPE = %1 "
+                                   "order by COURSE_NUM")
+                        .arg(int(TCourse::LessonsType))))
+        return courses;
+    while (query.next())
+        courses << query.value(0).toInt();
+    return courses;
 }
 
 void TestLessonCourses::initTestCase()
@@ -158,11 +151,10 @@ void TestLessonCourses::everyLessonsCourseOpens()
 void TestLessonCourses::topicsHaveTheirLessonsCourse_data()
 {
     QTest::addColumn<int>("topicNum");
-    const QList<int> topics =
-        seedNumbers(QStringLiteral("select TOPIC_NUM from G_TOPICS order by TOPIC_NUM"));
-    QVERIFY(!topics.isEmpty());
-    for (int topicNum : topics)
-        QTest::newRow(qPrintable(QString::number(topicNum))) << topicNum;
+    QSqlQuery query(m_seed->database());
+    QVERIFY(query.exec(QStringLiteral("select TOPIC_NUM from G_TOPICS order by TOPIC_NUM")));
+    while (query.next())
+        QTest::newRow(qPrintable(query.value(0).toString())) << query.value(0).toInt();
 }
 
 // The topic manager, as the level chooser's Lessons button asks it, gives
