@@ -25,7 +25,7 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 
 /* Metre Recognition */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22301, 'Metre Recognition: Hearing the Metre', 'What metre is and how to hear two, three or four beats in a bar.', '223_1.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22302, 'Metre Recognition: 3/4 or 6/8? Simple and Compound Time', 'Why 3/4 and 6/8 sound different although both hold six quavers, and telling 2/4 from 4/4.', '223_2.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22302, 'Metre Recognition: 3/4 or 6/8? Simple and Compound Time', 'Why 3/4 and 6/8 sound different although both hold six [[duration=8 plural]], and telling 2/4 from 4/4.', '223_2.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22303, 'Metre Recognition: Starting the Drills', 'The first levels of the topic and how to practise them.', '223_3.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900223, 2, 1, 223, 'Metre Recognition Lessons', 'Hearing how the beats of music group into bars.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900223, 1, 1, 22301);
@@ -34,7 +34,7 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 
 /* Rhythm Styles */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22401, 'Rhythm Styles: What Makes a Style', 'How the drums, the subdivision and the metre give each style its groove.', '224_1.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22402, 'Rhythm Styles: Telling Similar Styles Apart', 'Even and swung quavers, rock and shuffle, waltz and jazz waltz, bossa nova and samba.', '224_2.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22402, 'Rhythm Styles: Telling Similar Styles Apart', 'Even and swung [[duration=8 plural]], rock and shuffle, waltz and jazz waltz, bossa nova and samba.', '224_2.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22403, 'Rhythm Styles: Starting the Drills', 'The first levels of the topic and how to practise them.', '224_3.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900224, 2, 1, 224, 'Rhythm Styles Lessons', 'Recognising the grooves of popular, jazz and Latin styles.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900224, 1, 1, 22401);
@@ -42,7 +42,7 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900224, 3, 1, 22403);
 
 /* Rhythm Elements */
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22501, 'Rhythm Elements: One Beat at a Time', 'What a rhythm element is, and the elements that divide a crotchet beat.', '225_1.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22501, 'Rhythm Elements: One Beat at a Time', 'What a rhythm element is, and the elements that divide [[duration=4 an_prefix]] beat.', '225_1.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22502, 'Rhythm Elements: Elements That Sound Alike', 'Long-short-short against short-short-long, the dotted rhythm and its reverse, and triplets.', '225_2.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22503, 'Rhythm Elements: Starting the Drills', 'The first levels of the topic and how to practise them.', '225_3.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900225, 2, 1, 225, 'Rhythm Elements Lessons', 'Recognising the rhythm patterns that fill one beat.', 0, 1);
@@ -52,7 +52,7 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 
 /* Rhythm Element Dictation */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22601, 'Rhythm Element Dictation: Writing a Bar Beat by Beat', 'How rhythm element dictation works and how to write a bar one beat at a time.', '226_1.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22602, 'Rhythm Element Dictation: Compound Beats and Common Mistakes', 'The elements of a dotted-crotchet beat and the mistakes to avoid.', '226_2.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22602, 'Rhythm Element Dictation: Compound Beats and Common Mistakes', 'The elements of a dotted-[[duration=4]] beat and the mistakes to avoid.', '226_2.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22603, 'Rhythm Element Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '226_3.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900226, 2, 1, 226, 'Rhythm Element Dictation Lessons', 'Writing rhythms down beat by beat from their elements.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900226, 1, 1, 22601);
@@ -151,7 +151,7 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 
 /* Pulse Tapping */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24301, 'Pulse Tapping: Finding the Beat', 'What the pulse is and how to tap it steadily with the music.', '243_1.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24302, 'Pulse Tapping: Compound Time and Syncopation', 'Tapping the dotted-crotchet beat of 6/8, and holding the beat through syncopation.', '243_2.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24302, 'Pulse Tapping: Compound Time and Syncopation', 'Tapping the dotted-[[duration=4]] beat of 6/8, and holding the beat through syncopation.', '243_2.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24303, 'Pulse Tapping: Starting the Drills', 'The first levels of the topic and how to practise them.', '243_3.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900243, 2, 1, 243, 'Pulse Tapping Lessons', 'Finding the beat of music and tapping it steadily.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900243, 1, 1, 24301);
