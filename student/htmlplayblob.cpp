@@ -57,13 +57,16 @@ void HtmlPlayBlob::fetchRecording()
     TTaskResult result;
     if (!TRecordingBlob::read(m_database, source, m_blobName, data, isPiano, result))
         return;
-    if (source == TRecordingBlob::rsJazzProgression) {
-        setSoundData(data);
-        return;
-    }
-
     TSMF midi;
-    if (source == TRecordingBlob::rsCadence) {
+    if (source == TRecordingBlob::rsJazzProgression) {
+        // A backing of one arrangement plays as it is stored; one holding
+        // both bass styles would sound both basses and both grooves at once.
+        if (!midi.readBlob(data).isEmpty() || !midi.holdsSecondArrangement()) {
+            setSoundData(data);
+            return;
+        }
+        midi.selectJazzTracks(lessonTwoBeat, lessonWithBass, lessonWithDrums);
+    } else if (source == TRecordingBlob::rsCadence) {
         // Cadences are kept as notation: shown in the key they are written in.
         TNotationScore score;
         if (!score.readMusicXmlData(data, TKey(TTonalityClass::tonNone, TKeySignature())).isEmpty())

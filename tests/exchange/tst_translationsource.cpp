@@ -218,8 +218,10 @@ void TestTranslationSource::selectedTexts()
 {
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    // The courses below stand without the seed's lessons courses.
     QCOMPARE(execAll(seed,
-                     {"INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME, COURSE_DESC, "
+                     {"DELETE FROM G_COURSE",
+                      "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME, COURSE_DESC, "
                       "COPYRIGHT_MESSAGE, GROUP_NAME, TRANSLATE) VALUES (1000001, 0, 'Marked course', "
                       "'Its description', 'Its notice', 'Its group', 1)",
                       "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME, TRANSLATE) VALUES "

@@ -172,8 +172,10 @@ void TestXmlExportLegacy::bulkExports()
     QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
     // A syllabus holding a school's library question cannot be exported,
     // nor the course that uses it; they leave no file, and the others are
-    // written all the same.
-    QCOMPARE(execAll(fixture, {"INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (1000002, "
+    // written all the same. The school's courses stand without the seed's
+    // lessons courses.
+    QCOMPARE(execAll(fixture, {"DELETE FROM G_COURSE WHERE COURSE_NUM < 1000000",
+                               "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (1000002, "
                                "'With library questions')",
                                "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
                                "LEVEL_NAME) VALUES (1000009, 1000002, 204, 'A school question')",

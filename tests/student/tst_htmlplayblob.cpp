@@ -112,7 +112,9 @@ QString insertRecordings(const SeedDatabase &seed)
         {"INSERT INTO C_SONG_FORM_MIDI (MIDI_NAME, MIDI_BLOB) VALUES (:v0, :v1)",
          {"Rondo.MID", partsFile({60, 64})}},
         {"INSERT INTO C_JAZCHOPRO_MIDI (MIDIFILE_NAME, MIDIFILE_BLOB) VALUES (:v0, :v1)",
-         {"ii-V-I.mid", partsFile({50, 53, 0, 55, 57})}},
+         {"ii-V-I.mid", partsFile({50, 53, 54})}},
+        {"INSERT INTO C_JAZCHOPRO_MIDI (MIDIFILE_NAME, MIDIFILE_BLOB) VALUES (:v0, :v1)",
+         {"turnaround.mid", partsFile({50, 53, 0, 55, 57})}},
         {"UPDATE OR INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, MIDIFILE_BLOB) VALUES (2, 15, :v0)",
          {partsFile({62, 66})}},
         {"UPDATE OR INSERT INTO C_MODULATION_MIDI (MODULATION_ID, FILE_ID, MIDIFILE_BLOB) VALUES (1, 4, :v0)",
@@ -224,7 +226,10 @@ void TestHtmlPlayBlob::playsTheRecordingNamed_data()
     QTest::newRow("form, named without .mid") << "form" << "rondo" << QList<int>{60, 64};
     QTest::newRow("form, named with .mid") << "form" << "rondo.mid" << QList<int>{};
     QTest::newRow("jazz progression, as stored") << "jazchopro" << "II-V-I.MID"
-                                                 << QList<int>{50, 53, 55, 57};
+                                                 << QList<int>{50, 53, 54};
+    // Both bass styles: the walking bass with its drums.
+    QTest::newRow("jazz progression, second arrangement") << "jazchopro" << "turnaround.mid"
+                                                          << QList<int>{55, 57};
     QTest::newRow("modulation 2, file 15") << "modulation" << "mod2015" << QList<int>{62, 66};
     QTest::newRow("modulation 1, file 4") << "modulation" << "mod1004" << QList<int>{61};
     QTest::newRow("modulation, not numbers") << "modulation" << "modx015" << QList<int>{};

@@ -1,14 +1,8 @@
-#include "data/db/mappedresourcefile.h"
-#include "data/db/resourcesearchpaths.h"
 #include "support/lessonpagecheck.h"
-#include "support/notationelement.h"
-#include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QTest>
-
-#include <memory>
 
 // The reference section of the en-US lesson pack as the build packs it:
 // every page passes the lesson page check (its objects ones the viewer
@@ -23,8 +17,6 @@ private slots:
     void objectsAreOnesTheViewerPlaces();
 
 private:
-    TMappedResourceFile m_pack;
-    std::unique_ptr<SeedDatabase> m_seed;
     LessonPageCheck m_check;
 };
 
@@ -34,12 +26,7 @@ const QString referenceFolder = QStringLiteral(":/lessons/en-US/reference/");
 
 void TestLessonReferencePages::initTestCase()
 {
-    const QString pack = resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc");
-    QVERIFY2(m_pack.registerFile(pack), qPrintable(pack));
-    QCOMPARE(loadTimeSigCatalogue(), QString());
-    m_seed = std::make_unique<SeedDatabase>();
-    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    QCOMPARE(m_check.load(m_seed->database()), QString());
+    QCOMPARE(m_check.open(), QString());
 }
 
 void TestLessonReferencePages::objectsAreOnesTheViewerPlaces_data()

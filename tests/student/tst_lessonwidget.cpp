@@ -66,9 +66,15 @@ private slots:
     void printsThePagesChosenInThePrinterDialog();
     void referencePagesInTheViewer_data();
     void referencePagesInTheViewer();
+    void lessonPagesInTheViewer_data();
+    void lessonPagesInTheViewer();
     void pictureOnScreen();
 
 private:
+    // The rows of the pages of a folder of the pack, and one page shown.
+    void packedPagesInTheViewer_data(const QString &folder);
+    void packedPageInTheViewer(const QString &folder);
+
     // The seed's catalogues behind the reference pages' panels, loaded by
     // the first page that needs them.
     std::unique_ptr<SeedDatabase> m_seed;
@@ -88,6 +94,8 @@ public slots:
 
 namespace {
 
+const QString referencePagesFolder = QStringLiteral(":/lessons/en-US/reference/");
+const QString lessonPagesFolder = QStringLiteral(":/lessons/en-US/html/");
 constexpr int kPageWidth = 640;
 constexpr int kPageHeight = 480;
 // Of a printed page rendered at 72 dots per inch: the rows of antialiased
@@ -570,23 +578,23 @@ void TestLessonWidget::printsThePagesChosenInThePrinterDialog()
              qPrintable(facts));
 }
 
-// Every page of the en-US reference section, as the lesson viewer shows it
-// from the lesson pack: each object of a size becomes a widget of that size,
-// shown in the page, and no marker is left in the text.
-void TestLessonWidget::referencePagesInTheViewer_data()
+// Every page of a section of the en-US lesson pack, as the lesson viewer
+// shows it from the pack: each object of a size becomes a widget of that
+// size, shown in the page, and no marker is left in the text.
+void TestLessonWidget::packedPagesInTheViewer_data(const QString &folder)
 {
     QTest::addColumn<QString>("page");
 
     TMappedResourceFile pack;
     QVERIFY(pack.registerFile(resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc")));
-    const QStringList pages = QDir(QStringLiteral(":/lessons/en-US/reference/"))
-                                  .entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    const QStringList pages =
+        QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
     QVERIFY(!pages.isEmpty());
     for (const QString &page : pages)
         QTest::newRow(qPrintable(page)) << page;
 }
 
-void TestLessonWidget::referencePagesInTheViewer()
+void TestLessonWidget::packedPageInTheViewer(const QString &folder)
 {
     QFETCH(QString, page);
 
@@ -598,7 +606,7 @@ void TestLessonWidget::referencePagesInTheViewer()
     TMappedResourceFile pack;
     QVERIFY(pack.registerFile(resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc")));
     TLessonViewer viewer(nullptr, nullptr);
-    viewer.showSingleLesson(page, QStringLiteral("qrc:/lessons/en-US/reference/") + page,
+    viewer.showSingleLesson(page, QStringLiteral("qrc") + folder + page,
                             QString(), TDuration::British);
     viewer.resize(900, 700);
     viewer.show();
@@ -606,7 +614,7 @@ void TestLessonWidget::referencePagesInTheViewer()
     TLessonWidget *lesson = viewer.lesson();
     QVERIFY(!lesson->browser()->toPlainText().contains(QStringLiteral("[[object")));
     const HtmlObjectList &records = lesson->objectHandler()->objects();
-    QFile file(QStringLiteral(":/lessons/en-US/reference/") + page);
+    QFile file(folder + page);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QCOMPARE(int(records.size()), int(text.count("<object ")));
@@ -634,7 +642,8 @@ void TestLessonWidget::referencePagesInTheViewer()
     // is also for people to look at, under the display server).
     bar->setValue(0);
     QCoreApplication::processEvents();
-    const WidgetPicture onScreen(&viewer, QStringLiteral("reference-") + QFileInfo(page).baseName());
+    const WidgetPicture onScreen(&viewer, QDir(folder).dirName() + QLatin1Char('-')
+                                              + QFileInfo(page).baseName());
     const QWidget *viewport = lesson->browser()->viewport();
     for (const auto &record : records) {
         const QRect shown(record->widget->mapTo(viewport, QPoint()), record->widget->size());
@@ -644,6 +653,28 @@ void TestLessonWidget::referencePagesInTheViewer()
         QVERIFY2(!WidgetPicture::inkBounds(part, part.pixelColor(0, 0)).isNull(),
                  qPrintable(record->type));
     }
+}
+
+// The reference section.
+void TestLessonWidget::referencePagesInTheViewer_data()
+{
+    packedPagesInTheViewer_data(referencePagesFolder);
+}
+
+void TestLessonWidget::referencePagesInTheViewer()
+{
+    packedPageInTheViewer(referencePagesFolder);
+}
+
+// The topics' lessons.
+void TestLessonWidget::lessonPagesInTheViewer_data()
+{
+    packedPagesInTheViewer_data(lessonPagesFolder);
+}
+
+void TestLessonWidget::lessonPagesInTheViewer()
+{
+    packedPageInTheViewer(lessonPagesFolder);
 }
 
 // A page of several objects under a display server, for people to look at.

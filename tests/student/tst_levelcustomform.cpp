@@ -316,7 +316,8 @@ void TestLevelCustomForm::customLevelHostsTheTopicsEditor()
     QApplication::sendEvent(form, &languageChange);
     QCOMPARE(heading->text(), QStringLiteral("Interval Recognition Custom Level"));
     QCOMPARE(form->windowTitle(), QStringLiteral(" "));
-    QVERIFY(!child<QToolButton>(form, "btnLessons")->isEnabled());
+    // The topic has its lessons course in the seed.
+    QVERIFY(child<QToolButton>(form, "btnLessons")->isEnabled());
 }
 
 void TestLevelCustomForm::startOnTheCustomLevel_data()

@@ -1,12 +1,14 @@
 #include "support/lessonpagecheck.h"
 
 #include "core/base/taskresult.h"
+#include "data/db/resourcesearchpaths.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "notation/view/notation.h"
 #include "student/htmlobject.h"
 #include "student/lessonwidget.h"
+#include "support/notationelement.h"
 #include "theory/catalogues/recordingblob.h"
 #include "theory/duration.h"
 
@@ -102,11 +104,25 @@ QString attributeValue(const HtmlObject &object, const QString &name)
 
 } // namespace
 
-QString LessonPageCheck::load(const QSqlDatabase &seed)
+QSqlDatabase LessonPageCheck::seed() const
 {
-    m_seed = seed;
+    return m_seed ? m_seed->database() : QSqlDatabase();
+}
+
+QString LessonPageCheck::open()
+{
+    const QString pack = resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc");
+    if (!m_pack.registerFile(pack))
+        return QStringLiteral("cannot register ") + pack;
+    const QString catalogueError = loadTimeSigCatalogue();
+    if (!catalogueError.isEmpty())
+        return catalogueError;
+    m_seed = std::make_unique<SeedDatabase>();
+    if (!m_seed->isValid())
+        return m_seed->errorText();
+    const QSqlDatabase database = m_seed->database();
     for (const auto &rows : showableRows) {
-        QSqlQuery query(seed);
+        QSqlQuery query(database);
         if (!query.exec(rows.second))
             return rows.second;
         QSet<int> &numbers = m_showable[rows.first];
@@ -115,7 +131,7 @@ QString LessonPageCheck::load(const QSqlDatabase &seed)
         if (numbers.isEmpty())
             return QStringLiteral("no rows: ") + rows.second;
     }
-    QSqlQuery extracts(seed);
+    QSqlQuery extracts(database);
     if (!extracts.exec(QStringLiteral("select EXTRACT_NUM from C_CONTENT_EXTRACT")))
         return extracts.lastError().text();
     while (extracts.next())
@@ -134,7 +150,7 @@ QString LessonPageCheck::playObjectFault(const QString &blobType, const QString 
     QByteArray data;
     bool isPiano = false;
     TTaskResult result;
-    if (!TRecordingBlob::read(m_seed, source, blobName, data, isPiano, result) || data.isEmpty())
+    if (!TRecordingBlob::read(seed(), source, blobName, data, isPiano, result) || data.isEmpty())
         return QStringLiteral("no %1 recording %2").arg(blobType, blobName);
     return QString();
 }

@@ -1,11 +1,16 @@
 #ifndef TESTS_SUPPORT_LESSONPAGECHECK_H
 #define TESTS_SUPPORT_LESSONPAGECHECK_H
 
+#include "data/db/mappedresourcefile.h"
+#include "support/seeddatabase.h"
+
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // What a lesson page of a packed lesson folder must be before a student
 // sees it: every object element one the lesson viewer places (a known type,
@@ -18,9 +23,12 @@
 class LessonPageCheck
 {
 public:
-    // Reads from the seed the rows the objects may name; empty on success,
-    // else what failed.
-    QString load(const QSqlDatabase &seed);
+    // Registers the en-US lesson pack as the build packs it, makes a seed
+    // copy and reads from it the rows the objects may name; empty on
+    // success, else what failed.
+    QString open();
+    // The seed copy, once open.
+    QSqlDatabase seed() const;
 
     // The faults of the page at the resource path (":/lessons/..."), one
     // line each; empty when it has none.
@@ -29,7 +37,8 @@ public:
 private:
     QString playObjectFault(const QString &blobType, const QString &blobName) const;
 
-    QSqlDatabase m_seed;
+    TMappedResourceFile m_pack;
+    std::unique_ptr<SeedDatabase> m_seed;
     // Per object type, the seed's numbers its numbers attribute may name.
     QHash<QString, QSet<int>> m_showable;
     QSet<int> m_extracts;

@@ -918,7 +918,9 @@ void TestCourseEntriesPage::warningTimeFollowsTheLimit()
     addEntry(schoolCourseNum, 1, 0, QStringLiteral("Intervals"));
     addLevelDrill(schoolCourseNum, 1, seededLevel(*m_seed));
     QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 300, "
-                                 "TIMER_ALERT_TYPE = 2, WARNING_TIME_SECS = 600")),
+                                 "TIMER_ALERT_TYPE = 2, WARNING_TIME_SECS = 600 where "
+                                 "COURSE_NUM = %1")
+                      .arg(schoolCourseNum)),
              QString());
     addEntry(schoolCourseNum, 2, 3, QStringLiteral("Welcome"));
     const auto form = openEntries(23, schoolCourseNum);
@@ -932,7 +934,8 @@ void TestCourseEntriesPage::warningTimeFollowsTheLimit()
     QCOMPARE(warning->currentValue(0), 5);
     clickRow(child<QTreeWidget>(*form, "entryTree"), 1);
     QCOMPARE(m_seed->value(QStringLiteral("select WARNING_TIME_SECS from G_COURSE_ENTRY where "
-                                          "ENTRY_NUM = 1"))
+                                          "COURSE_NUM = %1 and ENTRY_NUM = 1")
+                               .arg(schoolCourseNum))
                  .toInt(),
              300);
     clickRow(child<QTreeWidget>(*form, "entryTree"), 0);

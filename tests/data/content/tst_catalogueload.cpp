@@ -40,8 +40,8 @@ using Counter = std::function<int()>;
 
 // One step of the start-up data load that fills a catalogue, and whether
 // the product ships the catalogue's tables without rows: the recordings
-// other than the rhythm styles', ornaments, lessons, jazz progressions,
-// content packs and media.
+// other than the rhythm styles', ornaments, jazz progressions, content packs
+// and media.
 struct LoadStep
 {
     const char *progressText;
@@ -90,7 +90,7 @@ QList<LoadStep> loadSteps()
          [](TTaskResult &r, const QSqlDatabase &d) { return loadCadenceMidiFiles(cadenceMidiFiles(), r, d); },
          [] { return cadenceMidiFiles().count(); }, false},
         {"Loading Lessons", [](TTaskResult &r, const QSqlDatabase &d) { return lessons().load(r, d); },
-         [] { return lessons().count(); }, true},
+         [] { return lessons().count(); }, false},
 
         {"Loading Chords", [](TTaskResult &r, const QSqlDatabase &d) { return TChordCatalogue::instance()->load(r, d); },
          [] { return TChordCatalogue::instance()->chords.count(); }, false},

@@ -18,7 +18,7 @@ private slots:
     void init();
     void cleanup();
 
-    void seedListsAreEmpty();
+    void seedShipsBuiltInLessonsAndNoContentPacks();
     void lessonsInTheOrderOfTheirShownNames();
     void visibleChoices_data();
     void visibleChoices();
@@ -34,6 +34,9 @@ void TestLessonList::init()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    // Past the first test, the lessons are the test's own.
+    if (QByteArray(QTest::currentTestFunction()) != "seedShipsBuiltInLessonsAndNoContentPacks")
+        exec(QStringLiteral("delete from G_LESSON"));
 }
 
 void TestLessonList::cleanup()
@@ -43,12 +46,16 @@ void TestLessonList::cleanup()
     m_seed.reset();
 }
 
-void TestLessonList::seedListsAreEmpty()
+void TestLessonList::seedShipsBuiltInLessonsAndNoContentPacks()
 {
     TTaskResult result;
     lessons().append(new TLesson);
     QVERIFY(lessons().load(result, m_seed->database()));
-    QVERIFY(lessons().isEmpty());
+    QVERIFY(!lessons().isEmpty());
+    for (const TLesson *lesson : lessons()) {
+        QVERIFY(lesson->LESSON_NUM > 0 && lesson->LESSON_NUM < 1000000);
+        QVERIFY(!lesson->name.isEmpty());
+    }
     contentOptions().append(new TContentOption);
     QVERIFY(contentOptions().read(result, m_seed->database()));
     QVERIFY(contentOptions().isEmpty());

@@ -289,7 +289,9 @@ void TestCourse::classLinksWrittenWhenRetriedAfterFailure()
     course.classLinksModified = true;
     // Class 1000042 does not exist yet: its link breaks the class key.
     QVERIFY(!save(course));
-    QCOMPARE(courseColumn(QStringLiteral("select count(*) from G_COURSE")), QStringList{"0"});
+    QCOMPARE(courseColumn(QStringLiteral("select count(*) from G_COURSE where COURSE_NUM = %1")
+                              .arg(course.COURSE_NUM)),
+             QStringList{"0"});
     QVERIFY(course.classLinksModified);
 
     QCOMPARE(m_seed->exec(QStringLiteral("insert into G_CLASS (CLASS_NUM, CLASS_NAME) values "

@@ -326,7 +326,9 @@ void TestCourseEntry::nullColumns()
              QStringList{"1|1|1|1"});
     entry.setEntryType(LessonEntry);
     QVERIFY2(save(entry), qPrintable(m_result.fullText()));
-    QCOMPARE(queryColumn(database(), QStringLiteral("select LESSON_NUM from G_COURSE_ENTRY")),
+    QCOMPARE(queryColumn(database(), QStringLiteral("select LESSON_NUM from G_COURSE_ENTRY "
+                                                    "where COURSE_NUM = %1")
+                                         .arg(entry.COURSE_NUM)),
              QStringList{"9"});
 }
 

@@ -59,7 +59,9 @@ void TestCourseList::initTestCase()
     TProgramSettings::instance()->setApplication(1);
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    // The courses below stand alone, without the seed's lessons courses.
     const QStringList rows{
+        QStringLiteral("delete from G_COURSE"),
         QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
                        "values (%1, 0, 1, 'Zed')")
             .arg(ownCourse),

@@ -177,7 +177,9 @@ void TestCourseMaintenance::copyWithoutKeySourceRunsNothing()
     QCOMPARE(m_seed->exec(QStringLiteral("drop procedure ID_G_COURSE")), QString());
     QCOMPARE(TCourse::copyCourse(m_result, courseNum, database()), -1);
     QVERIFY(!m_result.isOk());
-    QCOMPARE(queryColumn(database(), QStringLiteral("select count(*) from G_COURSE")),
+    // The school's course alone, no copy of it.
+    QCOMPARE(queryColumn(database(), QStringLiteral("select count(*) from G_COURSE where "
+                                                    "COURSE_NUM >= 1000000")),
              QStringList{"1"});
 }
 

@@ -5,15 +5,12 @@
 #include "data/courses/courseentry.h"
 #include "data/courses/courseentrytype.h"
 #include "data/courses/courselist.h"
-#include "data/db/mappedresourcefile.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/topic.h"
 #include "data/topics/topicmanager.h"
 #include "drill/runners/courserunnerentry.h"
 #include "support/lessonpagecheck.h"
-#include "support/notationelement.h"
-#include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
 #include <QSqlQuery>
@@ -45,8 +42,6 @@ private slots:
 private:
     QList<int> lessonsCourses() const;
 
-    TMappedResourceFile m_pack;
-    std::unique_ptr<SeedDatabase> m_seed;
     LessonPageCheck m_check;
 };
 
@@ -63,7 +58,7 @@ constexpr int velmora = 1;
 QList<int> TestLessonCourses::lessonsCourses() const
 {
     QList<int> courses;
-    QSqlQuery query(m_seed->database());
+    QSqlQuery query(m_check.seed());
     if (!query.exec(QStringLiteral("select COURSE_NUM from G_COURSE where COURSE_TYPE = %1 "
                                    "order by COURSE_NUM")
                         .arg(int(TCourse::LessonsType))))
@@ -77,14 +72,9 @@ void TestLessonCourses::initTestCase()
 {
     QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true,
                                                  QStringLiteral("Velmora")));
-    const QString pack = resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc");
-    QVERIFY2(m_pack.registerFile(pack), qPrintable(pack));
-    QCOMPARE(loadTimeSigCatalogue(), QString());
-    m_seed = std::make_unique<SeedDatabase>();
-    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    QCOMPARE(m_check.load(m_seed->database()), QString());
+    QCOMPARE(m_check.open(), QString());
     TTaskResult result;
-    QVERIFY2(lessons().load(result, m_seed->database()), qPrintable(result.fullText()));
+    QVERIFY2(lessons().load(result, m_check.seed()), qPrintable(result.fullText()));
 }
 
 void TestLessonCourses::cleanupTestCase()
@@ -106,13 +96,13 @@ void TestLessonCourses::everyLessonsCourseOpens()
     QFETCH(int, courseNum);
     TTaskResult result;
     const std::unique_ptr<TCourse> course(
-        TCourseList::loadCourse(result, m_seed->database(), courseNum, QString()));
+        TCourseList::loadCourse(result, m_check.seed(), courseNum, QString()));
     QVERIFY2(course && result.isOk(), qPrintable(result.fullText()));
     QCOMPARE(course->COURSE_NUM, lessonsCourseBase + course->LESSON_TOPIC_NUM);
     QCOMPARE(course->APP_NUM, velmora);
     QVERIFY(!course->CAN_DELETE);
     QVERIFY(!course->COURSE_NAME.isEmpty());
-    TSqlQuery query(m_seed->database());
+    TSqlQuery query(m_check.seed());
     QVERIFY2(course->entries.read(result, query, courseNum, course->translateTexts()),
              qPrintable(result.fullText()));
     QVERIFY2(course->entries.size() >= minimumLessons && course->entries.size() <= maximumLessons,
@@ -164,7 +154,7 @@ void TestLessonCourses::topicsHaveTheirLessonsCourse()
     QFETCH(int, topicNum);
     TTopicManager manager;
     TTaskResult result;
-    QVERIFY2(manager.load(result, m_seed->database(), velmora, false),
+    QVERIFY2(manager.load(result, m_check.seed(), velmora, false),
              qPrintable(result.fullText()));
     const QSharedPointer<TTopic> topic = findTopic(manager.topics(), topicNum);
     QVERIFY(topic);
@@ -187,7 +177,7 @@ void TestLessonCourses::titlesAreTranslated()
     const QString file = resourcesFolder() + QStringLiteral("/i18n/ks_") + language
                          + QStringLiteral(".qm");
     QVERIFY2(translator.load(file), qPrintable(file));
-    QSqlQuery query(m_seed->database());
+    QSqlQuery query(m_check.seed());
     QVERIFY(query.exec(QStringLiteral(
         "select 'g_course.course_name', C.COURSE_NAME from G_COURSE C where C.COURSE_TYPE = 2 "
         "union select 'g_lesson.lesson_name', L.LESSON_NAME from G_LESSON L "
