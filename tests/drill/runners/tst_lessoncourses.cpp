@@ -141,7 +141,7 @@ void TestLessonCourses::everyLessonsCourseOpens()
 void TestLessonCourses::topicsHaveTheirLessonsCourse_data()
 {
     QTest::addColumn<int>("topicNum");
-    QSqlQuery query(m_seed->database());
+    QSqlQuery query(m_check.seed());
     QVERIFY(query.exec(QStringLiteral("select TOPIC_NUM from G_TOPICS order by TOPIC_NUM")));
     while (query.next())
         QTest::newRow(qPrintable(query.value(0).toString())) << query.value(0).toInt();
