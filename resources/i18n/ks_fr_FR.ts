@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Pulse Tapping Lessons</source>
-        <translation>Leçons : battue de la pulsation</translation>
+        <translation>Leçons : frapper la pulsation</translation>
     </message>
     <message>
         <source>Pitch Dictation Lessons</source>
@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>Advanced Part Dictation Lessons</source>
-        <translation>Leçons : dictée de voix avancée</translation>
+        <translation>Leçons : dictée polyphonique avancée</translation>
     </message>
     <message>
         <source>Part Dictation Lessons</source>
-        <translation>Leçons : dictée de voix</translation>
+        <translation>Leçons : dictée polyphonique</translation>
     </message>
 </context>
 <context>
@@ -293,15 +293,15 @@
     </message>
     <message>
         <source>Pulse Tapping: Finding the Beat</source>
-        <translation>Battue de la pulsation : trouver la pulsation</translation>
+        <translation>Frapper la pulsation : trouver la pulsation</translation>
     </message>
     <message>
         <source>Pulse Tapping: Compound Time and Syncopation</source>
-        <translation>Battue de la pulsation : mesures composées et syncopes</translation>
+        <translation>Frapper la pulsation : mesures composées et syncopes</translation>
     </message>
     <message>
         <source>Pulse Tapping: Starting the Drills</source>
-        <translation>Battue de la pulsation : premiers exercices</translation>
+        <translation>Frapper la pulsation : premiers exercices</translation>
     </message>
     <message>
         <source>Pitch Dictation: Pitches in a Key</source>
@@ -353,27 +353,27 @@
     </message>
     <message>
         <source>Advanced Part Dictation: Chromatic Chords in Four Parts</source>
-        <translation>Dictée de voix avancée : accords chromatiques à quatre voix</translation>
+        <translation>Dictée polyphonique avancée : accords chromatiques à quatre voix</translation>
     </message>
     <message>
         <source>Advanced Part Dictation: Diminished Sevenths and Augmented Sixths</source>
-        <translation>Dictée de voix avancée : septièmes diminuées et sixtes augmentées</translation>
+        <translation>Dictée polyphonique avancée : septièmes diminuées et sixtes augmentées</translation>
     </message>
     <message>
         <source>Advanced Part Dictation: Starting the Drills</source>
-        <translation>Dictée de voix avancée : premiers exercices</translation>
+        <translation>Dictée polyphonique avancée : premiers exercices</translation>
     </message>
     <message>
         <source>Part Dictation: Four Parts: Soprano, Alto, Tenor and Bass</source>
-        <translation>Dictée de voix : quatre voix : soprano, alto, ténor et basse</translation>
+        <translation>Dictée polyphonique : quatre voix : soprano, alto, ténor et basse</translation>
     </message>
     <message>
         <source>Part Dictation: Bass First, Then the Soprano</source>
-        <translation>Dictée de voix : d'abord la basse, puis le soprano</translation>
+        <translation>Dictée polyphonique : d'abord la basse, puis le soprano</translation>
     </message>
     <message>
         <source>Part Dictation: Starting the Drills</source>
-        <translation>Dictée de voix : premiers exercices</translation>
+        <translation>Dictée polyphonique : premiers exercices</translation>
     </message>
 </context>
 <!-- rhythm, pitch, melody and form lessons -->
