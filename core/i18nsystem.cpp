@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QTranslator>
 
@@ -19,6 +20,9 @@ TSingleton<Ti18nSystem> i18nSystem;
 
 const QString defaultLanguage = QStringLiteral("en_US");
 const QString pseudoLanguage = QStringLiteral("en_IV");
+const QString lessonResourceScheme = QStringLiteral("qrc");
+// Where the pages another language lacks are taken from.
+const QString englishLessonRoot = QStringLiteral(":/lessons/en-US/");
 
 QString hyphenated(QString code)
 {
@@ -93,8 +97,16 @@ bool Ti18nSystem::setLanguage(const QString &code, bool force, const QString &ap
     m_currentLanguage = code;
     switchLessonPacks(hyphenated(code));
     m_lessonRoot = QStringLiteral(":/lessons/") + hyphenated(code) + QLatin1Char('/');
-    m_lessonRootUrl = QStringLiteral("qrc") + m_lessonRoot;
+    m_lessonRootUrl = lessonResourceScheme + m_lessonRoot;
     return true;
+}
+
+QString Ti18nSystem::lessonPageUrl(const QString &relativePath) const
+{
+    if (!m_lessonRoot.isEmpty() && !QFile::exists(m_lessonRoot + relativePath)
+        && QFile::exists(englishLessonRoot + relativePath))
+        return lessonResourceScheme + englishLessonRoot + relativePath;
+    return m_lessonRootUrl + relativePath;
 }
 
 // The toolkit consults the translator installed last first: the toolkit's

@@ -52,6 +52,10 @@ public:
     // The resource folder of the current language's lesson pages.
     const QString &lessonRoot() const { return m_lessonRoot; }
     const QString &lessonRootUrl() const { return m_lessonRootUrl; }
+    // The address of a page under the lesson root ("html/page.html"); a page
+    // the current language's pack lacks comes from the en-US pack, as the
+    // files a page names do.
+    QString lessonPageUrl(const QString &relativePath) const;
     const QList<TLanguageItem> &languages() const { return m_languages; }
 
 private:

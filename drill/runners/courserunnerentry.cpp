@@ -281,12 +281,12 @@ QString TCourseRunnerEntry::displayTitle(int rhythmLanguage) const
 
 QString TCourseRunnerEntry::htmlPath() const
 {
-    const QString root = Ti18nSystem::instance()->lessonRootUrl();
+    const Ti18nSystem *languages = Ti18nSystem::instance();
     if (entryType() == LessonEntry && lesson && !lesson->LESSON_FILENAME.isEmpty())
-        return root + QStringLiteral("html/") + lesson->LESSON_FILENAME;
+        return languages->lessonPageUrl(QStringLiteral("html/") + lesson->LESSON_FILENAME);
     if (entryType() == DisplayEntry
         && entry->DISPLAY_DESC.toLower().contains(QLatin1String(".htm")))
-        return root + QStringLiteral("html-display/") + entry->DISPLAY_DESC;
+        return languages->lessonPageUrl(QStringLiteral("html-display/") + entry->DISPLAY_DESC);
     return QString();
 }
 

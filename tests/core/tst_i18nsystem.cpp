@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QMap>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -94,11 +95,14 @@ void TestI18nSystem::initTestCase()
     QDir::setSearchPaths(QStringLiteral("lessons"), {m_folder.path()});
     for (const char *code : {"en-US", "fr-FR", "de-DE", "zh-Hans-CN"}) {
         const QString hyphenated = QLatin1String(code);
+        QMap<QString, QByteArray> pages{{QStringLiteral("lessons/%1/index.html").arg(hyphenated),
+                                         "<h1>" + hyphenated.toLatin1() + "</h1>"}};
+        // A lesson only the English pack has.
+        if (hyphenated == QLatin1String("en-US"))
+            pages.insert(QStringLiteral("lessons/en-US/html/1.html"), "<h1>One</h1>");
         QString error;
         QVERIFY2(!buildResourceBundle(m_folder.path(), QStringLiteral("lessons-%1.rcc").arg(hyphenated),
-                                      {{QStringLiteral("lessons/%1/index.html").arg(hyphenated),
-                                        "<h1>" + hyphenated.toLatin1() + "</h1>"}},
-                                      &error)
+                                      pages, &error)
                       .isEmpty(),
                  qPrintable(error));
     }
@@ -229,6 +233,14 @@ void TestI18nSystem::realLanguagesAndTheirPacks()
     QTRY_COMPARE(m_form->programText->text(), QStringLiteral("Hilfe anzeigen"));
     QVERIFY(QFile::exists(lessonFile(QStringLiteral("de-DE"))));
     QVERIFY(QFile::exists(lessonFile(QStringLiteral("en-US"))));
+    // A page of the language's own comes from its pack, one it lacks from
+    // the English pack, and one neither has is named under its own root.
+    QCOMPARE(i18n->lessonPageUrl(QStringLiteral("index.html")),
+             QStringLiteral("qrc:/lessons/de-DE/index.html"));
+    QCOMPARE(i18n->lessonPageUrl(QStringLiteral("html/1.html")),
+             QStringLiteral("qrc:/lessons/en-US/html/1.html"));
+    QCOMPARE(i18n->lessonPageUrl(QStringLiteral("html/2.html")),
+             QStringLiteral("qrc:/lessons/de-DE/html/2.html"));
 }
 
 void TestI18nSystem::codeWithTwoUnderscores()

@@ -39,6 +39,7 @@ private slots:
     void init();
     void cleanup();
 
+    void chooserOpensTheFirstLessonWhoseExamplePlays_data();
     void chooserOpensTheFirstLessonWhoseExamplePlays();
     void firstLessonOnScreen();
 
@@ -57,7 +58,6 @@ private:
 
 namespace {
 TTestGlobal<SampleTopic> intervalComparison(__FILE__, 201, "V_INTCOM");
-const QString firstLessonTitle = QStringLiteral("Interval Comparison: Larger or Smaller");
 // The first example: C up to D, a major second.
 const QList<int> majorSecond = {60, 62};
 } // namespace
@@ -85,6 +85,7 @@ void TestSeededLessons::init()
 
 void TestSeededLessons::cleanup()
 {
+    Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), false, QStringLiteral("Velmora"));
     TAudioSystem::instance()->stopAll();
     m_chooser.reset();
     m_runner.reset();
@@ -118,14 +119,29 @@ TNotation *TestSeededLessons::firstExample(TLessonViewer *viewer) const
     return nullptr;
 }
 
+void TestSeededLessons::chooserOpensTheFirstLessonWhoseExamplePlays_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << QStringLiteral("en_US")
+                             << QStringLiteral("Interval Comparison: Larger or Smaller");
+    // No German pages: the English page under its translated title.
+    QTest::newRow("German") << QStringLiteral("de_DE")
+                            << QStringLiteral("Intervallvergleich: größer oder kleiner");
+}
+
 void TestSeededLessons::chooserOpensTheFirstLessonWhoseExamplePlays()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QVERIFY(Ti18nSystem::instance()->setLanguage(language, true, QStringLiteral("Velmora")));
+    lessons().retranslate();
     // The topic learnt its seeded lessons course with the topics' load.
     QCOMPARE(intervalComparison->lessonCourseNum, 900201);
     TLessonViewer *viewer = openFromTheChooser();
     QVERIFY(viewer);
     QVERIFY(!m_chooser->isVisible());
-    QCOMPARE(viewer->windowTitle(), firstLessonTitle);
+    QCOMPARE(viewer->windowTitle(), title);
     QVERIFY(viewer->lesson()->browser()->toPlainText().startsWith(
         QStringLiteral("Larger or smaller")));
     TNotation *example = firstExample(viewer);
