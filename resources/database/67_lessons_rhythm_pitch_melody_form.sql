@@ -8,11 +8,13 @@
 /* Rhythmic Dictation */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22101, 'Rhythmic Dictation: Writing Down a Rhythm', 'What rhythmic dictation asks and how to follow the beat while you listen.', '221_1.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22102, 'Rhythmic Dictation: Dotted Notes, Rests and Common Mistakes', 'Telling dotted rhythms from even ones, hearing rests, and the slips that cost marks.', '221_2.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22103, 'Rhythmic Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '221_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22103, 'Rhythmic Dictation: Compound Time, Syncopation and Triplets', 'Writing rhythms in 6/8, notes that start between the beats, and three notes in the time of two.', '221_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22104, 'Rhythmic Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '221_4.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900221, 2, 1, 221, 'Rhythmic Dictation Lessons', 'Hearing a rhythm and writing it down in notation.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900221, 1, 1, 22101);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900221, 2, 1, 22102);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900221, 3, 1, 22103);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900221, 4, 1, 22104);
 
 /* Rhythm Imitation */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22201, 'Rhythm Imitation: Tapping Back a Rhythm', 'What rhythm imitation asks and how to remember a rhythm before you tap it.', '222_1.html');
@@ -89,11 +91,13 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 /* Melodic Dictation */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (23401, 'Melodic Dictation: Writing Down a Melody', 'What melodic dictation asks and how to listen to a melody in stages.', '234_1.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (23402, 'Melodic Dictation: Steps, Skips and Common Mistakes', 'Telling steps from skips, and the slips that make a melody come out wrong.', '234_2.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (23403, 'Melodic Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '234_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (23403, 'Melodic Dictation: Minor Keys and the Bass Clef', 'Hearing melodies in a minor key and writing them in the bass clef.', '234_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (23404, 'Melodic Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '234_4.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900234, 2, 1, 234, 'Melodic Dictation Lessons', 'Hearing a melody and writing it down.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900234, 1, 1, 23401);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900234, 2, 1, 23402);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900234, 3, 1, 23403);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900234, 4, 1, 23404);
 
 /* Pitch Imitation */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (23501, 'Pitch Imitation: Singing Back a Note', 'What pitch imitation asks and how to match a note with your voice.', '235_1.html');

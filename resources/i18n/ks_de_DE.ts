@@ -108,6 +108,10 @@
         <translation>Rhythmusdiktat: punktierte Noten, Pausen und häufige Fehler</translation>
     </message>
     <message>
+        <source>Rhythmic Dictation: Compound Time, Syncopation and Triplets</source>
+        <translation>Rhythmusdiktat: zusammengesetzte Takte, Synkopen und Triolen</translation>
+    </message>
+    <message>
         <source>Rhythmic Dictation: Starting the Drills</source>
         <translation>Rhythmusdiktat: die ersten Übungen</translation>
     </message>
@@ -214,6 +218,10 @@
     <message>
         <source>Melodic Dictation: Steps, Skips and Common Mistakes</source>
         <translation>Melodiediktat: Schritte, Sprünge und häufige Fehler</translation>
+    </message>
+    <message>
+        <source>Melodic Dictation: Minor Keys and the Bass Clef</source>
+        <translation>Melodiediktat: Molltonarten und Bassschlüssel</translation>
     </message>
     <message>
         <source>Melodic Dictation: Starting the Drills</source>

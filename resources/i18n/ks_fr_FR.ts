@@ -108,6 +108,10 @@
         <translation>Dictée rythmique : notes pointées, silences et erreurs fréquentes</translation>
     </message>
     <message>
+        <source>Rhythmic Dictation: Compound Time, Syncopation and Triplets</source>
+        <translation>Dictée rythmique : mesures composées, syncopes et triolets</translation>
+    </message>
+    <message>
         <source>Rhythmic Dictation: Starting the Drills</source>
         <translation>Dictée rythmique : premiers exercices</translation>
     </message>
@@ -214,6 +218,10 @@
     <message>
         <source>Melodic Dictation: Steps, Skips and Common Mistakes</source>
         <translation>Dictée mélodique : degrés conjoints, sauts et erreurs fréquentes</translation>
+    </message>
+    <message>
+        <source>Melodic Dictation: Minor Keys and the Bass Clef</source>
+        <translation>Dictée mélodique : tonalités mineures et clé de fa</translation>
     </message>
     <message>
         <source>Melodic Dictation: Starting the Drills</source>
