@@ -28,11 +28,13 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 /* Metre Recognition */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22301, 'Metre Recognition: Hearing the Metre', 'What metre is and how to hear two, three or four beats in a bar.', '223_1.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22302, 'Metre Recognition: 3/4 or 6/8? Simple and Compound Time', 'Why 3/4 and 6/8 sound different although both hold six [[duration=8 plural]], and telling 2/4 from 4/4.', '223_2.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22303, 'Metre Recognition: Starting the Drills', 'The first levels of the topic and how to practise them.', '223_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22303, 'Metre Recognition: More Compound Metres: 9/8 and 12/8', 'Three and four beats divided in three, and how they differ from 3/4 and 4/4.', '223_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22304, 'Metre Recognition: Starting the Drills', 'The first levels of the topic and how to practise them.', '223_4.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900223, 2, 1, 223, 'Metre Recognition Lessons', 'Hearing how the beats of music group into bars.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900223, 1, 1, 22301);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900223, 2, 1, 22302);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900223, 3, 1, 22303);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900223, 4, 1, 22304);
 
 /* Rhythm Styles */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (22401, 'Rhythm Styles: What Makes a Style', 'How the drums, the subdivision and the metre give each style its groove.', '224_1.html');
@@ -210,10 +212,12 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 /* Part Dictation */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24901, 'Part Dictation: Four Parts: Soprano, Alto, Tenor and Bass', 'What part dictation asks and how to hear the four voices of a progression.', '249_1.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24902, 'Part Dictation: Bass First, Then the Soprano', 'Hearing the bass rather than the tune, inversions and the cadential six-four.', '249_2.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24903, 'Part Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '249_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24903, 'Part Dictation: II, VI and First Inversions', 'The chords on the second and sixth degrees, and a bass that is not the root.', '249_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24904, 'Part Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '249_4.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900249, 2, 1, 249, 'Part Dictation Lessons', 'Writing the parts of a four-voice progression.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900249, 1, 1, 24901);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900249, 2, 1, 24902);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900249, 3, 1, 24903);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900249, 4, 1, 24904);
 
 COMMIT WORK;

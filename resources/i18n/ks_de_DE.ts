@@ -136,6 +136,10 @@
         <translation>Taktarten erkennen: 3/4 oder 6/8? Einfache und zusammengesetzte Takte</translation>
     </message>
     <message>
+        <source>Metre Recognition: More Compound Metres: 9/8 and 12/8</source>
+        <translation>Taktarten erkennen: weitere zusammengesetzte Taktarten: 9/8 und 12/8</translation>
+    </message>
+    <message>
         <source>Metre Recognition: Starting the Drills</source>
         <translation>Taktarten erkennen: die ersten Übungen</translation>
     </message>
@@ -378,6 +382,10 @@
     <message>
         <source>Part Dictation: Bass First, Then the Soprano</source>
         <translation>Stimmendiktat: erst der Bass, dann der Sopran</translation>
+    </message>
+    <message>
+        <source>Part Dictation: II, VI and First Inversions</source>
+        <translation>Stimmendiktat: II, VI und erste Umkehrungen</translation>
     </message>
     <message>
         <source>Part Dictation: Starting the Drills</source>

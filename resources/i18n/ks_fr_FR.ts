@@ -136,6 +136,10 @@
         <translation>Reconnaissance de la mesure : 3/4 ou 6/8 ? Mesures simples et composées</translation>
     </message>
     <message>
+        <source>Metre Recognition: More Compound Metres: 9/8 and 12/8</source>
+        <translation>Reconnaissance de la mesure : autres mesures composées : 9/8 et 12/8</translation>
+    </message>
+    <message>
         <source>Metre Recognition: Starting the Drills</source>
         <translation>Reconnaissance de la mesure : premiers exercices</translation>
     </message>
@@ -378,6 +382,10 @@
     <message>
         <source>Part Dictation: Bass First, Then the Soprano</source>
         <translation>Dictée polyphonique : d'abord la basse, puis le soprano</translation>
+    </message>
+    <message>
+        <source>Part Dictation: II, VI and First Inversions</source>
+        <translation>Dictée polyphonique : II, VI et premiers renversements</translation>
     </message>
     <message>
         <source>Part Dictation: Starting the Drills</source>
