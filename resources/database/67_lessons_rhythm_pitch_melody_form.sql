@@ -167,20 +167,24 @@ INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUE
 /* Pitch Dictation */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24401, 'Pitch Dictation: Pitches in a Key', 'What pitch dictation asks and how to hear each pitch as a step of the scale.', '244_1.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24402, 'Pitch Dictation: Degrees That Get Mixed Up', 'Neighbouring degrees that are easy to confuse, and how to tell them apart.', '244_2.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24403, 'Pitch Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '244_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24403, 'Pitch Dictation: Pitches in Minor and in the Bass Clef', 'Hearing the degrees of a minor key, and writing pitches in the bass clef.', '244_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24404, 'Pitch Dictation: Starting the Drills', 'The first levels of the topic and how to practise them.', '244_4.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900244, 2, 1, 244, 'Pitch Dictation Lessons', 'Hearing pitches in a key and writing them down.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900244, 1, 1, 24401);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900244, 2, 1, 24402);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900244, 3, 1, 24403);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900244, 4, 1, 24404);
 
 /* Sight Singing */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24501, 'Sight Singing: Singing from the Page', 'What sight singing asks and how to find do and sing with the solfege syllables.', '245_1.html');
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24502, 'Sight Singing: Other Keys and Leaps', 'Moving do to other keys, steps against leaps on the staff, and common slips.', '245_2.html');
-INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24503, 'Sight Singing: Starting the Drills', 'The first levels of the topic and how to practise them.', '245_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24503, 'Sight Singing: Minor Keys and Longer Melodies', 'Singing in a minor key, and keeping going through longer melodies.', '245_3.html');
+INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24504, 'Sight Singing: Starting the Drills', 'The first levels of the topic and how to practise them.', '245_4.html');
 INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, LESSON_TOPIC_NUM, COURSE_NAME, COURSE_DESC, CAN_DELETE, TRANSLATE) VALUES (900245, 2, 1, 245, 'Sight Singing Lessons', 'Singing written melodies at sight.', 0, 1);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900245, 1, 1, 24501);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900245, 2, 1, 24502);
 INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900245, 3, 1, 24503);
+INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES (900245, 4, 1, 24504);
 
 /* Rhythm Comparison */
 INSERT INTO G_LESSON (LESSON_NUM, LESSON_NAME, LESSON_DESC, LESSON_FILENAME) VALUES (24601, 'Rhythm Comparison: Same or Different?', 'What rhythm comparison asks and how to remember the first rhythm.', '246_1.html');

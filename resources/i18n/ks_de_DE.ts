@@ -324,6 +324,10 @@
         <translation>Tondiktat: Stufen, die man verwechselt</translation>
     </message>
     <message>
+        <source>Pitch Dictation: Pitches in Minor and in the Bass Clef</source>
+        <translation>Tondiktat: Töne in Moll und im Bassschlüssel</translation>
+    </message>
+    <message>
         <source>Pitch Dictation: Starting the Drills</source>
         <translation>Tondiktat: die ersten Übungen</translation>
     </message>
@@ -334,6 +338,10 @@
     <message>
         <source>Sight Singing: Other Keys and Leaps</source>
         <translation>Vom-Blatt-Singen: andere Tonarten und Sprünge</translation>
+    </message>
+    <message>
+        <source>Sight Singing: Minor Keys and Longer Melodies</source>
+        <translation>Vom-Blatt-Singen: Molltonarten und längere Melodien</translation>
     </message>
     <message>
         <source>Sight Singing: Starting the Drills</source>

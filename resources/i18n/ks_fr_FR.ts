@@ -324,6 +324,10 @@
         <translation>Dictée de hauteurs : les degrés qu'on confond</translation>
     </message>
     <message>
+        <source>Pitch Dictation: Pitches in Minor and in the Bass Clef</source>
+        <translation>Dictée de hauteurs : hauteurs en mineur et en clé de fa</translation>
+    </message>
+    <message>
         <source>Pitch Dictation: Starting the Drills</source>
         <translation>Dictée de hauteurs : premiers exercices</translation>
     </message>
@@ -334,6 +338,10 @@
     <message>
         <source>Sight Singing: Other Keys and Leaps</source>
         <translation>Chant à vue : autres tonalités et sauts</translation>
+    </message>
+    <message>
+        <source>Sight Singing: Minor Keys and Longer Melodies</source>
+        <translation>Chant à vue : tonalités mineures et mélodies plus longues</translation>
     </message>
     <message>
         <source>Sight Singing: Starting the Drills</source>
