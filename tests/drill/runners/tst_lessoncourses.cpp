@@ -22,8 +22,8 @@
 // The built-in lessons courses of the seed as the lesson runner reads
 // them: each of a few lessons whose pages open from the en-US lesson pack
 // with everything they name, each numbered after its topic, and their
-// titles translated in every shipped language. The topics listed have
-// theirs.
+// titles translated in every shipped language. Every topic of the seed has
+// its own.
 class TestLessonCourses : public QObject
 {
     Q_OBJECT
@@ -52,10 +52,6 @@ constexpr int maximumLessons = 6;
 // A topic's lessons course is numbered after it in the upper built-in band.
 constexpr int lessonsCourseBase = 900000;
 constexpr int velmora = 1;
-
-// The topics whose lessons the seed holds.
-const QList<int> topicsWithLessons = {201, 202, 203, 204, 205, 206, 207, 208, 211, 212, 213,
-                                       214, 215, 216, 217, 218, 219, 220, 240, 241};
 
 } // namespace
 
@@ -145,8 +141,10 @@ void TestLessonCourses::everyLessonsCourseOpens()
 void TestLessonCourses::topicsHaveTheirLessonsCourse_data()
 {
     QTest::addColumn<int>("topicNum");
-    for (int topicNum : topicsWithLessons)
-        QTest::newRow(qPrintable(QString::number(topicNum))) << topicNum;
+    QSqlQuery query(m_check.seed());
+    QVERIFY(query.exec(QStringLiteral("select TOPIC_NUM from G_TOPICS order by TOPIC_NUM")));
+    while (query.next())
+        QTest::newRow(qPrintable(query.value(0).toString())) << query.value(0).toInt();
 }
 
 // The topic manager, as the level chooser's Lessons button asks it, gives

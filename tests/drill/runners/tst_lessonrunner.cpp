@@ -122,11 +122,18 @@ void TestLessonRunner::init()
     fixture = std::make_unique<CourseRunnerFixture>(lessonTopic);
     QVERIFY2(fixture->isValid(), qPrintable(fixture->errorText()));
     topicNum = lessonTopic->topicNum;
-    // Two more seeded topics without lessons: one stays so, one gets a
-    // course whose second lesson the list does not know yet.
+    // The seed's own lessons courses give way to the test's, so that the
+    // other seeded topics have none: one stays so, one gets a course whose
+    // second lesson the list does not know yet, one a course with an entry
+    // of no known type.
+    for (const QString &statement :
+         {QStringLiteral("delete from G_COURSE_ENTRY where COURSE_NUM in "
+                         "(select COURSE_NUM from G_COURSE where COURSE_TYPE = %1)"),
+          QStringLiteral("delete from G_COURSE where COURSE_TYPE = %1")})
+        QCOMPARE(fixture->seed.exec(statement.arg(int(TCourse::LessonsType))), QString());
     QList<int> spare;
     for (const QSharedPointer<TTopic> &topic : fixture->topics) {
-        if (topic->topicNum != topicNum && topic->lessonCourseNum == 0)
+        if (topic->topicNum != topicNum)
             spare.append(topic->topicNum);
     }
     QVERIFY(spare.count() >= 3);
@@ -182,7 +189,11 @@ void TestLessonRunner::init()
                                   })
                  > 0,
              qPrintable(fixture->errorText()));
+    // A load keeps the lessons courses of earlier loads that it finds no row
+    // for: the topics start again from none.
     QSharedPointer<TTopicManager> manager = fixture->drillFixture.session.topicManager();
+    for (const QSharedPointer<TTopic> &topic : manager->topics())
+        topic->lessonCourseNum = 0;
     QVERIFY2(manager->load(result, fixture->database(), 1, false), qPrintable(result.fullText()));
     QCOMPARE(findTopic(manager->topics(), topicNum)->lessonCourseNum, lessonsCourse);
 
