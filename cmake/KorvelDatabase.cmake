@@ -253,10 +253,11 @@ foreach(file IN LISTS KORVEL_PACKAGE_FILES)
   list(APPEND package_paths "${package_folder}/${file}")
 endforeach()
 
-# Content 11402 brings the starter library to a database installed before
-# it: the library's seed scripts (which may run again) under the package's
-# names, the rows of its media, a blob task that writes each item's bytes
-# from the files tools/makelibrary wrote, and the version. The task list
+# Content 11402 brings the starter library and the topics' lessons courses
+# to a database installed before them: the library's and the lessons' seed
+# scripts (which may run again) under the package's names, the rows of the
+# library's media, a blob task that writes each item's bytes from the files
+# tools/makelibrary wrote, and the version. The task list
 # names every item of resources/library/items.txt by its key.
 set(library_package "content_11402")
 set(library_package_folder "${library_package}/upgrade_content/11402")
@@ -288,6 +289,8 @@ korvel_write_if_changed("${library_tasks}" "<?xml version=\"1.0\" encoding=\"UTF
 <tasks>
   <sql resource=\"library_rows.sql\"/>
   <sql resource=\"library_question_rows.sql\"/>
+  <sql resource=\"lessons_intervals_scales_chords.sql\"/>
+  <sql resource=\"lessons_rhythm_pitch_melody_form.sql\"/>
   <sql resource=\"library_media.sql\"/>
   <blob table=\"C_CONTENT_FILE_DATA\" key1_field=\"UUID\" blob_field=\"FILE_BLOB\">
 ${library_blob_items}  </blob>
@@ -297,7 +300,9 @@ ${library_blob_items}  </blob>
 string(APPEND package_entries
   "    <file alias=\"${library_package_folder}/tasks.xml\">${library_tasks}</file>\n"
   "    <file alias=\"${library_package_folder}/library_rows.sql\">${database_sources}/57_library_rows.sql</file>\n"
-  "    <file alias=\"${library_package_folder}/library_question_rows.sql\">${database_sources}/58_library_question_rows.sql</file>\n")
+  "    <file alias=\"${library_package_folder}/library_question_rows.sql\">${database_sources}/58_library_question_rows.sql</file>\n"
+  "    <file alias=\"${library_package_folder}/lessons_intervals_scales_chords.sql\">${database_sources}/67_lessons_intervals_scales_chords.sql</file>\n"
+  "    <file alias=\"${library_package_folder}/lessons_rhythm_pitch_melody_form.sql\">${database_sources}/67_lessons_rhythm_pitch_melody_form.sql</file>\n")
 
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>

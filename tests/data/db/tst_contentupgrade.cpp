@@ -42,6 +42,7 @@ private slots:
     void reportRowsStayTheSame();
     void partlyUpgradedDatabaseIsCompleted();
     void installedDatabaseTakesTheStarterLibrary();
+    void installedDatabaseTakesTheLessonsCourses();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -55,6 +56,13 @@ private:
     // The starter library's rows, and its media's bytes by key.
     static QStringList libraryRows(const QSqlDatabase &database);
     static QMap<QString, QByteArray> libraryMedia(const QSqlDatabase &database);
+    // The topics' built-in lessons courses with their entries and lessons.
+    static QStringList lessonsCourseRows(const QSqlDatabase &database);
+    // Takes the database back to the content version before the bundle's
+    // and runs the upgrade twice, checking each time that rows() reads what
+    // the seed holds.
+    static void upgradeTwiceReaches(SeedDatabase &installed, const QStringList &seedRows,
+                                    QStringList (*rows)(const QSqlDatabase &));
 };
 
 void TestContentUpgrade::initTestCase()
@@ -268,6 +276,50 @@ void TestContentUpgrade::installedDatabaseTakesTheStarterLibrary()
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
     QCOMPARE(installed.clearStarterLibrary(), QString());
+    upgradeTwiceReaches(installed, seedRows, libraryRows);
+    QVERIFY(libraryMedia(installed.database()) == seedMedia);
+}
+
+QStringList TestContentUpgrade::lessonsCourseRows(const QSqlDatabase &database)
+{
+    QStringList rows;
+    for (const char *sql :
+         {"SELECT * FROM G_COURSE WHERE COURSE_TYPE = 2 AND COURSE_NUM < 1000000 ORDER BY COURSE_NUM",
+          "SELECT e.COURSE_NUM, e.ENTRY_NUM, e.ENTRY_TYPE, e.LESSON_NUM FROM G_COURSE_ENTRY e "
+          "JOIN G_COURSE c ON c.COURSE_NUM = e.COURSE_NUM WHERE c.COURSE_TYPE = 2 "
+          "AND c.COURSE_NUM < 1000000 ORDER BY 1, 2",
+          "SELECT * FROM G_LESSON WHERE LESSON_NUM IN (SELECT e.LESSON_NUM FROM G_COURSE_ENTRY e "
+          "JOIN G_COURSE c ON c.COURSE_NUM = e.COURSE_NUM WHERE c.COURSE_TYPE = 2 "
+          "AND c.COURSE_NUM < 1000000) ORDER BY LESSON_NUM"})
+        rows << queryRows(database, QLatin1String(sql));
+    return rows;
+}
+
+// A database installed before the lessons courses takes every topic's
+// course, its entries and its lessons from the bundle's package.
+void TestContentUpgrade::installedDatabaseTakesTheLessonsCourses()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedRows = lessonsCourseRows(seed.database());
+    QVERIFY(seedRows.size() > 43 * 3);
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    for (const char *sql :
+         {"DELETE FROM G_COURSE_ENTRY WHERE COURSE_NUM IN "
+          "(SELECT COURSE_NUM FROM G_COURSE WHERE COURSE_TYPE = 2 AND COURSE_NUM < 1000000)",
+          "DELETE FROM G_LESSON WHERE LESSON_NUM NOT IN "
+          "(SELECT LESSON_NUM FROM G_COURSE_ENTRY WHERE LESSON_NUM IS NOT NULL)",
+          "DELETE FROM G_COURSE WHERE COURSE_TYPE = 2 AND COURSE_NUM < 1000000"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QCOMPARE(lessonsCourseRows(installed.database()).size(), 0);
+    upgradeTwiceReaches(installed, seedRows, lessonsCourseRows);
+}
+
+void TestContentUpgrade::upgradeTwiceReaches(SeedDatabase &installed, const QStringList &seedRows,
+                                             QStringList (*rows)(const QSqlDatabase &))
+{
     const int before = bundledContentVersion - 1;
     QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
                                 .arg(before)),
@@ -278,8 +330,7 @@ void TestContentUpgrade::installedDatabaseTakesTheStarterLibrary()
                  QString());
         QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
                  QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
-        QCOMPARE(libraryRows(installed.database()), seedRows);
-        QVERIFY(libraryMedia(installed.database()) == seedMedia);
+        QCOMPARE(rows(installed.database()), seedRows);
     }
 }
 
