@@ -6,7 +6,9 @@
 #   2. a build with the address and undefined-behaviour sanitizers
 #      (build-test/) and every test in it but the benchmarks;
 #   3. the fuzz targets (build-fuzz/), each for a bounded time, going on
-#      from the corpus earlier runs grew;
+#      from the corpus earlier runs grew; where their clang build would not
+#      fit, the same targets around the project's own driver, in the
+#      sanitizer build (no coverage guides it there, but every target runs);
 #   4. a release build as run.sh makes it (build-release/) and the tests
 #      whose behaviour optimisation and timing change, with the benchmarks.
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
@@ -17,7 +19,7 @@
 # estimated from how long stage 2 took here, which reflects both the cores
 # and what the compiler cache already held: one that would not fit is left
 # out, and the table at the end says so and why. The fuzz targets run for
-# less time when the full time would not fit.
+# less time, or around the own driver, when the full stage would not fit.
 set -eu
 cd "$(dirname "$0")"
 
@@ -36,12 +38,12 @@ minutes() {
 }
 
 stage_done() {
-  table="$table$(printf '%-34s %8s' "$stage_name" "$(minutes $(($(date +%s) - stage_started)))")
+  table="$table$(printf '%-38s %8s' "$stage_name" "$(minutes $(($(date +%s) - stage_started)))")
 "
 }
 
 skipped() {
-  table="$table$(printf '%-34s %8s  %s' "$1" "-" "left out: $2")
+  table="$table$(printf '%-38s %8s  %s' "$1" "-" "left out: $2")
 "
 }
 
@@ -62,7 +64,7 @@ fits() {
 }
 
 print_table() {
-  printf '\n=== Stages (wall time, %s cores)\n%s%-34s %8s\n' "$(nproc)" "$table" "Total" "$(minutes "$(elapsed)")"
+  printf '\n=== Stages (wall time, %s cores)\n%s%-38s %8s\n' "$(nproc)" "$table" "Total" "$(minutes "$(elapsed)")"
 }
 trap print_table EXIT
 
@@ -119,21 +121,40 @@ sanitizer_tests=$(($(date +%s) - stage_started))
 
 # Estimates from this run's own figures, for a cache that missed as often as
 # the sanitizer build's: clang's fuzz build of the library costs 1.2 times
-# the sanitizer build, the release build (-O2) 1.4 times, and the release
-# suite runs a third of the tests (measured with an empty cache on 8 cores).
+# the sanitizer build, the fuzz targets alone in the sanitizer build a tenth
+# of it (they need the library it already holds), the release build (-O2)
+# 1.4 times, and the release suite runs a third of the tests (measured with
+# an empty cache on 8 cores).
 fuzz_build=$((sanitizer_build * 12 / 10))
+own_driver_build=$((sanitizer_build / 10))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
 fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
-fuzz_seconds=10
-if ! fits $((fuzz_build + fuzz_rounds * fuzz_seconds)); then
-  fuzz_seconds=5
-fi
-if fits $((fuzz_build + fuzz_rounds * fuzz_seconds)); then
-  stage "Fuzz targets (${fuzz_seconds} s each)"
-  ./scripts/run-fuzz.sh "$fuzz_seconds"
+
+# fuzz_seconds <build estimate>: how long each target may run, 10 seconds
+# or else 5, for the stage to fit; nothing when neither fits.
+fuzz_seconds() {
+  for seconds in 10 5; do
+    if fits $(($1 + fuzz_rounds * seconds)); then
+      echo "$seconds"
+      return
+    fi
+  done
+}
+
+libfuzzer_seconds=$(fuzz_seconds "$fuzz_build")
+own_driver_seconds=$(fuzz_seconds "$own_driver_build")
+if [ -n "$libfuzzer_seconds" ]; then
+  stage "Fuzz targets (${libfuzzer_seconds} s each)"
+  ./scripts/run-fuzz.sh "$libfuzzer_seconds"
   stage_done
+elif [ -n "$own_driver_seconds" ]; then
+  why="estimated $(minutes $((fuzz_build + fuzz_rounds * 5))), $(left) left"
+  stage "Fuzz targets (${own_driver_seconds} s each, own driver)"
+  ./scripts/run-fuzz.sh --own-driver "$own_driver_seconds"
+  stage_done
+  skipped "Fuzz targets with libFuzzer" "$why"
 else
-  skipped "Fuzz targets" "estimated $(minutes $((fuzz_build + fuzz_rounds * fuzz_seconds))), $(left) left"
+  skipped "Fuzz targets" "estimated $(minutes $((own_driver_build + fuzz_rounds * 5))) with the own driver, $(left) left"
 fi
 
 release_build=$((sanitizer_build * 14 / 10))

@@ -10,21 +10,41 @@
 # <build>/fuzz-artifacts/<target>/ to be run again with
 # "<build>/tests/fuzz/<target> <file>".
 #
-# Usage: scripts/run-fuzz.sh [seconds per target, default 10] [build folder]
+# With --own-driver the targets are built instead in the sanitizer build
+# (default build-test) around the project's own driver
+# (tests/fuzz/fuzzdriver.cpp): gcc has no libFuzzer, and the sanitizer build
+# already holds the library, where a clang build of its own would take longer
+# than a small machine has. The driver runs the seeds and the corpus, then
+# changes them at random without coverage to guide it, and grows no corpus.
+#
+# Usage: scripts/run-fuzz.sh [--own-driver] [seconds per target, default 10] [build folder]
 # KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
 # seconds one input may take (default 10), KORVEL_FUZZ_TARGETS the targets
 # to run (default: all, e.g. "fuzz_musicstring fuzz_grouping").
 set -eu
 cd "$(dirname "$0")/.."
+own_driver=0
+if [ "${1:-}" = "--own-driver" ]; then
+  own_driver=1
+  shift
+fi
 seconds="${1:-10}"
-build="${2:-build-fuzz}"
+if [ "$own_driver" -eq 1 ]; then
+  build="${2:-build-test}"
+else
+  build="${2:-build-fuzz}"
+fi
 jobs="${KORVEL_FUZZ_JOBS:-$(nproc)}"
 timeout="${KORVEL_FUZZ_TIMEOUT:-10}"
 corpora="${KORVEL_FUZZ_CORPUS:-${XDG_CACHE_HOME:-$HOME/.cache}/korvel/fuzz-corpus}"
 
-CC=clang CXX=clang++ KORVEL_JOBS="${KORVEL_JOBS:-$jobs}" ./scripts/build.sh "$build" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON --target=fuzz_targets
+if [ "$own_driver" -eq 1 ]; then
+  KORVEL_JOBS="${KORVEL_JOBS:-$jobs}" ./scripts/build.sh "$build" --target=fuzz_targets
+else
+  CC=clang CXX=clang++ KORVEL_JOBS="${KORVEL_JOBS:-$jobs}" ./scripts/build.sh "$build" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON --target=fuzz_targets
+fi
 
 targets="${KORVEL_FUZZ_TARGETS:-$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
 
