@@ -19,7 +19,8 @@
 # estimated from how long stage 2 took here, which reflects both the cores
 # and what the compiler cache already held: one that would not fit is left
 # out, and the table at the end says so and why. The fuzz targets run for
-# less time, or around the own driver, when the full stage would not fit.
+# less time (5 or 2 seconds each), or around the own driver, when the full
+# stage would not fit.
 set -eu
 cd "$(dirname "$0")"
 
@@ -121,20 +122,22 @@ sanitizer_tests=$(($(date +%s) - stage_started))
 
 # Estimates from this run's own figures, for a cache that missed as often as
 # the sanitizer build's: clang's fuzz build of the library costs 1.2 times
-# the sanitizer build, the fuzz targets alone in the sanitizer build a tenth
-# of it (they need the library it already holds), the release build (-O2)
-# 1.4 times, and the release suite runs a third of the tests (measured with
-# an empty cache on 8 cores).
+# the sanitizer build, the fuzz targets alone in the sanitizer build a
+# twentieth of it (they need the library it already holds; a sixteenth
+# keeps a margin), the release build (-O2) 1.4 times, and the release suite
+# runs a third of the tests (measured with an empty cache on 8 and 2 cores).
+# Each round of fuzz targets takes about a second more than they run: their
+# start and the seeds.
 fuzz_build=$((sanitizer_build * 12 / 10))
-own_driver_build=$((sanitizer_build / 10))
+own_driver_build=$((sanitizer_build / 16))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
 fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
 
-# fuzz_seconds <build estimate>: how long each target may run, 10 seconds
-# or else 5, for the stage to fit; nothing when neither fits.
+# fuzz_seconds <build estimate>: how long each target may run, 10 seconds,
+# else 5, else 2, for the stage to fit; nothing when none fits.
 fuzz_seconds() {
-  for seconds in 10 5; do
-    if fits $(($1 + fuzz_rounds * seconds)); then
+  for seconds in 10 5 2; do
+    if fits $(($1 + fuzz_rounds * (seconds + 1))); then
       echo "$seconds"
       return
     fi
@@ -148,13 +151,13 @@ if [ -n "$libfuzzer_seconds" ]; then
   ./scripts/run-fuzz.sh "$libfuzzer_seconds"
   stage_done
 elif [ -n "$own_driver_seconds" ]; then
-  why="estimated $(minutes $((fuzz_build + fuzz_rounds * 5))), $(left) left"
+  why="estimated $(minutes $((fuzz_build + fuzz_rounds * 3))), $(left) left"
   stage "Fuzz targets (${own_driver_seconds} s each, own driver)"
   ./scripts/run-fuzz.sh --own-driver "$own_driver_seconds"
   stage_done
   skipped "Fuzz targets with libFuzzer" "$why"
 else
-  skipped "Fuzz targets" "estimated $(minutes $((own_driver_build + fuzz_rounds * 5))) with the own driver, $(left) left"
+  skipped "Fuzz targets" "estimated $(minutes $((own_driver_build + fuzz_rounds * 3))) with the own driver, $(left) left"
 fi
 
 release_build=$((sanitizer_build * 14 / 10))
