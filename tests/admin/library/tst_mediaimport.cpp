@@ -456,6 +456,9 @@ void TestMediaImport::questionsOnScreen()
                 if (box->buttonRole(button) == QMessageBox::ActionRole)
                     button->click();
             }
+            // The box asks for its larger size at once; the window system
+            // gives it later, and the labels are laid out only then.
+            QTRY_COMPARE(box->size(), box->minimumSize());
         }
         QCoreApplication::processEvents();
         unshown << widgetNotShownWhole(shownTextWidgets(box));
