@@ -19,8 +19,8 @@
 # estimated from how long stage 2 took here, which reflects both the cores
 # and what the compiler cache already held: one that would not fit is left
 # out, and the table at the end says so and why. The fuzz targets run for
-# less time (5 or 2 seconds each), or around the own driver, when the full
-# stage would not fit.
+# less time (5 or 2 seconds each), or around the own driver (at the least
+# over their seeds and kept corpus only), when the full stage would not fit.
 set -eu
 cd "$(dirname "$0")"
 
@@ -133,31 +133,38 @@ own_driver_build=$((sanitizer_build / 16))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
 fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
 
-# fuzz_seconds <build estimate>: how long each target may run, 10 seconds,
-# else 5, else 2, for the stage to fit; nothing when none fits.
+# fuzz_seconds <build estimate> <seconds...>: the first of the times given
+# that each target may run for the stage to fit; nothing when none fits.
+# The own driver at 0 seconds runs the seeds and the kept corpus only.
 fuzz_seconds() {
-  for seconds in 10 5 2; do
-    if fits $(($1 + fuzz_rounds * (seconds + 1))); then
+  build="$1"
+  shift
+  for seconds do
+    if fits $((build + fuzz_rounds * (seconds + 1))); then
       echo "$seconds"
       return
     fi
   done
 }
 
-libfuzzer_seconds=$(fuzz_seconds "$fuzz_build")
-own_driver_seconds=$(fuzz_seconds "$own_driver_build")
+libfuzzer_seconds=$(fuzz_seconds "$fuzz_build" 10 5 2)
+own_driver_seconds=$(fuzz_seconds "$own_driver_build" 10 5 2 0)
 if [ -n "$libfuzzer_seconds" ]; then
   stage "Fuzz targets (${libfuzzer_seconds} s each)"
   ./scripts/run-fuzz.sh "$libfuzzer_seconds"
   stage_done
 elif [ -n "$own_driver_seconds" ]; then
   why="estimated $(minutes $((fuzz_build + fuzz_rounds * 3))), $(left) left"
-  stage "Fuzz targets (${own_driver_seconds} s each, own driver)"
+  if [ "$own_driver_seconds" -eq 0 ]; then
+    stage "Fuzz targets (seeds and corpus, own driver)"
+  else
+    stage "Fuzz targets (${own_driver_seconds} s each, own driver)"
+  fi
   ./scripts/run-fuzz.sh --own-driver "$own_driver_seconds"
   stage_done
   skipped "Fuzz targets with libFuzzer" "$why"
 else
-  skipped "Fuzz targets" "estimated $(minutes $((own_driver_build + fuzz_rounds * 3))) with the own driver, $(left) left"
+  skipped "Fuzz targets" "estimated $(minutes $((own_driver_build + fuzz_rounds))) with the own driver, $(left) left"
 fi
 
 release_build=$((sanitizer_build * 14 / 10))

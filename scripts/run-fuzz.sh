@@ -15,7 +15,8 @@
 # (tests/fuzz/fuzzdriver.cpp): gcc has no libFuzzer, and the sanitizer build
 # already holds the library, where a clang build of its own would take longer
 # than a small machine has. The driver runs the seeds and the corpus, then
-# changes them at random without coverage to guide it, and grows no corpus.
+# changes them at random without coverage to guide it, and grows no corpus;
+# at 0 seconds it runs the seeds and the corpus only.
 #
 # Usage: scripts/run-fuzz.sh [--own-driver] [seconds per target, default 10] [build folder]
 # KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
@@ -94,4 +95,8 @@ if [ "$failed" -ne 0 ]; then
   echo "$failed of $count fuzz targets failed"
   exit 1
 fi
-echo "All $count fuzz targets ran clean for $seconds s each"
+if [ "$seconds" -eq 0 ]; then
+  echo "All $count fuzz targets ran clean over their seeds and corpus"
+else
+  echo "All $count fuzz targets ran clean for $seconds s each"
+fi
