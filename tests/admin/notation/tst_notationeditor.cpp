@@ -219,6 +219,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_workingFolder;
 };
 
 void TestNotationEditor::initTestCase()
@@ -233,9 +234,22 @@ void TestNotationEditor::initTestCase()
              qPrintable(result.fullText()));
 }
 
-void TestNotationEditor::init() { m_folder = std::make_unique<QTemporaryDir>(); }
+// An unnamed score's file dialogs open in the working folder. The test's
+// own folder keeps them away from the test programs' folder, where tests
+// running alongside write their pictures and the dialog's folder model,
+// kept busy by the changes, can hold off the timer that answers it.
+void TestNotationEditor::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_folder->path()));
+}
 
-void TestNotationEditor::cleanup() { m_folder.reset(); }
+void TestNotationEditor::cleanup()
+{
+    QDir::setCurrent(m_workingFolder);
+    m_folder.reset();
+}
 
 void TestNotationEditor::newPageHoldsOnePartAndOneBar()
 {
