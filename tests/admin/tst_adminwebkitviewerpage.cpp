@@ -8,6 +8,7 @@
 #include "student/htmlplayblob.h"
 #include "student/lessonwidget.h"
 #include "student/pages/mainpages.h"
+#include "support/filedialoganswer.h"
 #include "support/midibytes.h"
 #include "support/modalwidget.h"
 #include "support/recordingmidioutput.h"
@@ -115,9 +116,7 @@ void TestAdminWebKitViewerPage::openThroughTheMenu(TAdminWebKitViewerPage &page,
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
-        // As Open is pressed; the dialog's own accept is not public.
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("btnFileMenu")),
                       Qt::LeftButton);

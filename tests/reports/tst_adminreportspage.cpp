@@ -10,6 +10,7 @@
 #include "reports/ncreportpreviewwindowks.h"
 #include "reports/reporttypelist.h"
 #include "student/settingspapersize.h"
+#include "support/filedialoganswer.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/pdfwords.h"
@@ -834,8 +835,7 @@ void TestAdminReportsPage::previewSavesPdf()
     const QString file = folder.filePath(QStringLiteral("report.pdf"));
     onNextModal<NCReportPreviewWindowKS>([file](NCReportPreviewWindowKS *window) {
         onNextModal<QFileDialog>([file](QFileDialog *dialog) {
-            dialog->selectFile(file);
-            static_cast<QDialog *>(dialog)->accept();
+            chooseFile(dialog, file);
         });
         QToolBar *bar = window->findChild<QToolBar *>();
         for (QAction *action : bar->actions()) {

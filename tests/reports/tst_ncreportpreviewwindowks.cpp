@@ -9,6 +9,7 @@
 #include "reports/reportrun.h"
 #include "data/topics/syllabuslist.h"
 #include "student/printdialog.h"
+#include "support/filedialoganswer.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/pdfwords.h"
@@ -291,8 +292,7 @@ void TestReportPreviewWindow::pdfFailureIsShown()
     const auto answer = [&proposed, unwritable](QFileDialog *dialog) {
         proposed.append(dialog->directory().filePath(
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text()));
-        dialog->selectFile(unwritable);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, unwritable);
     };
     onNextModal<QFileDialog>(answer);
     TMessageBoxRecorder boxes;
@@ -333,8 +333,7 @@ void TestReportPreviewWindow::csvFailureIsShown()
     QString proposed;
     onNextModal<QFileDialog>([&proposed, file](QFileDialog *dialog) {
         proposed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-        dialog->selectFile(file);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, file);
     });
     clickAction(window, QStringLiteral("CSV"));
     QCOMPARE(proposed, QStringLiteral("report.csv"));

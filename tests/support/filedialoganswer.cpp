@@ -7,6 +7,14 @@
 #include <QFileInfo>
 #include <QStringList>
 
+void chooseFile(QFileDialog *dialog, const QString &path)
+{
+    if (QWidget *focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
 void answerNextFileDialog(const QString &path, QString *proposed)
 {
     onNextModal<QFileDialog>([path, proposed](QFileDialog *dialog) {
@@ -19,7 +27,6 @@ void answerNextFileDialog(const QString &path, QString *proposed)
             return;
         }
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
 }

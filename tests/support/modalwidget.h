@@ -9,8 +9,12 @@
 
 // Stands in for the user at the next modal dialog or pop-up menu of class
 // T: as soon as one is open, answer runs on it (and should close it). A
-// dialog that never comes is given up after five seconds, so a test cannot
-// wait forever. Call it before the code that opens the dialog:
+// dialog is answered once it is the active window, as a person answers
+// what is on screen and has the keyboard; answering it a pass earlier or
+// later of its event loop, as the machine's load decided, gave the answer
+// two different starting states. A dialog that never comes is given up
+// after five hundred ticks, so a test cannot wait forever. Call it before
+// the code that opens the dialog:
 //
 //     onNextModal<QColorDialog>([](QColorDialog *dialog) { dialog->reject(); });
 //     editor.pickColour();
@@ -21,20 +25,25 @@ void onNextModal(const std::function<void(T *)> &answer)
     timer->setInterval(10);
     auto *waited = new int(0);
     QObject::connect(timer, &QTimer::timeout, [timer, waited, answer] {
-        QWidget *open = QApplication::activePopupWidget();
-        if (!qobject_cast<T *>(open))
-            open = QApplication::activeModalWidget();
-        if (T *found = qobject_cast<T *>(open)) {
-            timer->stop();
-            timer->deleteLater();
-            delete waited;
-            answer(found);
-        } else if (++*waited > 500) {
-            timer->stop();
-            timer->deleteLater();
-            delete waited;
-            qWarning("No modal %s came", T::staticMetaObject.className());
+        const bool lastTick = ++*waited > 500;
+        T *found = qobject_cast<T *>(QApplication::activePopupWidget());
+        if (!found) {
+            found = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (found && !found->isActiveWindow() && !lastTick)
+                return;
         }
+        if (!found && !lastTick)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        if (!found) {
+            qWarning("No modal %s came", T::staticMetaObject.className());
+            return;
+        }
+        if (!found->isActiveWindow() && found != QApplication::activePopupWidget())
+            qWarning("Modal %s never became active", T::staticMetaObject.className());
+        answer(found);
     });
     timer->start();
 }

@@ -13,6 +13,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topicmanager.h"
+#include "support/filedialoganswer.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/personinput.h"
@@ -164,8 +165,7 @@ void TestAdminCoursesPageExchange::select(TAdminCoursesPage &page, int courseNum
 void TestAdminCoursesPageExchange::exportTo(TAdminCoursesPage &page, const QString &path)
 {
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     child<QAction>(page, "actionExportCourse")->trigger();
 }
@@ -173,8 +173,7 @@ void TestAdminCoursesPageExchange::exportTo(TAdminCoursesPage &page, const QStri
 void TestAdminCoursesPageExchange::importFrom(TAdminCoursesPage &page, const QString &path)
 {
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     child<QAction>(page, "actionImportCourse")->trigger();
 }
@@ -221,8 +220,7 @@ void TestAdminCoursesPageExchange::exportedItemImportsIntoAFreshDatabase()
         QString proposed;
         onNextModal<QFileDialog>([path, &proposed](QFileDialog *dialog) {
             proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
+            chooseFile(dialog, path);
         });
         child<QAction>(*page, "actionExportCourse")->trigger();
         QCOMPARE(m_boxes->texts(), QStringList());

@@ -15,6 +15,7 @@
 #include "student/edituser.h"
 #include "student/frminputlist.h"
 #include "student/userimportoptionsform.h"
+#include "support/filedialoganswer.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/personinput.h"
@@ -745,8 +746,7 @@ void TestAdminUsersPage::exportWritesTheStudents()
     TMessageBoxRecorder boxes;
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Select CSV file"));
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     action(*page, "actionExport")->trigger();
     QCOMPARE(boxes.texts(), QStringList{"Students exported: 3"});
@@ -799,8 +799,7 @@ void TestAdminUsersPage::importChecksEveryLineFirst()
     clickUser(*page, carlNum);
     TMessageBoxRecorder boxes;
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *form) {
         QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnImport")),
@@ -855,8 +854,7 @@ void TestAdminUsersPage::importCancelledChangesNothing()
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
+            chooseFile(dialog, path);
         });
     if (stop == 2)
         onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *form) { form->close(); });

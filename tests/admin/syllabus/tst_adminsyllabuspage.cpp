@@ -15,6 +15,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
+#include "support/filedialoganswer.h"
 #include "support/listwidgetrows.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
@@ -459,8 +460,7 @@ void TestAdminSyllabusPage::exportedSyllabusImportsAsACopy()
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Export syllabus"));
         QVERIFY(dialog->selectedFiles().value(0).endsWith(QStringLiteral("/syllabus_Brass.xml")));
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     child<QAction>(*page, "actionExportSyllabus")->trigger();
     QCOMPARE(m_boxes->texts(), QStringList());
@@ -474,8 +474,7 @@ void TestAdminSyllabusPage::exportedSyllabusImportsAsACopy()
 
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Import syllabus"));
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     child<QAction>(*page, "actionImportSyllabus")->trigger();
     QCOMPARE(m_boxes->texts(),
@@ -514,8 +513,7 @@ void TestAdminSyllabusPage::exportedSyllabusImportsIntoAFreshDatabase()
         QVERIFY(page);
         select(*page, ownSyllabus);
         onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
+            chooseFile(dialog, path);
         });
         child<QAction>(*page, "actionExportSyllabus")->trigger();
         QVERIFY(QFileInfo::exists(path));
@@ -534,8 +532,7 @@ void TestAdminSyllabusPage::exportedSyllabusImportsIntoAFreshDatabase()
     const auto page = makePage();
     QVERIFY(page);
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     child<QAction>(*page, "actionImportSyllabus")->trigger();
     const int importedNum = syllabusList(*page)->currentValue(0);

@@ -14,6 +14,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
+#include "support/filedialoganswer.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/personinput.h"
@@ -149,8 +150,7 @@ void TestSyllabusCloud::select(TAdminSyllabusPage &page, int syllabusNum)
 void TestSyllabusCloud::importFile(TAdminSyllabusPage &page, const QString &path)
 {
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     child<QAction>(&page, "actionImportSyllabus")->trigger();
 }
@@ -226,8 +226,7 @@ void TestSyllabusCloud::teacherKeepsSyllabiButDeletesNone()
     select(*page, brassNum);
     const QString path = m_folder.filePath(QStringLiteral("brass.xml"));
     onNextModal<QFileDialog>([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseFile(dialog, path);
     });
     child<QAction>(page.get(), "actionExportSyllabus")->trigger();
     typeIntoLineEdit(child<QLineEdit>(page.get(), "edtSyllabusName"), QStringLiteral("Old brass"));
