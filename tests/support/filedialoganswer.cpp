@@ -12,6 +12,7 @@ void chooseFile(QFileDialog *dialog, const QString &path)
     if (QWidget *focused = dialog->focusWidget())
         focused->clearFocus();
     dialog->selectFile(path);
+    // As Save or Open is pressed; QFileDialog's own accept is not public.
     static_cast<QDialog *>(dialog)->accept();
 }
 

@@ -27,12 +27,12 @@ void onNextModal(const std::function<void(T *)> &answer)
     QObject::connect(timer, &QTimer::timeout, [timer, waited, answer] {
         const bool lastTick = ++*waited > 500;
         T *found = qobject_cast<T *>(QApplication::activePopupWidget());
-        if (!found) {
+        const bool popup = found != nullptr;
+        if (!popup)
             found = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (found && !found->isActiveWindow() && !lastTick)
-                return;
-        }
-        if (!found && !lastTick)
+        // A pop-up menu is never the active window.
+        const bool ready = found && (popup || found->isActiveWindow());
+        if (!ready && !lastTick)
             return;
         timer->stop();
         timer->deleteLater();
@@ -41,7 +41,7 @@ void onNextModal(const std::function<void(T *)> &answer)
             qWarning("No modal %s came", T::staticMetaObject.className());
             return;
         }
-        if (!found->isActiveWindow() && found != QApplication::activePopupWidget())
+        if (!ready)
             qWarning("Modal %s never became active", T::staticMetaObject.className());
         answer(found);
     });

@@ -234,10 +234,8 @@ void TestNotationEditor::initTestCase()
              qPrintable(result.fullText()));
 }
 
-// An unnamed score's file dialogs open in the working folder. The test's
-// own folder keeps them away from the test programs' folder, where tests
-// running alongside write their pictures and the dialog's folder model,
-// kept busy by the changes, can hold off the timer that answers it.
+// An unnamed score's file dialogs open in the working folder: the test's
+// own, not the test programs' folder that tests running alongside write to.
 void TestNotationEditor::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
