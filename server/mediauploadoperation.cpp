@@ -11,6 +11,8 @@
 #include "server/sessionconnection.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QUuid>
 
 namespace {
@@ -22,11 +24,24 @@ const QString tokenAttribute = QStringLiteral("media_item_token");
 const int checksumDigits = 64;
 const qint64 bytesPerKb = 1024;
 
+const QString builtInSql =
+    QStringLiteral("SELECT BUILT_IN_MEDIA(?) FROM RDB$DATABASE");
+
 bool isBracedUuid(const QString &text)
 {
     static const QRegularExpression braced(QStringLiteral(
         "^\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}$"));
     return braced.match(text).hasMatch();
+}
+
+// Whether the item of the UUID came with the program, whose bytes no
+// session replaces; true also when the school's database cannot say.
+bool isBuiltInItem(const TSessionConnection &connection, const QString &uuid)
+{
+    QSqlQuery query(connection.database());
+    query.prepare(builtInSql);
+    query.addBindValue(uuid);
+    return !query.exec() || !query.next() || query.value(0).toBool();
 }
 
 } // namespace
@@ -58,6 +73,10 @@ TCloudAnswer TMediaUploadOperation::run(const QDomElement &request, const TCloud
             return TCloudAnswer::error(TTaskResult::InvalidAnswerData,
                                        QStringLiteral("The item's UUID is not a braced UUID."));
         uuid = QUuid::fromString(given);
+        if (isBuiltInItem(connection, uuid.toString(QUuid::WithBraces)))
+            return TCloudAnswer::error(CloudProtocol::NotAuthorised,
+                                       QStringLiteral("The item came with the program; its "
+                                                      "bytes are not replaced."));
     } else {
         uuid = QUuid::createUuid();
     }

@@ -76,7 +76,7 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
         return false;
     QSqlQuery update(connection.database());
     update.prepare(QStringLiteral(
-        "UPDATE G_USER SET PASS_WORD = ?, MUST_CHANGE_PASSWORD = 0 WHERE USER_NUM = ?"));
+        "UPDATE V_USER SET PASS_WORD = ?, MUST_CHANGE_PASSWORD = 0 WHERE USER_NUM = ?"));
     update.addBindValue(hash);
     update.addBindValue(userNum);
     const bool written = update.exec();
@@ -93,7 +93,7 @@ bool TPasswordChange::readUncommittedUser(TTaskResult &result,
     // A user the session's transaction has just inserted is seen only
     // there; it has no stored password yet.
     QSqlQuery query(connection.database());
-    query.prepare(QStringLiteral("SELECT USER_ACCESS FROM G_USER WHERE USER_NUM = ?"));
+    query.prepare(QStringLiteral("SELECT USER_ACCESS FROM V_USER WHERE USER_NUM = ?"));
     query.addBindValue(userNum);
     if (!query.exec())
         return TStatementRunner::setEngineError(result, query.lastError());
@@ -148,6 +148,10 @@ bool TPasswordChange::checkRules(TTaskResult &result, const TSessionConnection &
 bool TPasswordChange::mayChange(const TSessionConnection &connection, int userNum,
                                 int targetAccess)
 {
+    // Another user's only below the session's own access level, as the
+    // school's rights write user rows; a system administrator's of anyone.
     return userNum == connection.userNum()
-           || (connection.access() >= TUser::Teacher && connection.access() >= targetAccess);
+           || (connection.access() >= TUser::Teacher
+               && (connection.access() > targetAccess
+                   || connection.access() >= TUser::SystemAdministrator));
 }

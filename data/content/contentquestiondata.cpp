@@ -25,8 +25,8 @@ struct TUsageSource
 };
 
 const TUsageSource usageSources[] = {
-    {"crq", "G_COURSE_RESULT_QUESTION", &TContentQuestion::usedByCourseResults},
-    {"sq", "G_STATS_QUESTION", &TContentQuestion::usedByStats},
+    {"crq", "V_COURSE_RESULT_QUESTION", &TContentQuestion::usedByCourseResults},
+    {"sq", "V_STATS_QUESTION", &TContentQuestion::usedByStats},
     {"ceq", "G_COURSE_ENTRY_QUESTION", &TContentQuestion::usedByCourseEntries},
     {"lcq", "L_CONTENT_QUESTION", &TContentQuestion::usedByLevels},
 };

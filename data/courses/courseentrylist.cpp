@@ -87,10 +87,10 @@ bool TCourseEntryList::readEntriesWithResults(TTaskResult &result, TSqlQuery &qu
         entry->hasResults = false;
     m_hasResults = false;
     const QString sql = courseType == courseTypeTest
-        ? QStringLiteral("select distinct(r.entry_num) from g_course_user cu, g_course_result r "
+        ? QStringLiteral("select distinct(r.entry_num) from v_course_user cu, v_course_result r "
                          "where cu.test_num = :COURSE_NUM and r.course_user_num = "
                          "cu.course_user_num")
-        : QStringLiteral("select distinct(r.entry_num) from g_course_user cu, g_course_result r "
+        : QStringLiteral("select distinct(r.entry_num) from v_course_user cu, v_course_result r "
                          "where cu.course_num = :COURSE_NUM and cu.test_num is null and "
                          "r.course_user_num = cu.course_user_num");
     if (!query.prepare(result, sql))

@@ -62,7 +62,7 @@ bool readCoursesWithResults(TTaskResult &result, const QSqlDatabase &database,
     out.clear();
     TSqlQuery query(database);
     if (!query.exec(result, QStringLiteral("select distinct t.COURSE_NUM, t.COURSE_NAME from "
-                                           "g_course t, g_course_user cu where t.COURSE_NUM = "
+                                           "g_course t, v_course_user cu where t.COURSE_NUM = "
                                            "%4 and cu.USER_NUM = %1 and t.COURSE_TYPE = %2 %3 "
                                            "order by upper(t.SORT_KEY), UPPER(t.COURSE_NAME)")
                                 .arg(userNum)

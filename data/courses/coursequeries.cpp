@@ -26,11 +26,11 @@ bool TCourse::hasResults(TTaskResult &result, const QSqlDatabase &database, bool
         return true;
     }
     const QString sql = COURSE_TYPE == TestType
-        ? QStringLiteral("select cu.test_num from g_course_user cu    left join g_course_result "
+        ? QStringLiteral("select cu.test_num from v_course_user cu    left join v_course_result "
                          "cr on cu.course_user_num = cr.course_user_num where cu.test_num = "
                          ":COURSE_NUM ")
-        : QStringLiteral("select cu.course_num from g_course_user cu    left join "
-                         "g_course_result cr on cu.course_user_num = cr.course_user_num where "
+        : QStringLiteral("select cu.course_num from v_course_user cu    left join "
+                         "v_course_result cr on cu.course_user_num = cr.course_user_num where "
                          "cu.course_num = :COURSE_NUM and cu.test_num is null ");
     TSqlQuery query(database);
     if (!query.prepare(result, sql))

@@ -26,8 +26,8 @@ bool TCourseUser::read(TTaskResult &result, TSqlQuery &query, int timedAttemptNu
     const bool lastTimed = timedAttemptNum == lastAttempt;
     const QString sql =
         QStringLiteral("select cu.COURSE_USER_NUM, cu.LAST_ATTEMPT_NUM, cu.LAST_ENTRY_NUM, "
-                       "cu.LAST_ENTRY_ATTEMPT_NUM, sum(cat.TIME_SPENT_MSECS) from G_COURSE_USER "
-                       "cu left join G_COURSE_ATTEMPT_TIME cat on (cat.COURSE_USER_NUM = "
+                       "cu.LAST_ENTRY_ATTEMPT_NUM, sum(cat.TIME_SPENT_MSECS) from V_COURSE_USER "
+                       "cu left join V_COURSE_ATTEMPT_TIME cat on (cat.COURSE_USER_NUM = "
                        "cu.COURSE_USER_NUM and cat.COURSE_ATTEMPT_NUM = ")
         + (lastTimed ? QStringLiteral("cu.LAST_ATTEMPT_NUM") : QStringLiteral(":ATTEMPT_NUM"))
         + QStringLiteral(") where USER_NUM = :USER_NUM")
@@ -62,7 +62,7 @@ bool TCourseUser::read(TTaskResult &result, TSqlQuery &query, int timedAttemptNu
 bool TCourseUser::write(TTaskResult &result, TSqlQuery &query)
 {
     if (COURSE_USER_NUM > 0) {
-        if (!query.prepare(result, QStringLiteral("update G_COURSE_USER set LAST_ATTEMPT_NUM = "
+        if (!query.prepare(result, QStringLiteral("update V_COURSE_USER set LAST_ATTEMPT_NUM = "
                                                   ":LAST_ATTEMPT_NUM, LAST_ENTRY_NUM = "
                                                   ":LAST_ENTRY_NUM, LAST_ENTRY_ATTEMPT_NUM = "
                                                   ":LAST_ENTRY_ATTEMPT_NUM where "
@@ -72,7 +72,7 @@ bool TCourseUser::write(TTaskResult &result, TSqlQuery &query)
         COURSE_USER_NUM = TCourse::nextCourseUserNumber(result, query.database());
         if (COURSE_USER_NUM <= 0)
             return result.wrap(tr("getCourseUserNum failed"));
-        if (!query.prepareInsert(result, QStringLiteral("G_COURSE_USER")))
+        if (!query.prepareInsert(result, QStringLiteral("V_COURSE_USER")))
             return false;
         query.bindInt(QStringLiteral("USER_NUM"), USER_NUM);
         query.bindInt(QStringLiteral("COURSE_NUM"), COURSE_NUM, true, 0);
@@ -92,7 +92,7 @@ bool TCourseUser::writeAttemptTime(TTaskResult &result, TSqlQuery &query, int at
                                    const QDateTime &started, const QDateTime &latest,
                                    int timeSpentMsecs) const
 {
-    if (!query.prepareInsert(result, QStringLiteral("G_COURSE_ATTEMPT_TIME"), true))
+    if (!query.prepareInsert(result, QStringLiteral("V_COURSE_ATTEMPT_TIME"), true))
         return result.wrap(tr("prepare insert/update on course attempt time"));
     query.bindInt(QStringLiteral("COURSE_USER_NUM"), COURSE_USER_NUM);
     query.bindInt(QStringLiteral("COURSE_ATTEMPT_NUM"), attemptNum);

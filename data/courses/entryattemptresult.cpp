@@ -12,7 +12,7 @@ bool TEntryAttemptResult::readAttempt(TTaskResult &result, TSqlQuery &query, int
                                               "COMPLEX_EXPECTED, COMPLEX_CORRECT, "
                                               "COMPLEX_INCORRECT, ENTRY_ATTEMPT_STARTED, "
                                               "TIME_SPENT_MSECS, ENTRY_ACTION from "
-                                              "G_COURSE_RESULT where COURSE_USER_NUM = "
+                                              "V_COURSE_RESULT where COURSE_USER_NUM = "
                                               ":COURSE_USER_NUM and COURSE_ATTEMPT_NUM = "
                                               ":COURSE_ATTEMPT_NUM order by ENTRY_NUM, "
                                               "ENTRY_ATTEMPT_NUM")))
@@ -47,7 +47,7 @@ bool TEntryAttemptResult::readQuestions(TTaskResult &result, TSqlQuery &query, i
     questions.clear();
     if (!query.prepare(result, QStringLiteral("select ENTRY_NUM, ENTRY_ATTEMPT_NUM, "
                                               "DRILL_QUESTION_NUM, QUESTION_NUM from "
-                                              "G_COURSE_RESULT_QUESTION where COURSE_USER_NUM = "
+                                              "V_COURSE_RESULT_QUESTION where COURSE_USER_NUM = "
                                               ":COURSE_USER_NUM and COURSE_ATTEMPT_NUM = "
                                               ":COURSE_ATTEMPT_NUM order by ENTRY_NUM, "
                                               "ENTRY_ATTEMPT_NUM, DRILL_QUESTION_NUM")))
@@ -67,7 +67,7 @@ bool TEntryAttemptResult::readLastAttemptNum(TTaskResult &result, TSqlQuery &que
 {
     attemptNum = 0;
     if (!query.prepare(result, QStringLiteral("select max(COURSE_ATTEMPT_NUM) from "
-                                              "G_COURSE_RESULT where COURSE_USER_NUM = "
+                                              "V_COURSE_RESULT where COURSE_USER_NUM = "
                                               ":COURSE_USER_NUM")))
         return result.wrap(tr("getUserRestart: Unable to prepare select on max attempt_num."));
     query.bindInt(QStringLiteral("COURSE_USER_NUM"), courseUserNum);
@@ -81,7 +81,7 @@ bool TEntryAttemptResult::readLastAttemptNum(TTaskResult &result, TSqlQuery &que
 bool TEntryAttemptResult::exists(TTaskResult &result, TSqlQuery &query, bool &found) const
 {
     found = false;
-    if (!query.prepare(result, QStringLiteral("select 1 from G_COURSE_RESULT where "
+    if (!query.prepare(result, QStringLiteral("select 1 from V_COURSE_RESULT where "
                                               "COURSE_USER_NUM = :COURSE_USER_NUM and "
                                               "COURSE_ATTEMPT_NUM = :COURSE_ATTEMPT_NUM and "
                                               "ENTRY_NUM = :ENTRY_NUM and ENTRY_ATTEMPT_NUM = "
@@ -97,7 +97,7 @@ bool TEntryAttemptResult::exists(TTaskResult &result, TSqlQuery &query, bool &fo
 
 bool TEntryAttemptResult::write(TTaskResult &result, TSqlQuery &query, bool stored) const
 {
-    const QString table = QStringLiteral("G_COURSE_RESULT");
+    const QString table = QStringLiteral("V_COURSE_RESULT");
     if (stored) {
         if (!query.prepareUpdate(result, table))
             return result.wrap(tr("prepare update on course result"));
@@ -124,7 +124,7 @@ bool TEntryAttemptResult::writeQuestions(TTaskResult &result, TSqlQuery &query,
 {
     if (questionNums.isEmpty())
         return true;
-    if (!query.prepareInsert(result, QStringLiteral("G_COURSE_RESULT_QUESTION"), true))
+    if (!query.prepareInsert(result, QStringLiteral("V_COURSE_RESULT_QUESTION"), true))
         return result.wrap(tr("prepare insert/update on course result question"));
     bindKey(query);
     for (int index = 0; index < questionNums.count(); ++index) {

@@ -17,7 +17,7 @@ namespace {
 // with "User not found" when there is no such user.
 bool selectUser(TTaskResult &result, TSqlQuery &query, const QString &columns, int userNum)
 {
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM G_USER WHERE USER_NUM = :user_num")
+    if (!query.prepare(QStringLiteral("SELECT %1 FROM V_USER WHERE USER_NUM = :user_num")
                            .arg(columns)))
         return result.setDatabaseError(query.lastError().text(), QString());
     query.bindInt(QStringLiteral(":user_num"), userNum);
@@ -219,7 +219,7 @@ bool TDatabase::readUserDetails(TTaskResult &result, const QSqlDatabase &databas
 {
     TSqlQuery query(database);
     if (!query.prepare(result, QStringLiteral("select login_name, user_access, first_name, "
-                                              "last_name from G_USER where user_num = :user_num")))
+                                              "last_name from V_USER where user_num = :user_num")))
         return false;
     query.bindInt(QStringLiteral(":user_num"), userNum);
     if (!query.exec(result))
@@ -238,7 +238,7 @@ bool TDatabase::userNumberByLoginName(TTaskResult &result, const QSqlDatabase &d
 {
     userNum = -2;
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("SELECT user_num FROM g_user "
+    if (!query.prepare(result, QStringLiteral("SELECT user_num FROM v_user "
                                               "WHERE login_name = :name")))
         return false;
     query.bindString(QStringLiteral(":name"), loginName);

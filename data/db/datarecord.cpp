@@ -31,9 +31,14 @@ QStringList TDataRecord::excludedColumns() const
     return QStringList();
 }
 
+QString TDataRecord::keyTableName() const
+{
+    return tableName();
+}
+
 int TDataRecord::nextTableKey(TTaskResult &result, TSqlQuery &query) const
 {
-    return query.getTableKey(result, tableName());
+    return query.getTableKey(result, keyTableName());
 }
 
 bool TDataRecord::save(TTaskResult &result, TSqlQuery &query)

@@ -29,6 +29,9 @@ public:
     // The record's key as text, for error messages.
     virtual QString keyText() const = 0;
     virtual QString tableName() const = 0;
+    // The table whose key source numbers new rows: the table itself, or
+    // the table behind the view a record is written through.
+    virtual QString keyTableName() const;
     // Columns that the generic INSERT and UPDATE leave out.
     virtual QStringList excludedColumns() const;
     // Binds a colon and the column name for each column: the key columns

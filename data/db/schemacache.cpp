@@ -2,7 +2,9 @@
 
 #include "data/db/databaseconstants.h"
 
+#include <QHash>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
@@ -11,7 +13,7 @@
 
 namespace {
 
-// Every column of every user table (no views), with the primary-key index
+// Every column of every user table and view, with the primary-key index
 // name and key position of key columns.
 const char firebirdCatalogue[] =
     "SELECT rf.RDB$FIELD_NAME, f.RDB$FIELD_TYPE,\tf.RDB$FIELD_LENGTH, f.RDB$FIELD_SCALE, "
@@ -22,8 +24,16 @@ const char firebirdCatalogue[] =
     "rc.RDB$RELATION_NAME = r.RDB$RELATION_NAME\t\tAND rc.RDB$CONSTRAINT_TYPE = 'PRIMARY "
     "KEY'\tLEFT OUTER JOIN RDB$INDEX_SEGMENTS xs\t\tON  xs.RDB$INDEX_NAME = "
     "rc.RDB$INDEX_NAME\t\tAND xs.RDB$FIELD_NAME = rf.RDB$FIELD_NAME WHERE r.RDB$SYSTEM_FLAG = 0 "
-    "AND r.RDB$VIEW_BLR IS NULL"
     " ORDER BY rf.RDB$RELATION_NAME, rf.RDB$FIELD_POSITION";
+
+// The columns of views that show a column of a table as it is: view, view
+// column, table, table column, and the place of the table in the view.
+const char firebirdViewColumns[] =
+    "SELECT rf.RDB$RELATION_NAME, rf.RDB$FIELD_NAME, vr.RDB$RELATION_NAME, rf.RDB$BASE_FIELD, "
+    "vr.RDB$VIEW_CONTEXT "
+    "FROM RDB$RELATION_FIELDS rf JOIN RDB$VIEW_RELATIONS vr ON vr.RDB$VIEW_NAME = "
+    "rf.RDB$RELATION_NAME AND vr.RDB$VIEW_CONTEXT = rf.RDB$VIEW_CONTEXT WHERE "
+    "rf.RDB$BASE_FIELD IS NOT NULL";
 
 QVariant::Type firebirdValueType(int typeCode, int scale)
 {
@@ -55,6 +65,55 @@ QVariant::Type firebirdValueType(int typeCode, int scale)
     default:
         return QVariant::Invalid;
     }
+}
+
+// A view that shows every key column of one table takes that table's
+// primary key, so that rows are written through it as through the table
+// (the views through which a session reads its own rows).
+bool loadFirebirdViewKeys(TDbSchema &schema, QSqlDriver *driver)
+{
+    QSqlQuery query(driver->createResult());
+    query.setForwardOnly(true);
+    if (!query.exec(QLatin1String(firebirdViewColumns)))
+        return false;
+    // View -> (table column -> view column), for the view's one table,
+    // which may stand in the view once only.
+    QHash<QString, QString> tableOfView;
+    QHash<QString, int> contextOfView;
+    QHash<QString, QHash<QString, QString>> shownColumns;
+    QSet<QString> mixedViews;
+    while (query.next()) {
+        const QString view = query.value(0).toString().simplified();
+        const QString table = query.value(2).toString().simplified();
+        const int context = query.value(4).toInt();
+        if (contextOfView.contains(view) && contextOfView.value(view) != context)
+            mixedViews.insert(view);
+        tableOfView.insert(view, table);
+        contextOfView.insert(view, context);
+        shownColumns[view].insert(query.value(3).toString().simplified(),
+                                  query.value(1).toString().simplified());
+    }
+    QHash<QString, TTableSchema *> relations;
+    for (TTableSchema *relation : schema.tables())
+        relations.insert(relation->name, relation);
+    for (auto view = tableOfView.cbegin(); view != tableOfView.cend(); ++view) {
+        TTableSchema *viewSchema = relations.value(view.key());
+        const TTableSchema *tableSchema = relations.value(view.value());
+        if (mixedViews.contains(view.key()) || !viewSchema || !tableSchema
+            || tableSchema->primaryIndex.isEmpty())
+            continue;
+        const QHash<QString, QString> &columns = shownColumns.value(view.key());
+        QSqlIndex key(view.key(), tableSchema->primaryIndex.name());
+        for (int i = 0; i < tableSchema->primaryIndex.count(); ++i) {
+            const QString column = columns.value(tableSchema->primaryIndex.fieldName(i));
+            if (column.isEmpty())
+                break;
+            key.append(viewSchema->record.field(column));
+        }
+        if (key.count() == tableSchema->primaryIndex.count())
+            viewSchema->primaryIndex = key;
+    }
+    return true;
 }
 
 bool loadFirebirdSchema(TDbSchema &schema, QSqlDriver *driver)
@@ -107,7 +166,7 @@ bool loadFirebirdSchema(TDbSchema &schema, QSqlDriver *driver)
             table->primaryIndex.append(field);
         table->keyFields.clear();
     }
-    return true;
+    return loadFirebirdViewKeys(schema, driver);
 }
 
 // The tables and views of the main and the attached user database.

@@ -270,10 +270,19 @@ bool TSqlQuery::prepareInsert(TTaskResult &result, const QString &table, bool up
         names.append(name);
         placeholders.append(QLatin1Char(':') + name);
     }
-    const QString sql = verb
-                        + QStringLiteral("INTO %1 (%2) VALUES (%3)")
-                              .arg(table, names.join(QLatin1Char(',')),
-                                   placeholders.join(QLatin1Char(',')));
+    QString sql = verb
+                  + QStringLiteral("INTO %1 (%2) VALUES (%3)")
+                        .arg(table, names.join(QLatin1Char(',')),
+                             placeholders.join(QLatin1Char(',')));
+    // A view has no key of its own: the engine matches the rows of an
+    // update-or-insert through it by the key it takes from its table.
+    const QSqlIndex key = schema->primaryIndex(table);
+    if (upsert && m_database.driverName() != sqliteDriverName && !key.isEmpty()) {
+        QStringList keyNames;
+        for (int i = 0; i < key.count(); ++i)
+            keyNames.append(key.fieldName(i));
+        sql += QStringLiteral(" MATCHING (%1)").arg(keyNames.join(QLatin1Char(',')));
+    }
     return prepareGenerated(result, "prepareInsert", table, sql);
 }
 

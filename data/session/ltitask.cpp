@@ -55,7 +55,7 @@ bool TLtiTask::hasResults(TTaskResult &result, const QSqlDatabase &database, boo
     if (taskKind != CourseKind && taskKind != TestKind)
         return true;
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("select first 1 1 from G_LTI_RESULT lr "
+    if (!query.prepare(result, QStringLiteral("select first 1 1 from V_LTI_RESULT lr "
                                               "where lr.lti_resource_link_id = "
                                               ":LTI_RESOURCE_LINK_ID")))
         return false;
@@ -72,7 +72,7 @@ bool TLtiTask::readAttempts(TTaskResult &result, TSqlQuery &query, int userNum, 
     highest = 0;
     count = 0;
     if (!query.prepare(result, QStringLiteral("select max(ATTEMPT_NUM), count(ATTEMPT_NUM) from "
-                                              "G_LTI_RESULT where USER_NUM = :USER_NUM and "
+                                              "V_LTI_RESULT where USER_NUM = :USER_NUM and "
                                               "LTI_RESOURCE_LINK_ID = :LTI_RESOURCE_LINK_ID")))
         return result.wrap(tr("loadUserRestart: Unable to prepare select on lti result."));
     query.bindInt(QStringLiteral("USER_NUM"), userNum);
@@ -88,7 +88,7 @@ bool TLtiTask::readAttempts(TTaskResult &result, TSqlQuery &query, int userNum, 
 
 bool TLtiTask::deleteAttempts(TTaskResult &result, TSqlQuery &query, int userNum) const
 {
-    if (!query.prepare(result, QStringLiteral("delete from G_LTI_RESULT where USER_NUM = "
+    if (!query.prepare(result, QStringLiteral("delete from V_LTI_RESULT where USER_NUM = "
                                               ":USER_NUM and LTI_RESOURCE_LINK_ID = "
                                               ":LTI_RESOURCE_LINK_ID")))
         return result.wrap(tr("prepare delete on lti result"));
@@ -102,7 +102,7 @@ bool TLtiTask::deleteAttempts(TTaskResult &result, TSqlQuery &query, int userNum
 bool TLtiTask::recordAttempt(TTaskResult &result, TSqlQuery &query, int userNum,
                              int attemptNum) const
 {
-    if (!query.prepareInsert(result, QStringLiteral("G_LTI_RESULT"), true))
+    if (!query.prepareInsert(result, QStringLiteral("V_LTI_RESULT"), true))
         return false;
     query.bindInt(QStringLiteral("USER_NUM"), userNum);
     query.bindString(QStringLiteral("LTI_RESOURCE_LINK_ID"), LTI_RESOURCE_LINK_ID);

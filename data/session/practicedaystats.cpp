@@ -11,7 +11,7 @@ bool TPracticeDayStats::read(TTaskResult &result, TSqlQuery &query, bool &found)
     found = false;
     if (!query.prepare(result, QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT, "
                                               "COMPLEX_EXPECTED, COMPLEX_CORRECT, "
-                                              "COMPLEX_INCORRECT, TIME_SPENT_MSECS from G_STATS "
+                                              "COMPLEX_INCORRECT, TIME_SPENT_MSECS from V_STATS "
                                               "where LEVEL_DEF_NUM = :LEVEL_DEF_NUM and "
                                               "USER_NUM = :USER_NUM and STATS_DATE = :STATS_DATE")))
         return false;
@@ -38,7 +38,7 @@ bool TPracticeDayStats::addPractice(TTaskResult &result, TSqlQuery &query,
     if (query.prepare(
             result,
             QStringLiteral(
-                "merge into G_STATS s using (select cast(:LEVEL_DEF_NUM as integer) as "
+                "merge into V_STATS s using (select cast(:LEVEL_DEF_NUM as integer) as "
                 "LEVEL_DEF_NUM, cast(:USER_NUM as integer) as USER_NUM, cast(:STATS_DATE as "
                 "date) as STATS_DATE, cast(:PRAC_ATTEMPTED as integer) as PRAC_ATTEMPTED, "
                 "cast(:PRAC_CORRECT as integer) as PRAC_CORRECT, cast(:COMPLEX_EXPECTED as "
@@ -82,10 +82,12 @@ bool TPracticeDayStats::writeQuestions(TTaskResult &result, TSqlQuery &query,
 {
     if (questionNums.isEmpty())
         return true;
-    if (!query.prepare(result, QStringLiteral("update or insert into G_STATS_QUESTION "
+    if (!query.prepare(result, QStringLiteral("update or insert into V_STATS_QUESTION "
                                               "(LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
                                               "QUESTION_NUM) values (:LEVEL_DEF_NUM, "
-                                              ":USER_NUM, :STATS_DATE, :QUESTION_NUM)")))
+                                              ":USER_NUM, :STATS_DATE, :QUESTION_NUM) matching "
+                                              "(LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                                              "QUESTION_NUM)")))
         return false;
     bindKey(query);
     for (int questionNum : questionNums) {
@@ -107,7 +109,7 @@ bool TPracticeDayStats::readLevelTotals(TTaskResult &result, TSqlQuery &query, i
                 "select LEVEL_DEF_NUM, SUM(PRAC_ATTEMPTED) as PRAC_ATTEMPTED, SUM(PRAC_CORRECT) "
                 "as PRAC_CORRECT,    SUM(COMPLEX_EXPECTED) as COMPLEX_EXPECTED, "
                 "SUM(COMPLEX_CORRECT) as COMPLEX_CORRECT, SUM(COMPLEX_INCORRECT) as "
-                "COMPLEX_INCORRECT from G_STATS where USER_NUM = :USER_NUM   and STATS_DATE >= "
+                "COMPLEX_INCORRECT from V_STATS where USER_NUM = :USER_NUM   and STATS_DATE >= "
                 ":DATE_START   and STATS_DATE <= :DATE_END group by LEVEL_DEF_NUM")))
         return false;
     query.bindInt(QStringLiteral("USER_NUM"), userNum);
@@ -136,7 +138,7 @@ QString TPracticeDayStats::keyText() const
 
 QString TPracticeDayStats::tableName() const
 {
-    return QStringLiteral("G_STATS");
+    return QStringLiteral("V_STATS");
 }
 
 void TPracticeDayStats::bindValues(TSqlQuery &query, bool keyOnly) const

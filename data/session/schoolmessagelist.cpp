@@ -87,7 +87,7 @@ bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
             message->applications.append(columnInt(query, appColumn));
     }
 
-    if (!query.exec(result, QStringLiteral("select * from G_USER_MESSAGE "
+    if (!query.exec(result, QStringLiteral("select * from V_USER_MESSAGE "
                                            "order by MESSAGE_NUM, USER_NUM")))
         return false;
     const QSqlRecord userColumns = query.record();
@@ -116,7 +116,7 @@ bool TSchoolMessageList::readForUser(TTaskResult &result, const QSqlDatabase &da
         QStringLiteral(
             "select sm.message_num, sm.message_title, sm.message_text, sm.show_popup, "
             "um.message_viewed_utc, ma.app_num from G_SCHOOL_MESSAGE sm "
-            "inner join G_USER_MESSAGE um on (um.message_num = sm.message_num) "
+            "inner join V_USER_MESSAGE um on (um.message_num = sm.message_num) "
             "inner join G_SCHOOL_MESSAGE_APP ma on (ma.message_num = sm.message_num) "
             "where um.user_num = :user_num and (sm.deliver_type = %1 or "
             "     :time_now between sm.deliver_start_utc and sm.deliver_finish_utc) %2 "

@@ -10,7 +10,10 @@
 
 namespace {
 
-const QString userTable = QStringLiteral("G_USER");
+// Rows are read and written through the view, which shows a student's
+// session its own row alone; keys come from the table's key source.
+const QString userTable = QStringLiteral("V_USER");
+const QString userKeyTable = QStringLiteral("G_USER");
 const QString personalTable = QStringLiteral("G_USER_PERSONAL");
 const QString userKeyColumn = QStringLiteral("USER_NUM");
 
@@ -40,7 +43,7 @@ TUser *TUser::createNew(int userNum, int classNum)
 int TUser::newUserNumber(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
-    return query.getTableKey(result, userTable);
+    return query.getTableKey(result, userKeyTable);
 }
 
 bool TUser::insertNew(TTaskResult &result, const QSqlDatabase &database)
@@ -308,13 +311,13 @@ bool TUser::writePersonalData(TTaskResult &result, TSqlQuery &query) const
 bool TUser::writeLinks(TTaskResult &result, TSqlQuery &query)
 {
     if (applicationsChanged) {
-        if (!query.replaceLinkRows(result, QStringLiteral("G_USER_APP"), userKeyColumn, USER_NUM,
+        if (!query.replaceLinkRows(result, QStringLiteral("V_USER_APP"), userKeyColumn, USER_NUM,
                                    QStringLiteral("APP_NUM"), applications))
             return false;
         m_applicationsWritten = true;
     }
     if (classesChanged) {
-        if (!query.replaceLinkRows(result, QStringLiteral("G_USER_CLASS"), userKeyColumn,
+        if (!query.replaceLinkRows(result, QStringLiteral("V_USER_CLASS"), userKeyColumn,
                                    USER_NUM, QStringLiteral("CLASS_NUM"), classes))
             return false;
         m_classesWritten = true;
@@ -322,7 +325,7 @@ bool TUser::writeLinks(TTaskResult &result, TSqlQuery &query)
     if (instrumentKeyRange != savedInstrumentKeyRange) {
         const QList<int> ranges = instrumentKeyRange != 0 ? QList<int>{instrumentKeyRange}
                                                           : QList<int>();
-        if (!query.replaceLinkRows(result, QStringLiteral("G_USER_INSTRUMENT_KEY_RANGE"),
+        if (!query.replaceLinkRows(result, QStringLiteral("V_USER_INSTRUMENT_KEY_RANGE"),
                                    userKeyColumn, USER_NUM,
                                    QStringLiteral("INSTRUMENT_KEY_RANGE_NUM"), ranges))
             return false;
@@ -380,12 +383,18 @@ QString TUser::tableName() const
     return userTable;
 }
 
-// The password is written by the password store alone and the licence time
-// by the agreement acceptance.
+QString TUser::keyTableName() const
+{
+    return userKeyTable;
+}
+
+// The password is written by the password store alone, the licence time
+// by the agreement acceptance and the last login time by the login.
 QStringList TUser::excludedColumns() const
 {
     static const QStringList columns{QStringLiteral("PASS_WORD"),
-                                     QStringLiteral("LICENSE_TIMESTAMP")};
+                                     QStringLiteral("LICENSE_TIMESTAMP"),
+                                     QStringLiteral("LAST_LOGIN_TIME")};
     return columns;
 }
 

@@ -131,6 +131,7 @@ public:
     bool save(TTaskResult &result, TSqlQuery &query) override;
     QString keyText() const override;
     QString tableName() const override;
+    QString keyTableName() const override;
     QStringList excludedColumns() const override;
     void bindValues(TSqlQuery &query, bool keyOnly) const override;
 

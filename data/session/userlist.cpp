@@ -100,7 +100,7 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
 
     TSqlQuery query(database);
     if (parts & UserRows) {
-        if (!query.exec(result, QStringLiteral("select %1 from G_USER u left join "
+        if (!query.exec(result, QStringLiteral("select %1 from V_USER u left join "
                                                "V_USER_PERSONAL p on p.USER_NUM = u.USER_NUM "
                                                "where %2 order by upper(u.LOGIN_NAME)")
                                     .arg(userColumns.join(QLatin1Char(',')), filter)))
@@ -117,18 +117,18 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
             return result.setError(tr("User not found"), TTaskResult::GeneralError, QString());
     }
     if ((parts & Applications)
-        && !readLinkLists(result, query, QStringLiteral("G_USER_APP"), QStringLiteral("app_num"),
+        && !readLinkLists(result, query, QStringLiteral("V_USER_APP"), QStringLiteral("app_num"),
                           filter, single, &TUser::applications))
         return false;
     if ((parts & Classes)
-        && !readLinkLists(result, query, QStringLiteral("G_USER_CLASS"),
+        && !readLinkLists(result, query, QStringLiteral("V_USER_CLASS"),
                           QStringLiteral("class_num"), filter, single, &TUser::classes))
         return false;
     if (parts & InstrumentKeyRange) {
         if (single)
             single->instrumentKeyRange = 0;
         if (!query.exec(result, QStringLiteral("select uc.user_num,  uc.instrument_key_range_num "
-                                               "from G_USER_INSTRUMENT_KEY_RANGE uc, G_USER u "
+                                               "from V_USER_INSTRUMENT_KEY_RANGE uc, V_USER u "
                                                "where u.user_num = uc.user_num and %1 order by "
                                                "uc.user_num, uc.instrument_key_range_num")
                                     .arg(filter)))
@@ -158,7 +158,7 @@ bool TUserList::readLinkLists(TTaskResult &result, TSqlQuery &query, const QStri
 {
     if (single)
         (single->*list).clear();
-    if (!query.exec(result, QStringLiteral("select l.user_num, l.%2 from %1 l, G_USER u where "
+    if (!query.exec(result, QStringLiteral("select l.user_num, l.%2 from %1 l, V_USER u where "
                                            "u.user_num = l.user_num and %3 order by l.user_num, "
                                            "l.%2")
                                 .arg(table, column, filter)))
@@ -296,13 +296,13 @@ int TUserList::exportCsv(TTaskResult &result, const QSqlDatabase &database,
         header << QStringLiteral("FIRST_NAME") << QStringLiteral("LAST_NAME")
                << QStringLiteral("EMAIL") << QStringLiteral("VOICE_NAME")
                << QStringLiteral("EXTERNAL_ID");
-        sql = QStringLiteral("select u.%2, c.%3, u.%4, u.%5, p.%6, v.%7, p.%8 from G_USER u "
+        sql = QStringLiteral("select u.%2, c.%3, u.%4, u.%5, p.%6, v.%7, p.%8 from V_USER u "
                              "left join G_CLASS c on c.CLASS_NUM = u.CLASS_NUM left join G_VOICE "
                              "v on v.VOICE_CODE = u.VOICETYPE left join V_USER_PERSONAL p on "
                              "p.USER_NUM = u.USER_NUM where u.USER_ACCESS = %1 order by "
                              "u.LOGIN_NAME");
     } else {
-        sql = QStringLiteral("select u.%2, c.%3 from G_USER u left join G_CLASS c on "
+        sql = QStringLiteral("select u.%2, c.%3 from V_USER u left join G_CLASS c on "
                              "c.CLASS_NUM = u.CLASS_NUM where u.USER_ACCESS = %1 order by "
                              "u.LOGIN_NAME");
     }
@@ -346,7 +346,7 @@ int TUserList::exportCsv(TTaskResult &result, const QSqlDatabase &database,
 bool userExistNumber(TTaskResult &result, const QSqlDatabase &database, int userNum)
 {
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("select count(*) from G_USER gu WHERE gu.user_num "
+    if (!query.prepare(result, QStringLiteral("select count(*) from V_USER gu WHERE gu.user_num "
                                               "= :user_number")))
         return false;
     query.bindInt(QStringLiteral("user_number"), userNum);

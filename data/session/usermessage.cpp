@@ -17,7 +17,7 @@ QString TUserMessage::keyText() const
 
 QString TUserMessage::tableName() const
 {
-    return QStringLiteral("G_USER_MESSAGE");
+    return QStringLiteral("V_USER_MESSAGE");
 }
 
 void TUserMessage::bindValues(TSqlQuery &query, bool keyOnly) const

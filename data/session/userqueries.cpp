@@ -33,7 +33,7 @@ bool updateFlag(TTaskResult &result, const QSqlDatabase &database, const QString
                 const QString &parameter, int userNum, bool value)
 {
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("UPDATE G_USER SET %1 = :%2 WHERE USER_NUM = "
+    if (!query.prepare(result, QStringLiteral("UPDATE V_USER SET %1 = :%2 WHERE USER_NUM = "
                                               ":USER_NUM")
                                    .arg(column, parameter)))
         return false;
@@ -65,7 +65,7 @@ bool TUser::loginNameExists(TTaskResult &result, const QSqlDatabase &database,
                             const QString &name, int userNum)
 {
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("select count(*) from G_USER where "
+    if (!query.prepare(result, QStringLiteral("select count(*) from V_USER where "
                                               "upper(LOGIN_NAME) = upper(:name) and USER_NUM != "
                                               ":num")))
         return false;
@@ -77,7 +77,7 @@ bool TUser::loginNameExists(TTaskResult &result, const QSqlDatabase &database,
 int TUser::userCount(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("select count(*) from G_USER")))
+    if (!query.prepare(result, QStringLiteral("select count(*) from V_USER")))
         return -1;
     return firstInt(query, result, -1);
 }
@@ -106,7 +106,7 @@ bool TUser::checkUserPassword(TTaskResult &result, const QSqlDatabase &database,
 bool TUser::deleteUsersExceptFirstThree(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select USER_NUM from G_USER order by USER_NUM")))
+    if (!query.exec(result, QStringLiteral("select USER_NUM from V_USER order by USER_NUM")))
         return false;
     QStringList kept;
     bool more = false;
@@ -120,7 +120,7 @@ bool TUser::deleteUsersExceptFirstThree(TTaskResult &result, const QSqlDatabase 
     if (!more)
         return true;
     return execute(result, database,
-                   QStringLiteral("delete from G_USER where USER_NUM not in (%1)")
+                   QStringLiteral("delete from V_USER where USER_NUM not in (%1)")
                        .arg(kept.join(QStringLiteral(", "))));
 }
 
@@ -131,7 +131,7 @@ bool TUser::loadProgress(TTaskResult &result, const QSqlDatabase &database)
         return true;
     TSqlQuery query(database);
     if (!query.exec(result,
-                    QStringLiteral("select * from G_PROGRESS where user_num = %1").arg(USER_NUM)))
+                    QStringLiteral("select * from V_PROGRESS where user_num = %1").arg(USER_NUM)))
         return false;
     const QSqlRecord row = query.record();
     const int syllabusColumn = row.indexOf(QStringLiteral("SYLLABUS_NUM"));
@@ -154,10 +154,11 @@ bool TUser::setProgress(TTaskResult &result, TSqlQuery &query, int syllabusNum, 
     if (USER_NUM <= 0)
         return true;
     progress[syllabusNum][topicNum] = levelDefNum;
-    if (!query.prepare(result, QStringLiteral("update or insert into G_PROGRESS (USER_NUM, "
+    if (!query.prepare(result, QStringLiteral("update or insert into V_PROGRESS (USER_NUM, "
                                               "TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) values "
                                               "(:USER_NUM, :TOPIC_NUM, :SYLLABUS_NUM, "
-                                              ":LEVEL_DEF_NUM)")))
+                                              ":LEVEL_DEF_NUM) matching (USER_NUM, "
+                                              "SYLLABUS_NUM, TOPIC_NUM)")))
         return false;
     query.bindInt(QStringLiteral("USER_NUM"), USER_NUM);
     query.bindInt(QStringLiteral("TOPIC_NUM"), topicNum);
@@ -171,7 +172,7 @@ bool TUser::recordFirstResultTime(TTaskResult &result, TSqlQuery &query, const Q
     if (!FIRST_RESULT_TIME.isNull() || USER_NUM <= 0)
         return true;
     FIRST_RESULT_TIME = time;
-    if (!query.prepare(result, QStringLiteral("update G_USER set FIRST_RESULT_TIME = "
+    if (!query.prepare(result, QStringLiteral("update V_USER set FIRST_RESULT_TIME = "
                                               ":FIRST_RESULT_TIME where USER_NUM = :USER_NUM")))
         return false;
     query.bindDateTime(QStringLiteral("FIRST_RESULT_TIME"), time);
@@ -235,7 +236,7 @@ bool TUser::setShowCorrectFeedback(TTaskResult &result, int userNum, bool show,
 bool TUser::recordLogin(TTaskResult &result, const QSqlDatabase &database, int userNum)
 {
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("UPDATE G_USER SET LAST_LOGIN_TIME = "
+    if (!query.prepare(result, QStringLiteral("UPDATE V_USER SET LAST_LOGIN_TIME = "
                                               "CURRENT_TIMESTAMP WHERE USER_NUM = :user_num")))
         return false;
     query.bindInt(QStringLiteral(":user_num"), userNum);
@@ -252,10 +253,10 @@ bool TUser::setShowFirstLoginScreen(TTaskResult &result, int userNum, bool show,
 bool TUser::recordAgreementAcceptance(TTaskResult &result, int userNum, int agreementNum,
                                       const QDateTime &acceptedAt, const QSqlDatabase &database)
 {
-    if (!schemaHasTable(database, QStringLiteral("G_USER_AGREEMENT")))
+    if (!schemaHasTable(database, QStringLiteral("V_USER_AGREEMENT")))
         return true;
     TSqlQuery query(database);
-    if (!query.prepare(result, QStringLiteral("INSERT INTO G_USER_AGREEMENT (USER_NUM, "
+    if (!query.prepare(result, QStringLiteral("INSERT INTO V_USER_AGREEMENT (USER_NUM, "
                                               "AGREEMENT_NUM, ACCEPTANCE_DATE) VALUES "
                                               "(:USER_NUM, :AGREEMENT_NUM, :ACCEPTANCE_DATE)")))
         return false;
@@ -268,7 +269,7 @@ bool TUser::recordAgreementAcceptance(TTaskResult &result, int userNum, int agre
 bool TUser::acceptUserAgreement(TTaskResult &result, int userNum, const QSqlDatabase &database)
 {
     return acceptAgreement(result, userNum, UserAgreement,
-                           QStringLiteral("UPDATE G_USER SET SHOW_LICENSE = 0, LICENSE_TIMESTAMP "
+                           QStringLiteral("UPDATE V_USER SET SHOW_LICENSE = 0, LICENSE_TIMESTAMP "
                                           "= :LICENSE_TIMESTAMP WHERE USER_NUM = :USER_NUM"),
                            database);
 }
@@ -276,7 +277,7 @@ bool TUser::acceptUserAgreement(TTaskResult &result, int userNum, const QSqlData
 bool TUser::acceptPrivacyPolicy(TTaskResult &result, int userNum, const QSqlDatabase &database)
 {
     return acceptAgreement(result, userNum, PrivacyPolicy,
-                           QStringLiteral("UPDATE G_USER SET SHOW_PRIVACY_POLICY = 0 WHERE "
+                           QStringLiteral("UPDATE V_USER SET SHOW_PRIVACY_POLICY = 0 WHERE "
                                           "USER_NUM = :USER_NUM"),
                            database);
 }

@@ -263,7 +263,7 @@ void TDrillOptions::readGroupingRow(const TSqlQuery &query, const TDrillGrouping
 
 bool TDrillOptions::readForUser(TTaskResult &result, TSqlQuery &query, int userNum)
 {
-    if (!query.exec(result, QStringLiteral("select gdo.* from G_USER u, G_DRILL_OPTIONS gdo "
+    if (!query.exec(result, QStringLiteral("select gdo.* from V_USER u, G_DRILL_OPTIONS gdo "
                                            "where gdo.DRILL_OPTIONS_NUM = u.DRILL_OPTIONS_NUM "
                                            "and u.USER_NUM = %1")
                                 .arg(userNum)))

@@ -219,7 +219,7 @@ void TLessonRunner::writeStatistics()
     TDbTransaction transaction(database);
     TSqlQuery query(database);
     // The database numbers the rows itself.
-    if (query.prepareInsert(taskResult, QStringLiteral("G_LESSON_STATS"), false,
+    if (query.prepareInsert(taskResult, QStringLiteral("V_LESSON_STATS"), false,
                             {QStringLiteral("LESSON_STATS_NUM")})) {
         query.bindInt(QStringLiteral("LESSON_NUM"), lessonNum);
         query.bindInt(QStringLiteral("USER_NUM"), userNum);

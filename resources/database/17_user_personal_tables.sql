@@ -3,7 +3,7 @@
    accepted from. It is kept out of G_USER so that the engine's rights, not
    the names of the columns, decide who reads it: a student session has no
    right on this table and reads and writes its own row only through the
-   view V_USER_PERSONAL (99_session_rights.sql). */
+   view V_USER_PERSONAL (29_own_row_views.sql). */
 CREATE TABLE G_USER_PERSONAL (
   USER_NUM INTEGER NOT NULL,
   EXTERNAL_ID VARCHAR(60),

@@ -5,23 +5,27 @@
 
 /* The courses and tests of a user: those linked to one of the user's
    classes, the main class included, and those holding the user's
-   results. */
+   results; a student's session sees its own. */
 CREATE VIEW VIEW_USERS_DISTINCT_COURSES (USER_NUM, COURSE_NUM) AS
   SELECT uc.USER_NUM, cc.COURSE_NUM
     FROM G_USER_CLASS uc
     JOIN G_COURSE_CLASS cc ON cc.CLASS_NUM = uc.CLASS_NUM
+    WHERE CURRENT_ROLE IS DISTINCT FROM 'VELMORA_STUDENT' OR uc.USER_NUM = SESSION_USER_NUM()
   UNION
   SELECT u.USER_NUM, cc.COURSE_NUM
     FROM G_USER u
     JOIN G_COURSE_CLASS cc ON cc.CLASS_NUM = u.CLASS_NUM
+    WHERE CURRENT_ROLE IS DISTINCT FROM 'VELMORA_STUDENT' OR u.USER_NUM = SESSION_USER_NUM()
   UNION
   SELECT cu.USER_NUM, cu.COURSE_NUM
     FROM G_COURSE_USER cu
     WHERE cu.COURSE_NUM IS NOT NULL
+      AND (CURRENT_ROLE IS DISTINCT FROM 'VELMORA_STUDENT' OR cu.USER_NUM = SESSION_USER_NUM())
   UNION
   SELECT cu.USER_NUM, cu.TEST_NUM
     FROM G_COURSE_USER cu
-    WHERE cu.TEST_NUM IS NOT NULL;
+    WHERE cu.TEST_NUM IS NOT NULL
+      AND (CURRENT_ROLE IS DISTINCT FROM 'VELMORA_STUDENT' OR cu.USER_NUM = SESSION_USER_NUM());
 
 /* The entries of every course and lessons course; a course without
    entries gives one row with ENTRY_NUM 0. */

@@ -1,6 +1,8 @@
 /* The sources of the practice reports and of a student's latest activity,
    read from the practice results (G_STATS: one row per level, user and
-   day) and the course and test results (G_COURSE_RESULT).
+   day) and the course and test results (G_COURSE_RESULT). The report
+   procedures read users and results through their views (V_STATS for
+   G_STATS and so on), which give a student's session its own rows alone.
 
    Arguments shared by the practice reports: APP_NUM_IN 0 for every
    application, else only the topics of that application's topic groups;
@@ -67,11 +69,11 @@ AS
   DECLARE VARIABLE LAST_NAME VARCHAR(60);
 BEGIN
   FOR SELECT u.USER_NUM, u.LOGIN_NAME, u.FIRST_NAME, u.LAST_NAME, u.CLASS_NUM, c.CLASS_NAME
-        FROM G_USER u
+        FROM V_USER u
         LEFT JOIN G_CLASS c ON c.CLASS_NUM = u.CLASS_NUM
         WHERE (:USER_NUM_IN = 0 OR u.USER_NUM = :USER_NUM_IN)
           AND (:CLASS_NUM_IN = 0 OR u.CLASS_NUM = :CLASS_NUM_IN
-               OR EXISTS (SELECT 1 FROM G_USER_CLASS uc
+               OR EXISTS (SELECT 1 FROM V_USER_CLASS uc
                             WHERE uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = :CLASS_NUM_IN))
         ORDER BY u.USER_NUM
       INTO :USER_NUM, :LOGIN_NAME, :FIRST_NAME, :LAST_NAME, :CLASS_NUM, :CLASS_NAME
@@ -87,7 +89,7 @@ BEGIN
                        COALESCE(SUM(s.COMPLEX_CORRECT), 0) AS COMPLEX_CORRECT,
                        COALESCE(SUM(s.TIME_SPENT_MSECS), 0) AS TIME_SPENT_MSECS,
                        MIN(s.STATS_DATE) AS FIRST_DATE, MAX(s.STATS_DATE) AS LAST_DATE
-                  FROM G_STATS s
+                  FROM V_STATS s
                   JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM
                   WHERE s.USER_NUM = :USER_NUM
                     AND s.STATS_DATE BETWEEN COALESCE(:DATE_FROM, DATE '0001-01-01')
@@ -127,7 +129,7 @@ BEGIN
     LAST_DATE = NULL;
     FOR SELECT u.USER_NUM, u.LOGIN_NAME, u.FIRST_NAME, u.LAST_NAME, u.CLASS_NUM,
                c.CLASS_NAME, t.TOPIC_NUM, t.TOPIC_NAME
-          FROM G_USER u
+          FROM V_USER u
           CROSS JOIN G_TOPICS t
           LEFT JOIN G_CLASS c ON c.CLASS_NUM = u.CLASS_NUM
           WHERE u.USER_NUM = :USER_NUM_IN
@@ -137,7 +139,7 @@ BEGIN
             AND EXISTS (SELECT 1 FROM G_LEVEL l
                           WHERE l.TOPIC_NUM = t.TOPIC_NUM AND l.SYLLABUS_NUM IS NOT NULL
                             AND (:SYLLABUS_NUM_IN = 0 OR l.SYLLABUS_NUM = :SYLLABUS_NUM_IN))
-            AND NOT EXISTS (SELECT 1 FROM G_STATS s
+            AND NOT EXISTS (SELECT 1 FROM V_STATS s
                               JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM
                               WHERE s.USER_NUM = u.USER_NUM AND l.TOPIC_NUM = t.TOPIC_NUM
                                 AND (:DATE_FROM IS NULL OR s.STATS_DATE >= :DATE_FROM)
@@ -145,7 +147,7 @@ BEGIN
                                 AND (:SYLLABUS_NUM_IN = 0
                                      OR l.SYLLABUS_NUM = :SYLLABUS_NUM_IN))
             AND (:CLASS_NUM_IN = 0 OR u.CLASS_NUM = :CLASS_NUM_IN
-                 OR EXISTS (SELECT 1 FROM G_USER_CLASS uc
+                 OR EXISTS (SELECT 1 FROM V_USER_CLASS uc
                               WHERE uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = :CLASS_NUM_IN))
           ORDER BY UPPER(t.TOPIC_NAME), t.TOPIC_NUM
         INTO :USER_NUM, :LOGIN_NAME, :FIRST_NAME, :LAST_NAME, :CLASS_NUM, :CLASS_NAME,
@@ -179,11 +181,11 @@ AS
   DECLARE VARIABLE LAST_NAME VARCHAR(60);
 BEGIN
   FOR SELECT u.USER_NUM, u.LOGIN_NAME, u.FIRST_NAME, u.LAST_NAME, u.CLASS_NUM, c.CLASS_NAME
-        FROM G_USER u
+        FROM V_USER u
         LEFT JOIN G_CLASS c ON c.CLASS_NUM = u.CLASS_NUM
         WHERE (:USER_NUM_IN = 0 OR u.USER_NUM = :USER_NUM_IN)
           AND (:CLASS_NUM_IN = 0 OR u.CLASS_NUM = :CLASS_NUM_IN
-               OR EXISTS (SELECT 1 FROM G_USER_CLASS uc
+               OR EXISTS (SELECT 1 FROM V_USER_CLASS uc
                             WHERE uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = :CLASS_NUM_IN))
         ORDER BY u.USER_NUM
       INTO :USER_NUM, :LOGIN_NAME, :FIRST_NAME, :LAST_NAME, :CLASS_NUM, :CLASS_NAME
@@ -202,7 +204,7 @@ BEGIN
                        COALESCE(SUM(s.COMPLEX_CORRECT), 0) AS COMPLEX_CORRECT,
                        COALESCE(SUM(s.TIME_SPENT_MSECS), 0) AS TIME_SPENT_MSECS,
                        MIN(s.STATS_DATE) AS FIRST_DATE, MAX(s.STATS_DATE) AS LAST_DATE
-                  FROM G_STATS s
+                  FROM V_STATS s
                   JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM
                   WHERE s.USER_NUM = :USER_NUM
                     AND s.STATS_DATE BETWEEN COALESCE(:DATE_FROM, DATE '0001-01-01')
@@ -264,7 +266,7 @@ BEGIN
                      CAST(NULL AS INTEGER) AS COURSE_ATTEMPT_NUM,
                      CAST(NULL AS INTEGER) AS ENTRY_NUM_MIN,
                      CAST(NULL AS INTEGER) AS ENTRY_NUM_MAX
-                FROM G_STATS s
+                FROM V_STATS s
                 JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM
                 WHERE s.USER_NUM = :USER_NUM_IN
                   AND (:APP_NUM_IN = 0
@@ -277,8 +279,8 @@ BEGIN
                      SUM(r.TIME_SPENT_MSECS), CAST(NULL AS INTEGER),
                      COALESCE(cu.TEST_NUM, cu.COURSE_NUM), cu.COURSE_USER_NUM,
                      r.COURSE_ATTEMPT_NUM, MIN(r.ENTRY_NUM), MAX(r.ENTRY_NUM)
-                FROM G_COURSE_RESULT r
-                JOIN G_COURSE_USER cu ON cu.COURSE_USER_NUM = r.COURSE_USER_NUM
+                FROM V_COURSE_RESULT r
+                JOIN V_COURSE_USER cu ON cu.COURSE_USER_NUM = r.COURSE_USER_NUM
                 JOIN G_COURSE c ON c.COURSE_NUM = COALESCE(cu.TEST_NUM, cu.COURSE_NUM)
                 WHERE cu.USER_NUM = :USER_NUM_IN AND r.RESULT_DATE IS NOT NULL
                   AND (:APP_NUM_IN = 0 OR c.APP_NUM = :APP_NUM_IN)
@@ -292,14 +294,14 @@ BEGIN
   BEGIN
     IF (ROW_COUNT_IN > 0 AND LISTED >= ROW_COUNT_IN) THEN
       LEAVE;
-    SELECT u.USER_NUM, u.CLASS_NUM FROM G_USER u WHERE u.USER_NUM = :USER_NUM_IN
+    SELECT u.USER_NUM, u.CLASS_NUM FROM V_USER u WHERE u.USER_NUM = :USER_NUM_IN
       INTO :USER_NUM, :CLASS_NUM;
     ATTEMPT_COMPLETED = 0;
     IF (COURSE_USER_NUM IS NOT NULL) THEN
     BEGIN
       SELECT COUNT(*) FROM G_COURSE_ENTRY WHERE COURSE_NUM = :COURSE_NUM
         INTO :ENTRY_COUNT;
-      SELECT COUNT(DISTINCT r.ENTRY_NUM) FROM G_COURSE_RESULT r
+      SELECT COUNT(DISTINCT r.ENTRY_NUM) FROM V_COURSE_RESULT r
         WHERE r.COURSE_USER_NUM = :COURSE_USER_NUM
           AND r.COURSE_ATTEMPT_NUM = :COURSE_ATTEMPT_NUM
         INTO :DONE_COUNT;

@@ -170,22 +170,12 @@ void TestAccountFormsCloud::studentCannotWriteAnotherUsersRow()
         TfrmChangeDetails form(teacherNum, nullptr);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(boxes.count(), 0);
+        // The school's database shows a student its own user row alone:
+        // the form finds no row to show, and says so.
+        QVERIFY2(boxes.count() == 1, qPrintable(boxes.texts().join(QLatin1Char('\n'))));
         typeIntoLineEdit(lineEdit(&form, "leFirstName"), QStringLiteral("Intruder"));
         form.close();
-        // Refused by the school's database, which the service asks when
-        // the change is committed: said, and the entries stay.
-        QVERIFY(form.isVisible());
-        QCOMPARE(boxes.texts(),
-                 QStringList{QStringLiteral("We couldn't commit your user details.")});
-        QVERIFY2(boxes.last().detail.contains(
-                     QStringLiteral("This session may not write rows of another user.")),
-                 qPrintable(boxes.last().detail));
-        QCOMPARE(lineEdit(&form, "leFirstName")->text(), QStringLiteral("INTRUDER"));
-        // Refused again, the form lets the user go.
         form.close();
-        QVERIFY(!form.isVisible());
-        QCOMPARE(boxes.count(), 2);
     }
     TUser teacher;
     QVERIFY(readFresh(QStringLiteral("ADMIN"), accountDemoKey, teacherNum, teacher));
@@ -310,7 +300,7 @@ void TestAccountFormsCloud::acceptedAgreementIsStoredInUtc()
     QVERIFY(!read.SHOW_LICENSE);
     QVERIFY(openAs(QStringLiteral("STUDENT"), accountDemoKey));
     QSqlQuery stamp(QSqlDatabase::database(mainConnectionName, false));
-    QVERIFY(stamp.exec(QStringLiteral("SELECT LICENSE_TIMESTAMP FROM G_USER WHERE USER_NUM = %1")
+    QVERIFY(stamp.exec(QStringLiteral("SELECT LICENSE_TIMESTAMP FROM V_USER WHERE USER_NUM = %1")
                            .arg(userNum)));
     QVERIFY(stamp.next());
     // The stored time, read as the UTC it was written in.

@@ -209,14 +209,14 @@ void TestHttpIBaseService::transactionWithPasswordChange()
 {
     const QString &newPassword = serviceChangedPassword;
     QSqlQuery self(cloud());
-    QVERIFY(self.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'anna'")));
+    QVERIFY(self.exec(QStringLiteral("SELECT USER_NUM FROM V_USER WHERE LOGIN_NAME = 'anna'")));
     QVERIFY(self.next());
     const int userNum = self.value(0).toInt();
 
     auto *driver = qobject_cast<THttpIBase::Driver *>(cloud().driver());
     QVERIFY(cloud().transaction());
     QSqlQuery update(cloud());
-    QVERIFY(update.prepare(QStringLiteral("UPDATE G_USER SET FIRST_NAME = :F WHERE USER_NUM = :U")));
+    QVERIFY(update.prepare(QStringLiteral("UPDATE V_USER SET FIRST_NAME = :F WHERE USER_NUM = :U")));
     update.bindValue(QStringLiteral(":F"), QStringLiteral("Änna"));
     update.bindValue(QStringLiteral(":U"), userNum);
     QVERIFY(update.exec());
@@ -225,7 +225,7 @@ void TestHttpIBaseService::transactionWithPasswordChange()
     QVERIFY2(cloud().commit(), qPrintable(driver->lastResult().fullText()));
 
     QSqlQuery name(cloud());
-    QVERIFY(name.exec(QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE USER_NUM = %1")
+    QVERIFY(name.exec(QStringLiteral("SELECT FIRST_NAME FROM V_USER WHERE USER_NUM = %1")
                           .arg(userNum)));
     QCOMPARE(rowsOf(name), QStringList({QStringLiteral("Änna")}));
     QVERIFY(!login(serviceStudentPassword));
@@ -251,7 +251,7 @@ void TestHttpIBaseService::ownPasswordChangeSendsTheCurrentOne()
                                       cloud().hostName());
         QVERIFY2(program.open(), qPrintable(program.lastError().text()));
         QSqlQuery self(program);
-        QVERIFY(self.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'anna'")));
+        QVERIFY(self.exec(QStringLiteral("SELECT USER_NUM FROM V_USER WHERE LOGIN_NAME = 'anna'")));
         QVERIFY(self.next());
         const int userNum = self.value(0).toInt();
 
@@ -353,9 +353,9 @@ void TestHttpIBaseService::readAheadAnswersAsSingleRequests()
 void TestHttpIBaseService::readAheadIsDroppedByAWrite()
 {
     const QString name =
-        QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE LOGIN_NAME = 'anna'");
+        QStringLiteral("SELECT FIRST_NAME FROM V_USER WHERE LOGIN_NAME = 'anna'");
     // Read ahead without its value, the service refuses it.
-    const QString byLogin = QStringLiteral("SELECT FIRST_NAME FROM G_USER WHERE LOGIN_NAME = ?");
+    const QString byLogin = QStringLiteral("SELECT FIRST_NAME FROM V_USER WHERE LOGIN_NAME = ?");
     auto *driver = qobject_cast<THttpIBase::Driver *>(cloud().driver());
     TTaskResult result;
     QVERIFY(driver->readAhead(result, {name, byLogin}));
@@ -368,7 +368,7 @@ void TestHttpIBaseService::readAheadIsDroppedByAWrite()
     QCOMPARE(driver->lastOperation, QStringLiteral("sql"));
 
     QSqlQuery update(cloud());
-    QVERIFY(update.exec(QStringLiteral("UPDATE G_USER SET FIRST_NAME = 'Ahead' "
+    QVERIFY(update.exec(QStringLiteral("UPDATE V_USER SET FIRST_NAME = 'Ahead' "
                                        "WHERE LOGIN_NAME = 'anna'")));
     QCOMPARE(outcomeOf(cloud(), name), (QStringList{"rows", "FIRST_NAME", "Ahead"}));
     QCOMPARE(driver->lastOperation, QStringLiteral("sql"));

@@ -1,7 +1,5 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "exchange/xmlimportentries.h"
 #include "support/messageboxrecorder.h"
@@ -18,10 +16,9 @@
 // A dictionary document imported by a teacher through the loopback cloud
 // service: the school's database receives the rows a local import writes,
 // and a document that fails leaves it as it was. A syllabus replacement
-// under the service's rights: an administrator's moves a student's
-// results to the new levels; a teacher may not touch another user's
-// results, so a teacher's replacement is refused and leaves the school as
-// it was.
+// under the service's rights: a teacher's and an administrator's move a
+// student's results to the new levels, through the replacement, which
+// alone may move another user's results.
 class TestXmlImportCloud : public QObject
 {
     Q_OBJECT
@@ -76,19 +73,6 @@ QStringList importedRows(const QSqlDatabase &database)
          << QString::number(rowCountOf(database, {"C_CHORD", "C_CHORD_CONTEXT_L", "C_SCALE",
                                                   "C_SCALE_HOMEKEYS", "C_CHORDSCALE_RELATION"}));
     return rows;
-}
-
-// Runs the statements in one transaction; empty on success, else the error.
-QString execAll(const QSqlDatabase &database, const QStringList &statements)
-{
-    TTaskResult result;
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    for (const QString &statement : statements) {
-        if (!query.exec(result, statement))
-            return result.fullText();
-    }
-    return transaction.commit(result) ? QString() : result.fullText();
 }
 
 QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
@@ -164,13 +148,11 @@ void TestXmlImportCloud::replacementUnderTheRoles_data()
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("syllabus");
-    QTest::addColumn<bool>("replaced");
-
     QTest::addColumn<QString>("date");
 
-    QTest::newRow("administrator") << "adam" << RoleSchool::adminPassword << 1000500 << true
+    QTest::newRow("administrator") << "adam" << RoleSchool::adminPassword << 1000500
                                    << "2026-02-02";
-    QTest::newRow("teacher") << "tess" << RoleSchool::teacherPassword << 1000600 << false
+    QTest::newRow("teacher") << "tess" << RoleSchool::teacherPassword << 1000600
                              << "2026-02-03";
 }
 
@@ -179,7 +161,6 @@ void TestXmlImportCloud::replacementUnderTheRoles()
     QFETCH(QString, login);
     QFETCH(QString, password);
     QFETCH(int, syllabus);
-    QFETCH(bool, replaced);
     QFETCH(QString, date);
 
     const QString adminConnection = QStringLiteral("xmlImportCloudAdmin");
@@ -190,30 +171,30 @@ void TestXmlImportCloud::replacementUnderTheRoles()
             QSqlDatabase::removeDatabase(name);
         }
     }
+    // The syllabus and a student's practice on its level, as the program's
+    // own connection writes them.
+    const int student = m_school.student.userNum;
+    const QString name = QStringLiteral("Cloud Syllabus %1").arg(login);
+    const int level = syllabus + 1;
+    const QString written = m_school.writeAsProgram(
+        {QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (%1, '%2')")
+             .arg(syllabus)
+             .arg(name),
+         QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
+                        "LEVEL_SEQ_NUM, LEVEL_NAME) VALUES (%1, %2, 204, 1, 'One')")
+             .arg(level)
+             .arg(syllabus),
+         QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                        "PRAC_ATTEMPTED) VALUES (%1, %2, '%3', 9)")
+             .arg(level)
+             .arg(student)
+             .arg(date)});
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     const QString server = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port());
     QSqlDatabase admin;
     TDatabase::addCloudConnection(admin, adminConnection, RoleSchool::code, QStringLiteral("adam"),
                                   RoleSchool::adminPassword, 1, false, server);
     QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
-    const int student = firstNumberOf(admin, "SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'anna'");
-    QVERIFY(student > 0);
-    const QString name = QStringLiteral("Cloud Syllabus %1").arg(login);
-    const int level = syllabus + 1;
-    QCOMPARE(execAll(admin,
-                     {QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES "
-                                     "(%1, '%2')")
-                          .arg(syllabus)
-                          .arg(name),
-                      QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
-                                     "LEVEL_SEQ_NUM, LEVEL_NAME) VALUES (%1, %2, 204, 1, 'One')")
-                          .arg(level)
-                          .arg(syllabus),
-                      QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
-                                     "PRAC_ATTEMPTED) VALUES (%1, %2, '%3', 9)")
-                          .arg(level)
-                          .arg(student)
-                          .arg(date)}),
-             QString());
 
     QSqlDatabase role;
     TDatabase::addCloudConnection(role, roleConnection, RoleSchool::code, login, password, 1,
@@ -239,22 +220,13 @@ void TestXmlImportCloud::replacementUnderTheRoles()
                                               "%1 AND STATS_DATE = '%2'")
                                    .arg(student)
                                    .arg(date);
-    if (replaced) {
-        QCOMPARE(message, QString());
-        QCOMPARE(firstNumberOf(admin, statsLevel),
-                 firstNumberOf(admin, QStringLiteral("SELECT LEVEL_DEF_NUM FROM G_LEVEL WHERE "
-                                                     "SYLLABUS_NUM = %1")
-                                          .arg(importedKey)));
-        QCOMPARE(firstNumberOf(admin, syllabi), 1);
-        return;
-    }
-    // The service runs the import's statements at its commit.
-    QVERIFY2(message.startsWith(QStringLiteral("There was an error when importing the file."))
-                 && message.contains("This session may not write rows of another user.")
-                 && message.contains("PROC_REPLACE_SYLLABUS"),
-             qPrintable(message));
-    QCOMPARE(importedKey, -1);
-    QCOMPARE(firstNumberOf(admin, statsLevel), level);
+    // A teacher replaces a syllabus as an administrator does: the student's
+    // practice moves to the new syllabus's level with it.
+    QCOMPARE(message, QString());
+    QCOMPARE(firstNumberOf(admin, statsLevel),
+             firstNumberOf(admin, QStringLiteral("SELECT LEVEL_DEF_NUM FROM G_LEVEL WHERE "
+                                                 "SYLLABUS_NUM = %1")
+                                      .arg(importedKey)));
     QCOMPARE(firstNumberOf(admin, syllabi), 1);
 }
 

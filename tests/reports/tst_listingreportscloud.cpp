@@ -2,8 +2,8 @@
 // and read through the reports' data source from the velmora-cloud program
 // over loopback HTTP: a teacher's session gets the rows that the school's
 // file holds (the service blanking the password column, as it does for
-// every session below administrator); a student's session gets the class
-// user list without anyone's personal data.
+// every session below administrator); a student's session is refused the
+// class user list, which shows other users' login names and access levels.
 #include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
@@ -37,10 +37,6 @@ const QString studentLogin = QStringLiteral("anna");
 const QString studentPassword = QStringLiteral("Oboe-4-ever");
 constexpr int teacherAccess = 1;
 constexpr int studentAccess = 0;
-// Where the class user list has its personal data.
-constexpr int emailColumn = 4;
-constexpr int externalIdColumn = 9;
-
 // A listing and the class, syllabus, test or course it is asked for.
 struct Listing
 {
@@ -98,16 +94,6 @@ QStringList withPasswordsBlanked(QStringList rows)
     for (QString &row : rows)
         row = row.section(QLatin1Char('|'), 0, -2) + QLatin1Char('|');
     return rows;
-}
-
-// A class user row without its personal data: the e-mail address and the
-// external identifier.
-QString withoutPersonalData(const QString &row)
-{
-    QStringList values = row.split(QLatin1Char('|'));
-    for (const int column : {externalIdColumn, emailColumn})
-        values.removeAt(column);
-    return values.join(QLatin1Char('|'));
 }
 
 bool connectAs(const QString &connection, const QString &login, const QString &password, int port)
@@ -216,21 +202,15 @@ void TestListingReportsCloud::teacherReadsTheSchoolsRows()
                  : fileRows);
 }
 
-// The student's session lists the same users, but no e-mail address or
-// external identifier, not even the student's own.
+// The student's session does not list other users at all.
 void TestListingReportsCloud::studentSeesNoPersonalData()
 {
     const std::unique_ptr<TReportParams> params = request(listings[0]);
     const QStringList rows = listed(*params, studentConnection);
-    const QStringList fileRows = withPasswordsBlanked(m_fileRows.at(0));
-    QCOMPARE(rows.size(), fileRows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList values = rows.at(i).split(QLatin1Char('|'));
-        QCOMPARE(values.value(emailColumn), QStringLiteral("NULL"));
-        QCOMPARE(values.value(externalIdColumn), QStringLiteral("NULL"));
-        QCOMPARE(withoutPersonalData(rows.at(i)), withoutPersonalData(fileRows.at(i)));
-    }
-    QVERIFY(fileRows.join(QLatin1Char('\n')).contains(QLatin1String("@school.test")));
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows.first().startsWith(QLatin1String("error "))
+                 && rows.first().contains(QLatin1String("VIEW_USERS_CLASSES")),
+             qPrintable(rows.first()));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestListingReportsCloud)

@@ -164,16 +164,16 @@ void TestCloudConcurrency::answersOthersWhileAStatementRuns()
 void TestCloudConcurrency::cancelsATransactionAtTheLimit()
 {
     const QString rows = QStringLiteral(
-        "SELECT COUNT(*) FROM G_STATS WHERE STATS_DATE = '2026-04-01' AND USER_NUM = %1")
+        "SELECT COUNT(*) FROM V_STATS WHERE STATS_DATE = '2026-04-01' AND USER_NUM = %1")
                              .arg(m_runner.userNum);
     const QString insert = QStringLiteral(
-        "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        "INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
         "VALUES (20102, %1, '2026-04-01')")
                                .arg(m_runner.userNum);
     // A transaction's statements are run, not fetched: the long one is a
     // write whose condition takes the time.
     const QString endlessInsert =
-        QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        QStringLiteral("INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
                        "SELECT 20103, %1, '2026-04-01' FROM RDB$DATABASE WHERE (%2) &lt; 0")
             .arg(m_runner.userNum)
             .arg(endlessSelect);

@@ -135,7 +135,7 @@ void TestCloudReadBatch::answersAsSingleRequests()
         QStringLiteral("SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE"),
         QStringLiteral("SELECT * FROM NO_SUCH_TABLE"),
         // The user table's passwords go out blank but to an administrator.
-        QStringLiteral("SELECT USER_NUM, PASS_WORD FROM G_USER WHERE USER_NUM = %1")
+        QStringLiteral("SELECT USER_NUM, PASS_WORD FROM V_USER WHERE USER_NUM = %1")
             .arg(m_school.student.userNum),
     };
     QCOMPARE(codes.size(), statements.size());
@@ -165,12 +165,12 @@ void TestCloudReadBatch::answersAsSingleRequests()
 // selects around it answered.
 void TestCloudReadBatch::writesAreRefusedInTheirPlace()
 {
-    const QString name = QStringLiteral("SELECT LOGIN_NAME FROM G_USER WHERE USER_NUM = %1")
+    const QString name = QStringLiteral("SELECT LOGIN_NAME FROM V_USER WHERE USER_NUM = %1")
                              .arg(m_school.other.userNum);
-    const QString rename = QStringLiteral("UPDATE G_USER SET LOGIN_NAME = 'bert2' WHERE "
+    const QString rename = QStringLiteral("UPDATE V_USER SET LOGIN_NAME = 'bert2' WHERE "
                                           "USER_NUM = %1")
                                .arg(m_school.other.userNum);
-    for (const QString &write : {rename, QStringLiteral("  update G_USER set LOGIN_NAME = "
+    for (const QString &write : {rename, QStringLiteral("  update V_USER set LOGIN_NAME = "
                                                         "'bert3' where USER_NUM = %1")
                                              .arg(m_school.other.userNum)}) {
         const QDomElement batch = post(batchDocument(

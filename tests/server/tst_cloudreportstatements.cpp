@@ -81,7 +81,7 @@ void TestCloudReportStatements::initTestCase()
     for (const QString &values : {QStringLiteral("'2026-11-02', 10, 8, 65000"),
                                   QStringLiteral("'2026-11-05', 6, 3, 1000")}) {
         const QStringList written = rowsOf(
-            QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+            QStringLiteral("INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
                            "PRAC_ATTEMPTED, PRAC_CORRECT, TIME_SPENT_MSECS) VALUES (%1, %2, %3)")
                 .arg(reportLevel)
                 .arg(m_userNum)

@@ -89,9 +89,6 @@ private slots:
 
 private:
     QDomElement post(const QByteArray &document) const;
-    // The statements, each in a request of its own as the administrator;
-    // false naming the first refused.
-    bool runAsAdministrator(const QStringList &statements) const;
     // The first value of the select's first row, as the administrator.
     QString valueAsAdministrator(const QString &select) const;
     Session launchLogin(const QString &link) const;
@@ -138,18 +135,6 @@ Session TestCloudRights::launchLogin(const QString &link) const
     return session;
 }
 
-bool TestCloudRights::runAsAdministrator(const QStringList &statements) const
-{
-    for (const QString &statement : statements) {
-        const QDomElement root = post(sqlDocument(m_school.admin, statement));
-        if (errorCode(root) != 0) {
-            qWarning("%s: %s", qPrintable(statement), qPrintable(root.text()));
-            return false;
-        }
-    }
-    return true;
-}
-
 QString TestCloudRights::valueAsAdministrator(const QString &select) const
 {
     return post(sqlDocument(m_school.admin, select))
@@ -161,8 +146,9 @@ QString TestCloudRights::valueAsAdministrator(const QString &select) const
 // Each statement on the results of bert, the second student, with a part
 // of the refusal ("" when answered) and what is left of bert's practice
 // rows, test attempts, their runs and progress rows. Clearing results is
-// the administrator's: the procedures are no student's or teacher's to
-// run, and neither writes another user's result rows; each writes its own.
+// the administrator's, through the procedures alone: no session deletes a
+// result row, a student does not see another's, and a teacher writes only
+// its own.
 void TestCloudRights::resultsOfAnotherUser_data()
 {
     QTest::addColumn<QString>("who");
@@ -170,7 +156,11 @@ void TestCloudRights::resultsOfAnotherUser_data()
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("left");
 
-    const QString noExecute = QStringLiteral("no permission for EXECUTE");
+    // A student is refused the clearing procedures, also by the rights on
+    // what they delete.
+    const QString noExecute = QStringLiteral("no permission for");
+    const QString noSelect = QStringLiteral("no permission for SELECT");
+    const QString noDelete = QStringLiteral("no permission for DELETE");
     const QString otherRow = QStringLiteral("E_SESSION_ROW");
     const QString untouched = QStringLiteral("1/1/1/1");
     for (const char *who : {"student", "teacher"}) {
@@ -181,37 +171,57 @@ void TestCloudRights::resultsOfAnotherUser_data()
         QTest::addRow("%s clears one test's results", who)
             << who << "EXECUTE PROCEDURE CLEARRES_TESTSINGLE_USER(OTHER, 12)" << noExecute
             << untouched;
-        QTest::addRow("%s deletes the practice rows", who)
-            << who << "DELETE FROM G_STATS WHERE USER_NUM = OTHER" << otherRow << untouched;
-        QTest::addRow("%s deletes the test attempts", who)
-            << who << "DELETE FROM G_COURSE_USER WHERE USER_NUM = OTHER" << otherRow << untouched;
-        QTest::addRow("%s deletes an attempt's runs", who)
-            << who << "DELETE FROM G_COURSE_ATTEMPT_TIME WHERE COURSE_USER_NUM = 5101" << otherRow
-            << untouched;
-        QTest::addRow("%s moves the progress", who)
-            << who << "UPDATE G_PROGRESS SET LEVEL_DEF_NUM = 2 WHERE USER_NUM = OTHER" << otherRow
+        QTest::addRow("%s deletes the practice rows through the view", who)
+            << who << "DELETE FROM V_STATS WHERE USER_NUM = OTHER" << noDelete << untouched;
+        QTest::addRow("%s writes a practice row", who)
+            << who
+            << "INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1, OTHER, "
+               "'2026-01-07')"
+            << otherRow << untouched;
+        QTest::addRow("%s moves the progress through the view", who)
+            << who << "UPDATE V_PROGRESS SET LEVEL_DEF_NUM = 2 WHERE USER_NUM = OTHER"
+            << (QLatin1String(who) == QLatin1String("student") ? QString() : otherRow)
             << untouched;
     }
+    QTest::newRow("student deletes the practice rows")
+        << "student" << "DELETE FROM G_STATS WHERE USER_NUM = OTHER" << noSelect << untouched;
+    QTest::newRow("student deletes the test attempts")
+        << "student" << "DELETE FROM G_COURSE_USER WHERE USER_NUM = OTHER" << noSelect
+        << untouched;
+    QTest::newRow("student moves the progress")
+        << "student" << "UPDATE G_PROGRESS SET LEVEL_DEF_NUM = 2 WHERE USER_NUM = OTHER"
+        << noSelect << untouched;
+    QTest::newRow("teacher deletes the practice rows")
+        << "teacher" << "DELETE FROM G_STATS WHERE USER_NUM = OTHER" << noDelete << untouched;
+    QTest::newRow("teacher deletes the test attempts")
+        << "teacher" << "DELETE FROM G_COURSE_USER WHERE USER_NUM = OTHER" << noDelete
+        << untouched;
+    QTest::newRow("teacher deletes an attempt's runs")
+        << "teacher" << "DELETE FROM G_COURSE_ATTEMPT_TIME WHERE COURSE_USER_NUM = 5101"
+        << noDelete << untouched;
     QTest::newRow("student clears its own practice results")
         << "student" << "EXECUTE PROCEDURE CLEARRES_PRAC_USER(SELF)" << noExecute << untouched;
+    QTest::newRow("student deletes its own test attempts")
+        << "student" << "DELETE FROM V_COURSE_USER WHERE USER_NUM = SELF" << noDelete
+        << untouched;
     QTest::newRow("teacher practises")
         << "teacher"
-        << "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1, TEACHER, "
+        << "INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1, TEACHER, "
            "'2026-01-06')"
         << "" << untouched;
     QTest::newRow("teacher deletes its own practice rows")
-        << "teacher" << "DELETE FROM G_STATS WHERE USER_NUM = TEACHER" << "" << untouched;
+        << "teacher" << "DELETE FROM V_STATS WHERE USER_NUM = TEACHER" << noDelete << untouched;
     QTest::newRow("teacher keeps its own progress")
         << "teacher"
-        << "UPDATE OR INSERT INTO G_PROGRESS (USER_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_DEF_NUM) "
-           "VALUES (TEACHER, 15, 1, 1)"
+        << "UPDATE OR INSERT INTO V_PROGRESS (USER_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_DEF_NUM) "
+           "VALUES (TEACHER, 15, 1, 1) MATCHING (USER_NUM, SYLLABUS_NUM, TOPIC_NUM)"
         << "" << untouched;
     QTest::newRow("administrator clears the practice results")
         << "admin" << "EXECUTE PROCEDURE CLEARRES_PRAC_USER(OTHER)" << "" << "0/1/1/1";
     QTest::newRow("administrator clears the test results")
         << "admin" << "EXECUTE PROCEDURE CLEARRES_TEST_USER(OTHER)" << "" << "1/0/0/1";
     QTest::newRow("administrator deletes the practice rows")
-        << "admin" << "DELETE FROM G_STATS WHERE USER_NUM = OTHER" << "" << "0/1/1/1";
+        << "admin" << "DELETE FROM G_STATS WHERE USER_NUM = OTHER" << noDelete << untouched;
 }
 
 void TestCloudRights::resultsOfAnotherUser()
@@ -226,7 +236,9 @@ void TestCloudRights::resultsOfAnotherUser()
             .replace(QLatin1String("OTHER"), QString::number(m_school.other.userNum))
             .replace(QLatin1String("TEACHER"), QString::number(m_school.teacher.userNum));
     };
-    QVERIFY(runAsAdministrator(
+    // Results are their users' to write: the program's own connection
+    // stands in for bert's sessions.
+    const QString written = m_school.writeAsProgram(
         {numbered(QStringLiteral("DELETE FROM G_STATS WHERE USER_NUM = OTHER")),
          numbered(QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
                                  "PRAC_ATTEMPTED) VALUES (1, OTHER, '2026-01-05', 4)")),
@@ -236,7 +248,8 @@ void TestCloudRights::resultsOfAnotherUser()
          QStringLiteral("INSERT INTO G_COURSE_ATTEMPT_TIME (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
                         "ATTEMPT_STARTED) VALUES (5101, 1, '2026-01-05 10:00')"),
          numbered(QStringLiteral("UPDATE OR INSERT INTO G_PROGRESS (USER_NUM, SYLLABUS_NUM, "
-                                 "TOPIC_NUM, LEVEL_DEF_NUM) VALUES (OTHER, 15, 1, 1)"))}));
+                                 "TOPIC_NUM, LEVEL_DEF_NUM) VALUES (OTHER, 15, 1, 1)"))});
+    QVERIFY2(written.isEmpty(), qPrintable(written));
 
     const QDomElement root = post(sqlDocument(m_school.sessionOf(who), numbered(query)));
     QCOMPARE(errorCode(root), refusal.isEmpty() ? 0 : 19);
@@ -254,7 +267,7 @@ void TestCloudRights::resultsOfAnotherUser()
 // though the teacher may not delete them by themselves.
 void TestCloudRights::teacherDeletesAStudentWithItsResults()
 {
-    QVERIFY(runAsAdministrator(
+    const QString written = m_school.writeAsProgram(
         {QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (5201, 'carl')"),
          QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1, "
                         "5201, '2026-01-05')"),
@@ -263,7 +276,8 @@ void TestCloudRights::teacherDeletesAStudentWithItsResults()
          QStringLiteral("INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
                         "ENTRY_NUM, ENTRY_ATTEMPT_NUM) VALUES (5202, 1, 1, 1)"),
          QStringLiteral("INSERT INTO G_PROGRESS (USER_NUM, SYLLABUS_NUM, TOPIC_NUM, "
-                        "LEVEL_DEF_NUM) VALUES (5201, 15, 1, 1)")}));
+                        "LEVEL_DEF_NUM) VALUES (5201, 15, 1, 1)")});
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     const QDomElement root = post(
         sqlDocument(m_school.teacher, QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 5201")));
     QCOMPARE(errorCode(root), 0);
@@ -286,13 +300,13 @@ void TestCloudRights::statementsOfEachRole_data()
 
     // Login names: one per school in any letter case; a student keeps its own.
     QTest::newRow("student takes the teacher's name")
-        << "student" << "UPDATE G_USER SET LOGIN_NAME = 'tess' WHERE USER_NUM = SELF" << 19
+        << "student" << "UPDATE V_USER SET LOGIN_NAME = 'tess' WHERE USER_NUM = SELF" << 19
         << "";
     QTest::newRow("student renames itself")
-        << "student" << "UPDATE G_USER SET LOGIN_NAME = 'anna2' WHERE USER_NUM = SELF" << 19
+        << "student" << "UPDATE V_USER SET LOGIN_NAME = 'anna2' WHERE USER_NUM = SELF" << 19
         << "E_SESSION_LOGIN_NAME";
     QTest::newRow("student writes its name in capitals")
-        << "student" << "UPDATE G_USER SET LOGIN_NAME = 'ANNA' WHERE USER_NUM = SELF" << 0 << "";
+        << "student" << "UPDATE V_USER SET LOGIN_NAME = 'ANNA' WHERE USER_NUM = SELF" << 0 << "";
     QTest::newRow("teacher gives a student the teacher's name")
         << "teacher" << "UPDATE G_USER SET LOGIN_NAME = 'Tess' WHERE USER_NUM = OTHER" << 19
         << "UX_G_USER_LOGIN_NAME";
@@ -318,7 +332,7 @@ void TestCloudRights::statementsOfEachRole_data()
 
     // One's own password changes only through the password change.
     const QString ownHash = QStringLiteral(
-        "UPDATE G_USER SET PASS_WORD = '$argon2i$v=19$m=8,t=1,p=1$YWJjZGVmZ2g$YQ' "
+        "UPDATE V_USER SET PASS_WORD = '$argon2i$v=19$m=8,t=1,p=1$YWJjZGVmZ2g$YQ' "
         "WHERE USER_NUM = %1");
     QTest::newRow("student writes its own password's hash")
         << "student" << ownHash.arg("SELF") << 19 << "E_SESSION_OWN_PASSWORD";
@@ -464,7 +478,7 @@ void TestCloudRights::personalDataWritesOfEachRole_data()
         << "student"
         << "UPDATE V_USER_PERSONAL SET USER_NUM = OTHER, EMAIL = 'written@example.org' "
            "WHERE USER_NUM = SELF"
-        << "OTHER" << "CHECK constraint" << false;
+        << "OTHER" << "E_SESSION_ROW" << false;
     QTest::newRow("student deletes its row")
         << "student" << "DELETE FROM V_USER_PERSONAL WHERE USER_NUM = TARGET" << "SELF"
         << "no permission for DELETE" << false;

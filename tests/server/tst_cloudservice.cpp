@@ -69,7 +69,7 @@ QByteArray sqlDocument(const QString &code, const QString &programId, const QStr
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<sql version=\"1023\" school=\"%1\" programid=\"%2\" userNum=\"%3\" "
                           "sessionId=\"%4\" bindcount=\"1\">\n"
-                          " <query>select FIRST_NAME from G_USER where USER_NUM = :USER_NUM</query>\n"
+                          " <query>select FIRST_NAME from V_USER where USER_NUM = :USER_NUM</query>\n"
                           " <bind name=\":USER_NUM\" type=\"int\">%3</bind>\n"
                           "</sql>\n")
         .arg(code, programId, userNum, sessionId)

@@ -186,17 +186,17 @@ void TestCloudStatements::answers_data()
         << "";
     QTest::newRow("student updates its own settings")
         << "student"
-        << sqlRequest("UPDATE G_USER SET SHOW_WELCOME_SCREEN = 0 WHERE USER_NUM = :U",
+        << sqlRequest("UPDATE V_USER SET SHOW_WELCOME_SCREEN = 0 WHERE USER_NUM = :U",
                       " <bind name=\":U\" type=\"int\" v=\"SELF\"/>\n", 1)
         << "<sqlResponse version=\"1023\"/>" << "";
     QTest::newRow("student writes its own result")
         << "student"
-        << sqlRequest("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        << sqlRequest("INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
                       "VALUES (20101, SELF, '2026-01-05')")
         << "<sqlResponse version=\"1023\"/>" << "";
     QTest::newRow("student sees no password")
         << "student"
-        << sqlRequest("SELECT PASS_WORD FROM G_USER WHERE LOGIN_NAME = 'tess'")
+        << sqlRequest("SELECT PASS_WORD FROM V_USER WHERE LOGIN_NAME = 'anna'")
         << "<sqlResponse version=\"1023\" fieldcount=\"1\" recordcount=\"1\">"
            "<fields><field name=\"PASS_WORD\" type=\"string\" len=\"1020\"/></fields>"
            "<record><value/></record></sqlResponse>"
@@ -208,16 +208,16 @@ void TestCloudStatements::answers_data()
     const QString error = QStringLiteral("<error type=\"%1\"/>");
     QTest::newRow("student raises its own access")
         << "student"
-        << sqlRequest("UPDATE G_USER SET USER_ACCESS = 2 WHERE USER_NUM = SELF")
+        << sqlRequest("UPDATE V_USER SET USER_ACCESS = 2 WHERE USER_NUM = SELF")
         << error.arg(19) << "E_SESSION_ACCESS";
     QTest::newRow("student writes another's result")
         << "student"
-        << sqlRequest("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        << sqlRequest("INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
                       "VALUES (20101, OTHER, '2026-01-05')")
         << error.arg(19) << "E_SESSION_ROW";
     QTest::newRow("student changes another's row")
         << "student" << sqlRequest("UPDATE G_USER SET FIRST_NAME = 'X' WHERE USER_NUM = OTHER")
-        << error.arg(19) << "E_SESSION_ROW";
+        << error.arg(19) << "no permission for SELECT access to TABLE G_USER";
     QTest::newRow("student writes a level")
         << "student" << sqlRequest("DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM = 20101")
         << error.arg(19) << "no permission for DELETE";
@@ -325,12 +325,13 @@ void TestCloudStatements::hashesStayWithTheService_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("outcome");
 
-    const QString teacherRow = QStringLiteral(" FROM G_USER WHERE LOGIN_NAME = 'tess'");
-    QTest::newRow("alias") << "student" << "SELECT PASS_WORD AS X" + teacherRow << "";
+    // A student reads its own user row only.
+    const QString ownRow = QStringLiteral(" FROM V_USER WHERE LOGIN_NAME = 'anna'");
+    QTest::newRow("alias") << "student" << "SELECT PASS_WORD AS X" + ownRow << "";
     QTest::newRow("expression")
-        << "student" << "SELECT COALESCE(SUBSTRING(PASS_WORD FROM 1 FOR 12), '') || '.'" + teacherRow << ".";
+        << "student" << "SELECT COALESCE(SUBSTRING(PASS_WORD FROM 1 FOR 12), '') || '.'" + ownRow << ".";
     QTest::newRow("probe")
-        << "student" << "SELECT COUNT(*) FROM G_USER WHERE PASS_WORD STARTING WITH '$'" << "0";
+        << "student" << "SELECT COUNT(*) FROM V_USER WHERE PASS_WORD STARTING WITH '$'" << "0";
     QTest::newRow("student reads the passwords")
         << "student" << "SELECT PASS_WORD FROM G_USER_PASSWORD" << "19 no permission";
     QTest::newRow("teacher reads the passwords")
@@ -338,9 +339,9 @@ void TestCloudStatements::hashesStayWithTheService_data()
     QTest::newRow("administrator reads the passwords")
         << "admin" << "SELECT MAX(PASS_WORD) FROM G_USER_PASSWORD" << "19 no permission";
     QTest::newRow("whether a user has one")
-        << "student" << "SELECT USER_HAS_PASSWORD(USER_NUM)" + teacherRow << "1";
+        << "student" << "SELECT USER_HAS_PASSWORD(USER_NUM)" + ownRow << "1";
     QTest::newRow("student stores plain text")
-        << "student" << "UPDATE G_USER SET PASS_WORD = 'open' WHERE USER_NUM = SELF"
+        << "student" << "UPDATE V_USER SET PASS_WORD = 'open' WHERE USER_NUM = SELF"
         << "19 E_SESSION_PASSWORD";
     QTest::newRow("teacher removes a password")
         << "teacher" << "UPDATE G_USER SET PASS_WORD = '' WHERE USER_NUM = OTHER"
@@ -397,7 +398,7 @@ void TestCloudStatements::failedTransactionLeavesNothing()
 {
     const QString transaction = QStringLiteral(
         "<transaction HEADER transId=\"000001\">\n"
-        " <sql bindcount=\"0\"><query>INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        " <sql bindcount=\"0\"><query>INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
         "VALUES (20102, %1, '2026-02-01')</query></sql>\n"
         " <sql bindcount=\"0\"><query>INSERT INTO G_NOTHING VALUES (1)</query></sql>\n"
         " <changepassword userNum=\"%1\" password=\"\" newpassword=\"Changed-1\"/>\n"
@@ -418,7 +419,7 @@ void TestCloudStatements::repeatedTransactionRunsOnce()
 {
     const QString transaction = QStringLiteral(
         "<transaction HEADER transId=\"000002\">\n"
-        " <sql bindcount=\"2\"><query>INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        " <sql bindcount=\"2\"><query>INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
         "VALUES (:L, :U, '2026-03-01')</query>\n"
         "  <bind name=\":L\" type=\"int\" v=\"20103\"/>\n"
         "  <bind name=\":U\" type=\"int\" v=\"%1\"/>\n </sql>\n"
@@ -593,9 +594,9 @@ void TestCloudStatements::personalDataOfOthersIsClosedToStudents_data()
         << QStringList({"anna@example.org", "OTHER"});
     QTest::newRow("view joined to the users")
         << "student"
-        << "SELECT u.LOGIN_NAME, p.EMAIL FROM G_USER u LEFT JOIN V_USER_PERSONAL p "
+        << "SELECT u.LOGIN_NAME, p.EMAIL FROM V_USER u LEFT JOIN V_USER_PERSONAL p "
            "ON p.USER_NUM = u.USER_NUM WHERE u.USER_NUM IN (SELF, OTHER) ORDER BY 1"
-        << "" << QStringList({"anna", "anna@example.org", "bert", "null"});
+        << "" << QStringList({"anna", "anna@example.org"});
     // A column of a personal name in another table is nobody's.
     QTest::newRow("another table's column")
         << "student" << "SELECT FIRST 1 COUNTRY FROM G_SYLLABUS_COUNTRY WHERE COUNTRY = 'DE'"

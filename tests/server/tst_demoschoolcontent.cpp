@@ -277,7 +277,7 @@ void TestDemoSchoolContent::startSession(TAppSession &session, const QString &lo
     connectAs(loginName);
     session.resetDatabases();
     QSqlQuery users(session.database());
-    QVERIFY(users.exec(QStringLiteral("SELECT USER_NUM, CLASS_NUM FROM G_USER WHERE LOGIN_NAME "
+    QVERIFY(users.exec(QStringLiteral("SELECT USER_NUM, CLASS_NUM FROM V_USER WHERE LOGIN_NAME "
                                       "= '%1'")
                            .arg(loginName)));
     QVERIFY(users.next());

@@ -265,7 +265,7 @@ void TestRequestHandler::lockConflictAnswersTwo()
     const TCloudSession &session = m_sessions->open(1000000, school, 1);
     const QByteArray transaction =
         headerDocument(QStringLiteral("transaction"), QStringLiteral("1000000"), session.id)
-            .replace("/>\n", " transId=\"lock-1\">\n <sql bindcount=\"0\"><query>UPDATE G_USER "
+            .replace("/>\n", " transId=\"lock-1\">\n <sql bindcount=\"0\"><query>UPDATE V_USER "
                              "SET LAST_NAME = 'Waited' WHERE USER_NUM = 1000000</query></sql>\n"
                              "</transaction>\n");
     // The session's own connection is open before the row is taken.

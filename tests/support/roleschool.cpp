@@ -2,6 +2,7 @@
 
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
+#include "support/cloudschoolfile.h"
 
 const QString RoleSchool::code = QStringLiteral("DEMO");
 const QString RoleSchool::studentPassword = QStringLiteral("Oboe-4-ever");
@@ -35,6 +36,17 @@ bool RoleSchool::start()
         return false;
     }
     return true;
+}
+
+QString RoleSchool::writeAsProgram(const QStringList &statements)
+{
+    const int port = m_service.port();
+    if (!m_service.stop())
+        return QStringLiteral("The service did not stop");
+    const QString error = CloudSchoolFile(code).exec(statements);
+    if (!m_service.start(port))
+        return m_service.errorText();
+    return error;
 }
 
 bool RoleSchool::stop()

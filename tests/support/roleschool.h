@@ -30,6 +30,12 @@ public:
     const CloudServiceProcess &service() const { return m_service; }
 
     Session login(const QString &loginName, const QString &password) const;
+    // Writes rows as the program's own connection does (content updates,
+    // the service's commands), which no session's role may: the service
+    // stops, the statements run on the school's file and the service
+    // starts again on its port, its sessions kept. The first error's text,
+    // empty when all ran.
+    QString writeAsProgram(const QStringList &statements);
     // "student", "teacher", or any other text for the administrator.
     const Session &sessionOf(const QString &who) const;
     // The attributes that name the session on a request.

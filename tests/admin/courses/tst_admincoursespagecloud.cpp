@@ -135,7 +135,7 @@ void TestAdminCoursesPageCloud::disconnect()
 int TestAdminCoursesPageCloud::userNum(TAppSession &session, const QString &login) const
 {
     QSqlQuery users(session.database());
-    if (!users.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE UPPER(LOGIN_NAME) = '%1'")
+    if (!users.exec(QStringLiteral("SELECT USER_NUM FROM V_USER WHERE UPPER(LOGIN_NAME) = '%1'")
                         .arg(login.toUpper()))
         || !users.next())
         return 0;

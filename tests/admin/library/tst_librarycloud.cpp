@@ -112,23 +112,18 @@ void TestLibraryCloud::initTestCase()
     settings->databaseCloud = true;
     settings->SECURITY_LEVEL = 2;
     // Built-in rows reach a school through the program's own connection
-    // (content updates); an administrator's writes stand in for it here:
-    // the question gets its choice while it is still editable.
-    const auto admin = login(QStringLiteral("admin"));
-    QVERIFY(admin);
-    for (const QString &sql :
-         {QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, "
-                         "EDITABLE) VALUES (%1, 'Built in', 1, 1)")
-              .arg(builtInQuestion),
-          QStringLiteral("INSERT INTO C_QUESTION_CHOICE (QUESTION_NUM, CHOICE_SEQ_NUM, "
-                         "CHOICE_TEXT) VALUES (%1, 1, 'Yes')")
-              .arg(builtInQuestion),
-          QStringLiteral("UPDATE C_CONTENT_QUESTION SET EDITABLE = 0 WHERE QUESTION_NUM = %1")
-              .arg(builtInQuestion),
-          QStringLiteral("INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, "
-                         "EDITABLE) VALUES (%1, 'Built-in score', 3, 0)")
-              .arg(builtInFile)})
-        QVERIFY2(run(*admin, sql).isEmpty(), qPrintable(sql));
+    // (content updates), which no session's role may stand in for.
+    const QString written = m_school.writeAsProgram(
+        {QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM, "
+                        "EDITABLE) VALUES (%1, 'Built in', 1, 0)")
+             .arg(builtInQuestion),
+         QStringLiteral("INSERT INTO C_QUESTION_CHOICE (QUESTION_NUM, CHOICE_SEQ_NUM, "
+                        "CHOICE_TEXT) VALUES (%1, 1, 'Yes')")
+             .arg(builtInQuestion),
+         QStringLiteral("INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, "
+                        "EDITABLE) VALUES (%1, 'Built-in score', 3, 0)")
+             .arg(builtInFile)});
+    QVERIFY2(written.isEmpty(), qPrintable(written));
 }
 
 void TestLibraryCloud::cleanupTestCase()

@@ -327,19 +327,14 @@ void TestLibraryQuestionCloud::questionWithResultsClosesWithoutAWrite()
     QVERIFY(m_notateQuestion > 0);
     {
         // A student's test result holds the teacher's question.
-        const auto admin = login(QStringLiteral("admin"));
-        QVERIFY(admin);
         const int student = m_school.sessionOf(QStringLiteral("student")).userNum;
-        TTaskResult result;
-        TSqlQuery query(admin->database());
-        QVERIFY2(query.exec(result, QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, "
-                                                   "USER_NUM, TEST_NUM) VALUES (1600901, %1, "
-                                                   "1600902)")
-                                        .arg(student))
-                     && query.exec(result, QStringLiteral("INSERT INTO G_COURSE_RESULT_QUESTION "
-                                                          "VALUES (1600901, 1, 1, 1, 1, %1)")
-                                               .arg(m_notateQuestion)),
-                 qPrintable(result.fullText()));
+        const QString written = m_school.writeAsProgram(
+            {QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) "
+                            "VALUES (1600901, %1, 1600902)")
+                 .arg(student),
+             QStringLiteral("INSERT INTO G_COURSE_RESULT_QUESTION VALUES (1600901, 1, 1, 1, 1, %1)")
+                 .arg(m_notateQuestion)});
+        QVERIFY2(written.isEmpty(), qPrintable(written));
     }
     closeRoleSession();
     {

@@ -168,11 +168,13 @@ void TestAdminClassesPageCloud::administratorClearsAClassesResults()
         roleSession(m_school, QStringLiteral("adam"), RoleSchool::adminPassword,
                     m_school.admin.userNum);
     QVERIFY(session);
+    // A student's practice is its own session's to write.
+    const QString written = m_school.writeAsProgram(
+        {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (1, "
+                        "%1, current_date)")
+             .arg(bert)});
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     QSqlQuery query(session->database());
-    QVERIFY2(query.exec(QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, "
-                                       "STATS_DATE) values (1, %1, current_date)")
-                            .arg(bert)),
-             qPrintable(query.lastError().text()));
     const int bertsClass = session->users().findUser(bert)->CLASS_NUM;
 
     const auto shown = showPage(session.get());

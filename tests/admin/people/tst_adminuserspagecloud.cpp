@@ -1,8 +1,9 @@
 // The users page over the loopback cloud service, as a teacher and as an
 // administrator of one school: the teacher creates, edits and deletes a
-// student and a teacher, whose passwords the service stores as hashes, and
-// is refused an administrator, by the page and by the school's database;
-// the administrator clears a student's practice, test and course results.
+// student, whose password the service stores as a hash, and is refused a
+// teacher (by the school's database) and an administrator (by the page and
+// the database); the administrator clears a student's practice, test and
+// course results.
 
 #include "admin/frmmustchangepassword.h"
 #include "admin/people/adminuserspage.h"
@@ -87,7 +88,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
-    void teacherManagesStudentsAndTeachers();
+    void teacherManagesStudents();
     void teacherIsRefusedAnAdministrator();
     void administratorClearsAStudentsResults();
 
@@ -143,7 +144,7 @@ QString TestAdminUsersPageCloud::valueAsAdministrator(const QString &select) con
         .toString();
 }
 
-void TestAdminUsersPageCloud::teacherManagesStudentsAndTeachers()
+void TestAdminUsersPageCloud::teacherManagesStudents()
 {
     const auto session =
         roleSession(m_school, QStringLiteral("tess"), RoleSchool::teacherPassword, m_school.teacher.userNum);
@@ -155,47 +156,31 @@ void TestAdminUsersPageCloud::teacherManagesStudentsAndTeachers()
 
     const int studentNum = createUser(page, QStringLiteral("cleo"), TUser::Student);
     clickUser(page, m_school.other.userNum);
-    const int teacherNum = createUser(page, QStringLiteral("tom"), TUser::Teacher);
-    clickUser(page, m_school.other.userNum);
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(valueAsAdministrator(QStringLiteral("select upper(LOGIN_NAME) || '/' || USER_ACCESS "
                                                  "from G_USER where USER_NUM = %1")
                                       .arg(studentNum)),
              QStringLiteral("CLEO/0"));
-    QCOMPARE(valueAsAdministrator(QStringLiteral("select upper(LOGIN_NAME) || '/' || USER_ACCESS "
-                                                 "from G_USER where USER_NUM = %1")
-                                      .arg(teacherNum)),
-             QStringLiteral("TOM/1"));
-    // Both log in with the password the teacher gave them.
+    // The student logs in with the password the teacher gave it.
     QCOMPARE(m_school.login(QStringLiteral("cleo"), newPassword).userNum, studentNum);
-    QCOMPARE(m_school.login(QStringLiteral("tom"), newPassword).userNum, teacherNum);
 
     // An edit is saved when the teacher leaves the user.
-    clickUser(page, teacherNum);
+    clickUser(page, studentNum);
     typeIntoLineEdit(child<TEditUser>(&page, "editUser")->lastNameEdit(),
                      QStringLiteral("Tromba"));
     clickUser(page, m_school.other.userNum);
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(valueAsAdministrator(QStringLiteral("select upper(LAST_NAME) from G_USER where "
                                                  "USER_NUM = %1")
-                                      .arg(teacherNum)),
+                                      .arg(studentNum)),
              QStringLiteral("TROMBA"));
 
-    // Both are deleted at once.
     clickUser(page, studentNum);
-    QTest::mouseClick(userList(page)->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      userList(page)
-                          ->visualItemRect(
-                              userList(page)->item(userList(page)->rowOfValue(teacherNum, 0), 0))
-                          .center());
-    QCOMPARE(userList(page)->selectedValues(0).count(), 2);
     boxes.setAnswers({QMessageBox::Yes});
     QTest::mouseClick(child<QToolButton>(&page, "btnDeleteUser"), Qt::LeftButton);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(valueAsAdministrator(QStringLiteral("select count(*) from G_USER where USER_NUM in "
-                                                 "(%1, %2)")
-                                      .arg(studentNum)
-                                      .arg(teacherNum)),
+    QCOMPARE(valueAsAdministrator(QStringLiteral("select count(*) from G_USER where USER_NUM = %1")
+                                      .arg(studentNum)),
              QStringLiteral("0"));
     QCOMPARE(userList(page)->rowOfValue(studentNum, 0), -1);
 }
@@ -221,16 +206,22 @@ void TestAdminUsersPageCloud::teacherIsRefusedAnAdministrator()
     QCOMPARE(boxes.texts(),
              QStringList{"User adam has a higher access level and cannot be deleted."});
 
-    TUser *administrator = TUser::createNew(9901, 1);
-    administrator->LOGIN_NAME = QStringLiteral("ada");
-    administrator->USER_ACCESS = TUser::Administrator;
-    session->users().append(administrator);
-    QVERIFY(!session->saveUsers());
-    QVERIFY2(session->result().fullText().contains(
-                 QLatin1String("This session may not set or change that access level.")),
-             qPrintable(session->result().fullText()));
+    // A teacher writes users below its own level only: neither another
+    // teacher nor an administrator reaches the school's database.
+    int number = 9901;
+    for (const int access : {int(TUser::Teacher), int(TUser::Administrator)}) {
+        TUser *user = TUser::createNew(number++, 1);
+        user->LOGIN_NAME = QStringLiteral("ada%1").arg(access);
+        user->USER_ACCESS = access;
+        session->users().append(user);
+        QVERIFY(!session->saveUsers());
+        QVERIFY2(session->result().fullText().contains(QLatin1String(
+                     "This session may not write users of its own access level or above")),
+                 qPrintable(session->result().fullText()));
+        session->users().removeAt(session->users().indexOf(user));
+    }
     QCOMPARE(valueAsAdministrator(QStringLiteral("select count(*) from G_USER where "
-                                                 "upper(LOGIN_NAME) = 'ADA'")),
+                                                 "upper(LOGIN_NAME) in ('ADA1', 'ADA2')")),
              QStringLiteral("0"));
 }
 
@@ -240,16 +231,17 @@ void TestAdminUsersPageCloud::administratorClearsAStudentsResults()
     const auto session =
         roleSession(m_school, QStringLiteral("adam"), RoleSchool::adminPassword, m_school.admin.userNum);
     QVERIFY(session);
-    QSqlQuery query(session->database());
-    for (const QString &row :
-         {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (1, "
-                         "%1, current_date)"),
-          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) "
-                         "values (7101, %1, 12)"),
-          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
-                         "values (7102, %1, 7)")})
-        QVERIFY2(query.exec(row.arg(bert)), qPrintable(query.lastError().text()));
-
+    const QString written = m_school.writeAsProgram(
+        {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (1, "
+                        "%1, current_date)")
+             .arg(bert),
+         QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) "
+                        "values (7101, %1, 12)")
+             .arg(bert),
+         QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
+                        "values (7102, %1, 7)")
+             .arg(bert)});
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     const auto shown = showPage(session.get());
     QVERIFY(shown);
     const TAdminUsersPage &page = *shown;

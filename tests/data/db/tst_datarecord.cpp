@@ -242,14 +242,18 @@ void TestDataRecord::upsertMatchesDriver_data()
 {
     QTest::addColumn<QString>("backend");
     QTest::addColumn<QString>("verb");
-    QTest::newRow("firebird") << "firebird" << "UPDATE OR INSERT ";
-    QTest::newRow("sqlite") << "sqlite" << "INSERT OR REPLACE ";
+    QTest::addColumn<QString>("matching");
+    // Firebird matches by the key, which a view through which rows are
+    // written does not declare.
+    QTest::newRow("firebird") << "firebird" << "UPDATE OR INSERT " << " MATCHING (THING_NUM)";
+    QTest::newRow("sqlite") << "sqlite" << "INSERT OR REPLACE " << "";
 }
 
 void TestDataRecord::upsertMatchesDriver()
 {
     QFETCH(QString, backend);
     QFETCH(QString, verb);
+    QFETCH(QString, matching);
     openBackend(backend);
     TTaskResult result;
     TSqlQuery query(m_db);
@@ -260,8 +264,10 @@ void TestDataRecord::upsertMatchesDriver()
         TThing(5, name, 1).bindValues(query, false);
         QVERIFY2(query.exec(result), qPrintable(result.fullText()));
     }
-    QCOMPARE(query.lastQuery(), verb + QStringLiteral("INTO G_THING (THING_NUM,NAME,AMOUNT) "
-                                                      "VALUES (:THING_NUM,:NAME,:AMOUNT)"));
+    QCOMPARE(query.lastQuery(), verb
+                                    + QStringLiteral("INTO G_THING (THING_NUM,NAME,AMOUNT) "
+                                                     "VALUES (:THING_NUM,:NAME,:AMOUNT)")
+                                    + matching);
     QCOMPARE(storedRows(), QStringList{QStringLiteral("5 after 1")});
 }
 

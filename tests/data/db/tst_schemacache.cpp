@@ -24,8 +24,9 @@ private slots:
     void firebirdLengths_data();
     void firebirdLengths();
     void firebirdKeysInKeyOrder();
-    void missingTablesAndViews_data();
-    void missingTablesAndViews();
+    void missingTables();
+    void viewsTakeTheKeyOfTheirTable_data();
+    void viewsTakeTheKeyOfTheirTable();
     void failedCatalogueLoadIsRetried();
     void otherDriverHasNoTables();
     void twoNamesShareOneSchema();
@@ -48,7 +49,9 @@ void TestSchemaCache::init()
           "CREATE TABLE G_PAIR (A INTEGER NOT NULL, B INTEGER NOT NULL, C INTEGER, "
           "CONSTRAINT PK_G_PAIR PRIMARY KEY (B, A))",
           "CREATE TABLE G_LOG (ENTRY VARCHAR(10))",
-          "CREATE VIEW V_CLASS AS SELECT CLASS_NUM FROM G_CLASS"}) {
+          "CREATE VIEW V_CLASS AS SELECT CLASS_NUM, CLASS_NAME FROM G_CLASS",
+          "CREATE VIEW V_CLASS_NAME AS SELECT CLASS_NAME FROM G_CLASS",
+          "CREATE VIEW V_PAIRS AS SELECT p.A, q.B FROM G_PAIR p JOIN G_PAIR q ON q.A = p.B"}) {
         QVERIFY2(ddl.exec(QLatin1String(statement)), qPrintable(ddl.lastError().text()));
     }
 }
@@ -127,16 +130,9 @@ void TestSchemaCache::firebirdKeysInKeyOrder()
     QCOMPARE(schema->record(QStringLiteral("G_LOG")).count(), 1);
 }
 
-void TestSchemaCache::missingTablesAndViews_data()
+void TestSchemaCache::missingTables()
 {
-    QTest::addColumn<QString>("table");
-    QTest::newRow("missing") << "G_MISSING";
-    QTest::newRow("view") << "V_CLASS";
-}
-
-void TestSchemaCache::missingTablesAndViews()
-{
-    QFETCH(QString, table);
+    const QString table = QStringLiteral("G_MISSING");
     const QSqlDatabase db = m_fixture->database();
     TDbSchema *schema = TSchemaCache::instance()->schemaFor(db);
     QVERIFY(schema);
@@ -144,6 +140,44 @@ void TestSchemaCache::missingTablesAndViews()
     QVERIFY(schema->record(table).isEmpty());
     QVERIFY(schemaPrimaryIndex(db, table).isEmpty());
     QCOMPARE(schemaFieldLength(db, table, QStringLiteral("CLASS_NUM")), 0);
+}
+
+// A view is known with its columns; one that shows every key column of a
+// single table is written through with that table's key.
+void TestSchemaCache::viewsTakeTheKeyOfTheirTable_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("key");
+    QTest::newRow("the key shown") << "V_CLASS" << QStringList{"CLASS_NUM", "CLASS_NAME"}
+                                   << QStringList{"CLASS_NUM"};
+    QTest::newRow("no key shown") << "V_CLASS_NAME" << QStringList{"CLASS_NAME"} << QStringList();
+    QTest::newRow("two tables") << "V_PAIRS" << QStringList{"A", "B"} << QStringList();
+}
+
+void TestSchemaCache::viewsTakeTheKeyOfTheirTable()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, key);
+    const QSqlDatabase db = m_fixture->database();
+    QVERIFY(schemaHasTable(db, view));
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(db);
+    QVERIFY(schema);
+    const QSqlRecord record = schema->record(view);
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    QCOMPARE(names, columns);
+    const QSqlIndex index = schemaPrimaryIndex(db, view);
+    QStringList keyNames;
+    for (int i = 0; i < index.count(); ++i)
+        keyNames << index.fieldName(i);
+    QCOMPARE(keyNames, key);
+    QCOMPARE(schemaFieldLength(db, view, QStringLiteral("CLASS_NAME")),
+             columns.contains(QStringLiteral("CLASS_NAME"))
+                 ? schemaFieldLength(db, QStringLiteral("G_CLASS"), QStringLiteral("CLASS_NAME"))
+                 : 0);
 }
 
 void TestSchemaCache::failedCatalogueLoadIsRetried()

@@ -119,6 +119,7 @@ QStringList allTables()
         "G_GROUPS", "G_LANGUAGE", "G_LESSON_STATS", "G_LEVEL", "G_LTI_RESULT", "G_LTI_TASK",
         "G_PROGRESS", "G_SCHOOL_MESSAGE", "G_SCHOOL_MESSAGE_APP", "G_USER_MESSAGE",
         "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
+        "G_TABLE_CLASS",
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
         "G_USER_INSTRUMENT_KEY_RANGE", "G_USER_PASSWORD", "G_USER_PERSONAL", "G_VERSION", "G_VOICE", "L_INTERVAL", "L_TOPIC_TIPS"};
@@ -189,12 +190,15 @@ void TestSeedDatabase::tablesAndProcedures()
                                    "ORDER BY 1")),
              QStringList({"VIEW_CLASS_LEVELS", "VIEW_CLASS_SYLLABI", "VIEW_CLASS_TOPICS",
                           "VIEW_COURSE_ENTRIES", "VIEW_SYLLABUS", "VIEW_USERS_CLASSES",
-                          "VIEW_USERS_DISTINCT_COURSES", "V_USER_PERSONAL"}));
+                          "VIEW_USERS_DISTINCT_COURSES", "V_COURSE_ATTEMPT_TIME",
+                          "V_COURSE_RESULT", "V_COURSE_RESULT_QUESTION", "V_COURSE_USER",
+                          "V_LESSON_STATS", "V_LTI_RESULT", "V_PROGRESS", "V_STATS",
+                          "V_STATS_QUESTION", "V_USER", "V_USER_AGREEMENT", "V_USER_APP",
+                          "V_USER_CLASS", "V_USER_INSTRUMENT_KEY_RANGE", "V_USER_MESSAGE",
+                          "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CHECK_SESSION_COURSE_USER", "CHECK_SESSION_LIBRARY",
-                          "CHECK_SESSION_QUESTION_ROW", "CHECK_SESSION_RESULT_ROW",
-                          "CHECK_SESSION_ROW",
+             QStringList({"CHECK_SESSION_RESULT_ROW", "CHECK_SESSION_USER_ROW",
                           "CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
                           "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
@@ -229,7 +233,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "RES_TEST_ATTEMPT_SCORES", "RES_TEST_CHOSEN_ATTEMPTS", "RES_TEST_ENTRY",
                           "RES_TEST_OVERALL", "RES_TEST_STATUS", "RES_TEST_USER_PLACES",
                           "RES_USER_ACTIVITY_BY_DATE", "RES_USER_ACTIVITY_SUMMARY",
-                          "RES_USER_LATEST_ACTIVITY", "USER_NUMBER"}));
+                          "RES_USER_LATEST_ACTIVITY", "SET_RESULT_UPKEEP", "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{QStringLiteral("114/%1").arg(bundledContentVersion)});
 }

@@ -182,16 +182,13 @@ void TestPracticeDayStats::failuresAreReturned()
     QVERIFY(!addPractice(result, m_seed->database(), stranger, practiceScore(1, 1, 1, 1, 0), 10,
                          {}));
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
-    QVERIFY2(result.message().endsWith(QStringLiteral("G_STATS key=42,1000002,2026-03-14")),
+    QVERIFY2(result.message().endsWith(QStringLiteral("V_STATS key=42,1000002,2026-03-14")),
              qPrintable(result.message()));
     QCOMPARE(queryColumn(m_seed->database(), QStringLiteral("select count(*) from G_STATS")),
              QStringList{"0"});
 
-    for (const char *sql :
-         {"drop procedure CLEARRES_PRAC_CLASS", "drop procedure CLEARRES_PRAC_USER",
-          "drop procedure CLEARRES_PRAC", "drop procedure PROC_REPLACE_SYLLABUS",
-          "drop table G_STATS_QUESTION"})
-        QCOMPARE(m_seed->exec(QLatin1String(sql)), QString());
+    // The asked questions are written through their view.
+    QCOMPARE(m_seed->exec(QStringLiteral("drop view V_STATS_QUESTION")), QString());
     TTaskResult writeResult;
     TPracticeDayStats stats(levelNum, pupilNum, m_day);
     TSqlQuery query(m_seed->database());

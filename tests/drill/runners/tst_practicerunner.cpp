@@ -270,11 +270,7 @@ void TestPracticeRunner::resultsOfAPractice()
     QFETCH(QStringList, captions);
 
     if (dropQuestionTable) {
-        for (const char *sql : {"drop procedure CLEARRES_PRAC_CLASS",
-                                "drop procedure CLEARRES_PRAC_USER", "drop procedure CLEARRES_PRAC",
-                                "drop procedure PROC_REPLACE_SYLLABUS",
-                                "drop table G_STATS_QUESTION"})
-            QCOMPARE(fixture().seed.exec(QLatin1String(sql)), QString());
+        QCOMPARE(fixture().seed.exec(QStringLiteral("drop view V_STATS_QUESTION")), QString());
     }
     const QSharedPointer<TUser> user = fixture().drillFixture.session.currentUser();
     if (anonymous)

@@ -105,7 +105,7 @@ void TestSchoolMessageCloud::studentSavesOwnViewedTimes()
     session.resetDatabases();
     QVERIFY(session.isCloud());
     QSqlQuery users(session.database());
-    QVERIFY(users.exec(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE UPPER(LOGIN_NAME) = "
+    QVERIFY(users.exec(QStringLiteral("SELECT USER_NUM FROM V_USER WHERE UPPER(LOGIN_NAME) = "
                                       "'ANNA'")));
     QVERIFY(users.next());
     TUser user;

@@ -30,11 +30,11 @@ AS
   DECLARE VARIABLE LAST_NAME VARCHAR(60);
 BEGIN
   FOR SELECT u.USER_NUM, u.LOGIN_NAME, u.FIRST_NAME, u.LAST_NAME, u.CLASS_NUM, c.CLASS_NAME
-        FROM G_USER u
+        FROM V_USER u
         LEFT JOIN G_CLASS c ON c.CLASS_NUM = u.CLASS_NUM
         WHERE (:USER_NUM_IN = 0 OR u.USER_NUM = :USER_NUM_IN)
           AND (:CLASS_NUM_IN = 0 OR u.CLASS_NUM = :CLASS_NUM_IN
-               OR EXISTS (SELECT 1 FROM G_USER_CLASS uc
+               OR EXISTS (SELECT 1 FROM V_USER_CLASS uc
                             WHERE uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = :CLASS_NUM_IN))
         ORDER BY u.USER_NUM
       INTO :USER_NUM, :LOGIN_NAME, :FIRST_NAME, :LAST_NAME, :CLASS_NUM, :CLASS_NAME
@@ -50,7 +50,7 @@ BEGIN
                        COALESCE(SUM(s.COMPLEX_CORRECT), 0) AS COMPLEX_CORRECT,
                        COALESCE(SUM(s.TIME_SPENT_MSECS), 0) AS TIME_SPENT_MSECS,
                        MIN(s.STATS_DATE) AS FIRST_DATE, MAX(s.STATS_DATE) AS LAST_DATE
-                  FROM G_STATS s
+                  FROM V_STATS s
                   JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM
                   WHERE s.USER_NUM = :USER_NUM
                     AND s.STATS_DATE BETWEEN COALESCE(:DATE_FROM, DATE '0001-01-01')
@@ -90,7 +90,7 @@ BEGIN
     LAST_DATE = NULL;
     FOR SELECT u.USER_NUM, u.LOGIN_NAME, u.FIRST_NAME, u.LAST_NAME, u.CLASS_NUM,
                c.CLASS_NAME, t.TOPIC_NUM, t.TOPIC_NAME
-          FROM G_USER u
+          FROM V_USER u
           CROSS JOIN G_TOPICS t
           LEFT JOIN G_CLASS c ON c.CLASS_NUM = u.CLASS_NUM
           WHERE u.USER_NUM = :USER_NUM_IN
@@ -100,7 +100,7 @@ BEGIN
             AND EXISTS (SELECT 1 FROM G_LEVEL l
                           WHERE l.TOPIC_NUM = t.TOPIC_NUM AND l.SYLLABUS_NUM IS NOT NULL
                             AND (:SYLLABUS_NUM_IN = 0 OR l.SYLLABUS_NUM = :SYLLABUS_NUM_IN))
-            AND NOT EXISTS (SELECT 1 FROM G_STATS s
+            AND NOT EXISTS (SELECT 1 FROM V_STATS s
                               JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM
                               WHERE s.USER_NUM = u.USER_NUM AND l.TOPIC_NUM = t.TOPIC_NUM
                                 AND (:DATE_FROM IS NULL OR s.STATS_DATE >= :DATE_FROM)
@@ -108,7 +108,7 @@ BEGIN
                                 AND (:SYLLABUS_NUM_IN = 0
                                      OR l.SYLLABUS_NUM = :SYLLABUS_NUM_IN))
             AND (:CLASS_NUM_IN = 0 OR u.CLASS_NUM = :CLASS_NUM_IN
-                 OR EXISTS (SELECT 1 FROM G_USER_CLASS uc
+                 OR EXISTS (SELECT 1 FROM V_USER_CLASS uc
                               WHERE uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = :CLASS_NUM_IN))
           ORDER BY UPPER(t.TOPIC_NAME), t.TOPIC_NUM
         INTO :USER_NUM, :LOGIN_NAME, :FIRST_NAME, :LAST_NAME, :CLASS_NUM, :CLASS_NAME,
@@ -142,11 +142,11 @@ AS
   DECLARE VARIABLE LAST_NAME VARCHAR(60);
 BEGIN
   FOR SELECT u.USER_NUM, u.LOGIN_NAME, u.FIRST_NAME, u.LAST_NAME, u.CLASS_NUM, c.CLASS_NAME
-        FROM G_USER u
+        FROM V_USER u
         LEFT JOIN G_CLASS c ON c.CLASS_NUM = u.CLASS_NUM
         WHERE (:USER_NUM_IN = 0 OR u.USER_NUM = :USER_NUM_IN)
           AND (:CLASS_NUM_IN = 0 OR u.CLASS_NUM = :CLASS_NUM_IN
-               OR EXISTS (SELECT 1 FROM G_USER_CLASS uc
+               OR EXISTS (SELECT 1 FROM V_USER_CLASS uc
                             WHERE uc.USER_NUM = u.USER_NUM AND uc.CLASS_NUM = :CLASS_NUM_IN))
         ORDER BY u.USER_NUM
       INTO :USER_NUM, :LOGIN_NAME, :FIRST_NAME, :LAST_NAME, :CLASS_NUM, :CLASS_NAME
@@ -165,7 +165,7 @@ BEGIN
                        COALESCE(SUM(s.COMPLEX_CORRECT), 0) AS COMPLEX_CORRECT,
                        COALESCE(SUM(s.TIME_SPENT_MSECS), 0) AS TIME_SPENT_MSECS,
                        MIN(s.STATS_DATE) AS FIRST_DATE, MAX(s.STATS_DATE) AS LAST_DATE
-                  FROM G_STATS s
+                  FROM V_STATS s
                   JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = s.LEVEL_DEF_NUM
                   WHERE s.USER_NUM = :USER_NUM
                     AND s.STATS_DATE BETWEEN COALESCE(:DATE_FROM, DATE '0001-01-01')
