@@ -409,6 +409,21 @@ void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signatu
     }
 }
 
+void spellNotesInKey(QList<TMidiPlayNote> &notes, const TKey &key)
+{
+    for (TMidiPlayNote &note : notes) {
+        if (!note.isPitched() || note.noteNum <= 0)
+            continue;
+        const int degree = key.degreeOfPitchClass(note.noteNum);
+        if (degree > 0) {
+            note.noteName = key.degreeNoteName(degree);
+            note.octave = octaveForMidi(note.noteNum, note.noteName);
+        } else {
+            note.noteName = noteNameFromMidi(note.noteNum, key.keySignature.sharps, note.octave);
+        }
+    }
+}
+
 bool shiftNotesUpOctave(QList<TMidiPlayNote> &notes)
 {
     return shiftNotes(notes, 1);

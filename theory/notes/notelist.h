@@ -44,6 +44,10 @@ void setNoteDurations(QList<TMidiPlayNote> &notes, int duration);
 void setAllNotesMidiNumber(QList<TMidiPlayNote> &notes, int midiNumber, bool sharps);
 void copyAccidentals(QList<TMidiPlayNote> &notes, const QList<TMidiPlayNote> &from);
 void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signature, int tonality);
+// Names every sounding note as the key spells its pitch, its MIDI number
+// kept; a pitch the key does not hold is spelled with the sharps or flats
+// of the key's signature.
+void spellNotesInKey(QList<TMidiPlayNote> &notes, const TKey &key);
 
 // Octave shifts; sounding notes stay within MIDI 12 to 127
 bool shiftNotesUpOctave(QList<TMidiPlayNote> &notes);
