@@ -122,8 +122,9 @@ TModulationList::TModulationList()
     add(5, QT_TRANSLATE_NOOP("TModulation", "Minor Tonic to Minor Subdominant"), false, false, 6, I::intPer4, D::dirUp, -6, 7);
     add(6, QT_TRANSLATE_NOOP("TModulation", "Minor Tonic to Major Tonic"), false, true, 5, I::intUnison, D::dirStationary, -7, 4);
     add(7, QT_TRANSLATE_NOOP("TModulation", "Minor Tonic to Relative Major"), false, true, 4, I::intMin3, D::dirUp, -7, 7);
+    // From A sharp minor the target would be G sharp major, eight sharps.
     add(8, QT_TRANSLATE_NOOP("TModulation", "Minor Tonic to Relative Major of the Dominant"), false, true, 9, I::intMaj2,
-        D::dirDown, -7, 7);
+        D::dirDown, -7, 6);
 }
 
 void TModulationList::add(int number, const char *name, bool fromMajor, bool toMajor, int modulationId,

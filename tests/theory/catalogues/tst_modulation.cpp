@@ -136,7 +136,7 @@ void TestModulation::typesJoinTheirKeys_data()
     QTest::newRow("minor to major tonic") << 6 << 5 << TKey(T::tonMajor, 3, true) << -7 << 4;
     QTest::newRow("minor to relative major") << 7 << 4 << TKey::cMajor() << -7 << 7;
     QTest::newRow("minor to relative major of the dominant")
-        << 8 << 9 << TKey(T::tonMajor, 1, true) << -7 << 7;
+        << 8 << 9 << TKey(T::tonMajor, 1, true) << -7 << 6;
 }
 
 void TestModulation::typesJoinTheirKeys()
