@@ -75,6 +75,14 @@ void transposeNotesByInterval(QList<TMidiPlayNote> &notes, TIntervalNameClass::T
 void transposeNotesToKey(QList<TMidiPlayNote> &notes, const TKeySignature &from,
                          const TKeySignature &to, int tonality);
 TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start);
+// Of the spellings of start's pitch (as given, with sharps, with flats) the
+// one on which the notes, moved there with transposeNotesToStart, read
+// with the fewest accidentals, a double one weighing most; start itself
+// on a tie. A random start so reads as easily as it can.
+TPitch easiestStartSpelling(const QList<TMidiPlayNote> &notes, const TPitch &start);
+// How hard the sounding notes are to read: one for each accidental, more
+// for a double one.
+int accidentalReadingCost(const QList<TMidiPlayNote> &notes);
 TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &start,
                                     int flags = 0, const TScaDeg &mode = TScaDeg());
 void transposeNotesToKeyDegree(QList<TMidiPlayNote> &notes, const TKey &key,

@@ -137,6 +137,8 @@ private slots:
     void init();
     void seededQuestions_data();
     void seededQuestions();
+    void seededQuestionsReadEasily_data();
+    void seededQuestionsReadEasily();
     void choicesAreAtMostSixteenSortedByName_data();
     void choicesAreAtMostSixteenSortedByName();
     void voicedLevelWithoutVoicingsPlaysNoteStrings();
@@ -277,6 +279,41 @@ void TestVChoRecDrill::seededQuestions()
     }
     // Two hundred questions ask every chord of the level.
     QCOMPARE(asked.count(), level->chords.count());
+}
+
+void TestVChoRecDrill::seededQuestionsReadEasily_data()
+{
+    seededQuestions_data();
+}
+
+// A level that draws its start from a range spells it so that the chord
+// reads with the fewest accidentals its pitches allow: no G flat minor as
+// G flat, B double flat, D flat where F sharp, A, C sharp reads.
+void TestVChoRecDrill::seededQuestionsReadEasily()
+{
+    QFETCH(int, topicNum);
+    QFETCH(int, levelDefNum);
+    TopicFixture &fixture = topicNum == jazz ? *m_jazz : *m_classical;
+    auto *drill = qobject_cast<TVChoRecDrill *>(fixture.drill.get());
+    fixture.drill->setCurrentLevel(levelDefNum);
+    auto *level = qobject_cast<TVChoRecLevel *>(fixture.drill->currentTopicLevel());
+    QVERIFY(level);
+    if (level->startKeys || level->startNoteRange.hasFixedStart())
+        QSKIP("the level sets the keys or the starting note");
+    seedRandom(quint32(levelDefNum));
+    for (int i = 0; i < questionsPerLevel; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        const int cost = accidentalReadingCost(drill->questionNotes);
+        for (bool sharps : {true, false}) {
+            TPitch other;
+            other.setFromMidi(drill->startPitch.midiNumber(), sharps);
+            QList<TMidiPlayNote> respelt = drill->questionNotes;
+            transposeNotesToStart(respelt, other);
+            QVERIFY2(cost <= accidentalReadingCost(respelt),
+                     qPrintable(QStringLiteral("%1 against %2").arg(notesToMusicString(drill->questionNotes, false),
+                                                                   notesToMusicString(respelt, false))));
+        }
+    }
 }
 
 void TestVChoRecDrill::choicesAreAtMostSixteenSortedByName_data()
