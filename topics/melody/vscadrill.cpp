@@ -49,11 +49,16 @@ QString TVScaDrill::choiceName(int index) const
     return choice ? choice->displayName() : QString();
 }
 
-TKey TVScaDrill::placeScale(const TScale &placed, const TPitch &start,
+TKey TVScaDrill::placeScale(const TScale &placed, const TPitch &start, bool freeSpelling,
                             QList<TMidiPlayNote> &notes) const
 {
-    placed.noteList(notes, direction);
-    return TKey(TTonalityClass::Type(placed.TONALITY), transposeScaleToStart(notes, start));
+    return TKey(TTonalityClass::Type(placed.TONALITY),
+                placed.placeAt(notes, direction, start, freeSpelling));
+}
+
+TKeySignature TVScaDrill::shownSignature(const TScale *placed, const TKey &key) const
+{
+    return placed ? placed->shownSignature(key.keySignature) : key.keySignature;
 }
 
 QString TVScaDrill::generateQuestion()
@@ -76,7 +81,7 @@ QString TVScaDrill::generateQuestion()
     const bool upward = direction != TLevelScale::Descending;
     const TPitch start = level->startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
                                                              upward, randomBool(), false);
-    questionKey = placeScale(*scale, start, questionNotes);
+    questionKey = placeScale(*scale, start, !level->startNoteRange.hasFixedStart(), questionNotes);
     startNote = questionNotes.at(firstSoundingNote(questionNotes));
     startNoteName = noteNameDisplayText(startNote.noteName);
     questionNoteCount = questionNotes.size();
@@ -124,7 +129,7 @@ QString TVScaDrill::isAnswerCorrect()
         return scaleWas;
     // The chosen scale from the same starting note, to hear and see beside
     // the one asked.
-    answerKey = placeScale(*chosen, startNote.pitch(), answerNotes);
+    answerKey = placeScale(*chosen, startNote.pitch(), false, answerNotes);
     solfegeDegree = chosen->solfegeDegree();
     return tr("The scale was %2 %1.  You chose %3.")
         .arg(scaleDisplayName, startNoteName, chosen->displayName());
@@ -133,8 +138,9 @@ QString TVScaDrill::isAnswerCorrect()
 QWidget *TVScaDrill::createResultWidget(QWidget *parent)
 {
     TResultForm *page = TResultForm::instance(this, parent);
-    showScaleScores(*page, questionNotes, questionKey.keySignature, answerNotes,
-                    answerKey.keySignature);
+    const TScale *answered = chosenIndex < 0 ? scale : choices.value(chosenIndex);
+    showScaleScores(*page, questionNotes, shownSignature(scale, questionKey), answerNotes,
+                    shownSignature(answered, answerKey));
     const QString correctCaption =
         tr("Correct answer - %2 %1").arg(scaleDisplayName, startNoteName);
     if (answerCorrect) {
