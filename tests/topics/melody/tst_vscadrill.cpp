@@ -459,25 +459,35 @@ void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature_data()
 {
     QTest::addColumn<int>("asked");
     QTest::addColumn<int>("chosen");
+    QTest::addColumn<TPitch>("start");
     QTest::addColumn<int>("upperSignature");
     QTest::addColumn<int>("lowerSignature");
+    QTest::addColumn<int>("clef");
 
-    // From B: B minor has two sharps, B major five; a blues scale has no
-    // signature of its own.
-    QTest::newRow("natural minor, chose major") << naturalMinor << majorScale << 2 << 5;
-    QTest::newRow("harmonic minor, chose natural minor") << harmonicMinor << naturalMinor << 2 << 2;
-    QTest::newRow("minor blues, chose natural minor") << minorBlues << naturalMinor << 0 << 2;
+    // From B below middle C: B minor has two sharps, B major five; a blues
+    // scale has no signature of its own.
+    const TPitch b(N::nnB, 4);
+    const int treble = TClefTypeClass::ctTreble;
+    QTest::newRow("natural minor, chose major") << naturalMinor << majorScale << b << 2 << 5 << treble;
+    QTest::newRow("harmonic minor, chose natural minor")
+        << harmonicMinor << naturalMinor << b << 2 << 2 << treble;
+    QTest::newRow("minor blues, chose natural minor") << minorBlues << naturalMinor << b << 0 << 2 << treble;
+    // An octave from the F below middle C lies on the bass staff.
+    QTest::newRow("major from a low F, chose natural minor")
+        << majorScale << naturalMinor << TPitch(N::nnF, 4) << -1 << -4 << int(TClefTypeClass::ctBass);
 }
 
 void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature()
 {
     QFETCH(int, asked);
     QFETCH(int, chosen);
+    QFETCH(TPitch, start);
     QFETCH(int, upperSignature);
     QFETCH(int, lowerSignature);
+    QFETCH(int, clef);
     m_level->scales.scales.assignByNumbers({majorScale, naturalMinor, harmonicMinor, minorBlues});
     m_level->startNoteRange.fixedStart = true;
-    m_level->startNoteRange.startNote = TPitch(N::nnB, 4);
+    m_level->startNoteRange.startNote = start;
     for (int i = 0; i < 100 && (!m_drill->scale || m_drill->scale->SCALE_NUM != asked); ++i)
         QCOMPARE(m_drill->generateQuestion(), QString());
     QCOMPARE(m_drill->scale->SCALE_NUM, asked);
@@ -489,7 +499,9 @@ void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature()
     QVERIFY(page);
     QCOMPARE(page->scoreTwoTop()->part(0)->keySignature().signedAccidentals(), upperSignature);
     QCOMPARE(page->scoreTwoBottom()->part(0)->keySignature().signedAccidentals(), lowerSignature);
-    QCOMPARE(shownNotes(page->scoreTwoTop()).first(), TPitch(N::nnB, 4).midiNumber());
+    QCOMPARE(shownNotes(page->scoreTwoTop()).first(), start.midiNumber());
+    QCOMPARE(int(page->scoreTwoTop()->part(0)->clefType), clef);
+    QCOMPARE(int(page->scoreTwoBottom()->part(0)->clefType), clef);
 }
 
 KORVEL_TEST_MAIN(TestVScaDrill)
