@@ -6,6 +6,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/notationnotes.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/chord.h"
@@ -22,6 +23,7 @@
 #include "topics/chords/vchorectopic.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -139,6 +141,8 @@ private slots:
     void seededQuestions();
     void seededQuestionsReadEasily_data();
     void seededQuestionsReadEasily();
+    void resultPageShowsThePlayedNotes_data();
+    void resultPageShowsThePlayedNotes();
     void choicesAreAtMostSixteenSortedByName_data();
     void choicesAreAtMostSixteenSortedByName();
     void voicedLevelWithoutVoicingsPlaysNoteStrings();
@@ -313,6 +317,39 @@ void TestVChoRecDrill::seededQuestionsReadEasily()
                      qPrintable(QStringLiteral("%1 against %2").arg(notesToMusicString(drill->questionNotes, false),
                                                                    notesToMusicString(respelt, false))));
         }
+    }
+}
+
+void TestVChoRecDrill::resultPageShowsThePlayedNotes_data()
+{
+    seededQuestions_data();
+}
+
+// Over every seeded level the result page's correct answer holds the very
+// pitches the question played, on one staff or two.
+void TestVChoRecDrill::resultPageShowsThePlayedNotes()
+{
+    QFETCH(int, topicNum);
+    QFETCH(int, levelDefNum);
+    TopicFixture &fixture = topicNum == jazz ? *m_jazz : *m_classical;
+    auto *drill = qobject_cast<TVChoRecDrill *>(fixture.drill.get());
+    fixture.drill->setCurrentLevel(levelDefNum);
+    QWidget parent;
+    seedRandom(quint32(levelDefNum) + 1);
+    for (int i = 0; i < questionsPerLevel / 4; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        drill->assessAnswer();
+        auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
+        QVERIFY(page);
+        QSet<int> shown;
+        for (const QList<int> &part : struckPitches(*page->scoreTwoTop()))
+            shown.unite(QSet<int>(part.cbegin(), part.cend()));
+        QSet<int> played;
+        for (const TMidiPlayNote &note : drill->questionPlayNotes) {
+            if (note.isPitched())
+                played.insert(note.noteNum);
+        }
+        QCOMPARE(shown, played);
     }
 }
 

@@ -70,6 +70,8 @@ private slots:
     void seededQuestions();
     void seededQuestionsReadEasily_data();
     void seededQuestionsReadEasily();
+    void resultPageShowsThePlayedNotes_data();
+    void resultPageShowsThePlayedNotes();
     void fixedStartingNoteIsKept_data();
     void fixedStartingNoteIsKept();
     void melodicMinorIsNotOfferedDescending();
@@ -245,6 +247,32 @@ void TestVScaDrill::seededQuestionsReadEasily()
                                     .arg(drill->scale->name, notesToMusicString(drill->questionNotes, false),
                                          notesToMusicString(respelt, false))));
         }
+    }
+}
+
+void TestVScaDrill::resultPageShowsThePlayedNotes_data()
+{
+    seededQuestions_data();
+}
+
+// Over every seeded level the result page's scale is the one the question
+// played, note for note, under whatever signature it takes.
+void TestVScaDrill::resultPageShowsThePlayedNotes()
+{
+    QFETCH(int, topicNum);
+    QFETCH(int, levelDefNum);
+    TopicFixture &fixture = topicNum == jazz ? *m_jazz : *m_classical;
+    fixture.drill->setCurrentLevel(levelDefNum);
+    auto *drill = qobject_cast<TVScaDrill *>(fixture.drill.get());
+    QVERIFY(drill);
+    QWidget parent;
+    seedRandom(quint32(levelDefNum) + 1);
+    for (int i = 0; i < questionsPerLevel / 4; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        drill->assessAnswer();
+        auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
+        QVERIFY(page);
+        QCOMPARE(shownNotes(page->scoreTwoTop()), noteMidiNumbers(drill->questionNotes));
     }
 }
 
