@@ -243,6 +243,17 @@ TKeySignature TScale::placeAt(QList<TMidiPlayNote> &out, int direction, const TP
     return signature;
 }
 
+TKey TScale::solfegeKeyOn(TNoteName first) const
+{
+    const auto tonality = TTonalityClass::Type(TONALITY);
+    for (bool sharps : {true, false}) {
+        const int count = TKey(tonality, 0, sharps).accidentalsForTonic(first);
+        if (count >= 0)
+            return TKey(tonality, count, sharps);
+    }
+    return TKey::cMajor();
+}
+
 TKeySignature TScale::shownSignature(const TKeySignature &placed) const
 {
     return hasOwnSignature() ? placed : TKey::cMajor().keySignature;

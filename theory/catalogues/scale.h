@@ -2,6 +2,7 @@
 #define THEORY_CATALOGUES_SCALE_H
 
 #include "data/db/datarecord.h"
+#include "theory/key.h"
 #include "theory/keysignature.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/pitch.h"
@@ -63,6 +64,11 @@ public:
     // The signature to show the placed scale under: the placed one, or none
     // for a scale without a signature of its own.
     TKeySignature shownSignature(const TKeySignature &placed) const;
+    // The key of the scale's tonality on its first note, from which movable
+    // solfege counts the solfege degree: for a scale of a major tonality
+    // the major key on that note, whatever signature the scale is written
+    // under; C major when no key of up to seven sharps or flats has it.
+    TKey solfegeKeyOn(TNoteName first) const;
 
     QString keyText() const override;
     QString tableName() const override;

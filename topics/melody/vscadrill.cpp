@@ -91,7 +91,8 @@ QString TVScaDrill::generateQuestion()
         controllers.resolve(schoolClass.data(), level->controllers, fixedLevel);
     controllers.inputEnabled = true;
     showSolfege = controllers.enabled[TLevelControllers::Solfege];
-    options.syllables.setKey(questionKey, startNote.pitch(), upward, 1, 1, solfegeDegree);
+    options.syllables.setKey(scale->solfegeKeyOn(startNote.noteName), startNote.pitch(), upward, 1,
+                             1, solfegeDegree);
 
     instructionText = tr("Identify the scale.");
     if (!controllerNames.isEmpty() && controllers.disableOtherEntry)
@@ -163,7 +164,9 @@ QWidget *TVScaDrill::createResultWidget(QWidget *parent)
         }
         const int first = firstSoundingNote(answerNotes);
         if (TNotationPart *part = bottom->part(0); part && first >= 0)
-            part->solfege.setKey(answerKey, answerNotes.at(first).pitch(),
+            part->solfege.setKey(answered ? answered->solfegeKeyOn(answerNotes.at(first).noteName)
+                                          : answerKey,
+                                 answerNotes.at(first).pitch(),
                                  direction != TLevelScale::Descending, 1, 1, solfegeDegree);
         for (TNotation *score : {top, bottom})
             score->relayout();

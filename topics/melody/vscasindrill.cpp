@@ -80,7 +80,7 @@ QString TVScaSinDrill::generateQuestion()
 
     controllers.resolve(schoolClass.data(), level->controllers, fixedLevel);
     showSolfege = controllers.enabled[TLevelControllers::Solfege];
-    options.syllables.setKey(questionKey, startNote.pitch(), upward, 1, 1,
+    options.syllables.setKey(scale->solfegeKeyOn(startNote.noteName), startNote.pitch(), upward, 1, 1,
                              scale->solfegeDegree());
     return QString();
 }

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+using N = TNoteNameClass;
 using T = TTonalityClass;
 
 // The scale catalogue: the built-in scales of the seed, loading, the
@@ -38,6 +39,8 @@ private slots:
     void seedScalesShowTheirOwnSignature_data();
     void seedScalesShowTheirOwnSignature();
     void freeStartReadsMostEasily();
+    void solfegeCountsFromTheScalesTonality_data();
+    void solfegeCountsFromTheScalesTonality();
     void loadReadsEveryColumn();
     void failedLoadLeavesTheCatalogueEmpty();
     void languageChangeRenamesBuiltInScalesOnly();
@@ -400,6 +403,33 @@ void TestScaleList::freeStartReadsMostEasily()
             }
         }
     }
+}
+
+void TestScaleList::solfegeCountsFromTheScalesTonality_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TNoteName>("first");
+    QTest::addColumn<int>("signature");
+
+    // A minor key on its tonic; a scale of a major tonality counts from the
+    // major key on its first note, whatever signature it is written under.
+    QTest::newRow("B natural minor") << "Natural Minor" << TNoteName(N::nnB) << 2;
+    QTest::newRow("E flat harmonic minor") << "Harmonic Minor" << TNoteName(N::nnEfl) << -6;
+    QTest::newRow("C Lydian dominant, under two flats") << "Lydian Dominant" << TNoteName(N::nnC) << 0;
+    QTest::newRow("D minor blues, under none") << "Minor Blues" << TNoteName(N::nnD) << 2;
+}
+
+void TestScaleList::solfegeCountsFromTheScalesTonality()
+{
+    QFETCH(QString, name);
+    QFETCH(TNoteName, first);
+    QFETCH(int, signature);
+    const TScale *scale = catalogueScale(name);
+    QVERIFY(scale);
+    const TKey key = scale->solfegeKeyOn(first);
+    QCOMPARE(int(key.keyTonality), scale->TONALITY);
+    QCOMPARE(key.keySignature.signedAccidentals(), signature);
+    QCOMPARE(key.tonicNoteName(), first);
 }
 
 void TestScaleList::loadReadsEveryColumn()
