@@ -51,36 +51,38 @@ void HtmlPlayBlob::fetchLibraryExtract()
 
 void HtmlPlayBlob::fetchRecording()
 {
-    const TRecordingBlob::Source source = TRecordingBlob::sourceOf(m_blobType);
+    const QByteArray bytes = recordingSound(m_database, m_blobType, m_blobName);
+    if (!bytes.isEmpty())
+        setSoundData(bytes);
+}
+
+QByteArray HtmlPlayBlob::recordingSound(const QSqlDatabase &database, const QString &blobType,
+                                        const QString &blobName)
+{
+    const TRecordingBlob::Source source = TRecordingBlob::sourceOf(blobType);
     QByteArray data;
     bool isPiano = false;
     TTaskResult result;
-    if (!TRecordingBlob::read(m_database, source, m_blobName, data, isPiano, result))
-        return;
+    if (!TRecordingBlob::read(database, source, blobName, data, isPiano, result))
+        return QByteArray();
     TSMF midi;
     if (source == TRecordingBlob::rsJazzProgression) {
         // A backing of one arrangement plays as it is stored; one holding
         // both bass styles would sound both basses and both grooves at once.
-        if (!midi.readBlob(data).isEmpty() || !midi.holdsSecondArrangement()) {
-            setSoundData(data);
-            return;
-        }
+        if (!midi.readBlob(data).isEmpty() || !midi.holdsSecondArrangement())
+            return data;
         midi.selectJazzTracks(lessonTwoBeat, lessonWithBass, lessonWithDrums);
     } else if (source == TRecordingBlob::rsCadence) {
         // Cadences are kept as notation: shown in the key they are written in.
         TNotationScore score;
         if (!score.readMusicXmlData(data, TKey(TTonalityClass::tonNone, TKeySignature())).isEmpty())
-            return;
+            return QByteArray();
         prepareCadenceScore(midi, score, isPiano);
-    } else {
-        if (!midi.readBlob(data).isEmpty())
-            return;
-        // Only a file with two arrangements has tracks to choose from: in
-        // any other, tracks 1 and 2 hold the music itself.
-        if (midi.holdsSecondArrangement())
-            midi.selectJazzTracks(lessonTwoBeat, lessonWithBass, lessonWithDrums);
+    } else if (!midi.readBlob(data).isEmpty()) {
+        // Only the jazz backings hold two arrangements to choose from: the
+        // other tables' recordings play every track, whatever their count
+        // (a song form keeps each of its sections on a track of its own).
+        return QByteArray();
     }
-    const QByteArray bytes = midi.writeBlob();
-    if (!bytes.isEmpty())
-        setSoundData(bytes);
+    return midi.writeBlob();
 }

@@ -3,6 +3,7 @@
 
 #include "student/playcontrols.h"
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -25,6 +26,13 @@ public:
     void setBlobName(const QString &name) { m_blobName = name; }
     QString blobType() const { return m_blobType; }
     void setBlobType(const QString &type) { m_blobType = type; }
+
+    // The standard MIDI file a recording of the reference tables plays as
+    // (a cadence's notation turned into sound, a jazz backing of two
+    // arrangements with its walking bass and drums); empty when the type
+    // names no such table or the name finds nothing that plays.
+    static QByteArray recordingSound(const QSqlDatabase &database, const QString &blobType,
+                                     const QString &blobName);
 
 private slots:
     void playClickedSlot();

@@ -840,7 +840,7 @@ void TResultPageMobile::setTwoScoreNotes(bool upper, const QList<TMidiPlayNote> 
 {
     TNotation *score = upper ? m_scoreTwoTop : m_scoreTwoBottom;
     const TClefTypeClass::Type partClef = clef == TClefTypeClass::ctNone
-        ? chooseClefForNotes(notes, false, false, false, true)
+        ? chooseClefForNotes(notes, true, false, false, true)
         : TClefTypeClass::Type(clef);
     score->defaultClef = partClef;
     prepareTwoScore(score, TTimeSigClass::ts44);

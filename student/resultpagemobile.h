@@ -121,8 +121,9 @@ public:
                          const TKeySignature &key);
     // The upper (upper true) or the lower score made one part of one staff
     // whose first bar's voice 0 holds all the notes, with the key signature
-    // and no time signature; clef ctNone chooses the treble clef, other
-    // clefs are taken as given.
+    // and no time signature; clef ctNone chooses the treble or the bass
+    // clef, whichever keeps the notes nearer the staff, other clefs are
+    // taken as given.
     void setTwoScoreNotes(bool upper, const QList<TMidiPlayNote> &notes, int clef,
                           const TKeySignature &key);
     // A treble and a bass part in each score.

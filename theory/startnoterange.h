@@ -24,6 +24,8 @@ public:
     static TPitch defaultTop() { return TPitch(TNoteNameClass::nnC, 6); }
 
     bool usesIntervals() const { return intUp > 0 || intDown > 0; }
+    // Every question starts on the set starting note, spelt as set.
+    bool hasFixedStart() const { return fixedStart && !startNote.isNone(); }
 
     QString validate();
     QString checkStartNote();

@@ -103,7 +103,7 @@ void TLevelStartNoteRange::bindStart(TSqlQuery &query) const
 
 TPitch TLevelStartNoteRange::startingPitch(int span, bool upward, bool sharps, bool natural) const
 {
-    if (fixedStart && !startNote.isNone())
+    if (hasFixedStart())
         return startNote;
     return natural ? range.randomNaturalPitch(span, upward, sharps)
                    : range.randomPitch(span, upward, sharps);

@@ -2,6 +2,7 @@
 #define NOTATION_MODEL_NOTATIONCOMPARE_H
 
 #include <QColor>
+#include <QtGlobal>
 
 // Options in and tallies out of comparing an answer's notes and rhythms
 // with the expected ones.
@@ -28,6 +29,11 @@ struct TNotationCompare
     int wrongEvents = 0;
     int noteTotal = 0;
     int rhythmErrors = 0;
+
+    // The compared events found wrong. A run of rests is compared as one
+    // event but its wrong rests are tallied one by one: never more than
+    // were compared, so that the right ones never go below 0.
+    int wrongComparedEvents() const { return qMin(wrongEvents + rhythmErrors, comparedTotal); }
 };
 
 #endif // NOTATION_MODEL_NOTATIONCOMPARE_H

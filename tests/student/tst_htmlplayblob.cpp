@@ -111,6 +111,8 @@ QString insertRecordings(const SeedDatabase &seed)
          {"O'Hara.mid", partsFile({42})}},
         {"INSERT INTO C_SONG_FORM_MIDI (MIDI_NAME, MIDI_BLOB) VALUES (:v0, :v1)",
          {"Rondo.MID", partsFile({60, 64})}},
+        {"INSERT INTO C_SONG_FORM_MIDI (MIDI_NAME, MIDI_BLOB) VALUES (:v0, :v1)",
+         {"Variations.mid", partsFile({60, 62, 64, 65, 67})}},
         {"INSERT INTO C_JAZCHOPRO_MIDI (MIDIFILE_NAME, MIDIFILE_BLOB) VALUES (:v0, :v1)",
          {"ii-V-I.mid", partsFile({50, 53, 54})}},
         {"INSERT INTO C_JAZCHOPRO_MIDI (MIDIFILE_NAME, MIDIFILE_BLOB) VALUES (:v0, :v1)",
@@ -235,9 +237,12 @@ void TestHtmlPlayBlob::playsTheRecordingNamed_data()
     QTest::newRow("modulation, not numbers") << "modulation" << "modx015" << QList<int>{};
     // Each modulation has 24 recordings.
     QTest::newRow("modulation, no such file") << "modulation" << "mod2025" << QList<int>{};
-    // Two arrangements: the second one with its second part.
-    QTest::newRow("rhythm style, second arrangement") << "rhythmstyle" << "swing.mid"
-                                                      << QList<int>{55, 57};
+    // Only a jazz backing has two arrangements: the tracks of any other
+    // recording are its music, each of them played.
+    QTest::newRow("rhythm style of five tracks") << "rhythmstyle" << "swing.mid"
+                                                 << QList<int>{50, 53, 55, 57};
+    QTest::newRow("form, a section on each of five tracks")
+        << "form" << "variations" << QList<int>{60, 62, 64, 65, 67};
     QTest::newRow("type with a capital") << "Cadence" << "Perfect1.xml" << QList<int>{};
     QTest::newRow("unknown type") << "song" << "Rock1.mid" << QList<int>{};
     QTest::newRow("no such name") << "drumming" << "Rock2.mid" << QList<int>{};

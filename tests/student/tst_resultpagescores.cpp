@@ -194,8 +194,9 @@ void TestResultPageScores::fillTwoScoresChoosesTheClefFromTheNotes()
 }
 
 // A scale of fifteen whole notes, an octave low, stands in one bar of the
-// lower score under its own key signature on the treble staff; the upper
-// score keeps what it held.
+// lower score under its own key signature on the bass staff, which keeps
+// it on the lines, not below the treble staff; the upper score keeps what
+// it held, on the treble staff.
 void TestResultPageScores::twoScoreNotesFillOneBarOfOneScore()
 {
     TResultPageMobile page(nullptr);
@@ -209,15 +210,16 @@ void TestResultPageScores::twoScoreNotesFillOneBarOfOneScore()
     const TNotation *bottom = page.scoreTwoBottom();
     QCOMPARE(bottom->partCount(), 1);
     QCOMPARE(bottom->part(0)->measureCount(), 1);
-    QCOMPARE(int(bottom->part(0)->clefType), int(TClefTypeClass::ctTreble));
+    QCOMPARE(int(bottom->part(0)->clefType), int(TClefTypeClass::ctBass));
+    QCOMPARE(int(page.scoreTwoTop()->part(0)->clefType), int(TClefTypeClass::ctTreble));
     QCOMPARE(bottom->part(0)->keySignature().getAccidentals(), 2);
     QVERIFY(!bottom->part(0)->timeSigDraw);
     QCOMPARE(noteNumbers(bottom).size(), scale.size());
     QCOMPARE(noteNumbers(bottom).first(), 50);
     QCOMPARE(noteNumbers(page.scoreTwoTop()), (QList<int>{60, 62, 64}));
     // A clef given is kept.
-    page.setTwoScoreNotes(false, scale, TClefTypeClass::ctBass, TKeySignature(2, true));
-    QCOMPARE(int(page.scoreTwoBottom()->part(0)->clefType), int(TClefTypeClass::ctBass));
+    page.setTwoScoreNotes(false, scale, TClefTypeClass::ctTreble, TKeySignature(2, true));
+    QCOMPARE(int(page.scoreTwoBottom()->part(0)->clefType), int(TClefTypeClass::ctTreble));
 }
 
 KORVEL_TEST_MAIN(TestResultPageScores)

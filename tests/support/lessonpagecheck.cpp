@@ -7,10 +7,13 @@
 #include "notation/model/notationscore.h"
 #include "notation/view/notation.h"
 #include "student/htmlobject.h"
+#include "student/htmlplayblob.h"
 #include "student/lessonwidget.h"
 #include "support/notationelement.h"
+#include "support/smfnoteons.h"
 #include "theory/catalogues/recordingblob.h"
 #include "theory/duration.h"
+#include "theory/midifile/smf.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +105,24 @@ QString attributeValue(const HtmlObject &object, const QString &name)
     return QString();
 }
 
+// The file's note-ons as "tick:channel:key", sorted.
+QStringList soundedNotes(const TSMF &file)
+{
+    QStringList notes;
+    for (const SmfNoteOn &note : smfNoteOns(file))
+        notes << QStringLiteral("%1:%2:%3").arg(note.tick).arg(note.channel).arg(note.note);
+    notes.sort();
+    return notes;
+}
+
+int lastTick(const TSMF &file)
+{
+    int last = 0;
+    for (int i = 0; i < file.eventCount(); ++i)
+        last = qMax(last, file.event(i).tick);
+    return last;
+}
+
 } // namespace
 
 QSqlDatabase LessonPageCheck::seed() const
@@ -152,6 +173,24 @@ QString LessonPageCheck::playObjectFault(const QString &blobType, const QString 
     TTaskResult result;
     if (!TRecordingBlob::read(seed(), source, blobName, data, isPiano, result) || data.isEmpty())
         return QStringLiteral("no %1 recording %2").arg(blobType, blobName);
+    // What the button sounds: every note of the stored file to its end,
+    // but a jazz backing's other arrangement; a cadence's notation sounds.
+    TSMF sound;
+    if (!sound.readBlob(HtmlPlayBlob::recordingSound(seed(), blobType, blobName)).isEmpty()
+        || smfNoteOns(sound).isEmpty())
+        return QStringLiteral("%1 recording %2 sounds no note").arg(blobType, blobName);
+    if (source == TRecordingBlob::rsCadence || source == TRecordingBlob::rsJazzProgression)
+        return QString();
+    TSMF stored;
+    if (!stored.readBlob(data).isEmpty())
+        return QStringLiteral("%1 recording %2 is no MIDI file").arg(blobType, blobName);
+    if (soundedNotes(sound) != soundedNotes(stored) || lastTick(sound) != lastTick(stored))
+        return QStringLiteral("%1 recording %2 sounds %3 notes to tick %4 of its %5 to tick %6")
+            .arg(blobType, blobName)
+            .arg(smfNoteOns(sound).size())
+            .arg(lastTick(sound))
+            .arg(smfNoteOns(stored).size())
+            .arg(lastTick(stored));
     return QString();
 }
 

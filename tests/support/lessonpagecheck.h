@@ -18,8 +18,10 @@
 // widget needs, every other attribute setting a writable property of that
 // widget), every catalogue number naming a seed row the widget has
 // something to show for, every recording a play object names found in its
-// table, every score and picture the page names packed and readable, each
-// score's bars filled and the whole score within its object.
+// table and sounding as stored, every note to its end (a cadence's
+// notation and a jazz backing's chosen arrangement sounding at all), every
+// score and picture the page names packed and readable, each score's bars
+// filled and the whole score within its object.
 class LessonPageCheck
 {
 public:

@@ -48,6 +48,40 @@ QStringList soundingNotes(const TNotationScore &score)
     return lines;
 }
 
+QList<QList<int>> struckPitches(const TNotationScore &score)
+{
+    QList<QList<int>> parts;
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart *part = score.part(p);
+        QMap<int, QList<int>> tiedOn;
+        QList<int> struck;
+        for (int m = 0; m < part->measureCount(); ++m) {
+            const TNotationMeasure *measure = part->measureAt(m);
+            for (int v = 0; v < measure->voiceCount(); ++v) {
+                const TNotationVoice *voice = measure->voiceAt(v);
+                for (int e = 0; e < voice->eventCount(); ++e) {
+                    const TNotationEvent *event = voice->event(e);
+                    if (event->rest)
+                        continue;
+                    QList<int> tied;
+                    for (int n = 0; n < event->noteCount(); ++n) {
+                        const TNotationNote *note = event->note(n);
+                        const int midi = noteMidiNumber(note->noteName, note->octave);
+                        if (!tiedOn.value(v).contains(midi))
+                            struck << midi;
+                        if (note->tieState == TNotationNote::TiedInSystem
+                            || note->tieState == TNotationNote::TiedAcrossBreak)
+                            tied << midi;
+                    }
+                    tiedOn[v] = tied;
+                }
+            }
+        }
+        parts << struck;
+    }
+    return parts;
+}
+
 QString firstDifference(const QStringList &expected, const QStringList &actual)
 {
     for (int i = 0; i < qMax(expected.size(), actual.size()); ++i) {

@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_NOTATIONNOTES_H
 #define TESTS_SUPPORT_NOTATIONNOTES_H
 
+#include <QList>
 #include <QStringList>
 
 class TNotationScore;
@@ -10,6 +11,10 @@ class TNotationScore;
 // in ticks and "r" for a rest; spacers are left out. Two scores hold "the
 // same notes" when these lists are equal.
 QStringList soundingNotes(const TNotationScore &score);
+
+// The MIDI numbers of the notes each part strikes, in order, a chord's from
+// its first note on; a note tied from the one before is not struck again.
+QList<QList<int>> struckPitches(const TNotationScore &score);
 
 // The first line where two such lists differ, for failure messages.
 QString firstDifference(const QStringList &expected, const QStringList &actual);

@@ -29,8 +29,9 @@ public:
 
     // Reads recording fileId into out; empty on success, else the message.
     QString readMidi(TSMF &out, const QSqlDatabase &database, int fileId) const;
-    // Tracks 1 and 2 of the file as notes moved into the starting key and
-    // spelt in the target key; the file itself moves into the starting key.
+    // Moves the file into the starting key and gives its tracks 1 and 2 as
+    // the notes it then plays: spelt in the starting key up to the last
+    // note the target key lacks, in the target key from there on.
     void prepareParts(TSMF &file, const TKey &startingKey, const TKey &targetKey,
                       QList<TMidiPlayNote> &first, QList<TMidiPlayNote> &second) const;
 

@@ -4,10 +4,117 @@
 #include "core/base/numberhelpers.h"
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
+#include "theory/key.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 
+#include <QSet>
+#include <QVector>
+
+
 namespace {
+
+// A seven-note scale whose key signatures a scale may be written under:
+// its steps above its tonic and whether that is a minor key. The major and
+// minor keys of the scale's own first note come first.
+struct TScaleCollection
+{
+    QVector<int> steps;
+    bool minor;
+    bool ownKeyOnly;
+};
+
+const QVector<int> kMajorSteps{0, 2, 4, 5, 7, 9, 11};
+const QVector<int> kNaturalMinorSteps{0, 2, 3, 5, 7, 8, 10};
+const QVector<int> kHarmonicMinorSteps{0, 2, 3, 5, 7, 8, 11};
+const QVector<int> kMelodicMinorSteps{0, 2, 3, 5, 7, 9, 11};
+const TScaleCollection kCollections[] = {
+    {kMajorSteps, false, true},         {kNaturalMinorSteps, true, true},
+    {kHarmonicMinorSteps, true, true},  {kMelodicMinorSteps, true, true},
+    {kMajorSteps, false, false},        {kHarmonicMinorSteps, true, false},
+    {kMelodicMinorSteps, true, false},
+};
+// Tonics of a collection above the scale's first note, from the nearest
+// key signature outwards.
+constexpr int kTonicsByFifths[] = {0, 7, 5, 2, 10, 9, 3, 4, 8, 11, 1, 6};
+
+// The key whose signature a scale is written under: the degree of that
+// key on which the scale begins (0 for none), the key's tonic in semitones
+// above the scale's first note, and whether the key is minor.
+struct TSignatureSource
+{
+    int degree = 0;
+    int tonicAbove = 0;
+    bool minor = false;
+};
+
+int pitchClassAbove(int root, int midi)
+{
+    return ((midi - root) % Music::SemitonesPerOctave + Music::SemitonesPerOctave)
+        % Music::SemitonesPerOctave;
+}
+
+bool holdsAll(const TScaleCollection &collection, int tonic, const QSet<int> &classes)
+{
+    for (int pitchClass : classes) {
+        if (!collection.steps.contains(pitchClassAbove(tonic, pitchClass)))
+            return false;
+    }
+    return true;
+}
+
+TSignatureSource signatureSourceOf(const QString &notesText)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, notesText, true);
+    const int first = firstSoundingNote(notes);
+    if (first < 0)
+        return {};
+    QSet<int> classes;
+    for (const TMidiPlayNote &note : qAsConst(notes)) {
+        if (note.isPitched())
+            classes.insert(pitchClassAbove(notes.at(first).noteNum, note.noteNum));
+    }
+    for (const TScaleCollection &collection : kCollections) {
+        for (int tonic : kTonicsByFifths) {
+            if (collection.ownKeyOnly && tonic != 0)
+                break;
+            if (holdsAll(collection, tonic, classes))
+                return {int(collection.steps.indexOf(pitchClassAbove(tonic, 0))) + 1, tonic,
+                        collection.minor};
+        }
+    }
+    return {};
+}
+
+// The signature of the source's key when the scale begins on the name; a
+// scale without one takes the major key on the name. False when no key of
+// up to seven sharps or flats has that tonic.
+bool signatureOn(const TSignatureSource &source, TNoteName first, TKeySignature &signature)
+{
+    TNoteName tonic = first;
+    if (source.degree > 1) {
+        // The key's tonic lies that many letters below, at its pitch.
+        const TNoteName letter = TNoteName(
+            (first / 5 - (source.degree - 1) + Music::LettersPerOctave) % Music::LettersPerOctave * 5 + 2);
+        const int semitones = pitchClassAbove(notePitchClass(letter),
+                                              notePitchClass(first) + source.tonicAbove);
+        // Up to a double accidental either way.
+        tonic = alterNoteName(letter, semitones > Music::SemitonesPerOctave / 2
+                                          ? semitones - Music::SemitonesPerOctave
+                                          : semitones);
+    }
+    const auto tonality = source.minor ? TTonalityClass::tonHarmonicMinor : TTonalityClass::tonMajor;
+    for (bool sharps : {true, false}) {
+        const int count = TKey(tonality, 0, sharps).accidentalsForTonic(tonic);
+        if (count >= 0) {
+            signature = TKeySignature(count, sharps);
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr int kScaleNoteDuration = 4;
 // The melodic minor comes down as the natural minor: from the seventh below
@@ -101,6 +208,55 @@ void TScale::noteList(QList<TMidiPlayNote> &out, int direction) const
 TScaDeg TScale::solfegeDegree() const
 {
     return TScaDeg(SOLFEGE_BASE_DEGREE, 0);
+}
+
+bool TScale::hasOwnSignature() const
+{
+    return signatureSourceOf(NOTES_MP).degree > 0;
+}
+
+TKeySignature TScale::placeAt(QList<TMidiPlayNote> &out, int direction, const TPitch &start,
+                              bool freeSpelling) const
+{
+    noteList(out, direction);
+    const TSignatureSource source = signatureSourceOf(NOTES_MP);
+    const TPitch first = freeSpelling ? easiestStartSpelling(out, start) : start;
+    // A scale with a signature of its own takes the first spelling that
+    // finds one.
+    QList<TPitch> spellings{first};
+    for (bool sharps : {true, false}) {
+        int octave = 0;
+        const TNoteName name = noteNameFromMidi(start.midiNumber(), sharps, octave);
+        spellings.append(TPitch(name, octaveForMidi(start.midiNumber(), name)));
+    }
+    TKeySignature signature = TKey::cMajor().keySignature;
+    TPitch placed = first;
+    for (const TPitch &spelling : qAsConst(spellings)) {
+        if (signatureOn(source, spelling.noteName, signature)) {
+            placed = spelling;
+            break;
+        }
+        if (source.degree == 0)
+            break;
+    }
+    transposeNotesToStart(out, placed);
+    return signature;
+}
+
+TKey TScale::solfegeKeyOn(TNoteName first) const
+{
+    const auto tonality = TTonalityClass::Type(TONALITY);
+    for (bool sharps : {true, false}) {
+        const int count = TKey(tonality, 0, sharps).accidentalsForTonic(first);
+        if (count >= 0)
+            return TKey(tonality, count, sharps);
+    }
+    return TKey::cMajor();
+}
+
+TKeySignature TScale::shownSignature(const TKeySignature &placed) const
+{
+    return hasOwnSignature() ? placed : TKey::cMajor().keySignature;
 }
 
 QString TScale::keyText() const

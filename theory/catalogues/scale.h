@@ -2,7 +2,10 @@
 #define THEORY_CATALOGUES_SCALE_H
 
 #include "data/db/datarecord.h"
+#include "theory/key.h"
+#include "theory/keysignature.h"
 #include "theory/notes/midiplaynote.h"
+#include "theory/pitch.h"
 #include "theory/scadeg.h"
 #include "theory/tonality.h"
 
@@ -42,6 +45,30 @@ public:
     void noteList(QList<TMidiPlayNote> &out, int direction) const;
     // The degree that holds "do" in movable solfege.
     TScaDeg solfegeDegree() const;
+    // The scale is written under the signature of a key that holds all its
+    // notes: its own major or minor key, else that of the scale it is a
+    // mode of (a major, harmonic or melodic minor scale; a minor key's
+    // signature is its relative major's). False for a scale that no such
+    // key holds (blues, whole-tone, chromatic...): it is written without a
+    // signature, with accidentals.
+    bool hasOwnSignature() const;
+    // Replaces out as noteList does and moves the notes so that the first
+    // is start: with freeSpelling on the spelling of start's pitch that
+    // reads most easily (easiestStartSpelling), and on another one where a
+    // scale with a signature of its own finds none on the first. The answer
+    // is the signature of the key the notes are spelt in; for a scale
+    // without one of its own the major key on the first note, C major's
+    // when no key of up to seven sharps or flats serves.
+    TKeySignature placeAt(QList<TMidiPlayNote> &out, int direction, const TPitch &start,
+                          bool freeSpelling) const;
+    // The signature to show the placed scale under: the placed one, or none
+    // for a scale without a signature of its own.
+    TKeySignature shownSignature(const TKeySignature &placed) const;
+    // The key of the scale's tonality on its first note, from which movable
+    // solfege counts the solfege degree: for a scale of a major tonality
+    // the major key on that note, whatever signature the scale is written
+    // under; C major when no key of up to seven sharps or flats has it.
+    TKey solfegeKeyOn(TNoteName first) const;
 
     QString keyText() const override;
     QString tableName() const override;

@@ -26,6 +26,10 @@ constexpr TClefRange kClefRanges[4] = {
     {57, 47, 67}, // tenor
 };
 
+// A double accidental reads worse than any single ones a spelling of up
+// to seven notes can need.
+constexpr int DoubleAccidentalReadingCost = 10;
+
 bool isStaffClef(int clef)
 {
     return clef >= TClefTypeClass::ctTreble && clef <= TClefTypeClass::ctTenor;
@@ -409,6 +413,21 @@ void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signatu
     }
 }
 
+void spellNotesInKey(QList<TMidiPlayNote> &notes, const TKey &key)
+{
+    for (TMidiPlayNote &note : notes) {
+        if (!note.isPitched() || note.noteNum <= 0)
+            continue;
+        const int degree = key.degreeOfPitchClass(note.noteNum);
+        if (degree > 0) {
+            note.noteName = key.degreeNoteName(degree);
+            note.octave = octaveForMidi(note.noteNum, note.noteName);
+        } else {
+            note.noteName = noteNameFromMidi(note.noteNum, key.keySignature.sharps, note.octave);
+        }
+    }
+}
+
 bool shiftNotesUpOctave(QList<TMidiPlayNote> &notes)
 {
     return shiftNotes(notes, 1);
@@ -598,6 +617,42 @@ TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start
         return TNoteNameClass::nnC;
     transposeNotesByInterval(notes, interval, direction);
     return pitchAtInterval(TPitch::middleC(), interval, direction).noteName;
+}
+
+TPitch easiestStartSpelling(const QList<TMidiPlayNote> &notes, const TPitch &start)
+{
+    const int midi = start.midiNumber();
+    TPitch best = start;
+    QList<TMidiPlayNote> moved = notes;
+    transposeNotesToStart(moved, start);
+    int bestCost = accidentalReadingCost(moved);
+    for (bool sharps : {true, false}) {
+        int octave = 0;
+        const TNoteName name = noteNameFromMidi(midi, sharps, octave);
+        const TPitch candidate(name, octaveForMidi(midi, name));
+        if (candidate == best || !isNoteName(name))
+            continue;
+        moved = notes;
+        transposeNotesToStart(moved, candidate);
+        const int cost = accidentalReadingCost(moved);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+int accidentalReadingCost(const QList<TMidiPlayNote> &notes)
+{
+    int cost = 0;
+    for (const TMidiPlayNote &note : notes) {
+        if (!note.isPitched() || !isNoteName(note.noteName))
+            continue;
+        cost += isDoubleAccidental(note.noteName) ? DoubleAccidentalReadingCost
+                                                  : (noteNameAccidental(note.noteName) != 2 ? 1 : 0);
+    }
+    return cost;
 }
 
 TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &start, int flags,

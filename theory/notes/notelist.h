@@ -44,6 +44,10 @@ void setNoteDurations(QList<TMidiPlayNote> &notes, int duration);
 void setAllNotesMidiNumber(QList<TMidiPlayNote> &notes, int midiNumber, bool sharps);
 void copyAccidentals(QList<TMidiPlayNote> &notes, const QList<TMidiPlayNote> &from);
 void respellNotesInKey(QList<TMidiPlayNote> &notes, const TKeySignature &signature, int tonality);
+// Names every sounding note as the key spells its pitch, its MIDI number
+// kept; a pitch the key does not hold is spelled with the sharps or flats
+// of the key's signature.
+void spellNotesInKey(QList<TMidiPlayNote> &notes, const TKey &key);
 
 // Octave shifts; sounding notes stay within MIDI 12 to 127
 bool shiftNotesUpOctave(QList<TMidiPlayNote> &notes);
@@ -71,6 +75,14 @@ void transposeNotesByInterval(QList<TMidiPlayNote> &notes, TIntervalNameClass::T
 void transposeNotesToKey(QList<TMidiPlayNote> &notes, const TKeySignature &from,
                          const TKeySignature &to, int tonality);
 TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start);
+// Of the spellings of start's pitch (as given, with sharps, with flats) the
+// one on which the notes, moved there with transposeNotesToStart, read
+// with the fewest accidentals, a double one weighing most; start itself
+// on a tie. A random start so reads as easily as it can.
+TPitch easiestStartSpelling(const QList<TMidiPlayNote> &notes, const TPitch &start);
+// How hard the sounding notes are to read: one for each accidental, more
+// for a double one.
+int accidentalReadingCost(const QList<TMidiPlayNote> &notes);
 TKeySignature transposeScaleToStart(QList<TMidiPlayNote> &notes, const TPitch &start,
                                     int flags = 0, const TScaDeg &mode = TScaDeg());
 void transposeNotesToKeyDegree(QList<TMidiPlayNote> &notes, const TKey &key,

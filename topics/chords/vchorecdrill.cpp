@@ -186,6 +186,8 @@ void TVChoRecDrill::placeOnStart(const TVChoRecLevel &level)
 {
     startPitch = level.startNoteRange.startingPitch(noteSpanSemitones(questionNotes), arpeggioUp,
                                                     randomBool(), false);
+    if (!level.startNoteRange.hasFixedStart())
+        startPitch = easiestStartSpelling(questionNotes, startPitch);
     const TNoteName doNote = transposeNotesToStart(questionNotes, startPitch);
     doPitch = choRecPitchBelow(doNote, startPitch);
     keyMode = false;

@@ -49,11 +49,16 @@ QString TVScaDrill::choiceName(int index) const
     return choice ? choice->displayName() : QString();
 }
 
-TKey TVScaDrill::placeScale(const TScale &placed, const TPitch &start,
+TKey TVScaDrill::placeScale(const TScale &placed, const TPitch &start, bool freeSpelling,
                             QList<TMidiPlayNote> &notes) const
 {
-    placed.noteList(notes, direction);
-    return TKey(TTonalityClass::Type(placed.TONALITY), transposeScaleToStart(notes, start));
+    return TKey(TTonalityClass::Type(placed.TONALITY),
+                placed.placeAt(notes, direction, start, freeSpelling));
+}
+
+TKeySignature TVScaDrill::shownSignature(const TScale *placed, const TKey &key) const
+{
+    return placed ? placed->shownSignature(key.keySignature) : key.keySignature;
 }
 
 QString TVScaDrill::generateQuestion()
@@ -76,7 +81,7 @@ QString TVScaDrill::generateQuestion()
     const bool upward = direction != TLevelScale::Descending;
     const TPitch start = level->startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
                                                              upward, randomBool(), false);
-    questionKey = placeScale(*scale, start, questionNotes);
+    questionKey = placeScale(*scale, start, !level->startNoteRange.hasFixedStart(), questionNotes);
     startNote = questionNotes.at(firstSoundingNote(questionNotes));
     startNoteName = noteNameDisplayText(startNote.noteName);
     questionNoteCount = questionNotes.size();
@@ -86,7 +91,8 @@ QString TVScaDrill::generateQuestion()
         controllers.resolve(schoolClass.data(), level->controllers, fixedLevel);
     controllers.inputEnabled = true;
     showSolfege = controllers.enabled[TLevelControllers::Solfege];
-    options.syllables.setKey(questionKey, startNote.pitch(), upward, 1, 1, solfegeDegree);
+    options.syllables.setKey(scale->solfegeKeyOn(startNote.noteName), startNote.pitch(), upward, 1,
+                             1, solfegeDegree);
 
     instructionText = tr("Identify the scale.");
     if (!controllerNames.isEmpty() && controllers.disableOtherEntry)
@@ -124,7 +130,7 @@ QString TVScaDrill::isAnswerCorrect()
         return scaleWas;
     // The chosen scale from the same starting note, to hear and see beside
     // the one asked.
-    answerKey = placeScale(*chosen, startNote.pitch(), answerNotes);
+    answerKey = placeScale(*chosen, startNote.pitch(), false, answerNotes);
     solfegeDegree = chosen->solfegeDegree();
     return tr("The scale was %2 %1.  You chose %3.")
         .arg(scaleDisplayName, startNoteName, chosen->displayName());
@@ -133,8 +139,9 @@ QString TVScaDrill::isAnswerCorrect()
 QWidget *TVScaDrill::createResultWidget(QWidget *parent)
 {
     TResultForm *page = TResultForm::instance(this, parent);
-    showScaleScores(*page, questionNotes, questionKey.keySignature, answerNotes,
-                    answerKey.keySignature);
+    const TScale *answered = chosenIndex < 0 ? scale : choices.value(chosenIndex);
+    showScaleScores(*page, questionNotes, shownSignature(scale, questionKey), answerNotes,
+                    shownSignature(answered, answerKey));
     const QString correctCaption =
         tr("Correct answer - %2 %1").arg(scaleDisplayName, startNoteName);
     if (answerCorrect) {
@@ -157,7 +164,9 @@ QWidget *TVScaDrill::createResultWidget(QWidget *parent)
         }
         const int first = firstSoundingNote(answerNotes);
         if (TNotationPart *part = bottom->part(0); part && first >= 0)
-            part->solfege.setKey(answerKey, answerNotes.at(first).pitch(),
+            part->solfege.setKey(answered ? answered->solfegeKeyOn(answerNotes.at(first).noteName)
+                                          : answerKey,
+                                 answerNotes.at(first).pitch(),
                                  direction != TLevelScale::Descending, 1, 1, solfegeDegree);
         for (TNotation *score : {top, bottom})
             score->relayout();

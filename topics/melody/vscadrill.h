@@ -70,9 +70,13 @@ public:
     TScaDeg solfegeDegree;
 
 private:
-    // The scale's notes in the question's direction from the pitch, and
-    // the scale's tonality with the key signature that spells them.
-    TKey placeScale(const TScale &placed, const TPitch &start, QList<TMidiPlayNote> &notes) const;
+    // The scale's notes in the question's direction from the pitch (spelt
+    // otherwise where that reads more easily, with freeSpelling), and the
+    // scale's tonality with the key signature that spells them.
+    TKey placeScale(const TScale &placed, const TPitch &start, bool freeSpelling,
+                    QList<TMidiPlayNote> &notes) const;
+    // The signature a placed scale is shown under.
+    TKeySignature shownSignature(const TScale *placed, const TKey &key) const;
 };
 
 #endif // TOPICS_MELODY_VSCADRILL_H

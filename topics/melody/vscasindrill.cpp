@@ -71,16 +71,16 @@ QString TVScaSinDrill::generateQuestion()
     const bool upward = direction != TLevelScale::Descending;
     const TPitch start = level->startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
                                                              upward, randomBool(), false);
-    scale->noteList(questionNotes, direction);
-    questionKey =
-        TKey(TTonalityClass::Type(scale->TONALITY), transposeScaleToStart(questionNotes, start));
+    questionKey = TKey(TTonalityClass::Type(scale->TONALITY),
+                       scale->placeAt(questionNotes, direction, start,
+                                      !level->startNoteRange.hasFixedStart()));
     questionNoteCount = questionNotes.size();
     startNote = questionNotes.at(firstSoundingNote(questionNotes));
     startNote.duration = Music::HalfNote;
 
     controllers.resolve(schoolClass.data(), level->controllers, fixedLevel);
     showSolfege = controllers.enabled[TLevelControllers::Solfege];
-    options.syllables.setKey(questionKey, startNote.pitch(), upward, 1, 1,
+    options.syllables.setKey(scale->solfegeKeyOn(startNote.noteName), startNote.pitch(), upward, 1, 1,
                              scale->solfegeDegree());
     return QString();
 }
@@ -108,8 +108,9 @@ QWidget *TVScaSinDrill::createResultWidget(QWidget *parent)
 {
     TResultForm *page = TResultForm::instance(this, parent);
     // The sung notes keep the question's key signature, whatever was sung.
-    showScaleScores(*page, questionNotes, questionKey.keySignature, sungNotes,
-                    questionKey.keySignature);
+    const TKeySignature shown =
+        scale ? scale->shownSignature(questionKey.keySignature) : questionKey.keySignature;
+    showScaleScores(*page, questionNotes, shown, sungNotes, shown);
     page->setScoreTwoCaptions(tr("Correct answer - %1").arg(scaleDisplayName), tr("Your answer"));
     page->setScoreTwoBottomVisible(!answerCorrect);
     if (!answerCorrect)

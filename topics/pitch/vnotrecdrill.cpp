@@ -100,6 +100,10 @@ QString TVNotRecDrill::generateQuestion()
         generateTwoNoteQuestion(*level, chord);
     else
         generateThreeNoteQuestion(*level, chord);
+    // The bottom note's spelling was drawn: the chord reads as easily as
+    // its pitches allow.
+    transposeNotesToStart(questionNotes,
+                          easiestStartSpelling(questionNotes, questionNotes.first().pitch()));
     spellSharps = noteListSpelling(questionNotes, randomBool());
     targetNote = questionNotes.at(targetIndex);
     return QString();

@@ -256,8 +256,8 @@ QString TVRhyComDrill::markNotation()
     TNotationCompare answer;
     answer.rhythmOnly = true;
     const bool right = answerPart.compareVoice(&secondPart, 0, answer);
-    setComplexScore(answer.comparedTotal, answer.wrongEvents,
-                    answer.comparedTotal - answer.wrongEvents);
+    setComplexScore(answer.comparedTotal, answer.wrongComparedEvents(),
+                    answer.comparedTotal - answer.wrongComparedEvents());
     if (right)
         return QString();
     feedbackText =

@@ -142,9 +142,7 @@ bool TVRhyDicDrill::compareRhythm(TNotationPart &answer, TNotationPart &question
     compare.rhythmOnly = true;
     const bool equal = answer.compareVoice(&question, 0, compare);
     expected = compare.comparedTotal;
-    // A run of wrong rests is compared as one event but tallied per rest:
-    // no more events are wrong than were compared.
-    incorrect = qMin(compare.wrongEvents + compare.rhythmErrors, expected);
+    incorrect = compare.wrongComparedEvents();
     correct = expected - incorrect;
     return equal;
 }

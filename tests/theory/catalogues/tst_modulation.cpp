@@ -25,6 +25,8 @@ private slots:
     void missingRecording();
     void recordingMovesIntoTheQuestionKeys_data();
     void recordingMovesIntoTheQuestionKeys();
+    void partsShowThePlayedNotesInEachKey_data();
+    void partsShowThePlayedNotesInEachKey();
 };
 
 namespace {
@@ -37,6 +39,24 @@ QByteArray recordingInC()
                     {midiTrackChunk("00 ff 58 04 04 02 18 08 00 ff 59 02 00 00"),
                      midiTrackChunk("00 90 3c 50 60 80 3c 00 00 90 40 50 60 80 40 00"),
                      midiTrackChunk("00 90 37 50 60 80 37 00 00 90 3b 50 60 80 3b 00")});
+}
+
+// Crotchets at 96 ticks; each MIDI number a note of the track.
+QByteArray crotchetTrack(const QList<int> &numbers)
+{
+    QByteArray body;
+    for (int number : numbers) {
+        // Delta 0, note-on at velocity 80; delta 96, note-off.
+        for (int byte : {0x00, 0x90, number, 0x50, 0x60, 0x80, number, 0x00})
+            body.append(char(byte));
+    }
+    return midiTrackChunkOf(body);
+}
+
+QByteArray recordingOf(const QList<int> &track1, const QList<int> &track2)
+{
+    return midiFile(1, 96, {midiTrackChunk("00 ff 58 04 04 02 18 08 00 ff 59 02 00 00"), crotchetTrack(track1),
+                            crotchetTrack(track2)});
 }
 
 QString insertRecording(const SeedDatabase &seed, int modulationId, int fileId, const QByteArray &blob)
@@ -62,6 +82,16 @@ QList<int> noteNames(const QList<TMidiPlayNote> &notes)
             names.append(note.noteName);
     }
     return names;
+}
+
+QList<int> midiNumbers(const QList<TMidiPlayNote> &notes)
+{
+    QList<int> numbers;
+    for (const TMidiPlayNote &note : notes) {
+        if (note.isPitched())
+            numbers.append(note.pitch().midiNumber());
+    }
+    return numbers;
 }
 
 QList<int> pitchClasses(const QList<TMidiPlayNote> &notes)
@@ -106,7 +136,7 @@ void TestModulation::typesJoinTheirKeys_data()
     QTest::newRow("minor to major tonic") << 6 << 5 << TKey(T::tonMajor, 3, true) << -7 << 4;
     QTest::newRow("minor to relative major") << 7 << 4 << TKey::cMajor() << -7 << 7;
     QTest::newRow("minor to relative major of the dominant")
-        << 8 << 9 << TKey(T::tonMajor, 1, true) << -7 << 7;
+        << 8 << 9 << TKey(T::tonMajor, 1, true) << -7 << 6;
 }
 
 void TestModulation::typesJoinTheirKeys()
@@ -178,9 +208,9 @@ void TestModulation::recordingMovesIntoTheQuestionKeys_data()
     QTest::newRow("D major to A major")
         << 1 << 2 << QList<int>{N::nnD, N::nnFsh} << QList<int>{N::nnA, N::nnCsh} << QList<int>{2, 6}
         << QList<int>{62, 66} << QList<int>{57, 61};
-    // The target key holds no A natural: the note takes the key's A flat.
+    // The target key holds no A natural: the passage is still in B flat.
     QTest::newRow("B flat major to E flat major")
-        << 0 << -2 << QList<int>{N::nnBfl, N::nnD} << QList<int>{N::nnF, N::nnAfl} << QList<int>{10, 2}
+        << 0 << -2 << QList<int>{N::nnBfl, N::nnD} << QList<int>{N::nnF, N::nnA} << QList<int>{10, 2}
         << QList<int>{70, 74} << QList<int>{65, 69};
     QTest::newRow("tonic C leaves the file alone")
         << 6 << -3 << QList<int>{N::nnC, N::nnE} << QList<int>{N::nnG, N::nnB} << QList<int>{0, 4}
@@ -215,6 +245,68 @@ void TestModulation::recordingMovesIntoTheQuestionKeys()
     const QMap<int, QList<int>> notes = noteOnsByTrack(file);
     QCOMPARE(notes.value(1), track1);
     QCOMPARE(notes.value(2), track2);
+    QCOMPARE(midiNumbers(first), track1);
+    QCOMPARE(midiNumbers(second), track2);
+}
+
+void TestModulation::partsShowThePlayedNotesInEachKey_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("keySignature");
+    QTest::addColumn<QList<int>>("recorded1");
+    QTest::addColumn<QList<int>>("recorded2");
+    QTest::addColumn<QList<int>>("firstNames");
+    QTest::addColumn<QList<int>>("secondNames");
+
+    // C major to A minor: the G naturals stay G naturals.
+    const QList<int> soprano{67, 67, 68, 69};
+    const QList<int> bass{48, 47, 52, 45};
+    QTest::newRow("C major to A minor")
+        << 2 << 0 << soprano << bass << QList<int>{N::nnG, N::nnG, N::nnGsh, N::nnA}
+        << QList<int>{N::nnC, N::nnB, N::nnE, N::nnA};
+    // A semitone below the recording, as the file plays it.
+    QTest::newRow("C flat major to A flat minor")
+        << 2 << -7 << soprano << bass << QList<int>{N::nnGfl, N::nnGfl, N::nnG, N::nnAfl}
+        << QList<int>{N::nnCfl, N::nnBfl, N::nnEfl, N::nnAfl};
+    // C minor to G minor: the B natural is C minor's leading note, and the
+    // F sharp after it G minor's, not C minor's G flat.
+    QTest::newRow("C minor to G minor")
+        << 4 << -3 << QList<int>{63, 62, 66, 67} << QList<int>{48, 47, 50, 43}
+        << QList<int>{N::nnEfl, N::nnD, N::nnFsh, N::nnG} << QList<int>{N::nnC, N::nnB, N::nnD, N::nnG};
+}
+
+// Whatever the keys, each part holds the notes of its track as the moved
+// file plays them: up to the last note the target key lacks spelt in the
+// starting key, after it in the target key.
+void TestModulation::partsShowThePlayedNotesInEachKey()
+{
+    QFETCH(int, number);
+    QFETCH(int, keySignature);
+    QFETCH(QList<int>, recorded1);
+    QFETCH(QList<int>, recorded2);
+    QFETCH(QList<int>, firstNames);
+    QFETCH(QList<int>, secondNames);
+
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const TModulation *modulation = modulations().at(number);
+    QCOMPARE(insertRecording(seed, modulation->modulationId, 7, recordingOf(recorded1, recorded2)), QString());
+    TSMF file;
+    QCOMPARE(modulation->readMidi(file, seed.database(), 7), QString());
+    const TKey starting = modulation->fromKey(keySignature);
+    QList<TMidiPlayNote> first;
+    QList<TMidiPlayNote> second;
+    modulation->prepareParts(file, starting, modulation->toKey(starting), first, second);
+
+    QCOMPARE(noteNames(first), firstNames);
+    QCOMPARE(noteNames(second), secondNames);
+    const QMap<int, QList<int>> played = noteOnsByTrack(file);
+    QCOMPARE(midiNumbers(first), played.value(1));
+    QCOMPARE(midiNumbers(second), played.value(2));
+    for (const TMidiPlayNote &note : first + second) {
+        if (note.isPitched())
+            QCOMPARE(note.noteNum, note.pitch().midiNumber());
+    }
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestModulation)

@@ -7,14 +7,19 @@
 #include "support/testregistry.h"
 #include "support/translationfile.h"
 #include "theory/catalogues/scalelist.h"
+#include "theory/key.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/tonality.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 #include <memory>
 
+using N = TNoteNameClass;
 using T = TTonalityClass;
 
 // The scale catalogue: the built-in scales of the seed, loading, the
@@ -31,6 +36,11 @@ private slots:
     void seedScales();
     void seedHoldsEveryExpectedScale();
     void seedMelodicMinorIsScaleThree();
+    void seedScalesShowTheirOwnSignature_data();
+    void seedScalesShowTheirOwnSignature();
+    void freeStartReadsMostEasily();
+    void solfegeCountsFromTheScalesTonality_data();
+    void solfegeCountsFromTheScalesTonality();
     void loadReadsEveryColumn();
     void failedLoadLeavesTheCatalogueEmpty();
     void languageChangeRenamesBuiltInScalesOnly();
@@ -95,6 +105,69 @@ const ExpectedScale expectedScales[] = {
     {"In", "14214", T::tonMajor, 1},
     {"Hirajoshi", "21414", T::tonMajor, 1},
 };
+
+// The key each built-in scale is written under: the tonality of the scale
+// it is drawn from (tonNone for one without a signature of its own) and
+// the degree of that scale on which it begins.
+struct ScaleSignature
+{
+    const char *name;
+    T::Type parent;
+    int degree;
+};
+
+const ScaleSignature scaleSignatures[] = {
+    {"Major", T::tonMajor, 1},
+    {"Natural Minor", T::tonMinor, 1},
+    {"Melodic Minor", T::tonMelodicMinor, 1},
+    {"Harmonic Minor", T::tonHarmonicMinor, 1},
+    {"Ionian", T::tonMajor, 1},
+    {"Dorian", T::tonMajor, 2},
+    {"Phrygian", T::tonMajor, 3},
+    {"Lydian", T::tonMajor, 4},
+    {"Mixolydian", T::tonMajor, 5},
+    {"Aeolian", T::tonMinor, 1},
+    {"Locrian", T::tonMajor, 7},
+    {"Major Pentatonic", T::tonMajor, 1},
+    {"Minor Pentatonic", T::tonMinor, 1},
+    {"Minor Blues", T::tonNone, 1},
+    {"Major Blues", T::tonNone, 1},
+    {"Whole Tone", T::tonNone, 1},
+    {"Diminished (Whole-Half)", T::tonNone, 1},
+    {"Diminished (Half-Whole)", T::tonNone, 1},
+    {"Chromatic", T::tonNone, 1},
+    {"Dorian Flat 2", T::tonMelodicMinor, 2},
+    {"Lydian Augmented", T::tonMelodicMinor, 3},
+    {"Lydian Dominant", T::tonMelodicMinor, 4},
+    {"Mixolydian Flat 6", T::tonMelodicMinor, 5},
+    {"Locrian Natural 2", T::tonMelodicMinor, 6},
+    {"Altered", T::tonMelodicMinor, 7},
+    {"Phrygian Dominant", T::tonHarmonicMinor, 5},
+    {"Harmonic Major", T::tonNone, 1},
+    {"Bebop Dominant", T::tonNone, 1},
+    {"Bebop Major", T::tonNone, 1},
+    {"Hungarian Minor", T::tonNone, 1},
+    {"Double Harmonic", T::tonNone, 1},
+    // C D flat F G A flat: the third mode of A flat major.
+    {"In", T::tonMajor, 3},
+    {"Hirajoshi", T::tonMinor, 1},
+};
+
+const TScale *catalogueScale(const QString &name)
+{
+    for (const TScale *scale : *TScaleList::instance()) {
+        if (scale->untranslatedName == name)
+            return scale;
+    }
+    return nullptr;
+}
+
+bool hasDoubleAccidental(const QList<TMidiPlayNote> &notes)
+{
+    return std::any_of(notes.cbegin(), notes.cend(), [](const TMidiPlayNote &note) {
+        return note.isPitched() && isDoubleAccidental(note.noteName);
+    });
+}
 
 const ExpectedScale *expectedScale(const QString &name)
 {
@@ -242,6 +315,121 @@ void TestScaleList::seedMelodicMinorIsScaleThree()
         numbers.append(note.noteNum);
     // Up with raised sixth and seventh, down by the natural minor.
     QCOMPARE(numbers, QList<int>({57, 59, 60, 62, 64, 66, 68, 69, 67, 65, 64, 62, 60, 59, 57}));
+}
+
+void TestScaleList::seedScalesShowTheirOwnSignature_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<int>("signature");
+
+    QCOMPARE(int(std::size(scaleSignatures)), int(std::size(expectedScales)));
+    for (const ScaleSignature &scale : scaleSignatures) {
+        for (int signature = -7; signature <= 7; ++signature)
+            QTest::addRow("%s, %+d", scale.name, signature)
+                << QString::fromLatin1(scale.name) << int(scale.parent) << scale.degree << signature;
+    }
+}
+
+// Every built-in scale begun on the note that makes its key that of each
+// of the fifteen signatures (B natural minor under two sharps, E flat
+// harmonic minor under six flats, D Dorian under none): the scale is
+// shown under that signature, spelt as the key spells its notes, or,
+// having no signature of its own, under none; the pitches are the scale's.
+void TestScaleList::seedScalesShowTheirOwnSignature()
+{
+    QFETCH(QString, name);
+    QFETCH(int, parent);
+    QFETCH(int, degree);
+    QFETCH(int, signature);
+    const TScale *scale = catalogueScale(name);
+    QVERIFY(scale);
+    const bool own = parent != T::tonNone;
+    const TKey parentKey = TKey::fromSignedAccidentals(signature, own ? T::Type(parent) : T::tonMajor);
+    // A key's degrees are those of its natural minor: the melodic minor
+    // raises the sixth and seventh.
+    const int raised = parent == T::tonMelodicMinor && degree >= 6 ? 1 : 0;
+    const TPitch start(alterNoteName(parentKey.degreeNoteName(degree), raised), 5);
+
+    QList<TMidiPlayNote> notes;
+    const TKeySignature placed = scale->placeAt(notes, TScale::Ascending, start, false);
+    QCOMPARE(scale->hasOwnSignature(), own);
+    QCOMPARE(scale->shownSignature(placed).signedAccidentals(), own ? signature : 0);
+    QCOMPARE(notes.first().pitch(), start);
+    QList<int> numbers;
+    for (const TMidiPlayNote &note : qAsConst(notes))
+        numbers << note.noteNum;
+    QCOMPARE(stepsOf(numbers), stepsOf(midiNumbers(scale->NOTES_MP)));
+    for (const TMidiPlayNote &note : qAsConst(notes))
+        QCOMPARE(note.noteNum, note.pitch().midiNumber());
+    if (!own)
+        return;
+    // The notes the signature holds are written as it writes them.
+    const TKey major = TKey::fromSignedAccidentals(signature, T::tonMajor);
+    for (const TMidiPlayNote &note : qAsConst(notes)) {
+        const int inKey = major.degreeOfPitchClass(note.noteNum);
+        if (inKey > 0)
+            QCOMPARE(noteNameText(note.noteName, false), noteNameText(major.degreeNoteName(inKey), false));
+    }
+}
+
+// A random start takes the spelling of its pitch on which the scale reads
+// with the fewest accidentals: never a double one where a spelling without
+// one exists.
+void TestScaleList::freeStartReadsMostEasily()
+{
+    for (const ScaleSignature &expected : scaleSignatures) {
+        const TScale *scale = catalogueScale(QString::fromLatin1(expected.name));
+        QVERIFY(scale);
+        for (int midi = 60; midi < 72; ++midi) {
+            for (bool sharps : {true, false}) {
+                TPitch start;
+                start.setFromMidi(midi, sharps);
+                QList<TMidiPlayNote> free;
+                scale->placeAt(free, TScale::UpAndDown, start, true);
+                QCOMPARE(free.first().noteNum, midi);
+                for (bool otherSharps : {true, false}) {
+                    TPitch other;
+                    other.setFromMidi(midi, otherSharps);
+                    QList<TMidiPlayNote> fixed;
+                    scale->placeAt(fixed, TScale::UpAndDown, other, false);
+                    const QString where = QStringLiteral("%1 on %2, against %3")
+                                              .arg(expected.name, noteNameText(free.first().noteName, false),
+                                                   noteNameText(other.noteName, false));
+                    QVERIFY2(accidentalReadingCost(free) <= accidentalReadingCost(fixed), qPrintable(where));
+                    QVERIFY2(!hasDoubleAccidental(free) || hasDoubleAccidental(fixed), qPrintable(where));
+                }
+            }
+        }
+    }
+}
+
+void TestScaleList::solfegeCountsFromTheScalesTonality_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TNoteName>("first");
+    QTest::addColumn<int>("signature");
+
+    // A minor key on its tonic; a scale of a major tonality counts from the
+    // major key on its first note, whatever signature it is written under.
+    QTest::newRow("B natural minor") << "Natural Minor" << TNoteName(N::nnB) << 2;
+    QTest::newRow("E flat harmonic minor") << "Harmonic Minor" << TNoteName(N::nnEfl) << -6;
+    QTest::newRow("C Lydian dominant, under two flats") << "Lydian Dominant" << TNoteName(N::nnC) << 0;
+    QTest::newRow("D minor blues, under none") << "Minor Blues" << TNoteName(N::nnD) << 2;
+}
+
+void TestScaleList::solfegeCountsFromTheScalesTonality()
+{
+    QFETCH(QString, name);
+    QFETCH(TNoteName, first);
+    QFETCH(int, signature);
+    const TScale *scale = catalogueScale(name);
+    QVERIFY(scale);
+    const TKey key = scale->solfegeKeyOn(first);
+    QCOMPARE(int(key.keyTonality), scale->TONALITY);
+    QCOMPARE(key.keySignature.signedAccidentals(), signature);
+    QCOMPARE(key.tonicNoteName(), first);
 }
 
 void TestScaleList::loadReadsEveryColumn()

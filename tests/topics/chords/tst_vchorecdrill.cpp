@@ -6,6 +6,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/notationnotes.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/chord.h"
@@ -22,6 +23,7 @@
 #include "topics/chords/vchorectopic.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -137,6 +139,10 @@ private slots:
     void init();
     void seededQuestions_data();
     void seededQuestions();
+    void seededQuestionsReadEasily_data();
+    void seededQuestionsReadEasily();
+    void resultPageShowsThePlayedNotes_data();
+    void resultPageShowsThePlayedNotes();
     void choicesAreAtMostSixteenSortedByName_data();
     void choicesAreAtMostSixteenSortedByName();
     void voicedLevelWithoutVoicingsPlaysNoteStrings();
@@ -277,6 +283,74 @@ void TestVChoRecDrill::seededQuestions()
     }
     // Two hundred questions ask every chord of the level.
     QCOMPARE(asked.count(), level->chords.count());
+}
+
+void TestVChoRecDrill::seededQuestionsReadEasily_data()
+{
+    seededQuestions_data();
+}
+
+// A level that draws its start from a range spells it so that the chord
+// reads with the fewest accidentals its pitches allow: no G flat minor as
+// G flat, B double flat, D flat where F sharp, A, C sharp reads.
+void TestVChoRecDrill::seededQuestionsReadEasily()
+{
+    QFETCH(int, topicNum);
+    QFETCH(int, levelDefNum);
+    TopicFixture &fixture = topicNum == jazz ? *m_jazz : *m_classical;
+    auto *drill = qobject_cast<TVChoRecDrill *>(fixture.drill.get());
+    fixture.drill->setCurrentLevel(levelDefNum);
+    auto *level = qobject_cast<TVChoRecLevel *>(fixture.drill->currentTopicLevel());
+    QVERIFY(level);
+    if (level->startKeys || level->startNoteRange.hasFixedStart())
+        QSKIP("the level sets the keys or the starting note");
+    seedRandom(quint32(levelDefNum));
+    for (int i = 0; i < questionsPerLevel; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        const int cost = accidentalReadingCost(drill->questionNotes);
+        for (bool sharps : {true, false}) {
+            TPitch other;
+            other.setFromMidi(drill->startPitch.midiNumber(), sharps);
+            QList<TMidiPlayNote> respelt = drill->questionNotes;
+            transposeNotesToStart(respelt, other);
+            QVERIFY2(cost <= accidentalReadingCost(respelt),
+                     qPrintable(QStringLiteral("%1 against %2").arg(notesToMusicString(drill->questionNotes, false),
+                                                                   notesToMusicString(respelt, false))));
+        }
+    }
+}
+
+void TestVChoRecDrill::resultPageShowsThePlayedNotes_data()
+{
+    seededQuestions_data();
+}
+
+// Over every seeded level the result page's correct answer holds the very
+// pitches the question played, on one staff or two.
+void TestVChoRecDrill::resultPageShowsThePlayedNotes()
+{
+    QFETCH(int, topicNum);
+    QFETCH(int, levelDefNum);
+    TopicFixture &fixture = topicNum == jazz ? *m_jazz : *m_classical;
+    auto *drill = qobject_cast<TVChoRecDrill *>(fixture.drill.get());
+    fixture.drill->setCurrentLevel(levelDefNum);
+    QWidget parent;
+    seedRandom(quint32(levelDefNum) + 1);
+    for (int i = 0; i < questionsPerLevel / 4; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        drill->assessAnswer();
+        auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
+        QVERIFY(page);
+        QSet<int> shown;
+        for (const QList<int> &part : struckPitches(*page->scoreTwoTop()))
+            shown.unite(QSet<int>(part.cbegin(), part.cend()));
+        QSet<int> played;
+        for (const TMidiPlayNote &note : drill->questionPlayNotes) {
+            if (note.isPitched())
+                played.insert(note.noteNum);
+        }
+        QCOMPARE(shown, played);
+    }
 }
 
 void TestVChoRecDrill::choicesAreAtMostSixteenSortedByName_data()

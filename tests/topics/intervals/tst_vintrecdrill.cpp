@@ -4,6 +4,7 @@
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/seeddatabase.h"
+#include "support/notationnotes.h"
 #include "support/syllabuslevelrows.h"
 #include "theory/generators/melody/melinterval.h"
 #include "support/testregistry.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,6 +80,8 @@ private slots:
     void marking();
     void resultPage_data();
     void resultPage();
+    void resultPageShowsThePlayedNotes_data();
+    void resultPageShowsThePlayedNotes();
 
 private:
     // A drill asking the custom level.
@@ -374,6 +378,46 @@ void TestVIntRecDrill::resultPage()
         QCOMPARE(midiOf(answer.last()), midiOf(m_drill->questionNotes.first()) + 3);
     }
     page->hide();
+}
+
+void TestVIntRecDrill::resultPageShowsThePlayedNotes_data()
+{
+    seededQuestions_data();
+}
+
+// Over every seeded level the result page's correct answer holds the
+// pitches the question played, the interval alone or its melody.
+void TestVIntRecDrill::resultPageShowsThePlayedNotes()
+{
+    QFETCH(int, levelDefNum);
+    TTopicLevelBatch batch(m_seed->database());
+    batch.addLevel(levelDefNum, 202, QStringLiteral("V_INTREC"));
+    TTaskResult result;
+    QVERIFY2(batch.execute(result, false), qPrintable(result.fullText()));
+    TVIntRecLevel level;
+    level.levelDefNum = levelDefNum;
+    QVERIFY2(level.read(result, batch, QStringLiteral("V_INTREC"), TPitchRange()),
+             qPrintable(result.fullText()));
+    m_drill->setTopicLevel(&level, {});
+    QWidget parent;
+    seedRandom(quint32(levelDefNum) + 1);
+    for (int i = 0; i < questionsPerLevel / 4; ++i) {
+        QCOMPARE(m_drill->generateQuestion(), QString());
+        m_drill->assessAnswer();
+        auto *page = qobject_cast<TResultForm *>(m_drill->createResultWidget(&parent));
+        QVERIFY(page);
+        QList<int> shown;
+        for (const QList<int> &part : struckPitches(*page->scoreTwoTop()))
+            shown << part;
+        QList<int> played;
+        for (const TMidiPlayNote &note : m_drill->questionNotesPlay) {
+            if (note.isPitched())
+                played << note.noteNum;
+        }
+        std::sort(shown.begin(), shown.end());
+        std::sort(played.begin(), played.end());
+        QCOMPARE(shown, played);
+    }
 }
 
 KORVEL_TEST_MAIN(TestVIntRecDrill)

@@ -8,6 +8,7 @@
 #include "support/topicfixture.h"
 #include "theory/catalogues/scalelist.h"
 #include "theory/notes/musicstring.h"
+#include "theory/notes/notelist.h"
 #include "topics/melody/vscadrill.h"
 #include "topics/melody/vscalevel.h"
 #include "topics/melody/vscatopic.h"
@@ -31,6 +32,7 @@ constexpr int majorScale = 1;
 constexpr int naturalMinor = 2;
 constexpr int melodicMinor = TScale::MelodicMinorNumber;
 constexpr int harmonicMinor = 4;
+constexpr int minorBlues = 14;
 constexpr int midiC5 = 60;
 
 
@@ -66,6 +68,10 @@ private slots:
     void init();
     void seededQuestions_data();
     void seededQuestions();
+    void seededQuestionsReadEasily_data();
+    void seededQuestionsReadEasily();
+    void resultPageShowsThePlayedNotes_data();
+    void resultPageShowsThePlayedNotes();
     void fixedStartingNoteIsKept_data();
     void fixedStartingNoteIsKept();
     void melodicMinorIsNotOfferedDescending();
@@ -76,6 +82,8 @@ private slots:
     void marking();
     void resultPage_data();
     void resultPage();
+    void resultPageShowsEachScaleUnderItsOwnSignature_data();
+    void resultPageShowsEachScaleUnderItsOwnSignature();
 
 private:
     // A question of the custom level of those scales on C5, ascending,
@@ -204,6 +212,68 @@ void TestVScaDrill::seededQuestions()
     }
     const Ints levelScales = level->scales.scales.scaleNumbers();
     QCOMPARE(asked, QSet<int>(levelScales.cbegin(), levelScales.cend()));
+}
+
+void TestVScaDrill::seededQuestionsReadEasily_data()
+{
+    seededQuestions_data();
+}
+
+// A start drawn from the range is spelt so that the scale reads with the
+// fewest accidentals its pitches allow: no D flat natural minor with F
+// flat, B double flat and C flat where C sharp minor reads.
+void TestVScaDrill::seededQuestionsReadEasily()
+{
+    QFETCH(int, topicNum);
+    QFETCH(int, levelDefNum);
+    TopicFixture &fixture = topicNum == jazz ? *m_jazz : *m_classical;
+    fixture.drill->setCurrentLevel(levelDefNum);
+    auto *drill = qobject_cast<TVScaDrill *>(fixture.drill.get());
+    auto *level = qobject_cast<TVScaLevel *>(fixture.drill->currentTopicLevel());
+    QVERIFY(drill && level);
+    if (level->startNoteRange.hasFixedStart())
+        QSKIP("the level sets the starting note");
+    seedRandom(quint32(levelDefNum));
+    for (int i = 0; i < questionsPerLevel; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        const int cost = accidentalReadingCost(drill->questionNotes);
+        for (bool sharps : {true, false}) {
+            TPitch other;
+            other.setFromMidi(drill->startNote.noteNum, sharps);
+            QList<TMidiPlayNote> respelt;
+            drill->scale->placeAt(respelt, drill->direction, other, false);
+            QVERIFY2(cost <= accidentalReadingCost(respelt),
+                     qPrintable(QStringLiteral("%1: %2 against %3")
+                                    .arg(drill->scale->name, notesToMusicString(drill->questionNotes, false),
+                                         notesToMusicString(respelt, false))));
+        }
+    }
+}
+
+void TestVScaDrill::resultPageShowsThePlayedNotes_data()
+{
+    seededQuestions_data();
+}
+
+// Over every seeded level the result page's scale is the one the question
+// played, note for note, under whatever signature it takes.
+void TestVScaDrill::resultPageShowsThePlayedNotes()
+{
+    QFETCH(int, topicNum);
+    QFETCH(int, levelDefNum);
+    TopicFixture &fixture = topicNum == jazz ? *m_jazz : *m_classical;
+    fixture.drill->setCurrentLevel(levelDefNum);
+    auto *drill = qobject_cast<TVScaDrill *>(fixture.drill.get());
+    QVERIFY(drill);
+    QWidget parent;
+    seedRandom(quint32(levelDefNum) + 1);
+    for (int i = 0; i < questionsPerLevel / 4; ++i) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        drill->assessAnswer();
+        auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
+        QVERIFY(page);
+        QCOMPARE(shownNotes(page->scoreTwoTop()), noteMidiNumbers(drill->questionNotes));
+    }
 }
 
 void TestVScaDrill::fixedStartingNoteIsKept_data()
@@ -411,6 +481,55 @@ void TestVScaDrill::resultPage()
     if (answer == QLatin1String("notes"))
         QCOMPARE(shownNotes(page->scoreTwoBottom()), major.mid(0, 7));
     page->hide();
+}
+
+void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<TPitch>("start");
+    QTest::addColumn<int>("upperSignature");
+    QTest::addColumn<int>("lowerSignature");
+    QTest::addColumn<int>("clef");
+
+    // From B below middle C: B minor has two sharps, B major five; a blues
+    // scale has no signature of its own.
+    const TPitch b(N::nnB, 4);
+    const int treble = TClefTypeClass::ctTreble;
+    QTest::newRow("natural minor, chose major") << naturalMinor << majorScale << b << 2 << 5 << treble;
+    QTest::newRow("harmonic minor, chose natural minor")
+        << harmonicMinor << naturalMinor << b << 2 << 2 << treble;
+    QTest::newRow("minor blues, chose natural minor") << minorBlues << naturalMinor << b << 0 << 2 << treble;
+    // An octave from the F below middle C lies on the bass staff.
+    QTest::newRow("major from a low F, chose natural minor")
+        << majorScale << naturalMinor << TPitch(N::nnF, 4) << -1 << -4 << int(TClefTypeClass::ctBass);
+}
+
+void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature()
+{
+    QFETCH(int, asked);
+    QFETCH(int, chosen);
+    QFETCH(TPitch, start);
+    QFETCH(int, upperSignature);
+    QFETCH(int, lowerSignature);
+    QFETCH(int, clef);
+    m_level->scales.scales.assignByNumbers({majorScale, naturalMinor, harmonicMinor, minorBlues});
+    m_level->startNoteRange.fixedStart = true;
+    m_level->startNoteRange.startNote = start;
+    for (int i = 0; i < 100 && (!m_drill->scale || m_drill->scale->SCALE_NUM != asked); ++i)
+        QCOMPARE(m_drill->generateQuestion(), QString());
+    QCOMPARE(m_drill->scale->SCALE_NUM, asked);
+    m_drill->chosenIndex = m_drill->choices.indexOf(TScaleList::instance()->findScale(chosen));
+    m_drill->assessAnswer();
+    QVERIFY(!m_drill->answerCorrect);
+
+    auto *page = qobject_cast<TResultForm *>(m_drill->createResultWidget(nullptr));
+    QVERIFY(page);
+    QCOMPARE(page->scoreTwoTop()->part(0)->keySignature().signedAccidentals(), upperSignature);
+    QCOMPARE(page->scoreTwoBottom()->part(0)->keySignature().signedAccidentals(), lowerSignature);
+    QCOMPARE(shownNotes(page->scoreTwoTop()).first(), start.midiNumber());
+    QCOMPARE(int(page->scoreTwoTop()->part(0)->clefType), clef);
+    QCOMPARE(int(page->scoreTwoBottom()->part(0)->clefType), clef);
 }
 
 KORVEL_TEST_MAIN(TestVScaDrill)

@@ -1,5 +1,8 @@
 #include "core/base/random.h"
+#include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/notationnotes.h"
+#include "support/smfnoteons.h"
 #include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -58,6 +61,8 @@ private slots:
     void seededLevelsAskTheirModulations_data();
     void seededLevelsAskTheirModulations();
     void keyQuestionResultNamesBothKeys();
+    void resultPageShowsThePlayedNotes_data();
+    void resultPageShowsThePlayedNotes();
 };
 
 void TestVModDrill::topicMakesItsClasses()
@@ -167,6 +172,40 @@ void TestVModDrill::keyQuestionResultNamesBothKeys()
     QCOMPARE(page->scoreTwoTopCaption()->text(),
              QStringLiteral("Correct answer - key change from %1 to %2.")
                  .arg(drill->startKey.name(), drill->finalKey.name()));
+}
+
+void TestVModDrill::resultPageShowsThePlayedNotes_data()
+{
+    seededLevelsAskTheirModulations_data();
+}
+
+// The result page's staves hold the soprano (track 1) and the bass (track
+// 2) note for note as the question plays them, in every key a seeded level
+// reaches.
+void TestVModDrill::resultPageShowsThePlayedNotes()
+{
+    QFETCH(int, levelDefNum);
+    auto fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
+    QVERIFY(fixture);
+    auto *drill = qobject_cast<TVModDrill *>(fixture->drill.get());
+    QVERIFY(drill);
+    QWidget parent;
+    seedRandom(quint32(levelDefNum) + 1);
+    for (int question = 0; question < seededQuestions / 2; ++question) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        drill->assessAnswer();
+        auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
+        QVERIFY(page);
+        QList<QList<int>> played{{}, {}};
+        for (const SmfNoteOn &note : smfNoteOns(drill->questionMidi)) {
+            if (note.track == 1 || note.track == 2)
+                played[note.track - 1] << note.note;
+        }
+        const QList<QList<int>> shown = struckPitches(*page->scoreTwoTop());
+        QCOMPARE(shown.size(), played.size());
+        for (int part = 0; part < played.size(); ++part)
+            QCOMPARE(shown.at(part), played.at(part));
+    }
 }
 
 KORVEL_TEST_MAIN(TestVModDrill)

@@ -197,6 +197,15 @@ void TestVNotRecDrill::seededQuestions()
             }
             QCOMPARE(m_drill->targetNote, chord.at(m_drill->targetIndex));
             QCOMPARE(m_drill->spellSharps, noteListSpelling(chord, m_drill->spellSharps));
+            // Spelt from the bottom note as easily as the pitches allow.
+            for (bool sharps : {true, false}) {
+                TPitch bottom;
+                bottom.setFromMidi(chord.first().noteNum, sharps);
+                QList<TMidiPlayNote> respelt = chord;
+                transposeNotesToStart(respelt, bottom);
+                QVERIFY2(accidentalReadingCost(chord) <= accidentalReadingCost(respelt),
+                         qPrintable(where + QStringLiteral(" against ") + notesToMusicString(respelt, true)));
+            }
         }
         // Every note the level may ask for was asked.
         int targets = 0;

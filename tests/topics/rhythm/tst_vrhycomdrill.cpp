@@ -95,6 +95,8 @@ private slots:
     void sameOrDifferentMarking_data();
     void sameOrDifferentMarking();
     void notateMarking();
+    void notateMarkingCountsRests_data();
+    void notateMarkingCountsRests();
     void melodyKeepsItsPitchesInUnalteredBars();
     void resultPageParts_data();
     void resultPageParts();
@@ -420,6 +422,45 @@ void TestVRhyComDrill::notateMarking()
     QVERIFY2(drill->answerCorrect, qPrintable(drill->feedbackText));
     QCOMPARE(drill->questionComplexScore.incorrect, 0);
     QVERIFY(drill->questionComplexScore.expected > 0);
+}
+
+void TestVRhyComDrill::notateMarkingCountsRests_data()
+{
+    QTest::addColumn<int>("restValue");
+    QTest::addColumn<bool>("right");
+
+    // Two bars of 4/4 on the staff, every event of them wrong; a run of
+    // rests is compared as one event but tallied rest by rest.
+    QTest::newRow("four minim rests") << 2 << false;
+    QTest::newRow("eight crotchet rests") << 4 << false;
+    QTest::newRow("two semibreve rests") << 1 << false;
+    QTest::newRow("the changed rhythm") << 0 << true;
+}
+
+// The palette offers rests: whatever the answer, the right events never go
+// below 0 and the wrong ones never above the events compared.
+void TestVRhyComDrill::notateMarkingCountsRests()
+{
+    QFETCH(int, restValue);
+    QFETCH(bool, right);
+    auto drill = drillFor(TVRhyComLevel::Notate, 1, 2);
+    seedRandom(11);
+    QVERIFY(generateDiffering(*drill, 1));
+    QList<TMidiPlayNote> answer = drill->secondDisplayNotes;
+    if (restValue > 0) {
+        answer.clear();
+        for (int i = 0; i < 2 * restValue; ++i)
+            answer << TMidiPlayNote(TDuration(restValue, 0, true));
+    }
+    drill->answerPart.clear();
+    drill->answerPart.makePercussion();
+    drill->answerPart.setVoiceFromMusicEventsInTime(answer, drill->generator.timeSig, 0, 0, true);
+    drill->assessAnswer();
+    QCOMPARE(drill->answerCorrect, right);
+    const auto &score = drill->questionComplexScore;
+    QVERIFY(score.expected > 0);
+    QCOMPARE(score.incorrect, right ? 0 : score.expected);
+    QCOMPARE(score.correct, right ? score.expected : 0);
 }
 
 // A melodic second rhythm is the first melody with some bars altered: the
