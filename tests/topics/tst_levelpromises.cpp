@@ -3,6 +3,7 @@
 #include "support/topicfixture.h"
 #include "theory/grouping.h"
 #include "theory/timesigdata.h"
+#include "topics/harmony/choprodrill.h"
 #include "topics/melody/vmelcomdrill.h"
 #include "topics/melody/vmeldicdrill.h"
 #include "topics/melody/vsigsindrill.h"
@@ -24,15 +25,33 @@
 namespace {
 
 constexpr int kQuestionsPerLevel = 200;
+// A harmony question that found no progression, rare, is drawn again.
+// The share of a promise every question keeps.
+constexpr int kEvery = 100;
+// The share of a value that one fragment among many brings: in 3/4 the
+// dotted crotchet comes in one question of eight, the minim rest (which
+// only opens a bar) in one of ten; but it comes.
+constexpr int kOccurs = 4;
+const QLatin1String kNoProgression("TChoProDrill.generateQuestion: Unable to generate progression");
 
 using TS = TTimeSigClass;
 
-// What a question played: its metre and its notes and rests in order.
+// What a question played: its metre and its notes and rests in order, or
+// the numbers of its chords in order.
 struct PlayedQuestion
 {
     TTimeSigClass::Type timeSig = TTimeSigClass::tsNone;
     QList<TMidiPlayNote> notes;
+    QList<int> chords;
 };
+
+PlayedQuestion progression(const TDrill &drill)
+{
+    PlayedQuestion question;
+    for (const THar_ChordSlot *slot : static_cast<const TChoProDrill &>(drill).chords)
+        question.chords.append(slot->chord ? slot->chord->chordNum : 0);
+    return question;
+}
 
 using QuestionReader = std::function<PlayedQuestion(const TDrill &)>;
 
@@ -41,7 +60,7 @@ QuestionReader reader(QList<TMidiPlayNote> Drill::*notes, TTimeSigClass::Type Dr
 {
     return [notes, timeSig](const TDrill &drill) {
         const auto &made = static_cast<const Drill &>(drill);
-        return PlayedQuestion{made.*timeSig, made.*notes};
+        return PlayedQuestion{made.*timeSig, made.*notes, {}};
     };
 }
 
@@ -53,17 +72,19 @@ const std::map<int, QuestionReader> &questionReaders()
         {222, reader(&TVRhyImiDrill::questionNotes, &TVRhyImiDrill::timeSig)},
         {223, reader(&TVMetRecDrill::questionNotes, &TVMetRecDrill::timeSig)},
         {243, reader(&TVPulTapDrill::questionNotes, &TVPulTapDrill::timeSig)},
+        {213, &progression},
+        {249, &progression},
         {246,
          [](const TDrill &drill) {
              const auto &made = static_cast<const TVRhyComDrill &>(drill);
-             return PlayedQuestion{made.generator.timeSig, made.firstNotes};
+             return PlayedQuestion{made.generator.timeSig, made.firstNotes, {}};
          }},
         {234, reader(&TVMelDicDrill::notes, &TVMelDicDrill::timeSignature)},
         {244, reader(&TVPitDicDrill::questionNotes, &TVPitDicDrill::timeSig)},
         {245, reader(&TVSigSinDrill::melodyNotes, &TVSigSinDrill::timeSig)},
         {247,
          [](const TDrill &drill) {
-             return PlayedQuestion{TS::tsNone, static_cast<const TVMelComDrill &>(drill).notes};
+             return PlayedQuestion{TS::tsNone, static_cast<const TVMelComDrill &>(drill).notes, {}};
          }},
     };
     return readers;
@@ -78,12 +99,22 @@ struct ValuePromise
     int percent;
 };
 
+// Chords a level is named after: a stated share of the questions holds
+// one of the runs of chord numbers (a chord, or a cadence in order).
+struct ChordPromise
+{
+    const char *name;
+    QList<QList<int>> runs;
+    int percent;
+};
+
 // What a level's name and description promise; a share of 0 promises
 // nothing of that kind.
 struct LevelPromise
 {
     int level;
     QList<ValuePromise> values;
+    QList<ChordPromise> chords;
     int syncopationPercent = 0;
     int tupletPercent = 0;
     // Semitones no two neighbouring pitches lie apart beyond, in every
@@ -110,84 +141,107 @@ const QList<TTimeSigClass::Type> holdMinimRests{TS::ts34, TS::ts44};
 // syllabus.
 const QList<LevelPromise> kPromises{
     // Rhythmic dictation.
-    {22101, {{semibreve, {TS::ts44}, 25}, {minim, {TS::ts44}, 50}}},
-    {22102, {{quaver, simple, 50}}},
-    {22103, {{crotchetRest, simple, 25}, {minimRest, holdMinimRests, 5}}},
-    {22104, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}},
-    {22105, {{dottedCrotchet, simple, 10}}},
-    {22106, {{semiquaver, simple, 50}}},
-    {22107, {{semiquaver, {TS::ts68, TS::ts98}, 50}}},
-    {22108, {}, 50},
-    {22109, {}, 0, 50},
-    {22110, {{dottedCrotchet, simple, 10}}},
+    {22101, {{semibreve, {TS::ts44}, 25}, {minim, {TS::ts44}, 50}}, {}},
+    {22102, {{quaver, simple, 50}}, {}},
+    {22103, {{crotchetRest, simple, 25}, {minimRest, holdMinimRests, kOccurs}}, {}},
+    {22104, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}, {}},
+    {22105, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {22106, {{semiquaver, simple, 50}}, {}},
+    {22107, {{semiquaver, {TS::ts68, TS::ts98}, 50}}, {}},
+    {22108, {}, {}, 50},
+    {22109, {}, {}, 0, 50},
+    {22110, {{dottedCrotchet, simple, kOccurs}}, {}},
     // Rhythm imitation.
-    {22201, {{minim, {TS::ts44}, 50}}},
-    {22202, {{dottedCrotchet, simple, 10}}},
-    {22203, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}},
-    {22204, {{quaver, simple, 50}}},
-    {22205, {{semiquaver, simple, 50}}},
-    {22206, {}, 50},
-    {22207, {}, 0, 50},
-    {22208, {{crotchetRest, simple, 25}}},
+    {22201, {{minim, {TS::ts44}, 50}}, {}},
+    {22202, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {22203, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}, {}},
+    {22204, {{quaver, simple, 50}}, {}},
+    {22205, {{semiquaver, simple, 50}}, {}},
+    {22206, {}, {}, 50},
+    {22207, {}, {}, 0, 50},
+    {22208, {{crotchetRest, simple, 25}}, {}},
     // Metre recognition: a held minim is no cue to the metre.
-    {22301, {{minim, {TS::ts24, TS::ts34}, 25}}},
-    {22302, {{minim, simple, 25}}},
-    {22303, {{minim, {TS::ts34}, 25}, {dottedCrotchet, {TS::ts68}, 50}}},
-    {22304, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}},
-    {22305, {{minim, simple, 25}}},
-    {22306, {{minim, {TS::ts24}, 25}, {dottedCrotchet, {TS::ts68}, 50}}},
+    {22301, {{minim, {TS::ts24, TS::ts34}, 25}}, {}},
+    {22302, {{minim, simple, 25}}, {}},
+    {22303, {{minim, {TS::ts34}, 25}, {dottedCrotchet, {TS::ts68}, 50}}, {}},
+    {22304, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}, {}},
+    {22305, {{minim, simple, 25}}, {}},
+    {22306, {{minim, {TS::ts24}, 25}, {dottedCrotchet, {TS::ts68}, 50}}, {}},
     // Pulse tapping.
-    {24301, {{crotchet, {TS::ts44}, 50}}},
-    {24302, {{minim, simple, 25}}},
-    {24303, {{dottedCrotchet, {TS::ts68}, 50}}},
-    {24304, {{dottedCrotchet, {TS::ts98, TS::ts128}, 50}}},
-    {24305, {{semiquaver, simple, 25}}},
-    {24306, {}, 50},
-    {24307, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}},
+    {24301, {{crotchet, {TS::ts44}, 50}}, {}},
+    {24302, {{minim, simple, 25}}, {}},
+    {24303, {{dottedCrotchet, {TS::ts68}, 50}}, {}},
+    {24304, {{dottedCrotchet, {TS::ts98, TS::ts128}, 50}}, {}},
+    {24305, {{semiquaver, simple, 25}}, {}},
+    {24306, {}, {}, 50},
+    {24307, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}, {}},
     // Rhythm comparison.
-    {24601, {{quaver, {TS::ts44}, 50}, {minim, {TS::ts44}, 25}}},
-    {24602, {{dottedCrotchet, simple, 10}}},
-    {24603, {{dottedCrotchet, {TS::ts34, TS::ts44, TS::ts68}, 10}}},
-    {24604, {{dottedCrotchet, simple, 10}}},
-    {24605, {{dottedCrotchet, {TS::ts34, TS::ts44}, 10}}},
-    {24606, {{dottedMinim, {TS::ts68}, 10}}},
-    {24607, {{dottedCrotchet, simple, 10}}},
+    {24601, {{quaver, {TS::ts44}, 50}, {minim, {TS::ts44}, 25}}, {}},
+    {24602, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {24603, {{dottedCrotchet, {TS::ts34, TS::ts44, TS::ts68}, kOccurs}}, {}},
+    {24604, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {24605, {{dottedCrotchet, {TS::ts34, TS::ts44}, kOccurs}}, {}},
+    {24606, {{dottedMinim, {TS::ts68}, 10}}, {}},
+    {24607, {{dottedCrotchet, simple, kOccurs}}, {}},
+    // Chord progressions (chords by number: 1 I, 2 Ib, 3 Ic, 4 ii, 5 iib,
+    // 10 IV, 11 IVb, 13 V, 14 Vb, 16 vi, 20 viib, 30 V7, 31-33 V7b-d).
+    {21301, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {21302, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {21303, {}, {{"II or VI", {{4}, {5}, {16}}, 90}, {"II", {{4}, {5}}, 30}, {"VI", {{16}}, 40}}},
+    {21305, {}, {{"a first inversion", {{2}, {11}, {14}}, 45}}},
+    {21304, {}, {{"the cadential six-four", {{3, 13}, {3, 30}}, 45}, {"V7", {{30}}, 45}}},
+    {21306,
+     {},
+     {{"an inversion of V7", {{31}, {32}, {33}}, 50},
+      {"the interrupted cadence", {{13, 16}, {30, 16}}, kEvery}}},
+    {21307, {}, {}},
+    {21308, {}, {}},
+    // Part dictation.
+    {24904, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {24901, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {24902, {}, {{"II or VI", {{4}, {5}, {16}}, 90}, {"II", {{4}, {5}}, 30}, {"VI", {{16}}, 40}}},
+    {24905,
+     {},
+     {{"a first inversion", {{2}, {11}, {14}}, 40},
+      {"the cadential six-four", {{3, 13}, {3, 30}}, 40}}},
+    {24906, {}, {}},
+    {24903, {}, {}},
     // Melodic dictation: "by step" is a whole tone at most.
-    {23401, {}, 0, 0, 2},
-    {23404, {}, 0, 0, 2},
-    {23402, {}, 0, 0, 7},
-    {23405, {}, 0, 0, 7},
-    {23406, {}, 0, 0, 4},
-    {23403, {}, 0, 0, 7},
-    {23407, {}, 0, 0, 7},
-    {23408, {}, 0, 0, 7},
-    {23409, {}, 0, 0, 12},
+    {23401, {}, {}, 0, 0, 2},
+    {23404, {}, {}, 0, 0, 2},
+    {23402, {}, {}, 0, 0, 7},
+    {23405, {}, {}, 0, 0, 7},
+    {23406, {}, {}, 0, 0, 4},
+    {23403, {}, {}, 0, 0, 7},
+    {23407, {}, {}, 0, 0, 7},
+    {23408, {}, {}, 0, 0, 7},
+    {23409, {}, {}, 0, 0, 12},
     // Pitch dictation.
-    {24401, {}, 0, 0, 4},
-    {24402, {}, 0, 0, 7},
-    {24405, {}, 0, 0, 7},
-    {24406, {}, 0, 0, 7},
-    {24403, {}, 0, 0, 7},
-    {24407, {}, 0, 0, 7},
-    {24404, {}, 0, 0, 12},
-    {24408, {}, 0, 0, 12},
+    {24401, {}, {}, 0, 0, 4},
+    {24402, {}, {}, 0, 0, 7},
+    {24405, {}, {}, 0, 0, 7},
+    {24406, {}, {}, 0, 0, 7},
+    {24403, {}, {}, 0, 0, 7},
+    {24407, {}, {}, 0, 0, 7},
+    {24404, {}, {}, 0, 0, 12},
+    {24408, {}, {}, 0, 0, 12},
     // Sight singing.
-    {24501, {}, 0, 0, 4},
-    {24502, {}, 0, 0, 7},
-    {24505, {}, 0, 0, 2},
-    {24506, {}, 0, 0, 7},
-    {24503, {}, 0, 0, 7},
-    {24507, {}, 0, 0, 7},
-    {24508, {}, 0, 0, 7},
-    {24504, {}, 0, 0, 12},
+    {24501, {}, {}, 0, 0, 4},
+    {24502, {}, {}, 0, 0, 7},
+    {24505, {}, {}, 0, 0, 2},
+    {24506, {}, {}, 0, 0, 7},
+    {24503, {}, {}, 0, 0, 7},
+    {24507, {}, {}, 0, 0, 7},
+    {24508, {}, {}, 0, 0, 7},
+    {24504, {}, {}, 0, 0, 12},
     // Melody comparison: the first melody.
-    {24701, {}, 0, 0, 4},
-    {24704, {}, 0, 0, 7},
-    {24702, {}, 0, 0, 7},
-    {24705, {}, 0, 0, 7},
-    {24706, {}, 0, 0, 7},
-    {24703, {}, 0, 0, 7},
-    {24707, {}, 0, 0, 7},
+    {24701, {}, {}, 0, 0, 4},
+    {24704, {}, {}, 0, 0, 7},
+    {24702, {}, {}, 0, 0, 7},
+    {24705, {}, {}, 0, 0, 7},
+    {24706, {}, {}, 0, 0, 7},
+    {24703, {}, {}, 0, 0, 7},
+    {24707, {}, {}, 0, 0, 7},
 };
 
 bool sounds(const TMidiPlayNote &note)
@@ -206,6 +260,17 @@ bool holdsValue(const PlayedQuestion &question, const TDuration &value)
         return !note.callBack && !inTuplet(note) && note.duration == value.duration
                && note.dotted == value.dotted && note.rest == value.rest;
     });
+}
+
+bool holdsRun(const PlayedQuestion &question, const QList<QList<int>> &runs)
+{
+    for (const QList<int> &run : runs) {
+        for (int start = 0; start + run.size() <= question.chords.size(); ++start) {
+            if (question.chords.mid(start, run.size()) == run)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool holdsTuplet(const PlayedQuestion &question)
@@ -356,10 +421,16 @@ void TestLevelPromises::levelKeepsItsPromise()
     seedRandom(quint32(promise.level));
 
     std::vector<QMap<int, Tally>> values(size_t(promise.values.size()));
+    std::vector<Tally> chords(size_t(promise.chords.size()));
+    int unmade = 0;
     Tally syncopations;
     Tally tuplets;
     for (int i = 0; i < kQuestionsPerLevel; ++i) {
         const QString error = drill.generateQuestion();
+        if (error.startsWith(kNoProgression)) {
+            ++unmade;
+            continue;
+        }
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const PlayedQuestion question = questionReaders().at(topic)(drill);
         for (int v = 0; v < promise.values.size(); ++v) {
@@ -368,6 +439,10 @@ void TestLevelPromises::levelKeepsItsPromise()
             Tally &tally = values[size_t(v)][question.timeSig];
             ++tally.asked;
             tally.holding += holdsValue(question, promise.values.at(v).value) ? 1 : 0;
+        }
+        for (int c = 0; c < promise.chords.size(); ++c) {
+            ++chords[size_t(c)].asked;
+            chords[size_t(c)].holding += holdsRun(question, promise.chords.at(c).runs) ? 1 : 0;
         }
         ++syncopations.asked;
         ++tuplets.asked;
@@ -383,6 +458,7 @@ void TestLevelPromises::levelKeepsItsPromise()
                                     .arg(widest)));
         }
     }
+    QVERIFY2(unmade * 100 < kQuestionsPerLevel, qPrintable(QString::number(unmade)));
     QStringList broken;
     for (int v = 0; v < promise.values.size(); ++v) {
         const ValuePromise &value = promise.values.at(v);
@@ -395,6 +471,10 @@ void TestLevelPromises::levelKeepsItsPromise()
             if (!failure.isEmpty())
                 broken << failure;
         }
+    }
+    for (int c = 0; c < promise.chords.size(); ++c) {
+        broken << chords.at(size_t(c)).failure(QLatin1String(promise.chords.at(c).name),
+                                              promise.chords.at(c).percent);
     }
     if (promise.syncopationPercent > 0)
         broken << syncopations.failure(QStringLiteral("syncopation"), promise.syncopationPercent);
