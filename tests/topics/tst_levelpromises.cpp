@@ -25,14 +25,15 @@
 namespace {
 
 constexpr int kQuestionsPerLevel = 200;
-// A harmony question that found no progression, rare, is drawn again.
 // The share of a promise every question keeps.
 constexpr int kEvery = 100;
 // The share of a value that one fragment among many brings: in 3/4 the
 // dotted crotchet comes in one question of eight, the minim rest (which
 // only opens a bar) in one of ten; but it comes.
 constexpr int kOccurs = 4;
-const QLatin1String kNoProgression("TChoProDrill.generateQuestion: Unable to generate progression");
+// A harmony question that found no progression, rare, is drawn again.
+const QLatin1String kNoProgression(
+    "TChoProDrill.generateQuestion: Unable to generate progression");
 
 using TS = TTimeSigClass;
 
@@ -131,14 +132,13 @@ const TDuration dottedMinim(2, 1);
 const TDuration dottedCrotchet(4, 1);
 const TDuration minimRest(2, 0, true);
 const TDuration crotchetRest(4, 0, true);
-const TDuration quaverRest(8, 0, true);
 const QList<TTimeSigClass::Type> simple{TS::ts24, TS::ts34, TS::ts44};
 const QList<TTimeSigClass::Type> compound{TS::ts68, TS::ts98, TS::ts128};
 // A minim rest fills a bar of 2/4, and a bar of rests is never asked.
 const QList<TTimeSigClass::Type> holdMinimRests{TS::ts34, TS::ts44};
 
-// One row per level of the rhythm and melody topics of the default
-// syllabus.
+// One row per level of the rhythm, melody and chord-progression topics of
+// the default syllabus.
 const QList<LevelPromise> kPromises{
     // Rhythmic dictation.
     {22101, {{semibreve, {TS::ts44}, 25}, {minim, {TS::ts44}, 50}}, {}},
@@ -366,12 +366,13 @@ struct Tally
 
 } // namespace
 
-// Every level of the rhythm and melody topics of the default syllabus
-// keeps what its name and description promise: over its questions the
-// note values it is named after sound in a stated share of them in each
-// metre it names, its syncopations and tuplets in a stated share, and no
-// melody moves between neighbouring notes by more than its largest
-// interval ("by step": a whole tone).
+// Every level of the rhythm, melody and chord-progression topics of the
+// default syllabus keeps what its name and description promise: over its
+// questions the note values it is named after sound in a stated share of
+// them in each metre it names, its syncopations, tuplets and the chords it
+// is named after in a stated share, and no melody moves between
+// neighbouring notes by more than its largest interval ("by step": a whole
+// tone).
 class TestLevelPromises : public QObject
 {
     Q_OBJECT

@@ -15,9 +15,9 @@ class TSMF;
 // Makes random rhythms of whole bars from the rhythm fragments that the
 // settings admit, filling each bar group by group so that a note is held
 // across a group end only where notation writes it so, and varies
-// generated bars in place. The caller sets
-// the public settings, calls generate and reads the bars or one of the
-// written forms; failures are told by the result and the log.
+// generated bars in place. The caller sets the public settings, calls
+// generate and reads the bars or one of the written forms; failures are
+// told by the result and the log.
 class TRhythmGenerator
 {
 public:
@@ -81,8 +81,8 @@ public:
     QString grouping;
     int numBars = 2;
     bool anacrusis = false;
-    // Syncopated fragments are admitted, and asked for: a rhythm holds one
-    // whenever one can be placed.
+    // Syncopated fragments are admitted, and asked for: the first half of
+    // the tries keep only a rhythm that holds one.
     bool syncopation = false;
     QList<TDuration> noteValues;
     bool useSpecificFragments = false;
