@@ -20,6 +20,10 @@ constexpr int kCandidateTrim = 3;
 constexpr int kMinLengthHistory = 3;
 constexpr int kMaxLengthHistory = 12;
 constexpr int kReservedFrames = 64;
+// Quiet frames of at least this length, and at least two, between two
+// frames of the note sounding are a breath: the note is sung again.
+constexpr float kBreathMs = 80.0f;
+constexpr int kFewestBreathFrames = 2;
 
 float meanWithoutFirst(const QVector<float> &values)
 {
@@ -162,8 +166,21 @@ void CPitchTracker::handleOffNote(float pitch)
         commit();
 }
 
+bool CPitchTracker::candidateIsBreath() const
+{
+    const int breathFrames = qMax(kFewestBreathFrames, int(std::ceil(kBreathMs / frameDuration())));
+    return m_candidate.size() >= breathFrames
+           && std::all_of(m_candidate.cbegin(), m_candidate.cend(),
+                          [](float pitch) { return pitch == 0.0f; });
+}
+
 void CPitchTracker::handleOnNote(float pitch)
 {
+    if (pitch > 0.0f && m_currentNote != 0 && candidateIsBreath()) {
+        m_candidate.fill(pitch, 1);
+        commit();
+        return;
+    }
     m_notePitches.append(pitch);
     if (m_candidate.isEmpty() || std::fabs(pitch - dsp::mean(m_candidate)) >= m_stability)
         m_candidate.clear();

@@ -6,8 +6,9 @@
 
 // Turns the per-frame pitches (fractional MIDI numbers; 0 a quiet frame,
 // -1 a rejected one) into note starts and ends. A new pitch must hold for a
-// few frames before it is believed, a rest too; a long held note can be cut
-// into repeated notes of an expected length.
+// few frames before it is believed, a rest too; a note that sounds again
+// after a breath too short for a rest is sung again; a long held note can
+// be cut into repeated notes of an expected length.
 class CPitchTracker : public QObject
 {
     Q_OBJECT
@@ -63,6 +64,8 @@ signals:
 private:
     void handleOffNote(float pitch);
     void handleOnNote(float pitch);
+    // The candidate is the quiet frames of a breath.
+    bool candidateIsBreath() const;
     void commit();
     void decide();
 

@@ -83,6 +83,10 @@ void TestSungNotes::arpeggioArrivesNoteByNote_data()
     QTest::newRow("an octave lower")
         << QList<int>{48, 52, 55}
         << QList<TPitch>{TPitch(N::nnC, 4), TPitch(N::nnE, 4), TPitch(N::nnG, 4)};
+    // The singer breathes for 100 ms between the two Cs.
+    QTest::newRow("a note sung again")
+        << QList<int>{60, 60, 64}
+        << QList<TPitch>{TPitch(N::nnC, 5), TPitch(N::nnC, 5), TPitch(N::nnE, 5)};
 }
 
 void TestSungNotes::arpeggioArrivesNoteByNote()

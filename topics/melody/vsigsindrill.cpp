@@ -105,11 +105,13 @@ QString TVSigSinDrill::generateQuestion()
     settings.setupMelody(melody);
     if (melody.clef == TClefTypeClass::ctPercussion)
         melody.clef = voiceClefFor(user ? user->VOICETYPE : TUser::Soprano);
+    noteCount = level->numPitches;
+    // The question keeps the first notes and the closing tonic.
+    melody.keptNotes = noteCount;
     const QString melodyError = melody.generateFromRhythm(rhythm);
     if (!melodyError.isEmpty())
         return tr("Sorry - unable to generate melody!") + QStringLiteral("\n\n") + melodyError;
 
-    noteCount = level->numPitches;
     clef = melody.clef;
     key = melody.outputKey;
     timeSig = melody.timeSig;

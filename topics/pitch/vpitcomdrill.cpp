@@ -7,6 +7,7 @@
 #include "student/resultform.h"
 #include "theory/catalogues/gminstruments.h"
 #include "theory/generators/melody/melody.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
@@ -21,6 +22,21 @@ constexpr int pitComMelodyRhythmLevel = 3;
 constexpr int pitComMelodyNoteSet = TMel_Melody::GeneratedRhythmNoteSet;
 // MELODY_BARS 1, 2 and 3 ask melodies of these bars.
 constexpr int pitComMelodyBars[] = {2, 4, 8};
+// The last note, moved to the second pitch, is reached by no wider leap
+// than an octave, which would give the answer away: of up to this many
+// melodies the first that keeps it, else the one with the smallest leap.
+constexpr int pitComMelodyDraws = 50;
+constexpr int pitComWidestLastLeap = Music::SemitonesPerOctave;
+
+// The leap into the last note once it sounds the pitch.
+int lastLeapTo(const QList<TMidiPlayNote> &notes, int pitch)
+{
+    for (int i = notes.size() - 2; i >= 0; --i) {
+        if (notes.at(i).isPitched())
+            return qAbs(pitch - notes.at(i).noteNum);
+    }
+    return 0;
+}
 
 int barsOf(int melodyBars)
 {
@@ -120,25 +136,34 @@ void TVPitComDrill::writeTwoNotes(const TVPitComLevel &level, int first, int sec
 QString TVPitComDrill::writeMelody(int first, int second, bool useSharps)
 {
     instrument2 = instrument1;
-    TMel_Melody melody;
-    melody.timeSig = timeSig;
-    melody.outputKey = randomBool() ? TKey::cMajor() : TKey::aMinor();
-    melody.clef = TClefTypeClass::ctTreble;
-    melody.rhythmLevel = pitComMelodyRhythmLevel;
-    melody.barCount = bars;
-    melody.maxInterval = TIntervalNameClass::intPer5;
-    melody.rests = false;
-    melody.noteSetNumber = pitComMelodyNoteSet;
-    const QString error = melody.generate();
-    if (!error.isEmpty())
-        return error;
-    melody.noteList(questionNotes);
-
-    // The melody keeps its shape with its first note on the first pitch, and
-    // ends on the second.
     TPitch start;
     start.setFromMidi(first, useSharps);
-    keySignature = transposeScaleToStart(questionNotes, start);
+    int narrowest = pitComWidestLastLeap + 1;
+    for (int draw = 0; draw < pitComMelodyDraws && narrowest > pitComWidestLastLeap; ++draw) {
+        TMel_Melody melody;
+        melody.timeSig = timeSig;
+        melody.outputKey = randomBool() ? TKey::cMajor() : TKey::aMinor();
+        melody.clef = TClefTypeClass::ctTreble;
+        melody.rhythmLevel = pitComMelodyRhythmLevel;
+        melody.barCount = bars;
+        melody.maxInterval = TIntervalNameClass::intPer5;
+        melody.rests = false;
+        melody.noteSetNumber = pitComMelodyNoteSet;
+        const QString error = melody.generate();
+        if (!error.isEmpty())
+            return error;
+        QList<TMidiPlayNote> notes;
+        melody.noteList(notes);
+        // The melody keeps its shape with its first note on the first
+        // pitch, and ends on the second.
+        const TKeySignature key = transposeScaleToStart(notes, start);
+        const int leap = lastLeapTo(notes, second);
+        if (draw == 0 || leap < narrowest) {
+            narrowest = leap;
+            questionNotes = notes;
+            keySignature = key;
+        }
+    }
     if (!questionNotes.isEmpty())
         questionNotes.last().setNoteNumber(second, keySignature.sharps);
 

@@ -104,6 +104,8 @@ QString TVPitDicDrill::generateQuestion()
                + rhythm.log;
     TMel_Melody melody;
     level->setupMelody(melody);
+    // The question keeps the first pitches and the closing tonic.
+    melody.keptNotes = numPitches;
     const QString melodyError = melody.generateFromRhythm(rhythm);
     if (!melodyError.isEmpty())
         return tr("Sorry - unable to generate melody!") + QStringLiteral("\n\n") + melodyError;

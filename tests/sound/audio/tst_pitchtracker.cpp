@@ -74,6 +74,13 @@ void TestPitchTracker::noteChanges_data()
     QTest::newRow("three rejected frames keep a candidate")
         << repeated(60.0f, 6) + repeated(64.0f, 3) + repeated(-1.0f, 3) + repeated(64.0f, 3)
         << QStringList{QStringLiteral("@6:60+"), QStringLiteral("@15:60- 64+")};
+    // Two quiet frames, 93 ms: a breath too short for a rest.
+    QTest::newRow("the same note sung again after a breath")
+        << repeated(60.0f, 6) + repeated(0.0f, 2) + repeated(60.1f, 3)
+        << QStringList{QStringLiteral("@6:60+"), QStringLiteral("@9:60- 60+")};
+    QTest::newRow("one quiet frame in a held note is no breath")
+        << repeated(60.0f, 6) + repeated(0.0f, 1) + repeated(60.1f, 3)
+        << QStringList{QStringLiteral("@6:60+")};
     QTest::newRow("pitches up to 1 never commit") << repeated(0.5f, 10) << QStringList();
     QTest::newRow("a wobble within the stability still commits")
         << Floats{60.0f, 60.3f, 59.8f, 60.1f, 60.2f, 59.9f} << QStringList{QStringLiteral("@6:60+")};

@@ -181,7 +181,7 @@ void TestVChoSinLevel::syllabusLevelsReadInOneBatchAndPass_data()
     // In sequence: the level's chord count; the levels sung up and down.
     QTest::newRow("212") << classical << QList<int>{1, 2, 2, 4, 4, 2, 1}
                          << QList<int>{21202, 21207} << 21207;
-    QTest::newRow("216") << jazz << QList<int>{3, 5, 5, 2} << QList<int>{21602} << 0;
+    QTest::newRow("216") << jazz << QList<int>{3, 5, 2, 5} << QList<int>{21602} << 0;
 }
 
 // The default syllabus's levels of both topics read in one batch, as a

@@ -139,9 +139,11 @@ TVPitComLevel &TestVPitComDrill::plainLevel(const QString &directions, const QSt
 }
 
 // Each seeded level, read as a practice reads it: the pair keeps to the
-// allowed notes, intervals and directions, a third or more of the answers
-// are "same" where same is allowed, a melody starts on the first pitch and
-// ends on the second, and the clef is the nearer of treble and bass.
+// allowed notes, intervals and directions, about a third of the answers
+// are "same" where same is allowed (a third is drawn besides the same
+// pairs; over 200 questions at least a quarter, clear of their spread), a
+// melody starts on the first pitch and ends on the second, reached by no
+// leap beyond an octave, and the clef is the nearer of treble and bass.
 void TestVPitComDrill::seededLevelsAskTheirQuestions()
 {
     TTaskResult result;
@@ -201,6 +203,9 @@ void TestVPitComDrill::seededLevelsAskTheirQuestions()
                 // The last element is the second pitch; the first sounding
                 // note is the first pitch.
                 QCOMPARE(m_drill->questionNotes.last().noteNum, second);
+                // No leap wider than an octave gives the last note away.
+                QVERIFY2(qAbs(second - numbers.at(numbers.size() - 2)) <= Music::SemitonesPerOctave,
+                         qPrintable(where));
                 QCOMPARE(markerCount(m_drill->questionNotes), 0);
                 QCOMPARE(m_drill->instrument2, m_drill->instrument1);
                 QVERIFY(m_drill->expandResultForm);
@@ -211,7 +216,7 @@ void TestVPitComDrill::seededLevelsAskTheirQuestions()
             int(level->allowHigher) + int(level->allowLower) + int(level->allowSame);
         QCOMPARE(answers.size(), directions);
         if (level->allowSame)
-            QVERIFY2(sameCount * 3 >= questionsPerLevel,
+            QVERIFY2(sameCount * 4 >= questionsPerLevel,
                      qPrintable(QStringLiteral("level %1: %2 same")
                                     .arg(level->levelDefNum)
                                     .arg(sameCount)));

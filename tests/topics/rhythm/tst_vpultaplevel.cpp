@@ -160,10 +160,10 @@ void TestVPulTapLevel::syllabusLevelsReadInOneBatchAndPass()
         QStringList entries;
     };
     // 2/4, 3/4, 4/4, 6/8, 9/8 and 12/8 are codes 6, 7, 8, 20, 22 and 23;
-    // accuracy 4 is a quaver, 3 a dotted semiquaver, 2 a semiquaver.
+    // accuracy 3 is a dotted semiquaver, 2 a semiquaver.
     const QVector<Expected> expected{
-        {24301, 2, true, true, {"8 80-100 4"}},
-        {24302, 2, true, true, {"6 80-100 3", "7 80-100 3", "8 80-100 3"}},
+        {24301, 2, true, true, {"8 80-100 3"}},
+        {24302, 2, true, true, {"6 80-100 2", "7 80-100 2", "8 80-100 2"}},
         {24303, 2, true, true, {"20 40-60 3"}},
         {24304, 2, true, true, {"22 40-60 3", "23 40-60 3"}},
         {24305,

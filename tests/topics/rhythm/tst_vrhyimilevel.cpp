@@ -161,9 +161,9 @@ void TestVRhyImiLevel::syllabusLevelsReadInOneBatchAndPass_data()
     // In teaching order; the first three levels of the syllabus keep their
     // numbers as the steps they match.
     QTest::newRow("1") << 22201 << QList<int>{T::ts44} << true << false << false << 2
-                       << QList<int>() << Range(80, 80) << int(A::TRhyTap_Quaver) << false;
+                       << QList<int>() << Range(80, 80) << int(A::TRhyTap_DottedSemi) << false;
     QTest::newRow("2") << 22204 << simple << true << false << false << 2 << QList<int>()
-                       << Range(80, 90) << int(A::TRhyTap_Quaver) << false;
+                       << Range(80, 90) << int(A::TRhyTap_DottedSemi) << false;
     QTest::newRow("3") << 22202 << simple << true << false << false << 2 << QList<int>()
                        << Range(70, 85) << int(A::TRhyTap_Semi) << false;
     QTest::newRow("4") << 22205 << simple << true << false << false << 2 << QList<int>()

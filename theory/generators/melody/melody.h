@@ -25,7 +25,8 @@ class TSMF;
 // A short tonal melody for a question: a rhythm of 1, 2, 4 or 8 bars from
 // the melody rhythm fragments (or copied from a rhythm generator), then a
 // scale degree for every sounding note, drawn from a note set within a
-// largest interval under a simple harmonic plan and the melodic rules.
+// largest interval under a simple harmonic plan and the melodic rules; a
+// pass that cannot keep the largest interval is made again.
 // Degrees live in a generation key in C; the note list turns them into the
 // output key and the clef's range. The caller sets the public parameters,
 // seeds the random functions, generates once and reads the result; every
@@ -111,6 +112,10 @@ public:
     Weights weakStrongWeights{{4, 66, 0, 30, 0}};
     bool fitToClef = true;
     int octaveShift = 0;
+    // How many notes the caller keeps of the note list (its maxNotes), 0
+    // for all: the last note kept before the final tonic leads to it within
+    // the largest interval.
+    int keptNotes = 0;
 
 private:
     QString rhythmAttempt(const TMel_RhythmFragmentList &regular,
@@ -130,15 +135,30 @@ private:
     // taken only when nothing else is allowed.
     QString chooseChordNoteAt(TMel_NotePos pos, const QString &chord, const TMel_ScaDeg *avoid,
                               const QString &marker);
+    // One pass over the pitches from the start note to last.
+    QString pitchPass(TMel_NotePos last);
+    // Where the rules allow no pitch at pos: the note of the set nearest to
+    // the previous pitch within the largest interval that still leads to
+    // the last note, else the nearest within it (the pass is then
+    // strained), else the tonic.
+    void chooseNearestNote(TMel_NotePos pos);
     const TMel_ScaDeg *stepCandidate(TMel_NotePos prevPos, TMel_NotePos cur, int steps) const;
     const TMel_ScaDeg *leapCandidate(TMel_NotePos prevPos, TMel_NotePos cur) const;
     // The octave of the tonic that ends the melody after prev.
     int lastNoteOctave(const TMel_ScaDeg *prev) const;
     // The last note lies within the largest interval of pitch at pos when
-    // pos is the second-last sounding note; any pitch serves elsewhere.
+    // pos is the sounding note kept before it; any pitch serves elsewhere.
     bool leadsToLastNote(TMel_NotePos pos, const TMel_ScaDeg *pitch) const;
+    // The sounding note that comes before the last one in the note list of
+    // keptNotes notes; no position when none does.
+    TMel_NotePos keptBeforeLast() const;
+    // The tonic at pos in the octave nearest to the pitch at from.
+    void chooseLastNoteAfter(TMel_NotePos pos, TMel_NotePos from);
     bool isStrong(TMel_NotePos pos) const;
     void writePitch(TMel_NotePos pos, const TMel_ScaDeg &pitch, const QString &marker);
+
+    // The pitch pass in hand had to leave the largest interval.
+    bool strained = false;
 };
 
 #endif // THEORY_GENERATORS_MELODY_MELODY_H

@@ -27,6 +27,10 @@ const QStringList kMelPlanMiddleChords{QStringLiteral("I"),  QStringLiteral("I")
 const QString kMelSpanStartMarker = QStringLiteral("PS");
 const QString kMelSpanEndMarker = QStringLiteral("PE");
 const QString kMelLastNoteMarker = QStringLiteral("LN");
+const QString kMelNearestNoteMarker = QStringLiteral("NN");
+// Passes over the notes before a melody whose fallbacks could not keep the
+// largest interval is taken as it is.
+constexpr int kMelMostPitchPasses = 50;
 
 int melodyWeightedCategory(const TMel_Melody::Weights &weights)
 {
@@ -62,13 +66,38 @@ TMel_NotePos TMel_Melody::downbeat() const
 
 bool TMel_Melody::leadsToLastNote(TMel_NotePos pos, const TMel_ScaDeg *pitch) const
 {
-    if (maxInterval == TIntervalNameClass::intNone)
-        return true;
-    const TMel_NotePos next = nextNotePosWithRest(bars, pos, false);
-    if (next.isNone() || !nextNotePosWithRest(bars, next, false).isNone())
+    if (maxInterval == TIntervalNameClass::intNone || pos != keptBeforeLast())
         return true;
     const TMel_ScaDeg tonic(1, 0, lastNoteOctave(pitch));
     return qAbs(pitch->semitonesTo(generationKey, tonic)) <= maxIntervalSemitones;
+}
+
+TMel_NotePos TMel_Melody::keptBeforeLast() const
+{
+    if (bars.isEmpty() || bars.last()->isEmpty())
+        return TMel_NotePos();
+    TMel_NotePos last(bars.size(), bars.last()->size());
+    if (noteAt(bars, last)->rest)
+        last = previousNotePosWithRest(bars, last, false);
+    if (last.isNone())
+        return last;
+    int entries = 0;
+    for (const TMel_Bar *bar : bars)
+        entries += bar->size();
+    if (keptNotes <= 0 || entries < 2 || entries <= keptNotes)
+        return previousNotePosWithRest(bars, last, false);
+    // The list keeps the first keptNotes - 1 entries and the last.
+    TMel_NotePos kept;
+    int index = 0;
+    for (int bar = 1; bar <= bars.size(); ++bar) {
+        for (int note = 1; note <= bars.at(bar - 1)->size(); ++note, ++index) {
+            if (index > keptNotes - 2)
+                return kept;
+            if (!noteAt(bars, TMel_NotePos(bar, note))->rest)
+                kept = TMel_NotePos(bar, note);
+        }
+    }
+    return kept;
 }
 
 bool TMel_Melody::isStrong(TMel_NotePos pos) const
@@ -121,6 +150,18 @@ QString TMel_Melody::generate_notes()
         last = previousNotePosWithRest(bars, last, false);
     if (last.isNone())
         return tr("melody.generate_notes: No notes in melody, rhythm only has rests.");
+    QString error;
+    for (int pass = 1; pass <= kMelMostPitchPasses; ++pass) {
+        strained = false;
+        error = pitchPass(last);
+        if (!error.isEmpty() || !strained)
+            break;
+    }
+    return error;
+}
+
+QString TMel_Melody::pitchPass(TMel_NotePos last)
+{
     TMel_NotePos prev = downbeat();
     if (!hasPickup()) {
         switch (generationKey.keyTonality) {
@@ -180,7 +221,7 @@ QString TMel_Melody::generate_notes()
         prev = cur;
         prevStrong = strong;
     }
-    chooseLastNote(last);
+    chooseLastNoteAfter(last, keptBeforeLast());
     return QString();
 }
 
@@ -215,10 +256,17 @@ QString TMel_Melody::chooseChordNoteAt(TMel_NotePos pos, const QString &chord,
         else
             candidates.append(entry);
     }
+    if (candidates.isEmpty() && !avoided) {
+        // No chord tone fits: any note of the set the rules allow.
+        for (const TMel_ScaDeg *entry : noteSet->degrees) {
+            if (allowed(prevPos, entry) && leadsToLastNote(pos, entry))
+                candidates.append(entry);
+        }
+    }
     const TMel_ScaDeg *chosen =
         candidates.isEmpty() ? avoided : candidates.at(randomInt(candidates.size()));
     if (!chosen) {
-        chooseLastNote(pos);
+        chooseNearestNote(pos);
         return QString();
     }
     writePitch(pos, *chosen, marker);
@@ -268,7 +316,33 @@ void TMel_Melody::chooseNextNote(TMel_NotePos prevPos, TMel_NotePos cur, const W
         }
         open.at(size_t(category)) = 0;
     }
-    chooseLastNote(cur);
+    chooseNearestNote(cur);
+}
+
+void TMel_Melody::chooseNearestNote(TMel_NotePos pos)
+{
+    const TMel_ScaDeg *prev = scaDegAt(bars, previousNotePosWithRest(bars, pos, false));
+    const TMel_ScaDeg *nearest = nullptr;
+    const TMel_ScaDeg *reaching = nullptr;
+    int nearestDistance = maxIntervalSemitones + 1;
+    int reachingDistance = nearestDistance;
+    for (const TMel_ScaDeg *entry : noteSet->degrees) {
+        const int distance = prev ? qAbs(prev->semitonesTo(generationKey, *entry)) : 0;
+        if (distance < nearestDistance) {
+            nearest = entry;
+            nearestDistance = distance;
+        }
+        if (distance < reachingDistance && leadsToLastNote(pos, entry)) {
+            reaching = entry;
+            reachingDistance = distance;
+        }
+    }
+    strained = strained || !reaching;
+    const TMel_ScaDeg *chosen = reaching ? reaching : nearest;
+    if (chosen)
+        writePitch(pos, *chosen, kMelNearestNoteMarker);
+    else
+        chooseLastNote(pos);
 }
 
 const TMel_ScaDeg *TMel_Melody::stepCandidate(TMel_NotePos prevPos, TMel_NotePos cur,
@@ -328,6 +402,10 @@ int TMel_Melody::lastNoteOctave(const TMel_ScaDeg *prev) const
 
 void TMel_Melody::chooseLastNote(TMel_NotePos pos)
 {
-    const TMel_ScaDeg *prev = scaDegAt(bars, previousNotePosWithRest(bars, pos, false));
-    writePitch(pos, TMel_ScaDeg(1, 0, lastNoteOctave(prev)), kMelLastNoteMarker);
+    chooseLastNoteAfter(pos, previousNotePosWithRest(bars, pos, false));
+}
+
+void TMel_Melody::chooseLastNoteAfter(TMel_NotePos pos, TMel_NotePos from)
+{
+    writePitch(pos, TMel_ScaDeg(1, 0, lastNoteOctave(scaDegAt(bars, from))), kMelLastNoteMarker);
 }

@@ -19,6 +19,13 @@ bool anyCandidateHasTuplet(const TRhythmCandidateList &list)
     });
 }
 
+bool anyCandidateSyncopated(const TRhythmCandidateList &list)
+{
+    return std::any_of(list.begin(), list.end(), [](const TRhythmCandidate *candidate) {
+        return candidate->fragment->syncopated;
+    });
+}
+
 int indexOfCandidate(const TRhythmCandidateList &list, int rhythmNum)
 {
     for (int i = 0; i < list.size(); ++i) {

@@ -26,6 +26,7 @@ using TRhythmCandidateList = TOwnedPointerList<TRhythmCandidate>;
 // 0 for an empty list.
 int maxCandidateLength(const TRhythmCandidateList &list);
 bool anyCandidateHasTuplet(const TRhythmCandidateList &list);
+bool anyCandidateSyncopated(const TRhythmCandidateList &list);
 // -1 when no candidate's fragment has the number.
 int indexOfCandidate(const TRhythmCandidateList &list, int rhythmNum);
 // Every candidate's rhythm text and a blank, with its number in brackets

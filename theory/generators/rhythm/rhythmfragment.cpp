@@ -43,6 +43,30 @@ int TRhythmFragment::lengthFor(int beatType, bool compound) const
     return 0;
 }
 
+bool TRhythmFragment::coversGroupEnds(const QList<int> &groupEnds, bool barStart) const
+{
+    if (hasTuplet)
+        return true;
+    int start = 0;
+    for (const TMidiPlayNote &note : notes) {
+        if (note.callBack)
+            continue;
+        const int end = start + note.baseTicks();
+        const bool onGroupStart = start == 0 || groupEnds.contains(start);
+        for (int groupEnd : groupEnds) {
+            if (groupEnd <= start || groupEnd >= end)
+                continue;
+            const bool written = note.rest ? barStart && start == 0
+                                           : onGroupStart
+                                                 || (syncopated && start + end == 2 * groupEnd);
+            if (!written)
+                return false;
+        }
+        start = end;
+    }
+    return true;
+}
+
 TRhythmFragmentList &rhythmFragments()
 {
     static TRhythmFragmentList list(true);

@@ -23,6 +23,14 @@ public:
     void setRhythm(const QString &text);
     // The length for a beat type of 2, 4, 8 or 16; 0 for any other.
     int lengthFor(int beatType, bool compound) const;
+    // Whether the fragment, begun on a group start, may cover the group
+    // ends at those ticks from its start as notation writes it: each falls
+    // between two of its notes, or the value over it is a note that begins
+    // on a group start (a minim on beat 1 or 2 of 3/4, a dotted crotchet on
+    // the beat, a semibreve in 4/4, a dotted minim in 6/8), a note of a
+    // syncopated fragment centred on it (quaver, crotchet, quaver over a
+    // beat), or a rest that begins the bar. Tuplet fragments always may.
+    bool coversGroupEnds(const QList<int> &groupEnds, bool barStart) const;
 
     int rhythmNum = 0;
     QString rhythm;

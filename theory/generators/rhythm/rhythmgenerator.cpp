@@ -19,6 +19,10 @@ constexpr int kRhythmMelodyChannel = 1;
 // The note the written rhythm forms are made on.
 constexpr int kRhythmTextDrumNote = 60;
 constexpr int kRhythmLoggedTries = 10;
+// With syncopation allowed, the tries up to this one keep only a rhythm
+// that holds a syncopated fragment; the later ones take any, so that a
+// level whose syncopations never fit its bars still gets its rhythms.
+constexpr int kRhythmSyncopatedTries = TRhythmGenerator::MaxTries / 2;
 constexpr int kRhythmCompoundUnit = 3;
 constexpr int kRhythmCompoundLengthLimit = 4;
 const QLatin1String kRhythmWrittenTriplet("T8:3:2");
@@ -185,6 +189,7 @@ bool TRhythmGenerator::generate()
         logLine(QStringLiteral("Couldn't parse the beat grouping."));
         return false;
     }
+    const bool askSyncopation = syncopation && anyCandidateSyncopated(candidates);
     for (int attempt = 1; attempt <= MaxTries; ++attempt) {
         clearBars();
         int attempted = numBars;
@@ -194,7 +199,8 @@ bool TRhythmGenerator::generate()
             if (!made)
                 attempted = bar;
         }
-        if (made && checkBars())
+        if (made && checkBars()
+            && (!askSyncopation || attempt > kRhythmSyncopatedTries || holdsSyncopation()))
             return true;
         if (attempt <= kRhythmLoggedTries)
             logLine(QStringLiteral("tries %1: %2 %3").arg(attempt).arg(attempted).arg(barsText()));
@@ -205,7 +211,7 @@ bool TRhythmGenerator::generate()
 }
 
 void TRhythmGenerator::fillPool(TRhythmCandidateList &pool, int length,
-                                const QList<int> &boundaries)
+                                const QList<int> &boundaries, bool barStart)
 {
     pool.clear();
     for (TRhythmCandidate *candidate : candidates) {
@@ -217,13 +223,10 @@ void TRhythmGenerator::fillPool(TRhythmCandidateList &pool, int length,
         const int end = boundaries.indexOf(candidate->length, 1);
         if (end < 1)
             continue;
-        const TRhythmFragment &fragment = *candidate->fragment;
-        const bool holdsNoGroupEnd =
-            fragment.hasTuplet
-            || std::all_of(boundaries.begin(), boundaries.begin() + end, [&](int boundary) {
-                   return fragment.unitEnds.contains(boundary * unitTicks);
-               });
-        if (holdsNoGroupEnd) {
+        QList<int> groupEnds;
+        for (int i = 0; i < end; ++i)
+            groupEnds.append(boundaries.at(i) * unitTicks);
+        if (candidate->fragment->coversGroupEnds(groupEnds, barStart)) {
             candidate->groupsSpanned = end + 1;
             addRhythmPoolEntry(pool, candidate);
         }
@@ -254,7 +257,7 @@ bool TRhythmGenerator::generateBar(const QList<int> &groups)
             end += groups.at(i);
             boundaries.append(end);
         }
-        fillPool(pool, length, boundaries);
+        fillPool(pool, length, boundaries, group == 0);
         if (pool.isEmpty())
             break;
         TRhythmCandidate *pick = pool.at(randomInt(pool.size()));
@@ -304,6 +307,14 @@ bool TRhythmGenerator::checkBars() const
                               return anyCandidateHasTuplet(*list);
                           }));
     return withTuplet >= (bars.size() + 2) / 3;
+}
+
+bool TRhythmGenerator::holdsSyncopation() const
+{
+    return std::any_of(barCandidates.begin(), barCandidates.end(),
+                       [](const TRhythmCandidateList *list) {
+                           return anyCandidateSyncopated(*list);
+                       });
 }
 
 void TRhythmGenerator::appendNotes(QList<TMidiPlayNote> &out, int drumNote) const

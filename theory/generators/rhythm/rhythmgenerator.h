@@ -13,10 +13,11 @@
 class TSMF;
 
 // Makes random rhythms of whole bars from the rhythm fragments that the
-// settings admit, filling each bar group by group so that no note is held
-// across a group end, and varies generated bars in place. The caller sets
-// the public settings, calls generate and reads the bars or one of the
-// written forms; failures are told by the result and the log.
+// settings admit, filling each bar group by group so that a note is held
+// across a group end only where notation writes it so, and varies
+// generated bars in place. The caller sets the public settings, calls
+// generate and reads the bars or one of the written forms; failures are
+// told by the result and the log.
 class TRhythmGenerator
 {
 public:
@@ -44,6 +45,8 @@ public:
     bool generate();
     bool generateBar(const QList<int> &groups);
     bool checkBars() const;
+    // Some bar holds a syncopated fragment.
+    bool holdsSyncopation() const;
 
     void appendNotes(QList<TMidiPlayNote> &out, int drumNote) const;
     void barNotes(int bar, QList<TMidiPlayNote> &out, int drumNote) const;
@@ -78,6 +81,8 @@ public:
     QString grouping;
     int numBars = 2;
     bool anacrusis = false;
+    // Syncopated fragments are admitted, and asked for: the first half of
+    // the tries keep only a rhythm that holds one.
     bool syncopation = false;
     QList<TDuration> noteValues;
     bool useSpecificFragments = false;
@@ -92,8 +97,10 @@ private:
     void clearBars();
     void admit(TRhythmFragment *fragment, int length);
     // The candidates that fit a group of length beats, or that cover it and
-    // following groups exactly; boundaries are the group ends from its start.
-    void fillPool(TRhythmCandidateList &pool, int length, const QList<int> &boundaries);
+    // following groups exactly as notation writes them; boundaries are the
+    // group ends from its start, barStart tells the bar's first group.
+    void fillPool(TRhythmCandidateList &pool, int length, const QList<int> &boundaries,
+                  bool barStart);
     void fillRemainderPool(TRhythmCandidateList &pool, int remainder) const;
     // Looks for one slot of the bar to replace, in three passes of
     // loosening likeness; false when none was found.

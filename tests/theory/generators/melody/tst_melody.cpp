@@ -173,6 +173,8 @@ private slots:
     void oneSoundingNoteEndsOnTheTonic();
     void restStartAndCadenceKeepTheLevel_data();
     void restStartAndCadenceKeepTheLevel();
+    void byStepMelodiesMoveByStep_data();
+    void byStepMelodiesMoveByStep();
     void zeroWeightsRepeatThePreviousPitch();
     void missingNeighboursFallBackToLeapOrRepeat_data();
     void missingNeighboursFallBackToLeapOrRepeat();
@@ -728,6 +730,50 @@ void TestMelody::restStartAndCadenceKeepTheLevel()
         const int lastStep = qAbs(penultimate.semitonesTo(melody.generationKey,
                                                           sounding.last()->scaDeg));
         QVERIFY2(lastStep <= intervalSemitones(melody.maxInterval), qPrintable(where));
+    }
+}
+
+void TestMelody::byStepMelodiesMoveByStep_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<QString>("pitches");
+    QTest::addColumn<int>("kept");
+    const QString firstFive = QStringLiteral("1 2 3 4 5");
+    QTest::newRow("two bars on the first five notes") << 2 << firstFive << 0;
+    QTest::newRow("four bars on the first five notes") << 4 << firstFive << 0;
+    QTest::newRow("two bars, four notes kept") << 2 << firstFive << 4;
+    QTest::newRow("four bars on the scale, five kept")
+        << 4 << QStringLiteral("-7 1 2 3 4 5 6 7 +1") << 5;
+}
+
+// With a whole tone as the largest interval, no two neighbouring notes of
+// the note list lie further apart, the last note kept before the closing
+// tonic included: a pitch pass whose fallbacks would leap is made again.
+void TestMelody::byStepMelodiesMoveByStep()
+{
+    QFETCH(int, bars);
+    QFETCH(QString, pitches);
+    QFETCH(int, kept);
+    constexpr int wholeTone = 2;
+    setFragments({{Fragment::Regular, "CCCC"}, {Fragment::Regular, "MCC"},
+                  {Fragment::RegularEnd, "CCM"}});
+    addNoteSet(kSet, TTonalityClass::tonMajor, pitches);
+    constexpr int seeds = 300;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        seedRandom(quint32(seed));
+        TMel_Melody melody;
+        prepare(melody, bars);
+        melody.maxInterval = TIntervalNameClass::intMaj2;
+        melody.keptNotes = kept;
+        QCOMPARE(melody.generate(), QString());
+        QList<TMidiPlayNote> notes;
+        melody.noteList(notes, kept);
+        const QString where = QStringLiteral("seed %1: %2").arg(seed).arg(pitchesText(melody));
+        QVERIFY(kept == 0 || notes.size() == kept);
+        for (int i = 1; i < notes.size(); ++i) {
+            QVERIFY2(qAbs(notes.at(i).noteNum - notes.at(i - 1).noteNum) <= wholeTone,
+                     qPrintable(where));
+        }
     }
 }
 

@@ -62,15 +62,36 @@ bool fragmentHolds(const TRhythmFragment &fragment, const TDuration &wanted)
                        });
 }
 
+// Whether a value from start to end of the bar (ticks) is written as one
+// note or rest over the group ends inside it: it begins on a group start
+// (a rest only on the bar's), or it is a syncopation centred on the group
+// end.
+bool heldAsWritten(int start, int end, bool rest, bool syncopated, const QList<int> &groupStarts)
+{
+    for (int groupEnd : groupStarts) {
+        if (groupEnd <= start || groupEnd >= end)
+            continue;
+        const bool written = rest ? start == 0
+                                  : groupStarts.contains(start)
+                                        || (syncopated && end - groupEnd == groupEnd - start);
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
 // Empty when every bar of the generator keeps the rules of bar filling,
 // else what broke.
 QString barFault(const TRhythmGenerator &generator, const QList<int> &groups)
 {
     const TTimeSigItem &item = TTimeSigData::timeSigItem(generator.timeSig);
     QList<int> groupEnds;
+    QList<int> groupStarts{0};
     int sum = 0;
-    for (int group : groups)
+    for (int group : groups) {
         groupEnds.append(sum += group);
+        groupStarts.append(sum * generator.unitTicks);
+    }
     if (generator.bars.size() != generator.numBars
         || generator.barCandidates.size() != generator.numBars) {
         return QStringLiteral("bar count");
@@ -89,11 +110,20 @@ QString barFault(const TRhythmGenerator &generator, const QList<int> &groups)
                 return QStringLiteral("syncopated %1").arg(fragment.rhythm);
             if (fragment.notes.first().rest && start != 0 && !groupEnds.contains(start))
                 return QStringLiteral("rest %1 inside a group").arg(fragment.rhythm);
-            for (int groupEnd : groupEnds) {
-                if (groupEnd > start && groupEnd < end && !fragment.hasTuplet
-                    && !fragment.unitEnds.contains((groupEnd - start) * generator.unitTicks)) {
+            if (!groupEnds.contains(end)
+                && std::any_of(groupEnds.begin(), groupEnds.end(),
+                               [&](int groupEnd) { return groupEnd > start && groupEnd < end; })) {
+                return QStringLiteral("%1 ends inside a group").arg(fragment.rhythm);
+            }
+            int noteStart = start * generator.unitTicks;
+            for (const TMidiPlayNote &note : fragment.notes) {
+                const int noteEnd = noteStart + note.baseTicks();
+                if (!fragment.hasTuplet
+                    && !heldAsWritten(noteStart, noteEnd, note.rest, fragment.syncopated,
+                                      groupStarts)) {
                     return QStringLiteral("%1 held across a group end").arg(fragment.rhythm);
                 }
+                noteStart = noteEnd;
             }
             start = end;
         }
@@ -133,6 +163,10 @@ private slots:
     void tupletsInAThirdOfTheBars();
     void tupletListLeavesOutWrittenTripletsInCompound();
     void everyEditorValueHasCandidatesPerGroup();
+    void valuesSoundOverGroupEnds_data();
+    void valuesSoundOverGroupEnds();
+    void syncopationIsAskedFor_data();
+    void syncopationIsAskedFor();
     void fillSmfWritesDrumClickAndCountIn();
     void playNotesWithPitchesOrOnTheDrum();
     void writtenForms();
@@ -412,6 +446,117 @@ void TestRhythmGenerator::everyEditorValueHasCandidatesPerGroup()
             QVERIFY2(used, qPrintable(label));
         }
     }
+}
+
+// Values longer than a beat group sound where notation writes them over
+// the group end: in a fair share of the rhythms, every bar as written.
+void TestRhythmGenerator::valuesSoundOverGroupEnds_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QList<TDuration>>("values");
+    QTest::addColumn<TDuration>("wanted");
+    QTest::addColumn<int>("leastPercent");
+    const TDuration minim = value(2);
+    const TDuration crotchet = value(4);
+    const TDuration quaver = value(8);
+    const TDuration dottedMinim = value(2, 1);
+    const TDuration dottedCrotchet = value(4, 1);
+    const TDuration semibreve = value(1);
+    const TDuration minimRest = value(2, 0, true);
+    QTest::newRow("3/4 minim") << int(TTimeSigClass::ts34) << QList<TDuration>{crotchet, quaver, minim}
+                               << minim << 50;
+    QTest::newRow("3/4 dotted crotchet")
+        << int(TTimeSigClass::ts34) << QList<TDuration>{crotchet, quaver, minim, dottedCrotchet}
+        << dottedCrotchet << 10;
+    QTest::newRow("3/4 dotted minim")
+        << int(TTimeSigClass::ts34) << QList<TDuration>{crotchet, minim, dottedMinim}
+        << dottedMinim << 15;
+    QTest::newRow("3/4 minim rest")
+        << int(TTimeSigClass::ts34) << QList<TDuration>{crotchet, minim, minimRest} << minimRest
+        << 20;
+    QTest::newRow("4/4 semibreve") << int(TTimeSigClass::ts44)
+                                   << QList<TDuration>{crotchet, minim, semibreve} << semibreve
+                                   << 20;
+    QTest::newRow("4/4 dotted minim")
+        << int(TTimeSigClass::ts44) << QList<TDuration>{crotchet, minim, dottedMinim}
+        << dottedMinim << 20;
+    QTest::newRow("6/8 dotted minim")
+        << int(TTimeSigClass::ts68) << QList<TDuration>{dottedCrotchet, crotchet, quaver, dottedMinim}
+        << dottedMinim << 10;
+    QTest::newRow("9/8 dotted minim")
+        << int(TTimeSigClass::ts98) << QList<TDuration>{dottedCrotchet, crotchet, quaver, dottedMinim}
+        << dottedMinim << 20;
+    QTest::newRow("2/2 semibreve") << int(TTimeSigClass::ts22)
+                                   << QList<TDuration>{crotchet, minim, semibreve} << semibreve
+                                   << 20;
+}
+
+void TestRhythmGenerator::valuesSoundOverGroupEnds()
+{
+    QFETCH(int, timeSig);
+    QFETCH(QList<TDuration>, values);
+    QFETCH(TDuration, wanted);
+    QFETCH(int, leastPercent);
+    const QList<int> groups = defaultGroups(TTimeSigClass::Type(timeSig));
+    int holding = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        seedRandom(quint32(seed));
+        TRhythmGenerator made = generator(TTimeSigClass::Type(timeSig), values, 2);
+        QVERIFY2(made.generate(), qPrintable(made.log));
+        const QString fault = barFault(made, groups);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" in ") + made.barsText()));
+        bool holds = false;
+        for (const TMel_Bar *bar : made.bars) {
+            for (const TMel_Note *note : *bar)
+                holds = holds || note->durationPart() == wanted;
+        }
+        holding += holds ? 1 : 0;
+    }
+    QVERIFY2(holding * 100 >= leastPercent * kSeeds,
+             qPrintable(QStringLiteral("%1 of %2 rhythms").arg(holding).arg(kSeeds)));
+}
+
+// With syncopation allowed, nearly every rhythm holds a syncopated
+// fragment; where none of them fits the bar, rhythms come without.
+void TestRhythmGenerator::syncopationIsAskedFor_data()
+{
+    QTest::addColumn<int>("timeSig");
+    QTest::addColumn<QList<TDuration>>("values");
+    QTest::addColumn<int>("leastPercent");
+    const QList<TDuration> plain{value(4), value(8), value(2)};
+    QTest::newRow("2/4") << int(TTimeSigClass::ts24) << plain << 95;
+    QTest::newRow("3/4") << int(TTimeSigClass::ts34) << plain << 95;
+    QTest::newRow("4/4") << int(TTimeSigClass::ts44) << plain << 95;
+    QTest::newRow("6/8") << int(TTimeSigClass::ts68)
+                         << QList<TDuration>{value(4, 1), value(4), value(8)} << 95;
+    // Crotchet and dotted minim: the one syncopation crosses the middle of
+    // the bar off the beat, which notation does not write.
+    QTest::newRow("4/4 none that fits")
+        << int(TTimeSigClass::ts44) << QList<TDuration>{value(4), value(2, 1)} << 0;
+}
+
+void TestRhythmGenerator::syncopationIsAskedFor()
+{
+    QFETCH(int, timeSig);
+    QFETCH(QList<TDuration>, values);
+    QFETCH(int, leastPercent);
+    const QList<int> groups = defaultGroups(TTimeSigClass::Type(timeSig));
+    int syncopated = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        seedRandom(quint32(seed));
+        TRhythmGenerator made = generator(TTimeSigClass::Type(timeSig), values, 2);
+        made.syncopation = true;
+        QVERIFY2(made.generate(), qPrintable(made.log));
+        QVERIFY2(barFault(made, groups).isEmpty(), qPrintable(made.barsText()));
+        bool holds = false;
+        for (const TRhythmCandidateList *list : made.barCandidates) {
+            for (const TRhythmCandidate *candidate : *list)
+                holds = holds || candidate->fragment->syncopated;
+        }
+        syncopated += holds ? 1 : 0;
+    }
+    QVERIFY2(syncopated * 100 >= leastPercent * kSeeds,
+             qPrintable(QStringLiteral("%1 of %2 rhythms").arg(syncopated).arg(kSeeds)));
 }
 
 void TestRhythmGenerator::fillSmfWritesDrumClickAndCountIn()

@@ -1,0 +1,489 @@
+#include "core/base/random.h"
+#include "support/testregistry.h"
+#include "support/topicfixture.h"
+#include "theory/grouping.h"
+#include "theory/timesigdata.h"
+#include "topics/harmony/choprodrill.h"
+#include "topics/melody/vmelcomdrill.h"
+#include "topics/melody/vmeldicdrill.h"
+#include "topics/melody/vsigsindrill.h"
+#include "topics/pitch/vpitdicdrill.h"
+#include "topics/rhythm/vmetrecdrill.h"
+#include "topics/rhythm/vpultapdrill.h"
+#include "topics/rhythm/vrhycomdrill.h"
+#include "topics/rhythm/vrhydicdrill.h"
+#include "topics/rhythm/vrhyimidrill.h"
+
+#include <QMap>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kQuestionsPerLevel = 200;
+// The share of a promise every question keeps.
+constexpr int kEvery = 100;
+// The share of a value that one fragment among many brings: in 3/4 the
+// dotted crotchet comes in one question of eight, the minim rest (which
+// only opens a bar) in one of ten; but it comes.
+constexpr int kOccurs = 4;
+// A harmony question that found no progression, rare, is drawn again.
+const QLatin1String kNoProgression(
+    "TChoProDrill.generateQuestion: Unable to generate progression");
+
+using TS = TTimeSigClass;
+
+// What a question played: its metre and its notes and rests in order, or
+// the numbers of its chords in order.
+struct PlayedQuestion
+{
+    TTimeSigClass::Type timeSig = TTimeSigClass::tsNone;
+    QList<TMidiPlayNote> notes;
+    QList<int> chords;
+};
+
+PlayedQuestion progression(const TDrill &drill)
+{
+    PlayedQuestion question;
+    for (const THar_ChordSlot *slot : static_cast<const TChoProDrill &>(drill).chords)
+        question.chords.append(slot->chord ? slot->chord->chordNum : 0);
+    return question;
+}
+
+using QuestionReader = std::function<PlayedQuestion(const TDrill &)>;
+
+template <class Drill>
+QuestionReader reader(QList<TMidiPlayNote> Drill::*notes, TTimeSigClass::Type Drill::*timeSig)
+{
+    return [notes, timeSig](const TDrill &drill) {
+        const auto &made = static_cast<const Drill &>(drill);
+        return PlayedQuestion{made.*timeSig, made.*notes, {}};
+    };
+}
+
+// The question in hand of each topic the table covers.
+const std::map<int, QuestionReader> &questionReaders()
+{
+    static const std::map<int, QuestionReader> readers{
+        {221, reader(&TVRhyDicDrill::questionNotes, &TVRhyDicDrill::timeSig)},
+        {222, reader(&TVRhyImiDrill::questionNotes, &TVRhyImiDrill::timeSig)},
+        {223, reader(&TVMetRecDrill::questionNotes, &TVMetRecDrill::timeSig)},
+        {243, reader(&TVPulTapDrill::questionNotes, &TVPulTapDrill::timeSig)},
+        {213, &progression},
+        {249, &progression},
+        {246,
+         [](const TDrill &drill) {
+             const auto &made = static_cast<const TVRhyComDrill &>(drill);
+             return PlayedQuestion{made.generator.timeSig, made.firstNotes, {}};
+         }},
+        {234, reader(&TVMelDicDrill::notes, &TVMelDicDrill::timeSignature)},
+        {244, reader(&TVPitDicDrill::questionNotes, &TVPitDicDrill::timeSig)},
+        {245, reader(&TVSigSinDrill::melodyNotes, &TVSigSinDrill::timeSig)},
+        {247,
+         [](const TDrill &drill) {
+             return PlayedQuestion{TS::tsNone, static_cast<const TVMelComDrill &>(drill).notes, {}};
+         }},
+    };
+    return readers;
+}
+
+// A note value the level's name promises, and the share of its questions
+// in each of the metres that must hold it.
+struct ValuePromise
+{
+    TDuration value;
+    QList<TTimeSigClass::Type> metres;
+    int percent;
+};
+
+// Chords a level is named after: a stated share of the questions holds
+// one of the runs of chord numbers (a chord, or a cadence in order).
+struct ChordPromise
+{
+    const char *name;
+    QList<QList<int>> runs;
+    int percent;
+};
+
+// What a level's name and description promise; a share of 0 promises
+// nothing of that kind.
+struct LevelPromise
+{
+    int level;
+    QList<ValuePromise> values;
+    QList<ChordPromise> chords;
+    int syncopationPercent = 0;
+    int tupletPercent = 0;
+    // Semitones no two neighbouring pitches lie apart beyond, in every
+    // question; -1 for none.
+    int largestInterval = -1;
+};
+
+const TDuration semibreve(1);
+const TDuration minim(2);
+const TDuration crotchet(4);
+const TDuration quaver(8);
+const TDuration semiquaver(16);
+const TDuration dottedMinim(2, 1);
+const TDuration dottedCrotchet(4, 1);
+const TDuration minimRest(2, 0, true);
+const TDuration crotchetRest(4, 0, true);
+const QList<TTimeSigClass::Type> simple{TS::ts24, TS::ts34, TS::ts44};
+const QList<TTimeSigClass::Type> compound{TS::ts68, TS::ts98, TS::ts128};
+// A minim rest fills a bar of 2/4, and a bar of rests is never asked.
+const QList<TTimeSigClass::Type> holdMinimRests{TS::ts34, TS::ts44};
+
+// One row per level of the rhythm, melody and chord-progression topics of
+// the default syllabus.
+const QList<LevelPromise> kPromises{
+    // Rhythmic dictation.
+    {22101, {{semibreve, {TS::ts44}, 25}, {minim, {TS::ts44}, 50}}, {}},
+    {22102, {{quaver, simple, 50}}, {}},
+    {22103, {{crotchetRest, simple, 25}, {minimRest, holdMinimRests, kOccurs}}, {}},
+    {22104, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}, {}},
+    {22105, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {22106, {{semiquaver, simple, 50}}, {}},
+    {22107, {{semiquaver, {TS::ts68, TS::ts98}, 50}}, {}},
+    {22108, {}, {}, 50},
+    {22109, {}, {}, 0, 50},
+    {22110, {{dottedCrotchet, simple, kOccurs}}, {}},
+    // Rhythm imitation.
+    {22201, {{minim, {TS::ts44}, 50}}, {}},
+    {22202, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {22203, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}, {}},
+    {22204, {{quaver, simple, 50}}, {}},
+    {22205, {{semiquaver, simple, 50}}, {}},
+    {22206, {}, {}, 50},
+    {22207, {}, {}, 0, 50},
+    {22208, {{crotchetRest, simple, 25}}, {}},
+    // Metre recognition: a held minim is no cue to the metre.
+    {22301, {{minim, {TS::ts24, TS::ts34}, 25}}, {}},
+    {22302, {{minim, simple, 25}}, {}},
+    {22303, {{minim, {TS::ts34}, 25}, {dottedCrotchet, {TS::ts68}, 50}}, {}},
+    {22304, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}, {}},
+    {22305, {{minim, simple, 25}}, {}},
+    {22306, {{minim, {TS::ts24}, 25}, {dottedCrotchet, {TS::ts68}, 50}}, {}},
+    // Pulse tapping.
+    {24301, {{crotchet, {TS::ts44}, 50}}, {}},
+    {24302, {{minim, simple, 25}}, {}},
+    {24303, {{dottedCrotchet, {TS::ts68}, 50}}, {}},
+    {24304, {{dottedCrotchet, {TS::ts98, TS::ts128}, 50}}, {}},
+    {24305, {{semiquaver, simple, 25}}, {}},
+    {24306, {}, {}, 50},
+    {24307, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}, {}},
+    // Rhythm comparison.
+    {24601, {{quaver, {TS::ts44}, 50}, {minim, {TS::ts44}, 25}}, {}},
+    {24602, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {24603, {{dottedCrotchet, {TS::ts34, TS::ts44, TS::ts68}, kOccurs}}, {}},
+    {24604, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {24605, {{dottedCrotchet, {TS::ts34, TS::ts44}, kOccurs}}, {}},
+    {24606, {{dottedMinim, {TS::ts68}, 10}}, {}},
+    {24607, {{dottedCrotchet, simple, kOccurs}}, {}},
+    // Chord progressions (chords by number: 1 I, 2 Ib, 3 Ic, 4 ii, 5 iib,
+    // 10 IV, 11 IVb, 13 V, 14 Vb, 16 vi, 20 viib, 30 V7, 31-33 V7b-d).
+    {21301, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {21302, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {21303, {}, {{"II or VI", {{4}, {5}, {16}}, 90}, {"II", {{4}, {5}}, 30}, {"VI", {{16}}, 40}}},
+    {21305, {}, {{"a first inversion", {{2}, {11}, {14}}, 45}}},
+    {21304, {}, {{"the cadential six-four", {{3, 13}, {3, 30}}, 45}, {"V7", {{30}}, 45}}},
+    {21306,
+     {},
+     {{"an inversion of V7", {{31}, {32}, {33}}, 50},
+      {"the interrupted cadence", {{13, 16}, {30, 16}}, kEvery}}},
+    {21307, {}, {}},
+    {21308, {}, {}},
+    // Part dictation.
+    {24904, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {24901, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
+    {24902, {}, {{"II or VI", {{4}, {5}, {16}}, 90}, {"II", {{4}, {5}}, 30}, {"VI", {{16}}, 40}}},
+    {24905,
+     {},
+     {{"a first inversion", {{2}, {11}, {14}}, 40},
+      {"the cadential six-four", {{3, 13}, {3, 30}}, 40}}},
+    {24906, {}, {}},
+    {24903, {}, {}},
+    // Melodic dictation: "by step" is a whole tone at most.
+    {23401, {}, {}, 0, 0, 2},
+    {23404, {}, {}, 0, 0, 2},
+    {23402, {}, {}, 0, 0, 7},
+    {23405, {}, {}, 0, 0, 7},
+    {23406, {}, {}, 0, 0, 4},
+    {23403, {}, {}, 0, 0, 7},
+    {23407, {}, {}, 0, 0, 7},
+    {23408, {}, {}, 0, 0, 7},
+    {23409, {}, {}, 0, 0, 12},
+    // Pitch dictation.
+    {24401, {}, {}, 0, 0, 4},
+    {24402, {}, {}, 0, 0, 7},
+    {24405, {}, {}, 0, 0, 7},
+    {24406, {}, {}, 0, 0, 7},
+    {24403, {}, {}, 0, 0, 7},
+    {24407, {}, {}, 0, 0, 7},
+    {24404, {}, {}, 0, 0, 12},
+    {24408, {}, {}, 0, 0, 12},
+    // Sight singing.
+    {24501, {}, {}, 0, 0, 4},
+    {24502, {}, {}, 0, 0, 7},
+    {24505, {}, {}, 0, 0, 2},
+    {24506, {}, {}, 0, 0, 7},
+    {24503, {}, {}, 0, 0, 7},
+    {24507, {}, {}, 0, 0, 7},
+    {24508, {}, {}, 0, 0, 7},
+    {24504, {}, {}, 0, 0, 12},
+    // Melody comparison: the first melody.
+    {24701, {}, {}, 0, 0, 4},
+    {24704, {}, {}, 0, 0, 7},
+    {24702, {}, {}, 0, 0, 7},
+    {24705, {}, {}, 0, 0, 7},
+    {24706, {}, {}, 0, 0, 7},
+    {24703, {}, {}, 0, 0, 7},
+    {24707, {}, {}, 0, 0, 7},
+};
+
+bool sounds(const TMidiPlayNote &note)
+{
+    return note.isPitched();
+}
+
+bool inTuplet(const TMidiPlayNote &note)
+{
+    return note.tupletBase != -1 && note.tupletLeft != 0 && note.tupletRight != 0;
+}
+
+bool holdsValue(const PlayedQuestion &question, const TDuration &value)
+{
+    return std::any_of(question.notes.begin(), question.notes.end(), [&](const TMidiPlayNote &note) {
+        return !note.callBack && !inTuplet(note) && note.duration == value.duration
+               && note.dotted == value.dotted && note.rest == value.rest;
+    });
+}
+
+bool holdsRun(const PlayedQuestion &question, const QList<QList<int>> &runs)
+{
+    for (const QList<int> &run : runs) {
+        for (int start = 0; start + run.size() <= question.chords.size(); ++start) {
+            if (question.chords.mid(start, run.size()) == run)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool holdsTuplet(const PlayedQuestion &question)
+{
+    return std::any_of(question.notes.begin(), question.notes.end(),
+                       [](const TMidiPlayNote &note) { return sounds(note) && inTuplet(note); });
+}
+
+// How strong a place of the bar is: the bar's start, a group's start, then
+// the beat and each of its halves down to the demisemiquaver.
+int metricWeight(int tick, const TTimeSigItem &metre, const QList<int> &groupStarts)
+{
+    constexpr int kBar = 100;
+    constexpr int kGroup = 50;
+    constexpr int kBeat = 40;
+    constexpr int kShortest = 32;
+    const int inBar = tick % metre.barTicks;
+    if (inBar == 0)
+        return kBar;
+    if (groupStarts.contains(inBar))
+        return kGroup;
+    int weight = kBeat;
+    for (int unit = metre.beatTicks; unit >= kShortest; unit /= 2, --weight) {
+        if (inBar % unit == 0)
+            return weight;
+    }
+    return 0;
+}
+
+// A sounding note, tied notes taken as one, that begins on a weaker place
+// of the bar than one it is held over.
+bool holdsSyncopation(const PlayedQuestion &question)
+{
+    const TTimeSigItem &metre = TTimeSigData::timeSigItem(question.timeSig);
+    QList<int> groups;
+    parseGrouping(groups, metre.defaultGrouping(), metre.beats);
+    QList<int> groupStarts;
+    int sum = 0;
+    for (int group : groups)
+        groupStarts.append((sum += group) * metre.beatTicks);
+    int tick = 0;
+    int held = -1;
+    for (const TMidiPlayNote &note : question.notes) {
+        if (note.callBack)
+            continue;
+        const int start = tick;
+        tick += note.ticks();
+        if (!sounds(note) || inTuplet(note)) {
+            held = -1;
+            continue;
+        }
+        const int from = held >= 0 ? held : start;
+        held = note.tied ? from : -1;
+        const int weight = metricWeight(from, metre, groupStarts);
+        for (int place = from + 1; place < tick; ++place) {
+            if (metricWeight(place, metre, groupStarts) > weight)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The widest step between neighbouring pitches, in semitones.
+int widestStep(const PlayedQuestion &question)
+{
+    int widest = 0;
+    int previous = -1;
+    for (const TMidiPlayNote &note : question.notes) {
+        if (!sounds(note))
+            continue;
+        const int midi = note.pitch().midiNumber();
+        if (previous >= 0)
+            widest = qMax(widest, qAbs(midi - previous));
+        previous = midi;
+    }
+    return widest;
+}
+
+// Counts of questions: those asked in a metre and those holding an item.
+struct Tally
+{
+    int asked = 0;
+    int holding = 0;
+
+    QString failure(const QString &item, int percent) const
+    {
+        if (holding * 100 >= percent * asked && asked > 0)
+            return QString();
+        return QStringLiteral("%1 in %2 of %3 questions, not %4 %").arg(item).arg(holding).arg(
+            asked).arg(percent);
+    }
+};
+
+} // namespace
+
+// Every level of the rhythm, melody and chord-progression topics of the
+// default syllabus keeps what its name and description promise: over its
+// questions the note values it is named after sound in a stated share of
+// them in each metre it names, its syncopations, tuplets and the chords it
+// is named after in a stated share, and no melody moves between
+// neighbouring notes by more than its largest interval ("by step": a whole
+// tone).
+class TestLevelPromises : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase();
+    void levelKeepsItsPromise_data();
+    void levelKeepsItsPromise();
+
+private:
+    TopicFixture *fixture(int topic);
+
+    std::map<int, std::unique_ptr<TopicFixture>> m_fixtures;
+};
+
+TopicFixture *TestLevelPromises::fixture(int topic)
+{
+    std::unique_ptr<TopicFixture> &made = m_fixtures[topic];
+    if (!made)
+        made = TopicFixture::onSeededLevel(topic, 0);
+    return made.get();
+}
+
+void TestLevelPromises::cleanupTestCase()
+{
+    m_fixtures.clear();
+}
+
+void TestLevelPromises::levelKeepsItsPromise_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < kPromises.size(); ++row)
+        QTest::addRow("%d", kPromises.at(row).level) << row;
+}
+
+void TestLevelPromises::levelKeepsItsPromise()
+{
+    QFETCH(int, row);
+    const LevelPromise &promise = kPromises.at(row);
+    const int topic = promise.level / 100;
+    QVERIFY(questionReaders().count(topic) == 1);
+    TopicFixture *topicFixture = fixture(topic);
+    QVERIFY(topicFixture);
+    TDrill &drill = *topicFixture->drill;
+    QVERIFY2(drill.hasLevel(promise.level), "the table names a level the syllabus lacks");
+    drill.setCurrentLevel(promise.level);
+    seedRandom(quint32(promise.level));
+
+    std::vector<QMap<int, Tally>> values(size_t(promise.values.size()));
+    std::vector<Tally> chords(size_t(promise.chords.size()));
+    int unmade = 0;
+    Tally syncopations;
+    Tally tuplets;
+    for (int i = 0; i < kQuestionsPerLevel; ++i) {
+        const QString error = drill.generateQuestion();
+        if (error.startsWith(kNoProgression)) {
+            ++unmade;
+            continue;
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const PlayedQuestion question = questionReaders().at(topic)(drill);
+        for (int v = 0; v < promise.values.size(); ++v) {
+            if (!promise.values.at(v).metres.contains(question.timeSig))
+                continue;
+            Tally &tally = values[size_t(v)][question.timeSig];
+            ++tally.asked;
+            tally.holding += holdsValue(question, promise.values.at(v).value) ? 1 : 0;
+        }
+        for (int c = 0; c < promise.chords.size(); ++c) {
+            ++chords[size_t(c)].asked;
+            chords[size_t(c)].holding += holdsRun(question, promise.chords.at(c).runs) ? 1 : 0;
+        }
+        ++syncopations.asked;
+        ++tuplets.asked;
+        if (promise.syncopationPercent > 0)
+            syncopations.holding += holdsSyncopation(question) ? 1 : 0;
+        if (promise.tupletPercent > 0)
+            tuplets.holding += holdsTuplet(question) ? 1 : 0;
+        if (promise.largestInterval >= 0) {
+            const int widest = widestStep(question);
+            QVERIFY2(widest <= promise.largestInterval,
+                     qPrintable(QStringLiteral("question %1 moves %2 semitones at once")
+                                    .arg(i)
+                                    .arg(widest)));
+        }
+    }
+    QVERIFY2(unmade * 100 < kQuestionsPerLevel, qPrintable(QString::number(unmade)));
+    QStringList broken;
+    for (int v = 0; v < promise.values.size(); ++v) {
+        const ValuePromise &value = promise.values.at(v);
+        for (TTimeSigClass::Type metre : value.metres) {
+            const QString item = QStringLiteral("%1 in %2").arg(
+                TDuration::durationName(value.value.duration, value.value.rest, value.value.dotted,
+                                        TDuration::British),
+                TTimeSigData::timeSigText(metre));
+            const QString failure = values.at(size_t(v)).value(metre).failure(item, value.percent);
+            if (!failure.isEmpty())
+                broken << failure;
+        }
+    }
+    for (int c = 0; c < promise.chords.size(); ++c) {
+        broken << chords.at(size_t(c)).failure(QLatin1String(promise.chords.at(c).name),
+                                              promise.chords.at(c).percent);
+    }
+    if (promise.syncopationPercent > 0)
+        broken << syncopations.failure(QStringLiteral("syncopation"), promise.syncopationPercent);
+    if (promise.tupletPercent > 0)
+        broken << tuplets.failure(QStringLiteral("a tuplet"), promise.tupletPercent);
+    broken.removeAll(QString());
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+}
+
+KORVEL_TEST_MAIN(TestLevelPromises)
+#include "tst_levelpromises.moc"
