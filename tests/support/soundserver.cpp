@@ -171,6 +171,10 @@ bool SoundServer::startRecording()
 
 QVector<float> SoundServer::recorded()
 {
+    // Whatever the recorder wrote until now, not only what the event loop
+    // took from it last.
+    while (m_recorderProcess.waitForReadyRead(0)) {
+    }
     m_recording += m_recorderProcess.readAllStandardOutput();
     QVector<float> samples(m_recording.size() / bytesPerSample);
     const char *bytes = m_recording.constData();

@@ -35,7 +35,7 @@ public:
     // Records the sink's monitor, mono 16-bit at SampleRate, from now on,
     // leaving any recording before; false with the reason in errorText().
     bool startRecording();
-    // What was recorded so far, as -1..1.
+    // What was recorded up to now, as -1..1.
     QVector<float> recorded();
 
 private:
