@@ -189,6 +189,11 @@ void TMidiOutputFluidsynth::waitUntilPlaying()
     m_periodWake.clear();
 }
 
+QString TMidiOutputFluidsynth::noSoundOutputText()
+{
+    return tr("No sound output device could be opened.");
+}
+
 const QStringList &TMidiOutputFluidsynth::defaultSoundFonts()
 {
     static const QStringList fonts{QStringLiteral("soundfonts:FluidR3Mono_GM.sf3")};
@@ -285,7 +290,7 @@ QString TMidiOutputFluidsynth::open()
     if (!loadSoundFonts(result))
         return result.message();
     if (!startAudioDriver(true))
-        return tr("No sound output device could be opened.");
+        return noSoundOutputText();
     isOpen = true;
     return QString();
 }

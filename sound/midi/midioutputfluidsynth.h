@@ -54,6 +54,8 @@ public:
     // while open unless forced.
     bool startAudioDriver(bool force);
 
+    // What opening answers when no sound output device opens.
+    static QString noSoundOutputText();
     static const QStringList &defaultSoundFonts();
     static bool defaultSoundFontsPresent();
 

@@ -257,7 +257,7 @@ struct HeardQuestion
 HeardQuestion playQuestion(SoundServer &server, TMidiPlay &player, const TSMF &smf)
 {
     HeardQuestion question;
-    const int anchor = server.recorded().size();
+    const int anchor = server.sampleNow();
     player.stop();
     player.playSmf(smf, true, true, 0);
     const QVector<NotePlace> written = writtenPlaces(smf, player);
@@ -392,6 +392,12 @@ void TestSoundServer::waveAndQuestionSoundTogether()
 
     QList<TMidiPlayNote> question;
     parseMusicString(question, questionMusic, true);
+    // The wave output falls back as the synthesizer did, and tells so too.
+    if (gone)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("The sound output device \"%1\" is not "
+                                                       "available; \"Default\" plays instead.")
+                                            .arg(storedDevice)));
     QCOMPARE(sound->playSoundData(toneWave()), QString());
     sound->midiPlay.playNotes(question);
     QVERIFY(sound->waveOutput());
@@ -469,9 +475,7 @@ void TestSoundServer::replayAfterSilenceSoundsWhole()
 }
 
 // The synthesizer opened while a WAV plays on the wave output, a question
-// follows at once: every time, the question sounds whole. The server's
-// own way to its monitor grows by a few milliseconds with every stream
-// made, so each run's start counts from the earliest one's.
+// follows at once: every time, the question sounds whole and in its place.
 void TestSoundServer::firstNotesAfterOpeningSoundWhole()
 {
     TProgramSettings::instance()->waveOutputDeviceInUse = defaultDevice;
@@ -484,17 +488,13 @@ void TestSoundServer::firstNotesAfterOpeningSoundWhole()
     TSMF smf;
     makeQuestion(smf, openingQuestionMusic, openingTempo);
     const QByteArray wave = toneWave();
-    double earliestMs = placeToleranceMs;
     for (int run = 1; run <= openingRuns; ++run) {
         sound->midiPlay.openOutput(false);
         QCOMPARE(sound->playSoundData(wave), QString());
         QCOMPARE(sound->midiPlay.openOutput(true), QString());
         const HeardQuestion heard = playQuestion(*m_server, sound->midiPlay, smf);
         const QString text = QStringLiteral("Run %1: %2").arg(run).arg(heard.report);
-        QVERIFY2(heard.whole, qPrintable(text));
-        earliestMs = qMin(earliestMs, heard.lateMs);
-        QVERIFY2(qAbs(earliestMs) <= placeToleranceMs && heard.lateMs - earliestMs <= placeToleranceMs,
-                 qPrintable(text));
+        QVERIFY2(heard.whole && qAbs(heard.lateMs) <= placeToleranceMs, qPrintable(text));
         qInfo("%s", qPrintable(text));
         sound->closeWaveOutput();
     }
