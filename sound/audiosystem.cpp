@@ -22,6 +22,8 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+Q_LOGGING_CATEGORY(lcAudioSystem, "sound")
+
 namespace {
 
 TSingleton<TAudioSystem> audioSystem;
@@ -308,8 +310,11 @@ bool TAudioSystem::openWaveOutput(TTaskResult &result)
         return result.setError(tr("Error: No output devices."), TTaskResult::GeneralError,
                                QString());
     int index = waves->outputDeviceNames.indexOf(wanted);
-    if (index < 0)
+    if (index < 0) {
         index = qMax(waves->defaultOutputIndex, 0);
+        qCWarning(lcAudioSystem, "The sound output device \"%s\" is not available; \"%s\" plays instead.",
+                  qUtf8Printable(wanted), qUtf8Printable(waves->outputDeviceNames.value(index)));
+    }
     TWaveOutput *output = waves->outputs.value(index);
     if (!output)
         return result.setError(tr("Internal error: Wave output device is NULL."),

@@ -9,10 +9,13 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcAudioSystem)
 
 class QIODevice;
 class QWidget;
@@ -146,6 +149,9 @@ private:
     void playGmSetup();
     // Follows the failures of the MIDI output the player has chosen.
     void watchMidiOutput();
+    // The start-up box's text for the hub's MIDI output error, its cause
+    // first where it is known.
+    QString midiOutputFailureText() const;
     // Sets hasSoundOutput from the hub's MIDI output state.
     void updateSoundOutput();
 

@@ -10,6 +10,7 @@
 #include "sound/audio/wavesystem.h"
 #include "sound/midi/midiinput.h"
 #include "sound/midi/midioutput.h"
+#include "sound/midi/midioutputfluidsynth.h"
 #include "sound/midi/midisystem.h"
 #include "sound/midi/sleepms.h"
 #include "theory/midifile/smf.h"
@@ -72,14 +73,7 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
     m_reportedSendFailure.clear();
     if (parent && !midiHub.midiOutputError.isEmpty()) {
         m_reportedOutputFailure = outputFailureSituation(midiHub.midiOutputError);
-        IMessageRoutines::showWarning(
-            parent, tr("MIDI output"),
-            tr("An error occurred opening the MIDI output device.  MIDI will be unavailable "
-               "this session.  This may be due to a configuration error, which you can "
-               "correct in the Administration menu (or notify your administrator), or "
-               "another application may be using the device.\n\nThe error message "
-               "is:\n\n")
-            + midiHub.midiOutputError);
+        IMessageRoutines::showWarning(parent, tr("MIDI output"), midiOutputFailureText());
     } else if (settings->midi_gm_reset && !m_gmSetupPlayed) {
         m_gmSetupPlayed = true;
         playGmSetup();
@@ -87,6 +81,24 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
         sleepMs(kSettleMs);
     }
     return midiHub.midiOutputError.isEmpty();
+}
+
+QString TAudioSystem::midiOutputFailureText() const
+{
+    const QString &error = midiHub.midiOutputError;
+    // Without a sound output the synthesizer has nothing to play on: that
+    // is the cause, not the configuration or another application.
+    if (error == TMidiOutputFluidsynth::noSoundOutputText())
+        return error
+               + tr("\n\nQuestions cannot be heard this session.  Connect speakers or "
+                    "headphones, or choose another sound output in the Administration menu "
+                    "(or notify your administrator), and start the program again.");
+    return tr("An error occurred opening the MIDI output device.  MIDI will be unavailable "
+              "this session.  This may be due to a configuration error, which you can "
+              "correct in the Administration menu (or notify your administrator), or "
+              "another application may be using the device.\n\nThe error message "
+              "is:\n\n")
+           + error;
 }
 
 void TAudioSystem::watchMidiOutput()

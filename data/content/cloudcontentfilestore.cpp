@@ -101,7 +101,9 @@ bool TCloudContentFileStore::readCacheFile(const QUuid &uuid, QByteArray &data,
         return false;
     data = file.readAll();
     const QString known = contentHashCache().value(uuid);
-    if (file.error() == QFileDevice::NoError
+    // A copy of another length is damaged whatever hash is known: left by
+    // an older build, a disk error or a copy by hand.
+    if (file.error() == QFileDevice::NoError && hasStatedLength(uuid, data.size())
         && (known.isEmpty() || computeHash(data, result) == known))
         return true;
     // A copy that is not the item's bytes is no copy.
@@ -179,20 +181,22 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
 bool TCloudContentFileStore::writeCacheFile(const QUuid &uuid, const QByteArray &data) const
 {
     QSaveFile file(cacheFilePath(uuid));
-    if (!file.open(QIODevice::WriteOnly))
+    const auto failed = [&file, &uuid](const QString &cause) {
+        qCWarning(lcCloudContentFileStore) << "The cache file of" << uuid << "was not written:" << cause;
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
     for (qint64 offset = 0; offset < data.size(); offset += cacheWritePiece) {
         const qint64 piece = qMin(cacheWritePiece, data.size() - offset);
         if (file.write(data.constData() + offset, piece) != piece) {
+            // Cancelling replaces the write's error by its own.
+            const QString cause = file.errorString();
             file.cancelWriting();
-            break;
+            return failed(cause);
         }
     }
-    if (file.commit())
-        return true;
-    qCWarning(lcCloudContentFileStore) << "The cache file of" << uuid << "was not written:"
-                                       << file.errorString();
-    return false;
+    return file.commit() || failed(file.errorString());
 }
 
 bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *device, const QString &fileName,
@@ -279,7 +283,7 @@ void TCloudContentFileStore::clearCaches()
 bool TCloudContentFileStore::hasUsableCopy(const QUuid &uuid) const
 {
     QFile file(cacheFilePath(uuid));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || !hasStatedLength(uuid, file.size()))
         return false;
     return isValidated(uuid) || !m_revalidate;
 }

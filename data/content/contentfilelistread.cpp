@@ -1,6 +1,7 @@
 #include "data/content/contentfilelist.h"
 
 #include "core/base/taskresult.h"
+#include "data/content/contentfilestore.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/sqlfilters.h"
 #include "data/db/sqlquery.h"
@@ -105,6 +106,8 @@ bool TContentFileList::readFiles(TTaskResult &result, const QSqlDatabase &databa
         file->UUID = QUuid(query.valueStringAt(uuid));
         file->EDITABLE = query.valueBoolAt(editable);
         file->SIZE_KB = query.valueIntAt(sizeKb);
+        if (!file->UUID.isNull())
+            TContentFileStore::contentLengthCache().insert(file->UUID, file->SIZE_KB);
         append(file);
     }
     return true;

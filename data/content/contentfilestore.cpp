@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcContentFileStore, "content_file_store")
 namespace {
 
 constexpr qint64 hashBlockSize = 16384;
+constexpr qint64 lengthUnitBytes = 1024;
 constexpr double wholePercent = 100.0;
 
 TContentFileStore *currentStore = nullptr;
@@ -31,6 +32,21 @@ QHash<QUuid, QString> &TContentFileStore::contentHashCache()
 {
     static QHash<QUuid, QString> cache;
     return cache;
+}
+
+QHash<QUuid, int> &TContentFileStore::contentLengthCache()
+{
+    static QHash<QUuid, int> cache;
+    return cache;
+}
+
+bool TContentFileStore::hasStatedLength(const QUuid &uuid, qint64 bytes)
+{
+    const int statedKb = contentLengthCache().value(uuid, 0);
+    if (statedKb <= 0)
+        return true;
+    const qint64 roundedUpKb = (bytes + lengthUnitBytes - 1) / lengthUnitBytes;
+    return qAbs(roundedUpKb - statedKb) <= 1;
 }
 
 bool TContentFileStore::fetchExisting(const QUuid &uuid, QByteArray &data, TTaskResult &result)

@@ -56,6 +56,13 @@ public:
 
     // The item hashes of the process, by UUID.
     static QHash<QUuid, QString> &contentHashCache();
+    // The items' lengths in kilobytes as the library's rows state them, by
+    // UUID; reading the library's items fills it.
+    static QHash<QUuid, int> &contentLengthCache();
+    // Whether bytes of that count are as long as the library states the
+    // item to be, within the kilobyte its rounding leaves; true when it
+    // states no length.
+    static bool hasStatedLength(const QUuid &uuid, qint64 bytes);
 
     QSqlDatabase *database() const { return m_database; }
 

@@ -106,6 +106,11 @@ QString TAlsaPcm::configure(const Shape &wished)
     return QString();
 }
 
+bool TAlsaPcm::isServed() const
+{
+    return m_pcm && snd_pcm_type(m_pcm) == SND_PCM_TYPE_IOPLUG;
+}
+
 void TAlsaPcm::close()
 {
     if (!m_pcm)

@@ -60,6 +60,10 @@ public:
     unsigned channels() const { return m_channels; }
     unsigned periodFrames() const { return m_periodFrames; }
     unsigned periods() const { return m_periods; }
+    // Whether an external plugin serves the PCM, as ALSA's plugins for the
+    // sound servers do: the device is then a server's stream, whose timing
+    // the server keeps.
+    bool isServed() const;
 
 private:
     QString configure(const Shape &wished);

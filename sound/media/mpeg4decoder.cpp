@@ -20,8 +20,18 @@ namespace {
 
 constexpr int mp4IoBufferSize = 32768;
 // Decoded before a frame that a seek lands on, so that the decoder's
-// overlap is filled again when that frame comes out.
+// overlap is filled again when that frame comes out. A seek this close to
+// the start opens the file afresh instead: the encoder's delay at the start
+// is dropped only by a decoder that reads the file from its first packet
+// with what the container says about that delay.
 constexpr qint64 mp4SeekPreroll = 4096;
+constexpr int adtsSyncSize = 2;
+constexpr unsigned char adtsSyncFirst = 0xFF;
+// The second byte of an ADTS header: the rest of the sync word and layer
+// 0, whatever the MPEG version and the checksum flag; MP3's layers are
+// not 0.
+constexpr unsigned char adtsSyncMask = 0xF6;
+constexpr unsigned char adtsSyncSecond = 0xF0;
 
 int mp4ReadDevice(void *device, uint8_t *buffer, int size)
 {
@@ -37,6 +47,15 @@ int64_t mp4SeekDevice(void *device, int64_t offset, int whence)
     return deviceSeek(io, offset, whence & ~AVSEEK_FORCE) == 0 ? io->pos() : AVERROR(EIO);
 }
 
+// Whether the device's data, from where it stands, begins with an ADTS
+// header: AAC frames without a container.
+bool startsWithAdts(QIODevice *device)
+{
+    const QByteArray head = device->peek(adtsSyncSize);
+    return head.size() == adtsSyncSize && static_cast<unsigned char>(head.at(0)) == adtsSyncFirst
+           && (static_cast<unsigned char>(head.at(1)) & adtsSyncMask) == adtsSyncSecond;
+}
+
 } // namespace
 
 struct TMpeg4Decoder::Private
@@ -44,12 +63,21 @@ struct TMpeg4Decoder::Private
     explicit Private(QIODevice *device) : device(device) {}
     ~Private();
 
+    // Opens the container and the decoder from the device's start as far
+    // as the first packet; the status, error FFmpeg's.
+    OpenStatus start(int &error);
+    void closeDecoder();
+    // The frames of a stream whose container states no length: its packets
+    // counted, then the decoder opened afresh.
+    int countFrames();
     // Decodes the next frame of the track behind what is held; a negative
     // error, AVERROR_EOF at the end.
     int decodeFrame();
     int convert();
 
     QIODevice *device;
+    qint64 begin = 0;
+    bool adts = false;
     AVIOContext *io = nullptr;
     AVFormatContext *format = nullptr;
     AVCodecContext *codec = nullptr;
@@ -74,14 +102,82 @@ struct TMpeg4Decoder::Private
 
 TMpeg4Decoder::Private::~Private()
 {
+    closeDecoder();
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+}
+
+void TMpeg4Decoder::Private::closeDecoder()
+{
     swr_free(&converter);
+    sampleFormat = AV_SAMPLE_FMT_NONE;
     avcodec_free_context(&codec);
     avformat_close_input(&format);
     if (io)
         av_freep(&io->buffer);
     avio_context_free(&io);
-    av_packet_free(&packet);
-    av_frame_free(&frame);
+    draining = false;
+    failure = 0;
+    converted.clear();
+    held = 0;
+    decodedEnd = 0;
+    wanted = 0;
+}
+
+TMpeg4Decoder::OpenStatus TMpeg4Decoder::Private::start(int &error)
+{
+    error = AVERROR(EIO);
+    if (!device->seek(begin))
+        return Unreadable;
+    format = avformat_alloc_context();
+    auto *buffer = static_cast<uint8_t *>(av_malloc(mp4IoBufferSize));
+    io = avio_alloc_context(buffer, mp4IoBufferSize, 0, device, mp4ReadDevice, nullptr, mp4SeekDevice);
+    if (!io)
+        av_free(buffer);
+    error = AVERROR(ENOMEM);
+    if (!format || !io)
+        return Unreadable;
+    format->pb = io;
+    format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    const char *container = adts ? "aac" : "mov";
+    if ((error = avformat_open_input(&format, nullptr, av_find_input_format(container), nullptr)) < 0
+        || (error = avformat_find_stream_info(format, nullptr)) < 0)
+        return Unreadable;
+    const AVCodec *decoder = nullptr;
+    stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    error = stream;
+    if (stream == AVERROR_DECODER_NOT_FOUND)
+        return CodecMissing;
+    if (stream < 0)
+        return Unreadable;
+    const AVStream *track = format->streams[stream];
+    codec = avcodec_alloc_context3(decoder);
+    error = AVERROR(ENOMEM);
+    if (!codec || (error = avcodec_parameters_to_context(codec, track->codecpar)) < 0)
+        return Unreadable;
+    codec->pkt_timebase = track->time_base;
+    if ((error = avcodec_open2(codec, decoder, nullptr)) < 0)
+        return Unreadable;
+    error = 0;
+    return Opened;
+}
+
+int TMpeg4Decoder::Private::countFrames()
+{
+    const AVRational timeBase = format->streams[stream]->time_base;
+    qint64 total = 0;
+    int status = 0;
+    while ((status = av_read_frame(format, packet)) == 0) {
+        if (packet->stream_index == stream)
+            total += av_rescale_q(packet->duration, timeBase, AVRational{1, rate});
+        av_packet_unref(packet);
+    }
+    if (status != AVERROR_EOF)
+        return status;
+    frames = total;
+    closeDecoder();
+    int error = 0;
+    return start(error) == Opened ? 0 : error;
 }
 
 int TMpeg4Decoder::Private::decodeFrame()
@@ -152,41 +248,26 @@ TMpeg4Decoder::OpenStatus TMpeg4Decoder::open(int &error)
     av_log_set_level(AV_LOG_QUIET);
     d->packet = av_packet_alloc();
     d->frame = av_frame_alloc();
-    d->format = avformat_alloc_context();
-    auto *buffer = static_cast<uint8_t *>(av_malloc(mp4IoBufferSize));
-    d->io = avio_alloc_context(buffer, mp4IoBufferSize, 0, d->device, mp4ReadDevice, nullptr, mp4SeekDevice);
-    if (!d->io)
-        av_free(buffer);
     error = AVERROR(ENOMEM);
-    if (!d->packet || !d->frame || !d->format || !d->io)
+    if (!d->packet || !d->frame)
         return Unreadable;
-    d->format->pb = d->io;
-    d->format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if ((error = avformat_open_input(&d->format, nullptr, av_find_input_format("mov"), nullptr)) < 0
-        || (error = avformat_find_stream_info(d->format, nullptr)) < 0)
-        return Unreadable;
-    const AVCodec *decoder = nullptr;
-    d->stream = av_find_best_stream(d->format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    error = d->stream;
-    if (d->stream == AVERROR_DECODER_NOT_FOUND)
-        return CodecMissing;
-    if (d->stream < 0)
-        return Unreadable;
-    const AVStream *track = d->format->streams[d->stream];
-    d->codec = avcodec_alloc_context3(decoder);
-    error = AVERROR(ENOMEM);
-    if (!d->codec || (error = avcodec_parameters_to_context(d->codec, track->codecpar)) < 0)
-        return Unreadable;
-    d->codec->pkt_timebase = track->time_base;
-    if ((error = avcodec_open2(d->codec, decoder, nullptr)) < 0)
-        return Unreadable;
+    d->begin = d->device->pos();
+    d->adts = startsWithAdts(d->device);
+    const OpenStatus status = d->start(error);
+    if (status != Opened)
+        return status;
     d->rate = d->codec->sample_rate;
     d->channels = d->codec->ch_layout.nb_channels;
     error = AVERROR_INVALIDDATA;
     if (d->rate <= 0 || d->channels <= 0)
         return Unreadable;
-    if (track->duration > 0)
+    const AVStream *track = d->format->streams[d->stream];
+    // ADTS states no length; what FFmpeg estimates from the bit rate is not
+    // the frames decoded.
+    if (track->duration > 0 && !d->adts)
         d->frames = av_rescale_q(track->duration, track->time_base, AVRational{1, d->rate});
+    else if ((error = d->countFrames()) < 0)
+        return Unreadable;
     error = 0;
     return Opened;
 }
@@ -228,9 +309,16 @@ qint64 TMpeg4Decoder::read(float *samples, qint64 count)
 
 int TMpeg4Decoder::seek(qint64 frame)
 {
+    if (frame <= mp4SeekPreroll) {
+        d->closeDecoder();
+        int error = 0;
+        if (d->start(error) != Opened)
+            return error < 0 ? error : AVERROR_INVALIDDATA;
+        d->wanted = frame;
+        return 0;
+    }
     const AVStream *track = d->format->streams[d->stream];
-    const qint64 from = av_rescale_q(std::max<qint64>(frame - mp4SeekPreroll, 0), AVRational{1, d->rate},
-                                     track->time_base);
+    const qint64 from = av_rescale_q(frame - mp4SeekPreroll, AVRational{1, d->rate}, track->time_base);
     const int status = av_seek_frame(d->format, d->stream, from, AVSEEK_FLAG_BACKWARD);
     if (status < 0)
         return status;

@@ -7,10 +7,12 @@
 
 class QIODevice;
 
-// The first audio track of an MPEG-4 file (AAC, Apple Lossless) decoded
-// through FFmpeg's libraries from a device that can seek, as interleaved
-// floats in the file's own channels and rate. Only the MPEG-4 container is
-// read, whatever the bytes claim to be. The device must outlive the decoder.
+// The first audio track of an MPEG-4 file (AAC, Apple Lossless), or AAC in
+// ADTS frames, decoded through FFmpeg's libraries from a device that can
+// seek, as interleaved floats in the file's own channels and rate. Data
+// that begins with an ADTS header is read as ADTS, anything else as the
+// MPEG-4 container, whatever the bytes claim to be. The device must outlive
+// the decoder.
 class TMpeg4Decoder
 {
     Q_DISABLE_COPY(TMpeg4Decoder)
@@ -25,14 +27,17 @@ public:
     OpenStatus open(int &error);
     int sampleRate() const;
     int channels() const;
-    // The length in frames, as the file states it.
+    // The length in frames, as the file states it; for ADTS, which states
+    // none, its frames counted at opening.
     qint64 frames() const;
 
     // Reads up to count frames into samples (count times channels floats);
     // the number read, 0 at the end, FFmpeg's negative error when the data
     // cannot be decoded.
     qint64 read(float *samples, qint64 count);
-    // The next frame read is the frame given; 0 or FFmpeg's error.
+    // The next frame read is the frame given; 0 or FFmpeg's error. Near
+    // the start the file is opened afresh, so that what follows is what a
+    // first reading gives, the encoder's delay dropped as at opening.
     int seek(qint64 frame);
 
 private:

@@ -359,7 +359,8 @@ bool TSndfileSource::isAppleLossless(QIODevice *device, TTaskResult &result)
 QStringList TSndfileSource::systemDecoderExtensions()
 {
     static const QStringList extensions = {QStringLiteral("mp3"), QStringLiteral("mp4"),
-                                           QStringLiteral("m4a"), QStringLiteral("aif"),
-                                           QStringLiteral("aiff"), QStringLiteral("caf")};
+                                           QStringLiteral("m4a"), QStringLiteral("aac"),
+                                           QStringLiteral("aif"), QStringLiteral("aiff"),
+                                           QStringLiteral("caf")};
     return extensions;
 }

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcFluidsynth, "sound.midi.fluidsynth")
 
 namespace {
@@ -72,37 +74,56 @@ void TMidiOutputFluidsynth::applySettings()
     // follows whatever holds.
     fluid_settings_setint(m_settings, "audio.period-size", settings->fluidsynth_period_size);
     fluid_settings_setint(m_settings, "audio.periods", settings->fluidsynth_periods);
+    fluid_settings_getint(m_settings, "audio.periods", &m_wishedPeriods);
     fluid_settings_setnum(m_settings, "synth.sample-rate", PreferredSampleRate);
 }
 
-void TMidiOutputFluidsynth::followDeviceRate(const QString &pcm)
+void TMidiOutputFluidsynth::followDevice(const QString &pcm)
 {
     int periodSize = 0;
-    int periods = 0;
     double synthRate = 0;
     fluid_settings_getint(m_settings, "audio.period-size", &periodSize);
-    fluid_settings_getint(m_settings, "audio.periods", &periods);
     fluid_settings_getnum(m_settings, "synth.sample-rate", &synthRate);
+    fluid_settings_setint(m_settings, "audio.periods", m_wishedPeriods);
     TAlsaPcm probe;
     TAlsaPcm::Shape wished;
     wished.channels = StereoChannels;
     wished.rate = PreferredSampleRate;
     wished.periodFrames = unsigned(periodSize);
-    wished.periods = unsigned(periods);
+    wished.periods = unsigned(m_wishedPeriods);
+    m_deviceRate = 0;
+    m_devicePeriodFrames = 0;
+    m_devicePeriodCount = 0;
     // A device that does not open now fails FluidSynth's own open, which
     // tells the user; a rate from it means nothing.
-    if (!probe.open(pcm, QByteArray(), false, wished).isEmpty() || probe.rate() == 0
-        || double(probe.rate()) == synthRate)
+    if (!probe.open(pcm, QByteArray(), false, wished).isEmpty() || probe.rate() == 0)
         return;
-    const unsigned deviceRate = probe.rate();
+    const qint64 serverFrames = qint64(ServerBufferMs) * probe.rate() / qint64(MsPerSecond);
+    const qint64 bufferFrames = qint64(probe.periodFrames()) * probe.periods();
+    if (probe.isServed() && probe.periodFrames() > 0 && bufferFrames < serverFrames) {
+        wished.periods = unsigned((serverFrames + probe.periodFrames() - 1) / probe.periodFrames());
+        probe.close();
+        if (!probe.open(pcm, QByteArray(), false, wished).isEmpty() || probe.rate() == 0)
+            return;
+        fluid_settings_setint(m_settings, "audio.periods", int(wished.periods));
+    }
+    // FluidSynth asks the device as the probe did, and is given the same.
+    m_deviceRate = probe.rate();
+    m_devicePeriodFrames = probe.periodFrames();
+    m_devicePeriodCount = probe.periods();
     probe.close();
+    if (m_devicePeriodFrames != unsigned(periodSize) || m_devicePeriodCount != unsigned(m_wishedPeriods))
+        qCInfo(lcFluidsynth, "The sound output device plays %u periods of %u frames (asked: %d of %d).",
+               m_devicePeriodCount, m_devicePeriodFrames, m_wishedPeriods, periodSize);
+    if (double(m_deviceRate) == synthRate)
+        return;
     // A new synthesizer would have to load the sound fonts again; FluidSynth
     // still changes the rate of this one in place.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    fluid_synth_set_sample_rate(m_synth, float(deviceRate));
+    fluid_synth_set_sample_rate(m_synth, float(m_deviceRate));
 #pragma GCC diagnostic pop
-    fluid_settings_setnum(m_settings, "synth.sample-rate", double(deviceRate));
+    fluid_settings_setnum(m_settings, "synth.sample-rate", double(m_deviceRate));
 }
 
 void TMidiOutputFluidsynth::setIdleStopMs(int ms)
@@ -120,24 +141,25 @@ int TMidiOutputFluidsynth::renderCallback(void *data, int frames, int, float *[]
 
 int TMidiOutputFluidsynth::renderPeriod(int frames, float *left, float *right)
 {
-    if (m_silentFrames >= m_idleStopFrames && !m_driverQuitting) {
-        // Nothing sounds: the device runs dry while the thread blocks, and
-        // FluidSynth's driver starts it again with the next period.
-        m_rendering = false;
-        m_rendererAsleep = true;
-        while (!m_messageArrived && !m_driverQuitting)
-            m_rendererWake.wait(-1);
-        m_rendererAsleep = false;
-        m_rendering = true;
-    }
     if (m_messageArrived.exchange(false))
         m_silentFrames = 0;
-    fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
-    ++m_renderedPeriods;
-    if (fluid_synth_get_active_voice_count(m_synth) == 0)
-        m_silentFrames += frames;
-    else
-        m_silentFrames = 0;
+    if (m_silentFrames >= m_idleStopFrames) {
+        // Nothing sounds: the device goes on playing, silence, which costs
+        // no rendering.
+        m_rendering = false;
+        std::fill_n(left, frames, 0.0F);
+        std::fill_n(right, frames, 0.0F);
+    } else {
+        m_rendering = true;
+        fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
+        if (fluid_synth_get_active_voice_count(m_synth) == 0)
+            m_silentFrames += frames;
+        else
+            m_silentFrames = 0;
+    }
+    ++m_devicePeriods;
+    if (m_startWaiting)
+        m_periodWake.wake();
     return FLUID_OK;
 }
 
@@ -145,13 +167,31 @@ void TMidiOutputFluidsynth::deleteAudioDriver()
 {
     if (!m_audioDriver)
         return;
-    // FluidSynth joins its thread, which may be blocked in the renderer.
-    m_driverQuitting = true;
-    m_rendererWake.wake();
+    // FluidSynth joins its thread.
     delete_fluid_audio_driver(m_audioDriver);
     m_audioDriver = nullptr;
-    m_driverQuitting = false;
     m_rendering = false;
+}
+
+void TMidiOutputFluidsynth::waitUntilPlaying()
+{
+    // The thread fills the device's buffer at once and then hands it a
+    // period whenever the device has played one: a buffer's worth more
+    // means the device plays. A device that gave no periods counts as
+    // having the settings' ones.
+    int periods = int(m_devicePeriodCount);
+    if (periods == 0)
+        fluid_settings_getint(m_settings, "audio.periods", &periods);
+    const qint64 playing = m_devicePeriods + 2 * qint64(periods) + 1;
+    m_startWaiting = true;
+    m_periodWake.waitUntil([&] { return m_devicePeriods >= playing; }, StartWaitMs);
+    m_startWaiting = false;
+    m_periodWake.clear();
+}
+
+QString TMidiOutputFluidsynth::noSoundOutputText()
+{
+    return tr("No sound output device could be opened.");
 }
 
 const QStringList &TMidiOutputFluidsynth::defaultSoundFonts()
@@ -222,7 +262,7 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
     // The current sound output device, looked up by its name.
     const QString pcm = alsaPcmOfDevice(alsaListDevices(false),
                                         TProgramSettings::instance()->waveOutputDeviceInUse);
-    followDeviceRate(pcm);
+    followDevice(pcm);
     fluid_settings_setstr(m_settings, "audio.alsa.device", pcm.toUtf8().constData());
     double rate = 0;
     fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
@@ -231,9 +271,13 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
     m_silentFrames = 0;
     m_rendering = true;
     m_audioDriver = new_fluid_audio_driver2(m_settings, &TMidiOutputFluidsynth::renderCallback, this);
-    if (!m_audioDriver)
+    if (!m_audioDriver) {
         m_rendering = false;
-    return m_audioDriver != nullptr;
+        return false;
+    }
+    // What is sent before the device plays would come late.
+    waitUntilPlaying();
+    return true;
 }
 
 QString TMidiOutputFluidsynth::open()
@@ -246,7 +290,7 @@ QString TMidiOutputFluidsynth::open()
     if (!loadSoundFonts(result))
         return result.message();
     if (!startAudioDriver(true))
-        return tr("No sound output device could be opened.");
+        return noSoundOutputText();
     isOpen = true;
     return QString();
 }
@@ -273,8 +317,6 @@ void TMidiOutputFluidsynth::sendShort(quint32 message)
     if (!isOpen)
         return;
     m_messageArrived = true;
-    if (m_rendererAsleep)
-        m_rendererWake.wake();
     trackMessage(message);
     const int status = int(message & 0xFF);
     const int data1 = int((message >> 8) & 0x7F);
@@ -323,6 +365,8 @@ void TMidiOutputFluidsynth::setMasterVolume(int)
 
 int TMidiOutputFluidsynth::latencyMs()
 {
+    if (m_deviceRate > 0)
+        return int(qint64(m_devicePeriodFrames) * m_devicePeriodCount * MsPerSecond / m_deviceRate);
     double sampleRate = 0;
     int periods = 0;
     int periodSize = 0;

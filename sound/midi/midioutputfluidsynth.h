@@ -18,11 +18,15 @@ Q_DECLARE_LOGGING_CATEGORY(lcFluidsynth)
 
 // The built-in synthesizer: FluidSynth renders the messages and plays them
 // through its ALSA driver on the current sound output device, at 48 kHz
-// where the device offers it, in the periods the program settings give.
-// After IdleStopMs of silence the driver's thread stops rendering and
-// blocks until the next message, which it renders at once. The sound fonts
-// load once, from the configured list or the default one, and stay loaded
-// until the object goes.
+// where the device offers it, in periods near those the program settings
+// give; a sound server's stream gets ServerBufferMs at least, as a thread
+// without real-time priority lets a shorter one run dry under load and the
+// server answers that with a new stream, which starts late. The device is
+// never left to run dry: after IdleStopMs of silence the driver's thread
+// stops rendering and hands it silence until the next message. Opening
+// returns once the device plays, and the latency reported is the one the
+// device gave. The sound fonts load once, from the configured list or the
+// default one, and stay loaded until the object goes.
 class TMidiOutputFluidsynth : public TMidiOutput
 {
     Q_OBJECT
@@ -50,16 +54,22 @@ public:
     // while open unless forced.
     bool startAudioDriver(bool force);
 
+    // What opening answers when no sound output device opens.
+    static QString noSoundOutputText();
     static const QStringList &defaultSoundFonts();
     static bool defaultSoundFontsPresent();
 
     static constexpr int PreferredSampleRate = 48000;
     static constexpr int IdleStopMs = 3000;
+    static constexpr int ServerBufferMs = 80;
+    // How long opening waits at most for the device to play.
+    static constexpr int StartWaitMs = 2000;
     // The silence after which rendering stops; for the next driver made.
     void setIdleStopMs(int ms);
-    // Whether the driver's thread renders, and how many periods it has.
+    // Whether the driver's thread renders, and how many periods it has
+    // handed the device, silent ones too.
     bool isRendering() const { return m_rendering; }
-    qint64 renderedPeriods() const { return m_renderedPeriods; }
+    qint64 devicePeriods() const { return m_devicePeriods; }
 
 private:
     friend class FluidsynthRendering;
@@ -70,9 +80,13 @@ private:
     static bool soundFontList(QStringList &entries, TTaskResult &result);
     bool loadSoundFontList(const QStringList &entries, TTaskResult &result);
     void applySettings();
-    // Sets the synthesizer to the device's rate nearest the preferred one.
-    void followDeviceRate(const QString &pcm);
+    // Sets the synthesizer to the device's rate nearest the preferred one
+    // and keeps the periods the device gives.
+    void followDevice(const QString &pcm);
     void deleteAudioDriver();
+    // Until the device has played a buffer's worth of what the driver's
+    // thread handed it, at most StartWaitMs.
+    void waitUntilPlaying();
     static int renderCallback(void *data, int frames, int effectCount, float *effects[],
                               int outputCount, float *outputs[]);
     // On the driver's thread: one period into the two channels.
@@ -85,14 +99,22 @@ private:
     // Only ever tried: whoever comes second does not wait for the load.
     std::mutex m_loadMutex;
 
-    // The driver's thread and the senders: a message marks itself and wakes
-    // a sleeping renderer; the wake-ups are counted, so none is lost.
-    TThreadWake m_rendererWake;
+    // The periods the settings ask for, as FluidSynth took them.
+    int m_wishedPeriods = 0;
+    // The periods of the device in use, as it gave them; 0 while none was
+    // opened.
+    unsigned m_deviceRate = 0;
+    unsigned m_devicePeriodFrames = 0;
+    unsigned m_devicePeriodCount = 0;
+
+    // The driver's thread and the senders: a message marks itself. A
+    // waiting opener is woken at every period; the wake-ups are counted, so
+    // none is lost.
+    TThreadWake m_periodWake;
     std::atomic<bool> m_messageArrived{false};
-    std::atomic<bool> m_rendererAsleep{false};
-    std::atomic<bool> m_driverQuitting{false};
+    std::atomic<bool> m_startWaiting{false};
     std::atomic<bool> m_rendering{false};
-    std::atomic<qint64> m_renderedPeriods{0};
+    std::atomic<qint64> m_devicePeriods{0};
     int m_idleStopMs = IdleStopMs;
     // The driver's thread alone.
     qint64 m_silentFrames = 0;

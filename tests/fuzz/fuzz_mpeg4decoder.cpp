@@ -1,5 +1,6 @@
-// MPEG-4 audio through FFmpeg's libraries: opened, read to the end or a
-// limit, then read again after a seek to a frame from the last byte.
+// MPEG-4 audio and ADTS through FFmpeg's libraries: opened, read to the end
+// or a limit, then read again after a seek to a frame from the last byte
+// (near the start, a fresh opening).
 
 #include "fuzzinput.h"
 #include "sound/media/mpeg4decoder.h"

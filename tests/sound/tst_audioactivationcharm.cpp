@@ -215,7 +215,8 @@ void TestAudioActivationCharm::withoutSoundOutputAFailureIsShownOncePerDeviceCha
     m_output->failOpenWith(noOutput);
     sound()->openAudioDevices(&window);
     QCOMPARE(m_boxes->count(), 1);
-    QVERIFY(m_boxes->last().text.endsWith(noOutput));
+    // The cause comes first.
+    QVERIFY(m_boxes->last().text.startsWith(noOutput));
 
     constexpr int kActivations = 10;
     for (int i = 0; i < kActivations; ++i) {

@@ -260,6 +260,9 @@ void TestAudioSystem::missingWaveOutputNameSelectsTheDefault()
     TAudioSystem *sound = TAudioSystem::instance();
 
     settings->waveOutputDeviceInUse = QStringLiteral("Unplugged");
+    // The fall-back is told.
+    QTest::ignoreMessage(QtWarningMsg,
+                         "The sound output device \"Unplugged\" is not available; \"Speakers\" plays instead.");
     QCOMPARE(sound->waveOutputVolume(), 100);
     QCOMPARE(sound->waveOutput(), static_cast<TWaveOutput *>(speakers));
 

@@ -185,14 +185,32 @@ void TestAudioSystemDevices::missingOutputNameSelectsTheFirstOutput()
 void TestAudioSystemDevices::failingOutputOpenWarns_data()
 {
     QTest::addColumn<bool>("withParent");
-    QTest::newRow("with a parent") << true;
-    QTest::newRow("without") << false;
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("text");
+    const QString configuration = QStringLiteral(
+        "An error occurred opening the MIDI output device.  MIDI will be "
+        "unavailable this session.  This may be due to a configuration "
+        "error, which you can correct in the Administration menu (or "
+        "notify your administrator), or another application may be using "
+        "the device.\n\nThe error message is:\n\n");
+    QTest::newRow("with a parent") << true << kOutputFailure << configuration + kOutputFailure;
+    QTest::newRow("without") << false << kOutputFailure << QString();
+    // With no sound output the box says so first.
+    const QString noOutput = QStringLiteral("No sound output device could be opened.");
+    QTest::newRow("no sound output")
+        << true << noOutput
+        << noOutput
+               + QStringLiteral("\n\nQuestions cannot be heard this session.  Connect speakers or "
+                                "headphones, or choose another sound output in the Administration "
+                                "menu (or notify your administrator), and start the program again.");
 }
 
 void TestAudioSystemDevices::failingOutputOpenWarns()
 {
     QFETCH(bool, withParent);
-    m_devices->addMidiOutput(QStringLiteral("Synth"))->failOpenWith(kOutputFailure);
+    QFETCH(QString, error);
+    QFETCH(QString, text);
+    m_devices->addMidiOutput(QStringLiteral("Synth"))->failOpenWith(error);
     QWidget parent;
     QVERIFY(!sound()->openMidiOutput(withParent ? &parent : nullptr));
     QCOMPARE(m_boxes->count(), withParent ? 1 : 0);
@@ -200,13 +218,7 @@ void TestAudioSystemDevices::failingOutputOpenWarns()
         return;
     QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI output"));
     QCOMPARE(m_boxes->last().icon, QMessageBox::Warning);
-    QCOMPARE(m_boxes->last().text,
-             QStringLiteral("An error occurred opening the MIDI output device.  MIDI will be "
-                            "unavailable this session.  This may be due to a configuration "
-                            "error, which you can correct in the Administration menu (or "
-                            "notify your administrator), or another application may be using "
-                            "the device.\n\nThe error message is:\n\n")
-                 + kOutputFailure);
+    QCOMPARE(m_boxes->last().text, text);
 }
 
 void TestAudioSystemDevices::midiOutputSwitchedOffDetachesThePlayer()

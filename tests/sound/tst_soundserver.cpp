@@ -7,6 +7,8 @@
 #include "sound/audio/waveoutput.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
+#include "sound/midi/midioutput.h"
+#include "sound/midi/midioutputfluidsynth.h"
 #include "sound/midi/midisystem.h"
 #include "student/settingsmidiout.h"
 #include "student/settingswaveoptions.h"
@@ -18,6 +20,7 @@
 #include "support/testregistry.h"
 #include "support/testtones.h"
 #include "theory/notes/midiplaynote.h"
+#include "theory/midifile/smf.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
 #include "widgets/combobox.h"
@@ -26,8 +29,11 @@
 #include <QDir>
 #include <QMap>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The program on a desktop's sound server: a PulseAudio server of the
@@ -49,6 +55,8 @@ private slots:
     void waveAndQuestionSoundTogether_data();
     void waveAndQuestionSoundTogether();
     void settingsPageShowsTheLists();
+    void replayAfterSilenceSoundsWhole();
+    void firstNotesAfterOpeningSoundWhole();
 
 private:
     TemporaryHome m_home;
@@ -107,6 +115,183 @@ QMap<int, int> notesInRecording(const QVector<float> &samples)
             ++frames[note];
     }
     return frames;
+}
+
+// An interval question as the interval drills build it: a crotchet and a
+// minim, then the second interval likewise, on the flute. The pitches lie
+// within an octave, so that no note is another's overtone, and apart from
+// the WAV tone.
+const QString intervalQuestionMusic = QStringLiteral("L4N69L2N74L4N71L2N78");
+// One interval in crotchets: the question right after opening.
+const QString openingQuestionMusic = QStringLiteral("L4N69L4N74");
+constexpr int questionTempo = 90;
+constexpr int openingTempo = 160;
+// The silence before the replay: past the synthesizer's own idle time, by
+// which the device had run dry.
+constexpr int replaySilenceMs = TMidiOutputFluidsynth::IdleStopMs + 1000;
+constexpr int openingRuns = 20;
+// Every note sounds for this share of its written length at least, and
+// starts this close to its place.
+constexpr double heldShare = 0.9;
+constexpr double placeToleranceMs = 50.0;
+// What the recorder of the monitor adds to the way to the sink.
+constexpr double recorderLatencyMs = 20.0;
+// After the question's last note: its release, and the recorder's delay.
+constexpr int questionTailMs = 500;
+
+// The recording is measured in windows of 40 ms every 10 ms: a note sounds
+// in the windows where its fundamental has a tenth of the amplitude it
+// reaches at most.
+constexpr int traceWindow = SoundServer::SampleRate / 25;
+constexpr int traceHop = SoundServer::SampleRate / 100;
+constexpr double traceSoundingShare = 0.1;
+
+struct NotePlace
+{
+    int note = 0;
+    double startMs = 0;
+    double lengthMs = 0;
+};
+
+void makeQuestion(TSMF &smf, const QString &music, int tempo)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, music, true);
+    smf.setTimeSig(TTimeSigClass::ts44);
+    smf.setTempo(tempo);
+    smf.setNotes(notes, 0);
+    smf.insertProgramChange(TSMF::MusicTrack, 1, questionFlute);
+}
+
+// Where the player puts each note of the file, from the start of playing.
+QVector<NotePlace> writtenPlaces(const TSMF &smf, const TMidiPlay &player)
+{
+    QVector<NotePlace> places;
+    for (int i = 0; i < smf.eventCount(); ++i) {
+        const TSMFEvent event = smf.event(i);
+        const bool on = event.type == TSMFEvent::evNoteOn && event.secondData() > 0;
+        if (on) {
+            places.append({event.firstData(), double(player.ticksToMs(event.tick)), 0});
+            continue;
+        }
+        if (event.type != TSMFEvent::evNoteOff && event.type != TSMFEvent::evNoteOn)
+            continue;
+        for (NotePlace &place : places) {
+            if (place.note == event.firstData() && place.lengthMs == 0)
+                place.lengthMs = player.ticksToMs(event.tick) - place.startMs;
+        }
+    }
+    return places;
+}
+
+// The amplitude of a sine at the frequency in the window, through a Hann
+// window, whose coherent gain is a half.
+double fundamentalAmplitude(const float *samples, int count, double hz)
+{
+    const double coefficient = 2.0 * std::cos(2.0 * M_PI * hz / SoundServer::SampleRate);
+    double previous = 0;
+    double beforePrevious = 0;
+    for (int i = 0; i < count; ++i) {
+        const double window = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / (count - 1));
+        const double next = samples[i] * window + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = next;
+    }
+    const double power = previous * previous + beforePrevious * beforePrevious
+                         - coefficient * previous * beforePrevious;
+    return 4.0 * std::sqrt(qMax(power, 0.0)) / count;
+}
+
+double traceStepMs(int steps)
+{
+    return double(steps) * traceHop * millisecondsPerSecond / SoundServer::SampleRate;
+}
+
+// Each note as the recording holds it from the sample given: its longest
+// run of windows at a tenth of its greatest amplitude or more, where that run
+// starts (a window counted at its centre) and how long it lasts.
+QVector<NotePlace> heardPlaces(const QVector<float> &samples, int from, const QVector<NotePlace> &written)
+{
+    QVector<NotePlace> heard;
+    for (const NotePlace &place : written) {
+        QVector<double> trace;
+        for (int at = from; at + traceWindow <= samples.size(); at += traceHop)
+            trace.append(fundamentalAmplitude(samples.constData() + at, traceWindow,
+                                              dsp::midiToHz(float(place.note))));
+        const double peak = trace.isEmpty() ? 0 : *std::max_element(trace.cbegin(), trace.cend());
+        int bestStart = -1;
+        int bestLength = 0;
+        int runStart = -1;
+        for (int step = 0; step <= trace.size(); ++step) {
+            const bool sounding = step < trace.size() && peak > 0 && trace.at(step) >= traceSoundingShare * peak;
+            if (sounding && runStart < 0)
+                runStart = step;
+            if (!sounding && runStart >= 0) {
+                if (step - runStart > bestLength) {
+                    bestLength = step - runStart;
+                    bestStart = runStart;
+                }
+                runStart = -1;
+            }
+        }
+        const double centreMs = 0.5 * traceWindow * millisecondsPerSecond / SoundServer::SampleRate;
+        heard.append({place.note, bestStart < 0 ? -1.0 : traceStepMs(bestStart) + centreMs,
+                      traceStepMs(bestLength)});
+    }
+    return heard;
+}
+
+// A question as the recording holds it: whether every note sounded for
+// its share of its written length and in its place after the first, how
+// late the first came, counted from the call and the way to the recorder,
+// and each note in words.
+struct HeardQuestion
+{
+    bool whole = false;
+    double lateMs = 0;
+    QString report;
+};
+
+// Plays the question as a drill plays one, stopping what plays first, and
+// measures the recording of it.
+HeardQuestion playQuestion(SoundServer &server, TMidiPlay &player, const TSMF &smf)
+{
+    HeardQuestion question;
+    const int anchor = server.sampleNow();
+    player.stop();
+    player.playSmf(smf, true, true, 0);
+    const QVector<NotePlace> written = writtenPlaces(smf, player);
+    const NotePlace &last = written.last();
+    const int end = anchor
+                    + int((last.startMs + last.lengthMs + questionTailMs) * SoundServer::SampleRate
+                          / millisecondsPerSecond);
+    QVector<float> samples;
+    if (!QTest::qWaitFor([&] { return (samples = server.recorded()).size() >= end; }, heardTimeoutMs)) {
+        question.report = QStringLiteral("The recording stopped.");
+        return question;
+    }
+    const double pathMs = player.output()->latencyMs() + recorderLatencyMs;
+    const QVector<NotePlace> heard = heardPlaces(samples.mid(0, end), anchor, written);
+    const NotePlace &first = heard.first();
+    question.lateMs = first.startMs - written.first().startMs - pathMs;
+    question.whole = first.startMs >= 0;
+    QStringList notes;
+    for (int i = 0; i < written.size(); ++i) {
+        const NotePlace &want = written.at(i);
+        const NotePlace &got = heard.at(i);
+        const double offMs = (got.startMs - first.startMs) - (want.startMs - written.first().startMs);
+        const bool held = got.lengthMs >= heldShare * want.lengthMs;
+        const bool inPlace = got.startMs >= 0 && qAbs(offMs) <= placeToleranceMs;
+        question.whole = question.whole && held && inPlace;
+        notes << QStringLiteral("%1: %2 ms late, %3 of %4 ms%5")
+                     .arg(want.note)
+                     .arg(got.startMs - want.startMs - pathMs, 0, 'f', 0)
+                     .arg(got.lengthMs, 0, 'f', 0)
+                     .arg(want.lengthMs, 0, 'f', 0)
+                     .arg(held && inPlace ? QString() : QStringLiteral(" (wrong)"));
+    }
+    question.report = notes.join(QStringLiteral("; "));
+    return question;
 }
 
 QString notesText(const QMap<int, int> &frames)
@@ -207,6 +392,12 @@ void TestSoundServer::waveAndQuestionSoundTogether()
 
     QList<TMidiPlayNote> question;
     parseMusicString(question, questionMusic, true);
+    // The wave output falls back as the synthesizer did, and tells so too.
+    if (gone)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("The sound output device \"%1\" is not "
+                                                       "available; \"Default\" plays instead.")
+                                            .arg(storedDevice)));
     QCOMPARE(sound->playSoundData(toneWave()), QString());
     sound->midiPlay.playNotes(question);
     QVERIFY(sound->waveOutput());
@@ -253,6 +444,60 @@ void TestSoundServer::settingsPageShowsTheLists()
     const QString path = QDir::temp().filePath(QStringLiteral("korvel-soundserver-devices.png"));
     QVERIFY(picture.save(path));
     qInfo("Picture: %s", qPrintable(path));
+}
+
+// A question replayed after a silence sounds as it did the first time:
+// every note whole and in its place.
+void TestSoundServer::replayAfterSilenceSoundsWhole()
+{
+    TProgramSettings::instance()->waveOutputDeviceInUse = defaultDevice;
+    TAudioSystem *sound = TAudioSystem::instance();
+    sound->midiPlay.selectOutput(TMidiSystem::instance()->outputNames().indexOf(synthesizerName));
+    QCOMPARE(sound->midiPlay.openOutput(true), QString());
+    // The server's stream is given a buffer that outlasts a thread held up
+    // under load, and the latency reported is the one it was given.
+    QVERIFY2(sound->midiPlay.output()->latencyMs() >= TMidiOutputFluidsynth::ServerBufferMs,
+             qPrintable(QString::number(sound->midiPlay.output()->latencyMs())));
+    QVERIFY2(m_server->startRecording(), qPrintable(m_server->errorText()));
+    TSMF smf;
+    makeQuestion(smf, intervalQuestionMusic, questionTempo);
+    const HeardQuestion played = playQuestion(*m_server, sound->midiPlay, smf);
+    QVERIFY2(played.whole && qAbs(played.lateMs) <= placeToleranceMs, qPrintable(played.report));
+    qInfo("Played: %s", qPrintable(played.report));
+
+    // The silence is what is tested: the recording holds it.
+    const int silenceEnd = m_server->recorded().size()
+                           + replaySilenceMs * SoundServer::SampleRate / millisecondsPerSecond;
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= silenceEnd, heardTimeoutMs);
+    const HeardQuestion replayed = playQuestion(*m_server, sound->midiPlay, smf);
+    QVERIFY2(replayed.whole && qAbs(replayed.lateMs) <= placeToleranceMs, qPrintable(replayed.report));
+    qInfo("Replayed: %s", qPrintable(replayed.report));
+}
+
+// The synthesizer opened while a WAV plays on the wave output, a question
+// follows at once: every time, the question sounds whole and in its place.
+void TestSoundServer::firstNotesAfterOpeningSoundWhole()
+{
+    TProgramSettings::instance()->waveOutputDeviceInUse = defaultDevice;
+    TAudioSystem *sound = TAudioSystem::instance();
+    sound->midiPlay.selectOutput(TMidiSystem::instance()->outputNames().indexOf(synthesizerName));
+    // The sound fonts load at the first opening, as at the program's start,
+    // before anything is measured.
+    QCOMPARE(sound->midiPlay.openOutput(true), QString());
+    QVERIFY2(m_server->startRecording(), qPrintable(m_server->errorText()));
+    TSMF smf;
+    makeQuestion(smf, openingQuestionMusic, openingTempo);
+    const QByteArray wave = toneWave();
+    for (int run = 1; run <= openingRuns; ++run) {
+        sound->midiPlay.openOutput(false);
+        QCOMPARE(sound->playSoundData(wave), QString());
+        QCOMPARE(sound->midiPlay.openOutput(true), QString());
+        const HeardQuestion heard = playQuestion(*m_server, sound->midiPlay, smf);
+        const QString text = QStringLiteral("Run %1: %2").arg(run).arg(heard.report);
+        QVERIFY2(heard.whole && qAbs(heard.lateMs) <= placeToleranceMs, qPrintable(text));
+        qInfo("%s", qPrintable(text));
+        sound->closeWaveOutput();
+    }
 }
 
 KORVEL_TEST_MAIN(TestSoundServer)

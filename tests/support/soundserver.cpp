@@ -9,6 +9,8 @@
 
 #include <alsa/asoundlib.h>
 
+#include <limits>
+
 namespace {
 
 // A server under a loaded machine takes a while to come up.
@@ -18,6 +20,7 @@ constexpr int recorderStartMs = 10000;
 constexpr int pollMs = 20;
 constexpr float fullScale = 32768.0f;
 constexpr int bytesPerSample = 2;
+constexpr double nsPerSecond = 1e9;
 // The last of the server's complaints kept in the reason it gives.
 constexpr int reasonLength = 2000;
 const QString serverFolderName = QStringLiteral("sound-server");
@@ -166,13 +169,31 @@ bool SoundServer::startRecording()
     if (!m_recorderProcess.waitForReadyRead(recorderStartMs))
         return fail(QStringLiteral("parec did not record the sink's monitor: ")
                     + QString::fromLocal8Bit(m_recorderProcess.readAllStandardError()).trimmed());
+    m_recordingClock.start();
+    m_recordedAhead = -std::numeric_limits<double>::infinity();
     return true;
+}
+
+double SoundServer::clockSamples() const
+{
+    return double(m_recordingClock.nsecsElapsed()) * SampleRate / nsPerSecond;
+}
+
+int SoundServer::sampleNow()
+{
+    recorded();
+    return int(clockSamples() + m_recordedAhead);
 }
 
 QVector<float> SoundServer::recorded()
 {
+    // Whatever the recorder wrote until now, not only what the event loop
+    // took from it last.
+    while (m_recorderProcess.waitForReadyRead(0)) {
+    }
     m_recording += m_recorderProcess.readAllStandardOutput();
     QVector<float> samples(m_recording.size() / bytesPerSample);
+    m_recordedAhead = qMax(m_recordedAhead, samples.size() - clockSamples());
     const char *bytes = m_recording.constData();
     for (int i = 0; i < samples.size(); ++i)
         samples[i] = float(qFromLittleEndian<qint16>(bytes + i * bytesPerSample)) / fullScale;

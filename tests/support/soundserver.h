@@ -4,6 +4,7 @@
 #include "support/childprocess.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QVector>
 
@@ -35,19 +36,29 @@ public:
     // Records the sink's monitor, mono 16-bit at SampleRate, from now on,
     // leaving any recording before; false with the reason in errorText().
     bool startRecording();
-    // What was recorded so far, as -1..1.
+    // What was recorded up to now, as -1..1.
     QVector<float> recorded();
+    // The sample of the recording that the sink plays now. The recorder
+    // hands its samples over late, by however long it waited for the
+    // processor: now is reckoned from the clock and the most punctual
+    // handing over seen.
+    int sampleNow();
 
 private:
     bool fail(const QString &reason);
     bool writeConfiguration() const;
     bool waitUntilAnswering();
+    // The samples the clock counted since the recording began.
+    double clockSamples() const;
 
     QString m_home;
     QString m_socketPath;
     ChildProcess m_serverProcess;
     ChildProcess m_recorderProcess;
     QByteArray m_recording;
+    QElapsedTimer m_recordingClock;
+    // The samples recorded ahead of the clock's count at best.
+    double m_recordedAhead = 0;
     QString m_errorText;
 };
 

@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QString>
@@ -102,6 +103,9 @@ private slots:
     void newStoreRevalidatesCacheFile();
     void changedItemReplacesCacheFile();
     void cacheFileWithoutRevalidation();
+    void copyOfAnotherLengthIsAbsent_data();
+    void copyOfAnotherLengthIsAbsent();
+    void failedCacheWriteLogsItsCause();
     void untrustedEntityTagIsNotCached_data();
     void untrustedEntityTagIsNotCached();
     void failingTemplateFallsToTheNext_data();
@@ -280,6 +284,67 @@ void TestCloudContentFileStore::cacheFileWithoutRevalidation()
     QVERIFY(store.fetch(uuid, data, result));
     QCOMPARE(data, itemBytes);
     QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestCloudContentFileStore::copyOfAnotherLengthIsAbsent_data()
+{
+    QTest::addColumn<bool>("hashKnown");
+    QTest::newRow("short copy, no hash known") << false;
+    QTest::newRow("short copy, the item's hash known") << true;
+}
+
+// A copy in the media cache shorter than the library states the item, as
+// an older build, a disk error or a copy by hand leaves one, is no copy:
+// the store without revalidation downloads the item and replaces it.
+void TestCloudContentFileStore::copyOfAnotherLengthIsAbsent()
+{
+    QFETCH(bool, hashKnown);
+    QByteArray whole(200000, Qt::Uninitialized);
+    for (int i = 0; i < whole.size(); ++i)
+        whole[i] = char(i * 7 % 251);
+    m_server->setHandler([whole](const LoopbackRequest &) { return answer(200, whole, sha256Of(whole)); });
+    const QUuid uuid = QUuid::createUuid();
+    QFile file(cacheFilePath(uuid));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(16384));
+    file.close();
+    // The library's row: 196 kilobytes, rounded up.
+    TContentFileStore::contentLengthCache().insert(uuid, 196);
+    if (hashKnown)
+        TContentFileStore::contentHashCache().insert(uuid, QString::fromLatin1(sha256Of(whole)));
+
+    TCloudContentFileStore store(&m_database, false);
+    QVERIFY(!store.hasUsableCopy(uuid));
+    QByteArray data;
+    TTaskResult result;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Discarding the damaged cache file")));
+    QVERIFY(store.fetch(uuid, data, result));
+    QVERIFY2(result.isOk(), qPrintable(result.fullText()));
+    QCOMPARE(data.size(), whole.size());
+    QCOMPARE(data, whole);
+    QCOMPARE(m_server->requests().count(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), whole);
+    QVERIFY(store.hasUsableCopy(uuid));
+    TContentFileStore::contentLengthCache().remove(uuid);
+}
+
+// A cache file that cannot be written is told with its cause.
+void TestCloudContentFileStore::failedCacheWriteLogsItsCause()
+{
+    serveItem(sha256Of(itemBytes));
+    const QUuid uuid = QUuid::createUuid();
+    // A folder where the file would go.
+    QVERIFY(QDir().mkpath(cacheFilePath(uuid)));
+    TCloudContentFileStore store(&m_database, true);
+    QByteArray data;
+    TTaskResult result;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("was not written: \"(?!Unknown error).+\"$")));
+    QVERIFY(store.fetch(uuid, data, result));
+    QCOMPARE(data, itemBytes);
+    QVERIFY(QFileInfo(cacheFilePath(uuid)).isDir());
 }
 
 void TestCloudContentFileStore::untrustedEntityTagIsNotCached_data()

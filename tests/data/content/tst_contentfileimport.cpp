@@ -25,6 +25,7 @@ void TestContentFileImport::kindForExtension_data()
     QTest::newRow("wav") << QStringLiteral("wav") << int(TContentFile::KindAudio);
     QTest::newRow("Opus") << QStringLiteral("Opus") << int(TContentFile::KindAudio);
     QTest::newRow("m4a") << QStringLiteral("m4a") << int(TContentFile::KindAudio);
+    QTest::newRow("aac") << QStringLiteral("aac") << int(TContentFile::KindAudio);
     QTest::newRow("xml") << QStringLiteral("xml") << int(TContentFile::KindNotation);
     QTest::newRow("korml") << QStringLiteral("korml") << int(TContentFile::KindNotation);
     QTest::newRow("leading dot") << QStringLiteral(".mid") << int(TContentFile::KindUnknown);
@@ -43,11 +44,11 @@ void TestContentFileImport::importFileFilters()
     const QStringList filters = TContentFile::importFileFilters();
     QCOMPARE(filters.mid(1),
              QStringList({QStringLiteral("MIDI (*.mid *.midi *.kar)"),
-                          QStringLiteral("Sound (*.wav *.ogg *.opus *.mp3 *.mp4 *.m4a *.aif *.aiff *.caf)"),
+                          QStringLiteral("Sound (*.wav *.ogg *.opus *.mp3 *.mp4 *.m4a *.aac *.aif *.aiff *.caf)"),
                           QStringLiteral("Image (*.bmp *.gif *.ico *.jpg *.jpeg *.mng *.png *.tiff)"),
                           QStringLiteral("Notation (*.mxl *.korml *.xml)")}));
     QCOMPARE(filters.first(),
-             QStringLiteral("All supported files (*.aif *.aiff *.bmp *.caf *.gif *.ico *.jpeg *.jpg *.kar "
+             QStringLiteral("All supported files (*.aac *.aif *.aiff *.bmp *.caf *.gif *.ico *.jpeg *.jpg *.kar "
                             "*.korml *.m4a *.mid *.midi *.mng *.mp3 *.mp4 *.mxl *.ogg *.opus *.png *.tiff *.wav *.xml)"));
 }
 

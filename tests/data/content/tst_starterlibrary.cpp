@@ -3,6 +3,7 @@
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentfilelist.h"
+#include "data/content/contentfilestore.h"
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestiondata.h"
 #include "data/content/contentsearch.h"
@@ -171,6 +172,11 @@ void TestStarterLibraryMedia::recordingsDecodeToTheMusic()
     QVERIFY(file);
     QByteArray bytes = bytesOf(file);
     QVERIFY(qAbs(file->SIZE_KB - sizeKb(bytes)) <= 1);
+    // Read with the library, the stated length lets the media cache trust
+    // a whole copy.
+    QCOMPARE(TContentFileStore::contentLengthCache().value(file->UUID), file->SIZE_KB);
+    QVERIFY(TContentFileStore::hasStatedLength(file->UUID, bytes.size()));
+    QVERIFY(!TContentFileStore::hasStatedLength(file->UUID, bytes.size() / 2));
     QBuffer device(&bytes);
     QVERIFY(device.open(QIODevice::ReadOnly));
     TOpusSource source(&device, nullptr);

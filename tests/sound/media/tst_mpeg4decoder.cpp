@@ -97,43 +97,63 @@ void TestMpeg4Decoder::decodesAsTheCommandReads_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("kind");
-    QTest::newRow("AAC") << "aac-stereo.m4a" << int(TPcmSource::pkMpeg4);
-    QTest::newRow("Apple Lossless") << "alac-stereo.m4a" << int(TPcmSource::pkMpeg4Lossless);
+    QTest::addColumn<qint64>("frames");
+    // The stated length leaves out the encoder's padding at the end, which
+    // the command still reads.
+    const qint64 stated = outputRate * 3 / 2;
+    QTest::newRow("AAC") << "aac-stereo.m4a" << int(TPcmSource::pkMpeg4) << stated;
+    QTest::newRow("AAC sounding from its first sample") << "aac-tone.m4a" << int(TPcmSource::pkMpeg4)
+                                                        << stated;
+    QTest::newRow("Apple Lossless") << "alac-stereo.m4a" << int(TPcmSource::pkMpeg4Lossless) << stated;
+    // ADTS states no length and nothing of the encoder's delay: every
+    // frame of its 72 AAC frames of 1024 is the sound's.
+    QTest::newRow("AAC in ADTS") << "aac-tone.aac" << int(TPcmSource::pkOther) << qint64(72 * 1024);
 }
 
 // A 48 kHz stereo file is neither resampled nor mixed: every frame the
-// source counts is the command's, sample for sample, and then the end.
+// source counts is the command's, sample for sample, and then the end;
+// after a rewind to the start, all over again.
 void TestMpeg4Decoder::decodesAsTheCommandReads()
 {
     QFETCH(QString, name);
     QFETCH(int, kind);
+    QFETCH(qint64, frames);
     const QVector<float> expected = commandSamples(name);
     QVERIFY(!expected.isEmpty());
     QByteArray bytes = fileBytes(name);
     QBuffer buffer(&bytes);
     TTaskResult result;
     std::unique_ptr<TPcmSource> source = openedSource(buffer, result);
+    // What the first bytes do not tell, the system decoder's last resort
+    // opens.
+    if (kind == TPcmSource::pkOther) {
+        QVERIFY(!source);
+        source.reset(TPcmSource::create(&buffer, nullptr, true));
+    }
     QVERIFY(source);
     QVERIFY2(result.code() == 0, qPrintable(result.message()));
     QCOMPARE(source->kind, kind);
     QCOMPARE(source->channels, 2);
     QCOMPARE(source->samplingRate, quint32(outputRate));
     QCOMPARE(static_cast<TSndfileSource *>(source.get())->fileSamplingRate, outputRate);
-    // The stated length leaves out the encoder's padding at the end, which
-    // the command still reads.
-    QCOMPARE(source->frameCount, qint64(outputRate * 3 / 2));
+    QCOMPARE(source->frameCount, frames);
     QVERIFY(expected.size() >= source->frameCount * 2);
-    qint64 frames = 0;
-    float difference = 0.0F;
-    while (source->readFrame(result)) {
-        for (int c = 0; c < 2; ++c)
-            difference = std::max(difference, qAbs(source->frame.at(c) - expected.at(int(frames) * 2 + c)));
-        ++frames;
+    for (const char *pass : {"after opening", "after a rewind to the start"}) {
+        qint64 read = 0;
+        float difference = 0.0F;
+        while (source->readFrame(result)) {
+            for (int c = 0; c < 2; ++c)
+                difference = std::max(difference, qAbs(source->frame.at(c) - expected.at(int(read) * 2 + c)));
+            ++read;
+        }
+        QCOMPARE(result.message(), QStringLiteral("Decoder: EOF."));
+        QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
+        QCOMPARE(read, source->frameCount);
+        QVERIFY2(difference < sameSample, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(pass)).arg(difference)));
+        source->startFrame = 0;
+        QVERIFY2(source->rewind(result), qPrintable(result.message()));
+        QCOMPARE(source->position, qint64(0));
     }
-    QCOMPARE(result.message(), QStringLiteral("Decoder: EOF."));
-    QCOMPARE(result.code(), int(TTaskResult::EndOfSoundData));
-    QCOMPARE(frames, source->frameCount);
-    QVERIFY2(difference < sameSample, qPrintable(QString::number(difference)));
 }
 
 // Mono at 44.1 kHz comes out as 48 kHz stereo, both channels alike, its

@@ -178,9 +178,9 @@ void TestPcmSource::systemDecoderOpensWhatTheKindMisses()
 void TestPcmSource::fileExtensionsAndEncoding()
 {
     QCOMPARE(TPcmSource::fileExtensions(false),
-             QStringList({"wav", "ogg", "opus", "mp3", "mp4", "m4a", "aif", "aiff", "caf"}));
+             QStringList({"wav", "ogg", "opus", "mp3", "mp4", "m4a", "aac", "aif", "aiff", "caf"}));
     QCOMPARE(TPcmSource::fileExtensions(true).first(), QStringLiteral("*.wav"));
-    QCOMPARE(TPcmSource::fileExtensions(true).size(), 9);
+    QCOMPARE(TPcmSource::fileExtensions(true).size(), 10);
     QList<int> encoded;
     for (int kind = -1; kind <= 9; ++kind) {
         if (TPcmSource::needsEncoding(kind))

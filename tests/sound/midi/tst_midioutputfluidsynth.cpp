@@ -110,7 +110,7 @@ private slots:
     void gainScalesTheAmplitude();
     void velocityZeroEndsTheNote();
     void ignoredMessagesChangeNothing();
-    void rendererSleepsAfterSilenceAndWakesAtTheNextNote();
+    void silenceFeedsTheDeviceUntilTheNextNote();
 
 private:
     // A held A4 of the ocarina after its attack, from a reset synthesizer;
@@ -373,7 +373,7 @@ void TestMidiOutputFluidsynth::ignoredMessagesChangeNothing()
     QVERIFY(FluidsynthRendering::rms(difference) < FluidsynthRendering::rms(plain) * 0.01);
 }
 
-void TestMidiOutputFluidsynth::rendererSleepsAfterSilenceAndWakesAtTheNextNote()
+void TestMidiOutputFluidsynth::silenceFeedsTheDeviceUntilTheNextNote()
 {
     QVERIFY(m_home.isValid());
     AlsaCaptureFile capture(QDir::homePath());
@@ -382,22 +382,33 @@ void TestMidiOutputFluidsynth::rendererSleepsAfterSilenceAndWakesAtTheNextNote()
     constexpr int IdleMs = 200;
     output.setIdleStopMs(IdleMs);
     QCOMPARE(output.open(), QString());
+    // Opened, the device already plays: a question may follow at once.
+    const int periods = TProgramSettings().fluidsynth_periods;
+    QVERIFY2(output.devicePeriods() > 2 * periods, qPrintable(QString::number(output.devicePeriods())));
+    // A device of the card's kind takes the periods the settings ask for.
+    QCOMPARE(output.latencyMs(), 10);
     QTRY_VERIFY_WITH_TIMEOUT(!output.isRendering(), 10000);
-    const qint64 asleepAt = output.renderedPeriods();
     // Opened, it rendered at least the idle time of silence first, in case
     // a question came at once.
     const qint64 idlePeriods = qint64(IdleMs) * TMidiOutputFluidsynth::PreferredSampleRate / 1000
                                / TProgramSettings().fluidsynth_period_size;
-    QVERIFY2(asleepAt >= idlePeriods, qPrintable(QString::number(asleepAt)));
+    QVERIFY2(output.devicePeriods() >= idlePeriods, qPrintable(QString::number(output.devicePeriods())));
 
-    // The note wakes it; the note's sound reaches the device.
+    // Silent, it still hands the device its periods: the device never runs
+    // dry.
+    const qint64 silentFrom = capture.size();
+    const qint64 silentPeriods = output.devicePeriods();
+    QTRY_VERIFY_WITH_TIMEOUT(output.devicePeriods() > silentPeriods + 10, 10000);
+    QVERIFY(capture.size() > silentFrom);
+    QVERIFY(!output.isRendering());
+
+    // The note is rendered; its sound reaches the device.
     const qint64 before = capture.size();
     output.sendShort(programChangeMessage(1, Ocarina));
     output.sendShort(noteOnMessage(1, A4, 100));
-    QTRY_VERIFY_WITH_TIMEOUT(output.renderedPeriods() > asleepAt, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.isRendering(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(FluidsynthRendering::rms(capture.samplesFrom(before)) > 0.01, 10000);
-    // While the note sounds it keeps rendering; after it, it sleeps again.
-    QVERIFY(output.isRendering());
+    // While the note sounds it keeps rendering; after it, it stops again.
     output.sendShort(noteOffMessage(1, A4, 0));
     QTRY_VERIFY_WITH_TIMEOUT(!output.isRendering(), 20000);
     output.close();
