@@ -1,0 +1,50 @@
+#ifndef TESTS_FUZZ_LIVESCHOOL_H
+#define TESTS_FUZZ_LIVESCHOOL_H
+
+#include "server/cloudsession.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+class TCloudRequestHandler;
+class TCloudSessionStore;
+class TSchoolRegistry;
+
+// The cloud service in process, as its start-up makes it, over one school
+// made from this build's seed with a teacher logged in and one media item
+// stored: for the targets that reach what lies behind a live session. Made
+// once a process, in a home of its own; a target's input may end the
+// session, and session() logs in again.
+class TFuzzLiveSchool
+{
+public:
+    static constexpr int programId = 1;
+
+    static TFuzzLiveSchool &instance();
+
+    TCloudRequestHandler &handler() { return *m_handler; }
+    // The live session, after a new login when the last one has ended;
+    // null when the login fails (after an input changed the password).
+    const TCloudSession *session();
+
+    static QString schoolCode();
+    static QString loginName();
+    static QString password();
+    // The stored media item and its bytes.
+    static QUuid itemUuid();
+    static QByteArray itemBytes();
+
+private:
+    TFuzzLiveSchool();
+    bool logIn();
+
+    std::unique_ptr<TSchoolRegistry> m_schools;
+    std::unique_ptr<TCloudSessionStore> m_sessions;
+    std::unique_ptr<TCloudRequestHandler> m_handler;
+    QString m_sessionId;
+};
+
+#endif // TESTS_FUZZ_LIVESCHOOL_H
