@@ -65,6 +65,8 @@ TFuzzLiveSchool::TFuzzLiveSchool()
         if (!query.exec(result) || !transaction.commit(result))
             failSetUp("media item", result);
     }
+    if (!readStoredPassword(m_storedPassword))
+        failSetUp("stored password", result);
     const QByteArray digest = TSchoolSetup::programSeedDigest(result);
     if (digest.isEmpty())
         failSetUp("seed digest", result);
@@ -81,9 +83,48 @@ const TCloudSession *TFuzzLiveSchool::session()
         if (const TCloudSession *live = m_sessions->live(m_sessionId, schoolCode(), programId))
             return live;
     }
-    if (!logIn())
-        return nullptr;
+    if (!logIn()) {
+        QString stored;
+        if (!readStoredPassword(stored) || stored == m_storedPassword
+            || !writeStoredPassword(m_storedPassword) || !logIn())
+            return nullptr;
+    }
     return m_sessions->live(m_sessionId, schoolCode(), programId);
+}
+
+bool TFuzzLiveSchool::readStoredPassword(QString &stored)
+{
+    TTaskResult result;
+    TCloudSchool school(schoolCode(), QStringLiteral("fuzz"));
+    if (!school.open(result))
+        return false;
+    TSqlQuery query(school.database());
+    if (!query.prepare(result, QStringLiteral("SELECT p.PASS_WORD FROM G_USER_PASSWORD p "
+                                              "JOIN G_USER u ON u.USER_NUM = p.USER_NUM "
+                                              "WHERE UPPER(u.LOGIN_NAME) = UPPER(:LOGIN)")))
+        return false;
+    query.bindString(QStringLiteral(":LOGIN"), loginName());
+    if (!query.exec(result) || !query.next())
+        return false;
+    stored = query.value(0).toString();
+    return true;
+}
+
+bool TFuzzLiveSchool::writeStoredPassword(const QString &stored)
+{
+    TTaskResult result;
+    TCloudSchool school(schoolCode(), QStringLiteral("fuzz"));
+    if (!school.open(result))
+        return false;
+    TDbTransaction transaction(school.database());
+    TSqlQuery query(school.database());
+    if (!query.prepare(result, QStringLiteral("UPDATE G_USER_PASSWORD SET PASS_WORD = :STORED "
+                                              "WHERE USER_NUM = (SELECT USER_NUM FROM G_USER "
+                                              "WHERE UPPER(LOGIN_NAME) = UPPER(:LOGIN))")))
+        return false;
+    query.bindString(QStringLiteral(":STORED"), stored);
+    query.bindString(QStringLiteral(":LOGIN"), loginName());
+    return query.exec(result) && transaction.commit(result);
 }
 
 bool TFuzzLiveSchool::logIn()

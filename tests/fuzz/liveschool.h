@@ -26,8 +26,9 @@ public:
     static TFuzzLiveSchool &instance();
 
     TCloudRequestHandler &handler() { return *m_handler; }
-    // The live session, after a new login when the last one has ended;
-    // null when the login fails (after an input changed the password).
+    // The live session, after a new login when the last one has ended, the
+    // teacher's stored password put back first when an input changed it;
+    // null when the login still fails.
     const TCloudSession *session();
 
     static QString schoolCode();
@@ -40,11 +41,16 @@ public:
 private:
     TFuzzLiveSchool();
     bool logIn();
+    // The teacher's stored password, read or written on a connection of its
+    // own; false when that fails.
+    static bool readStoredPassword(QString &stored);
+    static bool writeStoredPassword(const QString &stored);
 
     std::unique_ptr<TSchoolRegistry> m_schools;
     std::unique_ptr<TCloudSessionStore> m_sessions;
     std::unique_ptr<TCloudRequestHandler> m_handler;
     QString m_sessionId;
+    QString m_storedPassword;
 };
 
 #endif // TESTS_FUZZ_LIVESCHOOL_H
