@@ -19,7 +19,8 @@
 # at 0 seconds it runs the seeds and the corpus only.
 #
 # Each target's inputs are at most as long as tests/fuzz/max-len.txt says
-# (-max_len; 4096 bytes for a target it does not name). The script prints
+# (-max_len; 4096 bytes for a target it does not name), or as its longest
+# seed. The script prints
 # each target's coverage (libFuzzer's "cov:", the edges of the project's
 # code reached) over its seeds alone, at the start of the run (seeds and
 # kept corpus) and at its end; a run of some seconds fails a target whose
@@ -65,9 +66,17 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
+# The target's input length, never shorter than its longest seed, so that
+# every seed is read whole.
 max_len_of() {
-  awk -v target="$1" '$1 == target { print $2; found = 1 } END { if (!found) print 4096 }' \
-    tests/fuzz/max-len.txt
+  listed="$(awk -v target="$1" '$1 == target { print $2; found = 1 } END { if (!found) print 4096 }' \
+    tests/fuzz/max-len.txt)"
+  longest="$(find "$2" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -n 1)"
+  if [ -n "$longest" ] && [ "$longest" -gt "$listed" ]; then
+    echo "$longest"
+  else
+    echo "$listed"
+  fi
 }
 
 # libFuzzer's coverage in a log: the first "cov:" figure (the inputs it
@@ -82,7 +91,7 @@ run_target() {
   corpus="$corpora/$target"
   artifacts="$build/fuzz-artifacts/$target"
   seeds="$build/tests/fuzz/seeds/$reader"
-  max_len="$(max_len_of "$target")"
+  max_len="$(max_len_of "$target" "$seeds")"
   mkdir -p "$corpus" "$artifacts"
   if [ "$own_driver" -eq 0 ] && [ "$seconds" -gt 0 ]; then
     # The seeds alone, run once each: the coverage the run must rise above.
