@@ -53,16 +53,20 @@ QString TLevelMelodyRhythm::check() const
         return melodyError;
     if (countSetFlags(timeSigs.data(), timeSigCount) == 0)
         return tr("You must select at least one time signature for your melodies!");
-    const QList<int> barCounts = TMel_Melody::barCountChoices();
-    if (!barCounts.contains(numberOfBars)) {
-        QStringList choices;
-        for (int bars : barCounts)
-            choices.append(QString::number(bars));
-        return tr("The number of bars %1 is not one of %2.")
-            .arg(numberOfBars)
-            .arg(choices.join(QStringLiteral(", ")));
-    }
     return QString();
+}
+
+QString TLevelMelodyRhythm::checkBars() const
+{
+    const QList<int> barCounts = TMel_Melody::barCountChoices();
+    if (barCounts.contains(numberOfBars))
+        return QString();
+    QStringList choices;
+    for (int bars : barCounts)
+        choices.append(QString::number(bars));
+    return tr("The number of bars %1 is not one of %2.")
+        .arg(numberOfBars)
+        .arg(choices.join(QStringLiteral(", ")));
 }
 
 void TLevelMelodyRhythm::readColumns(TSqlQuery &query, int topicNum)

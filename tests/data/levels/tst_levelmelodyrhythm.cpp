@@ -126,6 +126,8 @@ private slots:
 
     void check_data();
     void check();
+    void checkBars_data();
+    void checkBars();
     void forceFourFourMakesTheLevelValid();
     void setupTakesTheRhythmOfTheTimeSignature_data();
     void setupTakesTheRhythmOfTheTimeSignature();
@@ -164,25 +166,15 @@ void TestLevelMelodyRhythm::check_data()
     QTest::addColumn<bool>("keySignature");
     QTest::addColumn<bool>("tonality");
     QTest::addColumn<bool>("fourFour");
-    QTest::addColumn<int>("bars");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("nothing") << false << false << false << false << false << 1 << clefMessage;
+    QTest::newRow("nothing") << false << false << false << false << false << clefMessage;
     QTest::newRow("bass clef, no key signature")
-        << false << true << false << false << false << 1 << keyMessage;
+        << false << true << false << false << false << keyMessage;
     QTest::newRow("clef and key, no tonality")
-        << true << false << true << false << true << 1 << tonalityMessage;
-    QTest::newRow("no time signature")
-        << true << false << true << true << false << 1 << timeSigMessage;
-    QTest::newRow("valid") << false << true << true << true << true << 1 << QString();
-    QTest::newRow("the editor's most") << false << true << true << true << true << 8 << QString();
-    // Counts read from outside that the editor does not offer.
-    QTest::newRow("3,000,000 bars") << false << true << true << true << true << 3000000
-                                    << "The number of bars 3000000 is not one of 1, 2, 4, 8.";
-    QTest::newRow("3 bars") << false << true << true << true << true << 3
-                            << "The number of bars 3 is not one of 1, 2, 4, 8.";
-    QTest::newRow("no bar") << false << true << true << true << true << 0
-                            << "The number of bars 0 is not one of 1, 2, 4, 8.";
+        << true << false << true << false << true << tonalityMessage;
+    QTest::newRow("no time signature") << true << false << true << true << false << timeSigMessage;
+    QTest::newRow("valid") << false << true << true << true << true << QString();
 }
 
 void TestLevelMelodyRhythm::check()
@@ -192,7 +184,6 @@ void TestLevelMelodyRhythm::check()
     QFETCH(bool, keySignature);
     QFETCH(bool, tonality);
     QFETCH(bool, fourFour);
-    QFETCH(int, bars);
     QFETCH(QString, expected);
     TLevelMelodyRhythm part;
     part.clefs.treble = treble;
@@ -204,8 +195,34 @@ void TestLevelMelodyRhythm::check()
         part.melody.items << majorItem({3});
     part.timeSigs.fill(false);
     part.timeSigs[2] = fourFour;
-    part.numberOfBars = bars;
     QCOMPARE(part.check(), expected);
+}
+
+void TestLevelMelodyRhythm::checkBars_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<QString>("expected");
+
+    for (int bars : {1, 2, 4, 8})
+        QTest::addRow("%d bars", bars) << bars << QString();
+    // Counts read from outside that the editor does not offer.
+    QTest::newRow("3,000,000 bars") << 3000000
+                                    << "The number of bars 3000000 is not one of 1, 2, 4, 8.";
+    QTest::newRow("3 bars") << 3 << "The number of bars 3 is not one of 1, 2, 4, 8.";
+    QTest::newRow("no bar") << 0 << "The number of bars 0 is not one of 1, 2, 4, 8.";
+}
+
+// The part's own check leaves the count alone: the pitch topics make
+// their rhythms of their own.
+void TestLevelMelodyRhythm::checkBars()
+{
+    QFETCH(int, bars);
+    QFETCH(QString, expected);
+    TLevelMelodyRhythm part;
+    part.melody.items << majorItem({3});
+    part.numberOfBars = bars;
+    QCOMPARE(part.checkBars(), expected);
+    QCOMPARE(part.check(), QString());
 }
 
 void TestLevelMelodyRhythm::forceFourFourMakesTheLevelValid()
