@@ -24,9 +24,9 @@
 # each target's coverage (libFuzzer's "cov:", the edges of the project's
 # code reached) over its seeds alone, at the start of the run (seeds and
 # kept corpus) and at its end; a run of some seconds fails a target whose
-# coverage at the end does not rise above its seeds': a target that cannot
-# reach its reader beyond what its seeds show is a defect. The own driver
-# measures no coverage, and checks none.
+# coverage at the end does not rise above its seeds' while its seeds reach
+# no further than an empty input: a target that cannot reach its reader is
+# a defect. The own driver measures no coverage, and checks none.
 #
 # Usage: scripts/run-fuzz.sh [--own-driver] [seconds per target, default 10] [build folder]
 # KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
@@ -79,10 +79,20 @@ max_len_of() {
   fi
 }
 
-# libFuzzer's coverage in a log: the first "cov:" figure (the inputs it
-# started from) or the last (where it stopped); empty when there is none.
+# libFuzzer's coverage in a log: "INITED" once it has run the inputs it
+# started from, or "DONE" where it stopped; empty when there is none.
 coverage_of() {
-  sed -n 's/^#[0-9]*[[:space:]].*[[:space:]]cov: \([0-9]*\) .*/\1/p' "$2" | sed -n "$1"
+  sed -n "s/^#[0-9]*[[:space:]]*$1 *cov: \([0-9]*\) .*/\1/p" "$2" | tail -n 1
+}
+
+# The coverage of a single empty input: what a target reaches that stops
+# before its reader.
+empty_coverage_of() {
+  empty="$(mktemp -d)"
+  "$build/tests/fuzz/$1" -runs=0 -timeout="$timeout" -artifact_prefix="$artifacts/" "$empty" \
+    >"$logs/$1.empty.log" 2>&1 || true
+  rmdir "$empty"
+  coverage_of INITED "$logs/$1.empty.log"
 }
 
 run_target() {
@@ -115,13 +125,26 @@ run_target() {
     echo "passed $target: $runs runs in $seconds s"
     return 0
   fi
-  seed_coverage="$(coverage_of '$p' "$logs/$target.seeds.log")"
-  start_coverage="$(coverage_of 1p "$logs/$target.log")"
-  end_coverage="$(coverage_of '$p' "$logs/$target.log")"
+  seed_coverage="$(coverage_of INITED "$logs/$target.seeds.log")"
+  start_coverage="$(coverage_of INITED "$logs/$target.log")"
+  end_coverage="$(coverage_of DONE "$logs/$target.log")"
   coverage="coverage ${seed_coverage:-?} over its seeds, ${start_coverage:-?} at the start, ${end_coverage:-?} at the end"
-  if [ -z "$seed_coverage" ] || [ -z "$end_coverage" ] || [ "$end_coverage" -le "$seed_coverage" ]; then
-    echo "FAILED $target: $runs runs in $seconds s, $coverage: it reaches nothing beyond its seeds"
+  if [ -z "$seed_coverage" ] || [ -z "$end_coverage" ]; then
+    echo "FAILED $target: $runs runs in $seconds s, no coverage in its log"
     return 1
+  fi
+  if [ "$end_coverage" -le "$seed_coverage" ]; then
+    # A run of a few seconds, a slow target, or seeds that already reach
+    # every edge of a small reader may find nothing new, and the figures
+    # move by a few edges from run to run: the run fails only when the
+    # seeds too reach no further than an empty input, where a target that
+    # cannot reach its reader stops.
+    empty_coverage="$(empty_coverage_of "$target")"
+    if [ -z "$empty_coverage" ] || [ "$seed_coverage" -le "$empty_coverage" ]; then
+      echo "FAILED $target: $runs runs in $seconds s, $coverage, ${empty_coverage:-?} for an empty input: it reaches nothing beyond its seeds, and they nothing beyond an empty input"
+      return 1
+    fi
+    coverage="$coverage (nothing new; ${empty_coverage} for an empty input)"
   fi
   echo "passed $target: $runs runs in $seconds s, $coverage"
 }
