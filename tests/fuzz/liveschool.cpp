@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QDomDocument>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int teacherAccess = 1;
@@ -28,11 +30,35 @@ void failSetUp(const char *step, const TTaskResult &result)
 
 } // namespace
 
+namespace {
+
+TFuzzLiveSchool *liveSchool = nullptr;
+
+// At exit, before the home with the school's files goes and before the
+// database engine shuts down, which waits for ever on an attachment whose
+// file is gone.
+void endLiveSchool()
+{
+    delete liveSchool;
+    liveSchool = nullptr;
+}
+
+} // namespace
+
 TFuzzLiveSchool &TFuzzLiveSchool::instance()
 {
-    // Kept to the end of the process, as the service keeps its own.
-    static TFuzzLiveSchool *school = new TFuzzLiveSchool;
-    return *school;
+    if (!liveSchool) {
+        liveSchool = new TFuzzLiveSchool;
+        std::atexit(endLiveSchool);
+    }
+    return *liveSchool;
+}
+
+TFuzzLiveSchool::~TFuzzLiveSchool()
+{
+    m_handler.reset();
+    m_sessions.reset();
+    m_schools.reset();
 }
 
 TFuzzLiveSchool::TFuzzLiveSchool()

@@ -23,7 +23,9 @@ class TFuzzLiveSchool
 public:
     static constexpr int programId = 1;
 
+    // Ended at exit, before the files of its home are removed.
     static TFuzzLiveSchool &instance();
+    ~TFuzzLiveSchool();
 
     TCloudRequestHandler &handler() { return *m_handler; }
     // The live session, after a new login when the last one has ended, the
