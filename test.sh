@@ -126,8 +126,9 @@ sanitizer_tests=$(($(date +%s) - stage_started))
 # twentieth of it (they need the library it already holds; a sixteenth
 # keeps a margin), the release build (-O2) 1.4 times, and the release suite
 # runs a third of the tests (measured with an empty cache on 8 and 2 cores).
-# Each round of fuzz targets takes about a second more than they run: their
-# start and the seeds.
+# Each round of fuzz targets takes about two seconds more than they run:
+# their start and the seeds, and with libFuzzer the seeds once more alone,
+# whose coverage the run must rise above.
 fuzz_build=$((sanitizer_build * 12 / 10))
 own_driver_build=$((sanitizer_build / 16))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
@@ -140,7 +141,7 @@ fuzz_seconds() {
   build="$1"
   shift
   for seconds do
-    if fits $((build + fuzz_rounds * (seconds + 1))); then
+    if fits $((build + fuzz_rounds * (seconds + 2))); then
       echo "$seconds"
       return
     fi
@@ -154,7 +155,7 @@ if [ -n "$libfuzzer_seconds" ]; then
   ./scripts/run-fuzz.sh "$libfuzzer_seconds"
   stage_done
 elif [ -n "$own_driver_seconds" ]; then
-  why="estimated $(minutes $((fuzz_build + fuzz_rounds * 3))), $(left) left"
+  why="estimated $(minutes $((fuzz_build + fuzz_rounds * 4))), $(left) left"
   if [ "$own_driver_seconds" -eq 0 ]; then
     stage "Fuzz targets (seeds and corpus, own driver)"
   else

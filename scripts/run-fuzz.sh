@@ -18,6 +18,16 @@
 # changes them at random without coverage to guide it, and grows no corpus;
 # at 0 seconds it runs the seeds and the corpus only.
 #
+# Each target's inputs are at most as long as tests/fuzz/max-len.txt says
+# (-max_len; 4096 bytes for a target it does not name), or as its longest
+# seed. The script prints
+# each target's coverage (libFuzzer's "cov:", the edges of the project's
+# code reached) over its seeds alone, at the start of the run (seeds and
+# kept corpus) and at its end; a run of some seconds fails a target whose
+# coverage at the end does not rise above its seeds' while its seeds reach
+# no further than an empty input: a target that cannot reach its reader is
+# a defect. The own driver measures no coverage, and checks none.
+#
 # Usage: scripts/run-fuzz.sh [--own-driver] [seconds per target, default 10] [build folder]
 # KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
 # seconds one input may take (default 10), KORVEL_FUZZ_TARGETS the targets
@@ -56,22 +66,87 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
 
+# The target's input length, never shorter than its longest seed, so that
+# every seed is read whole.
+max_len_of() {
+  listed="$(awk -v target="$1" '$1 == target { print $2; found = 1 } END { if (!found) print 4096 }' \
+    tests/fuzz/max-len.txt)"
+  longest="$(find "$2" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -n 1)"
+  if [ -n "$longest" ] && [ "$longest" -gt "$listed" ]; then
+    echo "$longest"
+  else
+    echo "$listed"
+  fi
+}
+
+# libFuzzer's coverage in a log: "INITED" once it has run the inputs it
+# started from, or "DONE" where it stopped; empty when there is none.
+coverage_of() {
+  sed -n "s/^#[0-9]*[[:space:]]*$1 *cov: \([0-9]*\) .*/\1/p" "$2" | tail -n 1
+}
+
+# The coverage of a single empty input: what a target reaches that stops
+# before its reader.
+empty_coverage_of() {
+  empty="$(mktemp -d)"
+  "$build/tests/fuzz/$1" -runs=0 -timeout="$timeout" -artifact_prefix="$artifacts/" "$empty" \
+    >"$logs/$1.empty.log" 2>&1 || true
+  rmdir "$empty"
+  coverage_of INITED "$logs/$1.empty.log"
+}
+
 run_target() {
   target="$1"
   reader="${target#fuzz_}"
   corpus="$corpora/$target"
   artifacts="$build/fuzz-artifacts/$target"
+  seeds="$build/tests/fuzz/seeds/$reader"
+  max_len="$(max_len_of "$target" "$seeds")"
   mkdir -p "$corpus" "$artifacts"
+  if [ "$own_driver" -eq 0 ] && [ "$seconds" -gt 0 ]; then
+    # The seeds alone, run once each: the coverage the run must rise above.
+    if ! "$build/tests/fuzz/$target" -runs=0 -max_len="$max_len" -timeout="$timeout" \
+        -artifact_prefix="$artifacts/" "$seeds" >"$logs/$target.seeds.log" 2>&1; then
+      echo "FAILED $target over its seeds: see $logs/$target.seeds.log; the input is in $artifacts/"
+      tail -n 40 "$logs/$target.seeds.log"
+      return 1
+    fi
+  fi
   if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
-      -artifact_prefix="$artifacts/" -print_final_stats=1 \
-      "$corpus" "$build/tests/fuzz/seeds/$reader" >"$logs/$target.log" 2>&1; then
+      -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 \
+      "$corpus" "$seeds" >"$logs/$target.log" 2>&1; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")"
-    echo "passed $target: $runs runs in $seconds s"
   else
     echo "FAILED $target: see $logs/$target.log; the input is in $artifacts/"
     tail -n 40 "$logs/$target.log"
     return 1
   fi
+  if [ "$own_driver" -eq 1 ] || [ "$seconds" -eq 0 ]; then
+    echo "passed $target: $runs runs in $seconds s"
+    return 0
+  fi
+  seed_coverage="$(coverage_of INITED "$logs/$target.seeds.log")"
+  start_coverage="$(coverage_of INITED "$logs/$target.log")"
+  end_coverage="$(coverage_of DONE "$logs/$target.log")"
+  coverage="coverage ${seed_coverage:-?} over its seeds, ${start_coverage:-?} at the start, ${end_coverage:-?} at the end"
+  if [ -z "$seed_coverage" ] || [ -z "$end_coverage" ]; then
+    echo "FAILED $target: $runs runs in $seconds s, no coverage in its log"
+    return 1
+  fi
+  if [ "$end_coverage" -le "$seed_coverage" ]; then
+    # A run of a few seconds, a slow target, or seeds that already reach
+    # every edge of a small reader may find nothing new, and the figures
+    # move by a few edges from run to run: the run fails only when the
+    # seeds too reach no further than an empty input, where a target that
+    # cannot reach its reader stops.
+    empty_coverage="$(empty_coverage_of "$target")"
+    if [ -z "$empty_coverage" ] || [ "$seed_coverage" -le "$empty_coverage" ]; then
+      echo "FAILED $target: $runs runs in $seconds s, $coverage, ${empty_coverage:-?} for an empty input: it reaches nothing beyond its seeds, and they nothing beyond an empty input"
+      return 1
+    fi
+    coverage="$coverage (nothing new; ${empty_coverage} for an empty input)"
+  fi
+  echo "passed $target: $runs runs in $seconds s, $coverage"
 }
 
 running=0

@@ -4,6 +4,7 @@
 #include "server/servicepaths.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -31,7 +32,12 @@ bool TSchoolConfig::read(const QString &path)
     mediaItemSizeLimit = ini.value(mediaLimitKey, mediaItemSizeLimit).toInt();
     mediaItemSizeWarningLimit = ini.value(mediaWarningKey, mediaItemSizeWarningLimit).toInt();
     ltiResultsPerUser = ini.value(ltiResultsKey, ltiResultsPerUser).toInt();
-    seedDigest = ini.value(seedDigestKey).toString().toLatin1();
+    // A digest is hexadecimal; anything else, which could not be written
+    // back as it was read, names no seed.
+    static const QRegularExpression hexadecimal(QStringLiteral("^[0-9a-fA-F]*$"));
+    const QString digest = ini.value(seedDigestKey).toString();
+    if (hexadecimal.match(digest).hasMatch())
+        seedDigest = digest.toLatin1();
     for (const QString &flag : CloudProtocol::programFlags) {
         const QString key = programGroup + flag;
         if (ini.contains(key))

@@ -29,7 +29,8 @@ public:
     int mediaItemSizeLimit = defaultMediaItemSizeLimit;
     int mediaItemSizeWarningLimit = defaultMediaItemSizeWarningLimit;
     int ltiResultsPerUser = defaultLtiResultsPerUser;
-    // Hexadecimal SHA-256 of the seed database.
+    // Hexadecimal SHA-256 of the seed database; read as empty when the
+    // file holds anything but hexadecimal digits.
     QByteArray seedDigest;
     // Attribute name to value, only the flags that the file sets.
     QMap<QString, bool> programFlags;

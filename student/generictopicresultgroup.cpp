@@ -1,5 +1,6 @@
 #include "student/generictopicresultgroup.h"
 
+#include "core/base/boundedimagereader.h"
 #include "notation/view/notation.h"
 #include "student/playcontrols.h"
 #include "widgets/labelwidget.h"
@@ -83,9 +84,10 @@ void TGenericTopicResultGroup::setText(const QString &text)
 
 void TGenericTopicResultGroup::setImage(const QByteArray &data, int maxHeight)
 {
-    QPixmap pixmap;
-    if (data.isEmpty() || !pixmap.loadFromData(data))
+    const QImage image = TBoundedImageReader::fromData(data);
+    if (image.isNull())
         return;
+    const QPixmap pixmap = QPixmap::fromImage(image);
     m_image->setImage(pixmap);
     m_image->show();
     const int height = qMin(maxHeight, pixmap.height());

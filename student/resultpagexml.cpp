@@ -1,5 +1,6 @@
 #include "student/resultpagexml.h"
 
+#include "core/base/boundedimagereader.h"
 #include "core/base/taskresult.h"
 #include "notation/view/notation.h"
 #include "student/resultpagemobile.h"
@@ -224,7 +225,8 @@ bool readImages(QXmlStreamReader &reader, ReadPage &page)
             item.text = reader.readElementText();
         } else if (reader.name() == imageElement) {
             item.kind = ReadImageItem::Image;
-            const QImage image = QImage::fromData(QByteArray::fromHex(reader.readElementText().toLatin1()));
+            const QImage image = TBoundedImageReader::fromData(
+                QByteArray::fromHex(reader.readElementText().toLatin1()));
             if (image.isNull())
                 return false;
             item.pixmap = QPixmap::fromImage(image);

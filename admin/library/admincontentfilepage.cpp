@@ -9,6 +9,7 @@
 #include "admin/library/libraryadminkeys.h"
 #include "admin/library/librarytoolbutton.h"
 #include "core/base/applicationidentity.h"
+#include "core/base/boundedimagereader.h"
 #include "core/base/taskresult.h"
 #include "core/buttonimages.h"
 #include "core/formutilities.h"
@@ -516,10 +517,10 @@ void TAdminContentFilePage::on_btnEyeImagePreview_clicked()
         showError(tr("Could not fetch image"), result);
         return;
     }
-    QPixmap pixmap;
-    if (data.isEmpty() || !pixmap.loadFromData(data))
+    const QImage image = TBoundedImageReader::fromData(data);
+    if (image.isNull())
         return;
-    auto *viewer = new TImageViewerForm(pixmap, this);
+    auto *viewer = new TImageViewerForm(QPixmap::fromImage(image), this);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->exec();
 }

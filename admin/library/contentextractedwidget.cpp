@@ -6,6 +6,7 @@
 #include "admin/library/questionextractoptions.h"
 #include "admin/library/questionnotationfetch.h"
 #include "admin/notation/notationeditoruser.h"
+#include "core/base/boundedimagereader.h"
 #include "core/base/taskresult.h"
 #include "core/messageroutines.h"
 #include "data/content/contentextract.h"
@@ -385,10 +386,10 @@ void TContentExtractedWidget::on_btnPreview_clicked()
                                     tr("The image could not be loaded."), result, false);
         return;
     }
-    QPixmap pixmap;
-    if (data.isEmpty() || !pixmap.loadFromData(data))
+    const QImage image = TBoundedImageReader::fromData(data);
+    if (image.isNull())
         return;
-    auto *viewer = new TImageViewerForm(pixmap, this);
+    auto *viewer = new TImageViewerForm(QPixmap::fromImage(image), this);
     viewer->exec();
     viewer->deleteLater();
 }

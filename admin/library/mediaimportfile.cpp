@@ -1,5 +1,6 @@
 #include "admin/library/mediaimportfile.h"
 
+#include "core/base/boundedimagereader.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 namespace {
 
@@ -26,8 +26,7 @@ bool failWithoutDetail(TTaskResult &result, const QString &message)
 
 bool checkImage(TTaskResult &result, TContentExtract *whole, QIODevice *source)
 {
-    QImageReader reader(source);
-    reader.setDecideFormatFromContent(true);
+    TBoundedImageReader reader(source);
     const QImage image = reader.read();
     if (image.isNull())
         return result.setError(importText("Unable to read image."), TTaskResult::GeneralError,

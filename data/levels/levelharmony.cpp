@@ -276,6 +276,14 @@ QString TLevelHarmony::check(int topic) const
         return tr("You must select at least one key signature!");
     if (m_tonalities.isEmpty())
         return tr("You must select at least one tonality!");
+    if (hasProgressionSettings(topic)) {
+        if (lengthInBars && numberOfBars > MostBars)
+            return tr("The number of bars %1 is more than %2.").arg(numberOfBars).arg(MostBars);
+        if (!lengthInBars && numberOfChords > MostChords)
+            return tr("The number of chords %1 is more than %2.")
+                .arg(numberOfChords)
+                .arg(MostChords);
+    }
     for (const TLevelHarmonyTonality *item : m_tonalities) {
         const QString text = item->check(topic);
         if (!text.isEmpty())

@@ -61,8 +61,9 @@ public:
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum, int topic);
     bool writeDetails(TTaskResult &result, const QSqlDatabase &database, int levelDefNum,
                       int topic) const;
-    // A key signature and a tonality must be chosen, then each tonality's
-    // rules hold.
+    // A key signature and a tonality must be chosen, the length in use lies
+    // within the most the level editor offers, then each tonality's rules
+    // hold.
     QString check(int topic) const;
 
     // The item of the tonality; a new empty one, appended, when there is none.
@@ -97,6 +98,10 @@ public:
                              bool partDictation, THar_ProgressLog &log) const;
 
     static constexpr int MostQuestionDraws = 5;
+    // The longest progression the level editor offers, in bars and in
+    // chords, in any time signature.
+    static constexpr int MostBars = 16;
+    static constexpr int MostChords = 32;
 
     // The leading chord-symbol value of the generator's label options,
     // which no column holds.

@@ -56,6 +56,19 @@ QString TLevelMelodyRhythm::check() const
     return QString();
 }
 
+QString TLevelMelodyRhythm::checkBars() const
+{
+    const QList<int> barCounts = TMel_Melody::barCountChoices();
+    if (barCounts.contains(numberOfBars))
+        return QString();
+    QStringList choices;
+    for (int bars : barCounts)
+        choices.append(QString::number(bars));
+    return tr("The number of bars %1 is not one of %2.")
+        .arg(numberOfBars)
+        .arg(choices.join(QStringLiteral(", ")));
+}
+
 void TLevelMelodyRhythm::readColumns(TSqlQuery &query, int topicNum)
 {
     for (int i = 0; i < timeSigCount; ++i)

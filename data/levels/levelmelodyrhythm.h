@@ -45,6 +45,9 @@ public:
 
     // The first error, empty when valid.
     QString check() const;
+    // The bar count's error, empty when it is one the editor offers: for
+    // the levels whose melodies take it (the pitch topics make their own).
+    QString checkBars() const;
     void readColumns(TSqlQuery &query, int topicNum);
     void bindColumns(TSqlQuery &query, int topicNum) const;
     bool readDetails(TTaskResult &result, TTopicLevelBatch &batch, int levelDefNum);

@@ -135,6 +135,11 @@ QString TLevelRhythmTimeSig::check(int minNotes) const
             .arg(barsMin)
             .arg(barsMax)
             .arg(timeSigText);
+    if (barsMax > maximumBars)
+        return tr("The number of bars maximum %1 is more than %2 for the time signature of %3.")
+            .arg(barsMax)
+            .arg(maximumBars)
+            .arg(timeSigText);
     if (tempoMin > tempoMax)
         return tr("The tempo minimum %1 is greater than the maximum %2 for the time signature "
                   "of %3.")

@@ -24,6 +24,8 @@ class TLevelRhythmTimeSig
 public:
     static constexpr int defaultBars = 2;
     static constexpr int minimumBars = 1;
+    // The most bars the level editor offers; the check refuses more.
+    static constexpr int maximumBars = 8;
     static constexpr int defaultTempo = 90;
     static constexpr int defaultAccuracy = 2;
 
@@ -37,7 +39,8 @@ public:
     // The plain fragments first, then the tuplet ones.
     bool writeFragments(TTaskResult &result, TSqlQuery &query, int levelDefNum) const;
 
-    // The first error, empty when valid; ends with generation trials.
+    // The first error, empty when valid; ends with generation trials, which
+    // a bar range over maximumBars never reaches.
     QString check(int minNotes) const;
     // At least one bar, whatever the range.
     void setupRhythm(TRhythmGenerator &generator, bool includeRests) const;

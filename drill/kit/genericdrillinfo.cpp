@@ -1,5 +1,6 @@
 #include "drill/kit/genericdrillinfo.h"
 
+#include "core/base/boundedimagereader.h"
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentextract.h"
@@ -254,9 +255,11 @@ QString TGenericDrillInfo::loadQuestionExtracts()
             const QByteArray data = extract->fileData(result);
             if (!result.isOk())
                 return result.fullText();
-            if (!questionImage.loadFromData(data))
+            const QImage image = TBoundedImageReader::fromData(data);
+            if (image.isNull())
                 return tr("Unrecognised image in %1.")
                     .arg(extract->file ? extract->file->FILE_NAME : QString());
+            questionImage = QPixmap::fromImage(image);
             break;
         }
         case TMediaUsage::DisplayNotation:

@@ -20,6 +20,8 @@ TLevelEditorRhythm::TLevelEditorRhythm(QWidget *parent)
 {
     const TBusyGuard updating(&m_updating);
     ui->setupUi(this);
+    ui->bars_min->setMaximum(TLevelRhythmTimeSig::maximumBars);
+    ui->bars_max->setMaximum(TLevelRhythmTimeSig::maximumBars);
     ui->timesigs->clear();
     ui->box_master->setEnabled(false);
     ui->numFragments->hide();

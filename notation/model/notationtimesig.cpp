@@ -12,6 +12,9 @@ constexpr int firstDigitGlyph = 34;
 constexpr int bottomNumberTop = 2;
 // Half the gap between the two digits of a two-digit number.
 constexpr int digitHalfGap = 1;
+// 2/2, which the time signatures know without their catalogue.
+constexpr int cutTimeBeats = 2;
+constexpr int cutTimeBeatType = 2;
 
 } // namespace
 
@@ -82,9 +85,14 @@ void TNotationTimeSig::writeAttributes(INotationWriter *writer, int type)
         writer->writeAttribute(typeName, QStringLiteral("none"));
     } else {
         const TTimeSigItem &item = TTimeSigData::timeSigItem(type);
+        // Without the catalogue the item is the built-in 4/4, while 2/2
+        // still reads back as itself: it is written as 2/2 then too.
+        const bool cutWithoutCatalogue = type == TTimeSigClass::ts22 && item.code != type;
         writer->writeAttribute(typeName, QStringLiteral("meter"));
-        writer->writeIntAttribute(QStringLiteral("meter-count"), item.beats, 0);
-        writer->writeIntAttribute(QStringLiteral("meter-unit"), item.beatType, 0);
+        writer->writeIntAttribute(QStringLiteral("meter-count"),
+                                  cutWithoutCatalogue ? cutTimeBeats : item.beats, 0);
+        writer->writeIntAttribute(QStringLiteral("meter-unit"),
+                                  cutWithoutCatalogue ? cutTimeBeatType : item.beatType, 0);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     bool flag(const QString &name, bool fallback);
     QString text(const QString &name) const;
     void fail(const QString &message);
+    void checkPlace(const NCReportBand &band, double right, double bottom);
     void checkBands();
 
     QXmlStreamReader m_xml;
@@ -233,6 +234,7 @@ void ReportDefinitionReader::readItem(NCReportBand &band)
         item.line = QLineF(length(QStringLiteral("x1"), 0.0), length(QStringLiteral("y1"), 0.0),
                            length(QStringLiteral("x2"), 0.0), length(QStringLiteral("y2"), 0.0));
         item.lineWidth = length(QStringLiteral("width"), item.lineWidth);
+        checkPlace(band, qMax(item.line.x1(), item.line.x2()), qMax(item.line.y1(), item.line.y2()));
         m_xml.skipCurrentElement();
         band.items.append(item);
         return;
@@ -243,6 +245,7 @@ void ReportDefinitionReader::readItem(NCReportBand &band)
     }
     item.rect = QRectF(length(QStringLiteral("x"), 0.0), length(QStringLiteral("y"), 0.0),
                        length(QStringLiteral("width"), 0.0), length(QStringLiteral("height"), 0.0));
+    checkPlace(band, item.rect.right(), item.rect.bottom());
     const QString align = text(QStringLiteral("align"));
     if (align == QLatin1String("center"))
         item.alignment = Qt::AlignHCenter;
@@ -332,6 +335,16 @@ void ReportDefinitionReader::fail(const QString &message)
 {
     if (m_error.isEmpty())
         m_error = message;
+}
+
+// An item reaching below its band would be drawn over the next band, or off
+// the page below the last one; one reaching past the margin, off the page.
+void ReportDefinitionReader::checkPlace(const NCReportBand &band, double right, double bottom)
+{
+    const NCReportPageOptions &page = m_definition->pageOptions;
+    const double width = page.pageSizeMm().width() - page.leftMargin - page.rightMargin;
+    if (bottom > band.height || right > width)
+        fail(tr("An item reaches outside its band or past the page's margin."));
 }
 
 // A band that cannot fit on an empty page would start pages for ever.

@@ -33,7 +33,8 @@ class NCReportDef;
 //     <detail datasource="main" height="5"> items </detail>
 //   </report>
 //
-// Items (x, y, width and height place them in their band):
+// Items (x, y, width and height place them in their band, which holds them
+// whole, as the page's width between its margins does):
 //   <label x y width height align="left|center|right" bold="false"
 //          italic="false" fontSize="0">text</label>
 //   <field x y width height align bold italic fontSize

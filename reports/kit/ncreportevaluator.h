@@ -14,10 +14,17 @@
 // expressions (the object D: one property per column, integers and decimals
 // as numbers, dates as dates, NULL as null), and the page number and count
 // (PAGE, PAGES). The engine stays inside: only this class's source sees
-// the script headers.
+// the script headers. Definitions come from packs and imports, so a script
+// that reaches more than MostSteps statements or runs longer than
+// MostMilliseconds is stopped, and every later script of the evaluator
+// fails at once; while a script runs, the thread's events are processed
+// every tenth of a second, which the time limit needs.
 class NCReportEvaluator
 {
 public:
+    static constexpr qint64 MostSteps = 100000;
+    static constexpr qint64 MostMilliseconds = 1000;
+
     NCReportEvaluator();
     virtual ~NCReportEvaluator();
 
@@ -25,10 +32,11 @@ public:
     NCReportEvaluator &operator=(const NCReportEvaluator &) = delete;
 
     // Runs a script; false with the error message as the result when it
-    // throws or does not parse, else true with its value as text (empty for
-    // undefined).
+    // throws, does not parse or passes the limit, else true with its value
+    // as text (empty for undefined).
     bool evaluate(const QString &script, QString &result);
-    // Whether the script's value is undefined (also when it throws).
+    // Whether the script's value is undefined (also when it throws or
+    // passes the limit).
     bool isUndefined(const QString &script);
 
     void setParameters(const QMap<QString, QVariant> &parameters);

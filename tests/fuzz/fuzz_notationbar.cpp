@@ -1,10 +1,13 @@
 // A "bar" element of a notation file with its "chord" children, read
-// through the XML reader of the notation model, as version 1 or 2.
+// through the XML reader of the notation model as version 1 when the
+// first byte is "1", else as version 2; the first byte is the version's
+// and not the document's. The time signatures are the small catalogue's.
 
 #include "fuzzinput.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
 #include "notation/model/notationbar.h"
+#include "smalltimesigcatalogue.h"
 
 #include <QBuffer>
 
@@ -35,10 +38,13 @@ QByteArray writeBarOf(const TNotationBar &bar)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const TFuzzInput input(data, size);
+    if (input.bytes().isEmpty())
+        return 0;
+    loadSmallTimeSigCatalogue();
     const int version = input.bytes().startsWith('1') ? 1 : 2;
     TNotationBar bar;
     bool found = false;
-    const QString error = readBarFrom(input.bytes(), version, bar, found);
+    const QString error = readBarFrom(input.bytes().mid(1), version, bar, found);
     if (!found || !error.isEmpty())
         return 0;
     const QByteArray written = writeBarOf(bar);

@@ -1,7 +1,8 @@
 // A report definition as the database holds it: the text read into a
-// definition and, when it reads, run into a preview output. A refused
-// definition says why; one that reads runs to pages or to an error, and
-// every text it draws lies on a page.
+// definition and, when it reads, run into a preview output, its expressions
+// in the evaluator with its limit. A refused definition says why; one that
+// reads runs to pages or to an error, and every text it draws lies on its
+// page.
 
 #include "fuzzapplication.h"
 #include "fuzzinput.h"
@@ -12,15 +13,8 @@
 
 namespace {
 
-// A script may loop for ever; the definitions the program runs are its own.
-bool hasExpressions(NCReportDef &definition)
-{
-    for (const NCReportItem *item : definition.fieldItems()) {
-        if (item->source == NCReportItem::ExpressionSource)
-            return true;
-    }
-    return false;
-}
+// Lengths are read as decimals; the layout adds them up.
+constexpr double placeTolerance = 1e-6;
 
 } // namespace
 
@@ -36,8 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     fuzzCheck(errorText.isEmpty(), "a definition that reads leaves no error");
     fuzzCheck(definition.detail.height > 0.0, "a definition that reads has a detail band");
-    if (hasExpressions(definition))
-        return 0;
     NCReport report;
     NCReportPreviewOutput output;
     output.setAutoDelete(false);
@@ -51,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QSizeF page = definition.pageOptions.pageSizeMm();
     for (int i = 0; i < output.pageCount() && !definition.pageOptions.endless; ++i) {
         for (const NCReportPreviewOutput::PageText &text : output.pageTexts(i))
-            fuzzCheck(text.rectMm.top() <= page.height(), "a text starts on its page");
+            fuzzCheck(text.rectMm.top() >= -placeTolerance && text.rectMm.left() >= -placeTolerance
+                          && text.rectMm.bottom() <= page.height() + placeTolerance
+                          && text.rectMm.right() <= page.width() + placeTolerance,
+                      "a text lies on its page");
     }
     return 0;
 }

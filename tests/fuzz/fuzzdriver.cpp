@@ -5,7 +5,10 @@
 // time; test.sh uses it where the clang build would not fit in the time left.
 //
 // It takes the flags of libFuzzer that scripts/run-fuzz.sh passes:
-//   -max_total_time=<s> -timeout=<s> -artifact_prefix=<path> -print_final_stats=1
+//   -max_total_time=<s> -timeout=<s> -max_len=<bytes> -artifact_prefix=<path>
+//   -print_final_stats=1
+// The inputs changed are at most -max_len bytes long, or without it as long
+// as the longest input read.
 // An input that aborts, trips a sanitizer or runs past the time-out is
 // written to <artifact_prefix>crash-<n> or timeout-<n> (n counting the
 // inputs run) and ends the run with a failure. The corpus is read, never
@@ -207,6 +210,7 @@ int main(int argc, char **argv)
 {
     unsigned seconds = 0;
     bool stats = false;
+    size_t maxLength = 0;
     std::string prefix = "./";
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
@@ -215,6 +219,8 @@ int main(int argc, char **argv)
             seconds = unsigned(std::strtoul(value.c_str(), nullptr, 10));
         } else if (readFlag(argv[i], "-timeout=", value)) {
             g_timeout = unsigned(std::strtoul(value.c_str(), nullptr, 10));
+        } else if (readFlag(argv[i], "-max_len=", value)) {
+            maxLength = size_t(std::strtoul(value.c_str(), nullptr, 10));
         } else if (readFlag(argv[i], "-artifact_prefix=", value)) {
             prefix = value;
         } else if (readFlag(argv[i], "-print_final_stats=", value)) {
@@ -236,9 +242,12 @@ int main(int argc, char **argv)
         run(input, ++count, prefix);
 
     if (seconds > 0) {
-        size_t maxSize = 64;
-        for (const Input &input : corpus)
-            maxSize = std::max(maxSize, input.size());
+        size_t maxSize = maxLength;
+        if (maxSize == 0) {
+            maxSize = 64;
+            for (const Input &input : corpus)
+                maxSize = std::max(maxSize, input.size());
+        }
         const std::random_device::result_type seed = std::random_device()();
         std::fprintf(stderr, "fuzzdriver: %zu inputs read, changing them for %u s with seed %u\n",
                      corpus.size(), seconds, seed);

@@ -87,6 +87,9 @@ void TestGenericTopicResultGroup::unreadableImageChangesNothing()
     TGenericTopicResultGroup group;
     group.setImage(QByteArrayLiteral("not a picture"), 300);
     group.setImage(QByteArray(), 300);
+    // A picture whose header claims more than a picture from outside may
+    // have is refused before it is decoded.
+    group.setImage(largeBlankPng(12000), 300);
     QVERIFY(group.image()->isHidden());
     QCOMPARE(group.image()->minimumHeight(), 100);
     QCOMPARE(group.stretchTotal(), 0);

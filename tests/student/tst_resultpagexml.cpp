@@ -6,6 +6,7 @@
 #include "support/sampledrill.h"
 #include "support/sampletopic.h"
 #include "support/seeddatabase.h"
+#include "support/solidpng.h"
 #include "support/testglobal.h"
 #include "support/testregistry.h"
 #include "theory/cleftype.h"
@@ -383,6 +384,10 @@ void TestResultPageXml::malformedDocumentLeavesThePage_data()
     QTest::newRow("picture that does not load")
         << QByteArray("<resultPage version=\"1\"><pageImages vertical=\"1\"><text>New</text>"
                       "<image>89504e47</image></pageImages></resultPage>")
+        << errorReading;
+    QTest::newRow("picture of 12,000 by 12,000 pixels")
+        << QByteArray("<resultPage version=\"1\"><pageImages vertical=\"1\"><image>"
+                      + largeBlankPng(12000).toHex() + "</image></pageImages></resultPage>")
         << errorReading;
     QTest::newRow("unknown pictures item")
         << QByteArray("<resultPage version=\"1\"><pageImages><spacer/><caption>New</caption>"

@@ -13,3 +13,14 @@ QByteArray solidPng(int width, int height, const QColor &colour)
     image.save(&buffer, "PNG");
     return png;
 }
+
+QByteArray largeBlankPng(int side)
+{
+    QImage image(side, side, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}

@@ -1,6 +1,7 @@
 #include "topics/harmony/vchoproleveleditor.h"
 
 #include "core/updatesblocker.h"
+#include "data/levels/levelharmony.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/timesig.h"
 #include "topics/harmony/choprolevel.h"
@@ -83,14 +84,14 @@ TVChoProLevelEditor::Range TVChoProLevelEditor::lengthRange(int timeSig, bool ad
                                                             bool inBars)
 {
     if (!inBars)
-        return advanced ? Range{16, 32} : Range{3, 10};
+        return advanced ? Range{16, TLevelHarmony::MostChords} : Range{3, 10};
     switch (timeSig) {
     case TTimeSigClass::ts24:
-        return advanced ? Range{8, 16} : Range{2, 16};
+        return advanced ? Range{8, TLevelHarmony::MostBars} : Range{2, TLevelHarmony::MostBars};
     case TTimeSigClass::ts34:
         return advanced ? Range{5, 8} : Range{2, 8};
     default:
-        return advanced ? Range{4, 16} : Range{1, 8};
+        return advanced ? Range{4, TLevelHarmony::MostBars} : Range{1, 8};
     }
 }
 

@@ -15,6 +15,9 @@ QString TVMelComLevel::check()
 {
     if (countSetFlags(questionTypes, QuestionTypeCount) == 0)
         return tr("You must select at least one question type!");
+    const QString bars = melodyRhythm.checkBars();
+    if (!bars.isEmpty())
+        return bars;
     if (numAlterations > melodyRhythm.numberOfBars)
         return tr("Your number of alterations must not exceed the number of bars.");
     return melodyRhythm.check();

@@ -2,7 +2,8 @@
 
 QString TVMelDicLevel::check()
 {
-    return melodyRhythm.check();
+    const QString bars = melodyRhythm.checkBars();
+    return bars.isEmpty() ? melodyRhythm.check() : bars;
 }
 
 void TVMelDicLevel::bindColumns(TSqlQuery &query)

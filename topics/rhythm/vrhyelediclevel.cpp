@@ -43,6 +43,8 @@ QString TVRhyEleDicLevel::check()
         return tr("You haven't selected any simple time signatures!");
     if (compoundCount > 0 && !compoundTimeSig)
         return tr("You haven't selected any compound time signatures!");
+    if (numberOfBars > maximumBars)
+        return tr("The number of bars %1 is more than %2.").arg(numberOfBars).arg(maximumBars);
     return QString();
 }
 

@@ -17,6 +17,8 @@ class TVRhyEleDicLevel : public TTopicLevel
 
 public:
     static constexpr int defaultBars = 1;
+    // The most bars the level editor offers; the check refuses more.
+    static constexpr int maximumBars = 4;
     static constexpr int defaultSimpleTempo = 60;
     static constexpr int defaultCompoundTempo = 40;
 

@@ -25,6 +25,7 @@ TVRhyEleDicLevelEditor::TVRhyEleDicLevelEditor(QWidget *parent)
     ui->selectRhythmElements->setNoTripletCoupling(true);
     ui->tempoBoxSimp->setRange(eleDicSimpleTempoMin, eleDicSimpleTempoMax);
     ui->tempoBoxComp->setRange(eleDicCompoundTempoMin, eleDicCompoundTempoMax);
+    ui->number_bar->setMaximum(TVRhyEleDicLevel::maximumBars);
     m_timeSigGroup.setExclusive(false);
     m_timeSigGroup.addButton(ui->time_2_4, TTimeSigClass::ts24);
     m_timeSigGroup.addButton(ui->time_3_4, TTimeSigClass::ts34);

@@ -22,6 +22,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
+#include "support/solidpng.h"
 #include "support/soundfixtures.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
@@ -371,6 +372,10 @@ void TestMediaImport::failuresStoreNothing_data()
         << QStringList{contentProblem, "Unable to read image."};
     QTest::newRow("truncated image") << "cut.png" << svgPng().left(60)
                                      << QStringList{contentProblem, "Unable to read image."};
+    QTest::newRow("picture of 12,000 by 12,000 pixels")
+        << "large.png" << largeBlankPng(12000)
+        << QStringList{contentProblem, "Unable to read image.",
+                       "The picture of 12000 by 12000 pixels is larger than 8192 pixels a side."};
     QTest::newRow("MIDI named as sound")
         << "tune.wav" << midi
         << QStringList{contentProblem, "The file holds MIDI data, not Audio data."};

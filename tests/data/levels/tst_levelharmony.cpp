@@ -181,6 +181,8 @@ private slots:
     void tonalityRules();
     void levelRules_data();
     void levelRules();
+    void lengthOverTheEditorsMost_data();
+    void lengthOverTheEditorsMost();
     void columnsOfTopic_data();
     void columnsOfTopic();
     void writeAndReadBack();
@@ -362,6 +364,45 @@ void TestLevelHarmony::levelRules()
         addItem(level, tonality, {tonic, dominant}, {tonicDominantVocab}, {},
                 tonality == major ? QList<int>{perfectCadence} : QList<int>());
     QCOMPARE(level.check(213), expected);
+}
+
+void TestLevelHarmony::lengthOverTheEditorsMost_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<bool>("inBars");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("chords");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("3,000,000 bars") << 213 << true << 3000000 << 4
+                                    << QStringLiteral("The number of bars 3000000 is more than 16.");
+    QTest::newRow("3,000,000 chords")
+        << 213 << false << 4 << 3000000
+        << QStringLiteral("The number of chords 3000000 is more than 32.");
+    QTest::newRow("one over") << 219 << true << 17 << 4
+                              << QStringLiteral("The number of bars 17 is more than 16.");
+    QTest::newRow("the editors' most") << 213 << true << 16 << 32 << QString();
+    QTest::newRow("the chords unused in bars") << 213 << true << 4 << 3000000 << QString();
+    QTest::newRow("the bars unused in chords") << 213 << false << 3000000 << 4 << QString();
+    QTest::newRow("a topic without lengths") << 128 << true << 3000000 << 3000000 << QString();
+}
+
+// A length read from outside is refused by the check, before any
+// generation.
+void TestLevelHarmony::lengthOverTheEditorsMost()
+{
+    QFETCH(int, topic);
+    QFETCH(bool, inBars);
+    QFETCH(int, bars);
+    QFETCH(int, chords);
+    QFETCH(QString, expected);
+    TLevelHarmony level;
+    level.keySignatures.sharps[0] = true;
+    addItem(level, major, {tonic, dominant}, {tonicDominantVocab}, {}, {perfectCadence});
+    level.lengthInBars = inBars;
+    level.numberOfBars = bars;
+    level.numberOfChords = chords;
+    QCOMPARE(level.check(topic), expected);
 }
 
 void TestLevelHarmony::columnsOfTopic_data()

@@ -126,6 +126,8 @@ private slots:
 
     void check_data();
     void check();
+    void checkBars_data();
+    void checkBars();
     void forceFourFourMakesTheLevelValid();
     void setupTakesTheRhythmOfTheTimeSignature_data();
     void setupTakesTheRhythmOfTheTimeSignature();
@@ -194,6 +196,33 @@ void TestLevelMelodyRhythm::check()
     part.timeSigs.fill(false);
     part.timeSigs[2] = fourFour;
     QCOMPARE(part.check(), expected);
+}
+
+void TestLevelMelodyRhythm::checkBars_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<QString>("expected");
+
+    for (int bars : {1, 2, 4, 8})
+        QTest::addRow("%d bars", bars) << bars << QString();
+    // Counts read from outside that the editor does not offer.
+    QTest::newRow("3,000,000 bars") << 3000000
+                                    << "The number of bars 3000000 is not one of 1, 2, 4, 8.";
+    QTest::newRow("3 bars") << 3 << "The number of bars 3 is not one of 1, 2, 4, 8.";
+    QTest::newRow("no bar") << 0 << "The number of bars 0 is not one of 1, 2, 4, 8.";
+}
+
+// The part's own check leaves the count alone: the pitch topics make
+// their rhythms of their own.
+void TestLevelMelodyRhythm::checkBars()
+{
+    QFETCH(int, bars);
+    QFETCH(QString, expected);
+    TLevelMelodyRhythm part;
+    part.melody.items << majorItem({3});
+    part.numberOfBars = bars;
+    QCOMPARE(part.checkBars(), expected);
+    QCOMPARE(part.check(), QString());
 }
 
 void TestLevelMelodyRhythm::forceFourFourMakesTheLevelValid()

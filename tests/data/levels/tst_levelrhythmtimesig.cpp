@@ -118,6 +118,17 @@ void TestLevelRhythmTimeSig::check_data()
                           << QList<int>{3, 2, 90, 90} << 1
                           << "The number of bars minimum 3 is greater than the maximum 2 for "
                              "the time signature of 3/4.";
+    // A range read from outside is refused before any trial generates it.
+    QTest::newRow("3,000,000 bars")
+        << Durations{crotchet} << none << false << none << true << true
+        << QList<int>{3000000, 3000000, 90, 90} << 1
+        << "The number of bars maximum 3000000 is more than 8 for the time signature of 3/4.";
+    QTest::newRow("one bar over the editor's most")
+        << Durations{crotchet} << none << false << none << true << false
+        << QList<int>{1, 9, 90, 90} << 1
+        << "The number of bars maximum 9 is more than 8 for the time signature of 3/4.";
+    QTest::newRow("the editor's most") << Durations{crotchet} << none << false << none << true
+                                       << false << QList<int>{8, 8, 90, 90} << 1 << QString();
     QTest::newRow("tempo") << Durations{crotchet} << none << false << none << false << true
                            << QList<int>{2, 2, 100, 80} << 1
                            << "The tempo minimum 100 is greater than the maximum 80 for the "

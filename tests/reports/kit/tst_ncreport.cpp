@@ -148,6 +148,26 @@ void TestNCReport::badDefinitionsAreRefused_data()
     QTest::newRow("two sources of one id")
         << QStringLiteral("<report><datasources><datasource id=\"d\"/><datasource id=\"d\"/></datasources></report>")
         << QStringLiteral("id of its own");
+    const QString outside = QStringLiteral("outside its band");
+    const QString detail = QStringLiteral("<report>%1<detail datasource=\"d\" height=\"5\">%2"
+                                          "</detail></report>");
+    QTest::newRow("label far below its band")
+        << detail.arg(source, "<label x=\"0\" y=\"1990\" width=\"10\" height=\"5\">A</label>")
+        << outside;
+    QTest::newRow("field reaching below its band")
+        << detail.arg(source, "<field x=\"0\" y=\"1\" width=\"10\" height=\"5\" column=\"A\"/>")
+        << outside;
+    QTest::newRow("label past the right margin")
+        << detail.arg(source, "<label x=\"180\" y=\"0\" width=\"11\" height=\"5\">A</label>")
+        << outside;
+    QTest::newRow("line below its band")
+        << detail.arg(source, "<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"6\"/>") << outside;
+    QTest::newRow("header item below its band")
+        << QStringLiteral("<report>%1<pageHeader height=\"10\"><label x=\"0\" y=\"8\" "
+                          "width=\"10\" height=\"5\">A</label></pageHeader><detail "
+                          "datasource=\"d\" height=\"5\"/></report>")
+               .arg(source)
+        << outside;
     QTest::newRow("field without value")
         << QStringLiteral("<report>%1<detail datasource=\"d\" height=\"5\"><field x=\"1\"/></detail></report>")
                .arg(source)

@@ -101,8 +101,11 @@ void TestVMelComLevel::check_data()
 
     QTest::newRow("no question type, whatever else")
         << "000" << 9 << 3 << false << typeMessage;
-    QTest::newRow("as many alterations as bars") << "100" << 3 << 3 << true << "";
-    QTest::newRow("more alterations than bars") << "001" << 4 << 3 << true << alterationMessage;
+    QTest::newRow("as many alterations as bars") << "100" << 4 << 4 << true << "";
+    QTest::newRow("more alterations than bars") << "001" << 5 << 4 << true << alterationMessage;
+    // A count read from outside that the editor does not offer.
+    QTest::newRow("3,000,000 bars") << "100" << 1 << 3000000 << true
+                                    << "The number of bars 3000000 is not one of 1, 2, 4, 8.";
     QTest::newRow("no alterations") << "010" << 0 << 2 << true << "";
     QTest::newRow("then the melody part's check")
         << "111" << 1 << 2 << false << "You must select at least one clef for your melodies!";

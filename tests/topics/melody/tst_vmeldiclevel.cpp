@@ -82,6 +82,7 @@ private slots:
     void newLevel();
     void check_data();
     void check();
+    void barsOutsideTheChoices();
     void syllabusLevelsGrade();
     void rowReadsTemposAndWritesRetiredColumnsOff();
 
@@ -134,6 +135,20 @@ void TestVMelDicLevel::check_data()
         << true << true << false << false << tonalityMessage;
     QTest::newRow("no time signature") << true << true << true << false << timeSigMessage;
     QTest::newRow("usable") << true << true << true << true << "";
+}
+
+// A count read from outside that the editor does not offer comes first.
+void TestVMelDicLevel::barsOutsideTheChoices()
+{
+    TVMelDicLevel level;
+    TLevelMelodyRhythm &part = level.melodyRhythm;
+    part.clefs.treble = true;
+    part.keySignatures.sharps[0] = true;
+    part.melody.items << majorItem();
+    part.numberOfBars = 3000000;
+    QCOMPARE(level.check(), QStringLiteral("The number of bars 3000000 is not one of 1, 2, 4, 8."));
+    part.numberOfBars = 8;
+    QCOMPARE(level.check(), QString());
 }
 
 void TestVMelDicLevel::check()

@@ -143,6 +143,8 @@ void TestVSigSinLevel::check()
     makeValid(level);
     level.melodyRhythm.clefs.treble = clef;
     level.numPitches = pitches;
+    // The rhythm follows the pitches: the stored bar count is never asked.
+    level.melodyRhythm.numberOfBars = 3;
     QCOMPARE(level.check(), message);
 }
 

@@ -67,36 +67,43 @@ void TestVRhyEleDicLevel::check_data()
 {
     QTest::addColumn<QList<int>>("elements");
     QTest::addColumn<TimeSigs>("timeSigs");
+    QTest::addColumn<int>("bars");
     QTest::addColumn<QString>("expected");
 
     const TimeSigs both{T::ts34, T::ts68};
-    QTest::newRow("nothing") << QList<int>() << both
+    QTest::newRow("nothing") << QList<int>() << both << 1
                              << "You haven't selected any rhythm elements!";
     QTest::newRow("one simple element")
-        << QList<int>{0, 10, 11} << both
+        << QList<int>{0, 10, 11} << both << 1
         << "You must select at least two simple time rhythm elements!";
     // Element 33, a triplet after a rest, is the last simple one.
     QTest::newRow("one compound element")
-        << QList<int>{9, 33, 34} << both
+        << QList<int>{9, 33, 34} << both << 1
         << "You must select at least two compound time rhythm elements!";
     QTest::newRow("simple without a simple time")
-        << QList<int>{0, 26, 10, 25} << TimeSigs{T::ts68, T::ts98}
+        << QList<int>{0, 26, 10, 25} << TimeSigs{T::ts68, T::ts98} << 1
         << "You haven't selected any simple time signatures!";
     QTest::newRow("compound without a compound time")
-        << QList<int>{0, 26, 10, 50} << TimeSigs{T::ts24}
+        << QList<int>{0, 26, 10, 50} << TimeSigs{T::ts24} << 1
         << "You haven't selected any compound time signatures!";
     QTest::newRow("simple elements need no compound time")
-        << QList<int>{0, 3} << TimeSigs{T::ts24} << QString();
+        << QList<int>{0, 3} << TimeSigs{T::ts24} << 1 << QString();
     QTest::newRow("compound elements need no simple time")
-        << QList<int>{10, 18} << TimeSigs{T::ts128} << QString();
+        << QList<int>{10, 18} << TimeSigs{T::ts128} << 1 << QString();
+    QTest::newRow("the editor's most") << QList<int>{0, 3} << TimeSigs{T::ts24} << 4 << QString();
+    // A count read from outside is refused before a drill lays out its bars.
+    QTest::newRow("3,000,000 bars") << QList<int>{0, 3} << TimeSigs{T::ts24} << 3000000
+                                    << "The number of bars 3000000 is more than 4.";
 }
 
 void TestVRhyEleDicLevel::check()
 {
     QFETCH(QList<int>, elements);
     QFETCH(TimeSigs, timeSigs);
+    QFETCH(int, bars);
     QFETCH(QString, expected);
     TVRhyEleDicLevel level;
+    level.numberOfBars = bars;
     for (int element : elements)
         level.elements[element] = true;
     level.timeSigs = timeSigs;

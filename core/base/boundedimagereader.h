@@ -1,0 +1,50 @@
+#ifndef CORE_BASE_BOUNDEDIMAGEREADER_H
+#define CORE_BASE_BOUNDEDIMAGEREADER_H
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+// Decodes a picture from outside (a library item, a saved result page, a
+// bank picture of a content pack) only when the size its header gives lies
+// within the maximum side: a few kilobytes of PNG may claim a picture of a
+// gigabyte, which is refused before any pixel memory is allocated. A
+// format whose header gives no size is refused too. The format is taken
+// from the content, never from a name, unless one is given, and then only
+// that one is read.
+class TBoundedImageReader
+{
+    Q_DECLARE_TR_FUNCTIONS(TBoundedImageReader)
+    Q_DISABLE_COPY(TBoundedImageReader)
+
+public:
+    // The longest side of a picture from outside: a page scanned at 600
+    // dots to the inch fits.
+    static constexpr int defaultMaximumSide = 8192;
+
+    explicit TBoundedImageReader(QIODevice *device, const QByteArray &format = QByteArray());
+    explicit TBoundedImageReader(const QByteArray &bytes, const QByteArray &format = QByteArray());
+
+    void setMaximumSide(int side) { m_maximumSide = side; }
+    // The picture; a null image, with the reason in errorString(), when the
+    // bytes hold none, or one over the maximum side.
+    QImage read();
+    QString errorString() const { return m_error; }
+
+    // The picture of the bytes at the default maximum, or a null image.
+    static QImage fromData(const QByteArray &bytes);
+
+private:
+    // Whether the size lies within the bound; else the error says why not.
+    bool fits(const QSize &size);
+
+    QBuffer m_buffer;
+    QImageReader m_reader;
+    int m_maximumSide = defaultMaximumSide;
+    QString m_error;
+};
+
+#endif // CORE_BASE_BOUNDEDIMAGEREADER_H
