@@ -364,9 +364,11 @@ void TestMediaImport::failuresStoreNothing_data()
     QTest::newRow("unknown extension")
         << "notes.txt" << QByteArray("plain text")
         << QStringList{contentProblem, "The file 'notes.txt' is not in a supported file format."};
-    QTest::newRow("MPEG-4 audio under its raw extension")
+    // ADTS audio is offered under its extension; a header alone decodes to
+    // nothing.
+    QTest::newRow("ADTS header without audio")
         << "take.aac" << QByteArray("\xff\xf1\x50\x80", 4)
-        << QStringList{contentProblem, "The file 'take.aac' is not in a supported file format."};
+        << QStringList{contentProblem, "Unknown sound data starting with fff15080."};
     QTest::newRow("undecodable image")
         << "broken.png" << QByteArray("\x89PNG\r\n\x1a\nnot a picture", 21)
         << QStringList{contentProblem, "Unable to read image."};
@@ -410,7 +412,8 @@ void TestMediaImport::failuresStoreNothing()
     import(*page, boxes, {QMessageBox::Yes});
     QVERIFY2(boxes.count() == 2, qPrintable(boxes.texts().join('|')));
     QCOMPARE(boxes.last().text, QStringLiteral("Unable to import file '%1'.").arg(name));
-    QCOMPARE(boxes.last().detail.split(QLatin1Char('\n')).mid(0, detail.size()), detail);
+    QCOMPARE(boxes.last().detail.split(QLatin1Char('\n')).mid(0, detail.size()).join('|'),
+             detail.join('|'));
     QVERIFY(m_store->items.isEmpty());
     QCOMPARE(rowCount(*m_seed), rowsBefore);
     QCOMPARE(contentFiles().count(), filesBefore);
