@@ -181,8 +181,9 @@ bool TCloudContentFileStore::fetch(const QUuid &uuid, QByteArray &data, TTaskRes
 bool TCloudContentFileStore::writeCacheFile(const QUuid &uuid, const QByteArray &data) const
 {
     QSaveFile file(cacheFilePath(uuid));
-    const auto failed = [&file, &uuid](const QString &cause) {
-        qCWarning(lcCloudContentFileStore) << "The cache file of" << uuid << "was not written:" << cause;
+    const auto failed = [&uuid](const QString &cause) {
+        qCWarning(lcCloudContentFileStore) << "The cache file of" << uuid
+                                           << "was not written:" << cause;
         return false;
     };
     if (!file.open(QIODevice::WriteOnly))
