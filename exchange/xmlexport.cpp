@@ -2,12 +2,19 @@
 
 #include "core/base/scrambler.h"
 #include "data/db/database.h"
+#include "data/db/dbschema.h"
+#include "data/db/schemacache.h"
 #include "exchange/xmlerror.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 
 #include <QCoreApplication>
+#include <QDomNamedNodeMap>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,7 +24,53 @@ constexpr int exportAnimation = 0;
 constexpr int exportIndent = 1;
 const QString databaseVersionAttribute = QStringLiteral("DBVersion");
 
+// The element's attributes in its table's column order; those the table
+// lacks, and all of an element the schema does not know, after them by
+// name.
+void writeElement(QXmlStreamWriter &writer, const QDomElement &element, const TDbSchema *schema)
+{
+    writer.writeStartElement(element.tagName());
+    const TTableSchema *table = schema ? schema->table(element.tagName()) : nullptr;
+    const QDomNamedNodeMap attributes = element.attributes();
+    QList<QDomAttr> ordered;
+    for (int i = 0; i < attributes.count(); ++i)
+        ordered << attributes.item(i).toAttr();
+    const auto position = [table](const QDomAttr &attribute) {
+        constexpr int unknownColumn = std::numeric_limits<int>::max();
+        return table ? table->columnPositions.value(attribute.name().toUpper(), unknownColumn)
+                     : unknownColumn;
+    };
+    std::sort(ordered.begin(), ordered.end(),
+              [&position](const QDomAttr &a, const QDomAttr &b) {
+                  const int left = position(a);
+                  const int right = position(b);
+                  return left != right ? left < right : a.name() < b.name();
+              });
+    for (const QDomAttr &attribute : qAsConst(ordered))
+        writer.writeAttribute(attribute.name(), attribute.value());
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        writeElement(writer, child, schema);
+    writer.writeEndElement();
+}
+
 } // namespace
+
+QByteArray TXmlExport::documentBytes(const QDomDocument &document, const QSqlDatabase &database)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(exportIndent);
+    const QDomElement root = document.documentElement();
+    if (!root.isNull())
+        writeElement(writer, root, TSchemaCache::instance()->schemaFor(database));
+    // Without a declaration the writer still breaks the line before the
+    // root; the file starts with the root's tag instead.
+    if (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
+    return bytes;
+}
 
 TXmlExport::TXmlExport(const QSqlDatabase &database, QSharedPointer<TTopicManager> topicManager,
                        QWidget *parent)
@@ -117,7 +170,7 @@ void TXmlExport::SaveEncrypted(const QString &fileName)
 {
     reportProgress(tr("Saving to file"));
     checkCancelled();
-    QByteArray bytes = m_document.toByteArray(exportIndent);
+    QByteArray bytes = documentBytes(m_document, m_query.database());
     scrambleToHexBytes(bytes, exchangeScrambleKey());
     writeFile(fileName, bytes, tr("SaveEncrypted: Unable to open file for output"),
               tr("SaveEncrypted: Unable to write file for output"));
@@ -128,7 +181,7 @@ void TXmlExport::SaveText(const QString &fileName)
     reportProgress(tr("Saving to file"));
     checkCancelled();
     // The document has no declaration, so its reader takes it as UTF-8.
-    writeFile(fileName, m_document.toByteArray(exportIndent),
+    writeFile(fileName, documentBytes(m_document, m_query.database()),
               tr("SaveText: Unable to open file for output"),
               tr("SaveText: Unable to write file for output"));
 }

@@ -57,6 +57,13 @@ public:
                                QSharedPointer<TTopicManager> topicManager, QWidget *parent);
     // Each login name that more than one user has, followed by a line feed.
     static QString checkDuplicateLoginNames(const QSqlDatabase &database);
+    // Every table whose rows a syllabus, course or test file carries, the
+    // level tables of the topics aside (their topics name them).
+    static QStringList exportedTables();
+    // The document as UTF-8 XML text, indented one blank a level, each
+    // element's attributes in its table's column order (by name where the
+    // schema does not know the element): the same rows give the same bytes.
+    static QByteArray documentBytes(const QDomDocument &document, const QSqlDatabase &database);
 
     // An empty file name builds the document without writing a file.
     QString exportSyllabus(int syllabusNum, const QString &fileName);
@@ -110,6 +117,16 @@ private:
     void CheckContentTable(int syllabusNum, const QString &table, const QString &column);
     void CheckLevel(int syllabusNum);
     void OutputContentTables(QDomNode parent);
+    // The rows of the table whose key column holds the key, in primary-key
+    // order, as children of the parent; nothing when the schema lacks the
+    // table.
+    void OutputDetailRows(QDomNode parent, const QString &table, const QString &keyColumn,
+                          int key);
+    // The chord symbols and beat groupings of the drill options written.
+    void OutputDrillOptionsDetails(QDomElement options);
+    // The custom chords whose symbols the drill options of the owner (a
+    // G_SYLLABUS or G_COURSE row) enable.
+    void CheckDrillOptionsChords(const QString &ownerTable, const QString &ownerKey, int key);
 
     // Syllabi.
     void OutputSyllabus(QDomNode parent, int syllabusNum, bool forceDetails);

@@ -89,6 +89,12 @@ void TXmlExport::CheckCourse(int courseNum)
     const QList<int> syllabi = GetCourseSyllabi(courseNum);
     for (const int syllabus : syllabi)
         CheckLevel(syllabus);
+    const QString courseTable = QStringLiteral("G_COURSE");
+    const QString courseKey = QStringLiteral("COURSE_NUM");
+    CheckDrillOptionsChords(courseTable, courseKey, courseNum);
+    const QList<int> tests = GetCourseTests(courseNum);
+    for (const int test : tests)
+        CheckDrillOptionsChords(courseTable, courseKey, test);
 }
 
 void TXmlExport::OutputCourse(QDomNode parent, int courseNum, bool withDependencies)
@@ -108,7 +114,7 @@ void TXmlExport::OutputCourse(QDomNode parent, int courseNum, bool withDependenc
                                   "C.DRILL_OPTIONS_NUM"),
                    tr("OutputCourse: Unable to prepare select on G_DRILL_OPTIONS"));
     m_query.bindInt(QStringLiteral(":course_num"), courseNum);
-    OutputQuery(parent, QStringLiteral("G_DRILL_OPTIONS"));
+    OutputDrillOptionsDetails(OutputQuery(parent, QStringLiteral("G_DRILL_OPTIONS")));
 
     prepareOrThrow(QStringLiteral("select * from G_COURSE where COURSE_NUM = :course_num"),
                    tr("OutputCourse: Unable to prepare select on G_COURSE"));
@@ -144,4 +150,9 @@ void TXmlExport::OutputCourse(QDomNode parent, int courseNum, bool withDependenc
         m_query.bindInt(QStringLiteral(":course_num"), courseNum);
         OutputQuery(course, QLatin1String(detail.table));
     }
+    OutputDetailRows(course, QStringLiteral("G_COURSE_COUNTRY"), QStringLiteral("COURSE_NUM"),
+                     courseNum);
+    // The course's own solfege syllables, as a syllabus carries its own.
+    OutputDetailRows(course, QStringLiteral("G_DRILL_SOLFEGE"), QStringLiteral("DRILL_OPTIONS_NUM"),
+                     course.attribute(QStringLiteral("DRILL_OPTIONS_NUM")).toInt());
 }

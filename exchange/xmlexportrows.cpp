@@ -5,6 +5,7 @@
 #include "data/db/sqlfilters.h"
 #include "exchange/xmlerror.h"
 
+#include <QSqlIndex>
 #include <QSqlRecord>
 
 namespace {
@@ -26,6 +27,21 @@ const QString exportChordScaleRelationTable = QStringLiteral("C_CHORDSCALE_RELAT
 const QString exportLevelChordScaleTable = QStringLiteral("D_CHOSCAREL_RELATION");
 // From this schema version chords carry their contexts.
 constexpr int chordContextsVersion = 50;
+const QString drillOptionsKeyColumn = QStringLiteral("DRILL_OPTIONS_NUM");
+
+// The rows that travel inside a custom chord's row, after its contexts:
+// its names under each terminology, its voicings and its symbols.
+const char *const chordDetailTables[] = {"C_CHORD_USER", "C_CHORD_VOICING", "C_CHORD_SYMBOL"};
+// The rows that travel inside a drill options row.
+const char *const drillOptionsDetailTables[] = {"G_DRILL_CHORD_SYMBOL",
+                                                "G_DRILL_TIME_SIG_GROUPING"};
+// The rows of syllabi, courses and tests with every row that travels with
+// them; the chord and drill options details are the lists above.
+const char *const ownTables[] = {
+    "C_CHORD", "C_CHORD_CONTEXT_L", "C_SCALE", "C_SCALE_HOMEKEYS", "C_CHORDSCALE_RELATION",
+    "C_CONCEPT", "C_TERM", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_SYLLABUS",
+    "G_SYLLABUS_COUNTRY", "G_LEVEL", "G_COURSE", "G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL",
+    "G_COURSE_TIMESLOT", "G_COURSE_ENTRY_QUESTION", "G_COURSE_COUNTRY"};
 
 struct TLevelContentTable
 {
@@ -123,6 +139,8 @@ void TXmlExport::CheckLevel(int syllabusNum)
         if (schemaHasTable(database, entry.table))
             CheckContentTable(syllabusNum, entry.table, entry.column);
     }
+    CheckDrillOptionsChords(QStringLiteral("G_SYLLABUS"), QStringLiteral("SYLLABUS_NUM"),
+                            syllabusNum);
     if (!schemaHasTable(database, exportLevelChordScaleTable))
         return;
 
@@ -187,6 +205,8 @@ void TXmlExport::OutputContentTables(QDomNode parent)
                            tr("OutputContentTables: Unable to prepare select on C_CHORD_CONTEXT_L"));
             m_query.bindInt(QStringLiteral(":CHORD_NUM"), number);
             OutputQuery(row, exportChordContextTable);
+            for (const char *detail : chordDetailTables)
+                OutputDetailRows(row, QLatin1String(detail), chordNumColumn, number);
         }
     }
 
@@ -203,4 +223,63 @@ void TXmlExport::OutputContentTables(QDomNode parent)
         m_query.bindInt(QLatin1Char(':') + column, key.section(QLatin1Char(' '), 1).toInt());
         OutputQuery(parent, exportChordScaleRelationTable);
     }
+}
+
+void TXmlExport::OutputDetailRows(QDomNode parent, const QString &table, const QString &keyColumn,
+                                  int key)
+{
+    const QSqlDatabase database = m_query.database();
+    if (!schemaHasTable(database, table))
+        return;
+    QStringList order;
+    const QSqlIndex primary = schemaPrimaryIndex(database, table);
+    for (int i = 0; i < primary.count(); ++i)
+        order << primary.fieldName(i);
+    if (order.isEmpty())
+        order << keyColumn;
+    prepareOrThrow(QStringLiteral("select * from %1 where %2 = :key order by %3")
+                       .arg(table, keyColumn, order.join(QLatin1Char(','))),
+                   tr("OutputDetailRows: Unable to prepare select on %1").arg(table));
+    m_query.bindInt(QStringLiteral(":key"), key);
+    OutputQuery(parent, table);
+}
+
+void TXmlExport::OutputDrillOptionsDetails(QDomElement options)
+{
+    // Built-in drill options are in the other installation already.
+    const int key = options.attribute(drillOptionsKeyColumn).toInt();
+    if (options.isNull() || isBuiltInNumber(key))
+        return;
+    for (const char *detail : drillOptionsDetailTables)
+        OutputDetailRows(options, QLatin1String(detail), drillOptionsKeyColumn, key);
+}
+
+void TXmlExport::CheckDrillOptionsChords(const QString &ownerTable, const QString &ownerKey,
+                                         int key)
+{
+    // A symbol belongs to one chord; a custom one travels with its chord.
+    if (!schemaHasTable(m_query.database(), QStringLiteral("G_DRILL_CHORD_SYMBOL")))
+        return;
+    prepareOrThrow(QStringLiteral("select distinct cs.CHORD_NUM from %1 o, G_DRILL_CHORD_SYMBOL "
+                                  "dcs, C_CHORD_SYMBOL cs where o.%2 = :key and "
+                                  "dcs.DRILL_OPTIONS_NUM = o.DRILL_OPTIONS_NUM and cs.SYMBOL_NUM "
+                                  "= dcs.SYMBOL_NUM and %3 order by cs.CHORD_NUM")
+                       .arg(ownerTable, ownerKey,
+                            customNumberFilter(QStringLiteral("cs.CHORD_NUM"))),
+                   tr("CheckDrillOptionsChords: Unable to prepare select on %1").arg(ownerTable));
+    m_query.bindInt(QStringLiteral(":key"), key);
+    for (const int chord : GetIntList(0))
+        AddContentKey(chordNumColumn, chord);
+}
+
+QStringList TXmlExport::exportedTables()
+{
+    QStringList tables;
+    for (const char *table : ownTables)
+        tables << QLatin1String(table);
+    for (const char *table : chordDetailTables)
+        tables << QLatin1String(table);
+    for (const char *table : drillOptionsDetailTables)
+        tables << QLatin1String(table);
+    return tables;
 }

@@ -91,7 +91,7 @@ void TXmlExport::OutputSyllabus(QDomNode parent, int syllabusNum, bool forceDeta
                                       "= SYL.DRILL_OPTIONS_NUM"),
                        tr("OutputSyllabus: Unable to prepare select on G_DRILL_OPTIONS"));
         m_query.bindInt(QStringLiteral(":syllabus_num"), syllabusNum);
-        OutputQuery(parent, QStringLiteral("G_DRILL_OPTIONS"));
+        OutputDrillOptionsDetails(OutputQuery(parent, QStringLiteral("G_DRILL_OPTIONS")));
     }
 
     prepareOrThrow(QStringLiteral("select * from G_SYLLABUS where SYLLABUS_NUM = :syllabus_num"),
@@ -110,11 +110,14 @@ void TXmlExport::OutputSyllabus(QDomNode parent, int syllabusNum, bool forceDeta
         m_query.bindInt(QStringLiteral(":syllabus_num"), syllabusNum);
         OutputQuery(syllabus, QStringLiteral("G_DRILL_SOLFEGE"));
     }
-    LevelSubTable(syllabus, syllabusNum, exportLevelTable);
-
     // A built-in syllabus that a course uses is in the other installation
     // already; only its levels are needed to find the course's entries.
-    if (!forceDetails && isBuiltInNumber(syllabusNum))
+    const bool withDetails = forceDetails || !isBuiltInNumber(syllabusNum);
+    if (withDetails)
+        OutputDetailRows(syllabus, QStringLiteral("G_SYLLABUS_COUNTRY"),
+                         QStringLiteral("SYLLABUS_NUM"), syllabusNum);
+    LevelSubTable(syllabus, syllabusNum, exportLevelTable);
+    if (!withDetails)
         return;
     const QList<int> topics = GetSyllabusTopics(syllabusNum);
     QStringList linkTables;

@@ -10,6 +10,7 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/drilloptions.h"
 #include "data/topics/topicmanager.h"
+#include "exchange/importvaluecheck.h"
 #include "exchange/xmlerror.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
@@ -17,7 +18,10 @@
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
 #include <QFile>
+#include <QTextCodec>
 #include <QWidget>
+
+#include <cctype>
 
 const QString TXmlImport::courseRoot = QStringLiteral("KorvelCourse");
 const QString TXmlImport::syllabusRoot = QStringLiteral("KorvelSyllabus");
@@ -40,6 +44,48 @@ bool checksProduct(int appNum)
 QString driverText(const char *text)
 {
     return QCoreApplication::translate("TXmlImport", text);
+}
+
+constexpr char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// After a byte-order mark and blanks, the text opens a tag.
+bool startsAsXml(const QByteArray &bytes)
+{
+    int at = bytes.startsWith(utf8ByteOrderMark) ? int(sizeof(utf8ByteOrderMark)) - 1 : 0;
+    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes.at(at))))
+        ++at;
+    return at < bytes.size() && bytes.at(at) == '<';
+}
+
+// An XML declaration that names the encoding, which the parser follows.
+bool declaresEncoding(const QByteArray &bytes)
+{
+    const QByteArray text = bytes.startsWith(utf8ByteOrderMark)
+                                ? bytes.mid(int(sizeof(utf8ByteOrderMark)) - 1)
+                                : bytes;
+    if (!text.startsWith("<?xml"))
+        return false;
+    const int end = text.indexOf("?>");
+    return end > 0 && text.left(end).contains("encoding");
+}
+
+bool isUtf8(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+// Whether the parser stopped at the last character of the text: the text
+// ended before the document did.
+bool endsAt(const QByteArray &bytes, int line, int column)
+{
+    QByteArray text = bytes;
+    while (!text.isEmpty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.chop(1);
+    const int lines = text.count('\n') + 1;
+    const int lastLineLength = QString::fromUtf8(text.mid(text.lastIndexOf('\n') + 1)).size();
+    return line > lines || (line == lines && column >= lastLineLength);
 }
 
 } // namespace
@@ -76,11 +122,32 @@ void TXmlImport::LoadFile(const QString &fileName)
     QCoreApplication::processEvents();
     QByteArray bytes = file.readAll();
     QCoreApplication::processEvents();
-    if (isHexDigitStart(bytes))
+    const bool scrambled = isHexDigitStart(bytes);
+    if (scrambled)
         unscrambleHexBytes(bytes, exchangeScrambleKey());
     QCoreApplication::processEvents();
-    if (!m_document.setContent(bytes, false))
-        throw EXmlError(tr("LoadFile: Unable to parse XML"));
+    // What can be told of a file that does not read says so: unscrambled
+    // with the wrong key a file is noise, a plain file of something else
+    // does not begin as XML, and a file of another encoding is not UTF-8.
+    const QString unparsed = tr("LoadFile: Unable to parse XML");
+    if (!startsAsXml(bytes))
+        throw EXmlError(unparsed + QStringLiteral(": ")
+                        + (scrambled ? tr("the file was written with another site's key, or it "
+                                          "is not an exchange file")
+                                     : tr("the file is not an exchange file")));
+    if (!declaresEncoding(bytes) && !isUtf8(bytes))
+        throw EXmlError(unparsed + QStringLiteral(": ")
+                        + tr("the file is not UTF-8 text; it may have been saved in another "
+                             "encoding, cut short or written with another site's key"));
+    QString parserMessage;
+    int line = 0;
+    int column = 0;
+    if (!m_document.setContent(bytes, false, &parserMessage, &line, &column)) {
+        if (endsAt(bytes, line, column))
+            throw EXmlError(unparsed + QStringLiteral(": ") + tr("the file is cut short"));
+        throw EXmlError(unparsed + QStringLiteral(": ")
+                        + tr("%1 (line %2, column %3)").arg(parserMessage).arg(line).arg(column));
+    }
     QCoreApplication::processEvents();
 }
 
@@ -289,12 +356,20 @@ void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
     const QDomNamedNodeMap attributes = element.attributes();
     QStringList columns;
     QStringList placeholders;
+    const int row = ++m_rowsOfTable[tableSchema.name];
     for (int i = 0; i < attributes.count(); ++i) {
         const QString name = attributes.item(i).nodeName();
         const int position = tableSchema.columnPositions.value(name.toUpper(), -1);
         if (position < 0)
             throw EXmlError(tr("Unknown attribute '%1' of '%2'").arg(name, table));
-        columns << tableSchema.record.fieldName(position);
+        const QSqlField field = tableSchema.record.field(position);
+        // Bound as text, a word would be stored as 0 and an impossible date
+        // as the database's day zero.
+        const QString problem = TImportValueCheck::problem(field, attributes.item(i).nodeValue());
+        if (!problem.isEmpty())
+            throw EXmlError(valueError(element, table, row, field.name(),
+                                       attributes.item(i).nodeValue(), problem));
+        columns << field.name();
         placeholders << QStringLiteral(":p") + columns.last();
     }
     const QString sql = verb + QStringLiteral(" into ") + tableSchema.name
@@ -307,6 +382,19 @@ void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
         m_query.bindString(placeholders.at(i), attributes.item(i).nodeValue(), true);
     if (!m_query.exec(m_result))
         throw EXmlError(tr("Unable to execute %2 for '%1'").arg(table, verb), m_result);
+}
+
+QString TXmlImport::valueError(const QDomElement &element, const QString &table, int row,
+                               const QString &column, const QString &value,
+                               const QString &expected)
+{
+    const QString where = element.lineNumber() > 0
+                              ? tr("Row %1 of table '%2' (line %3)")
+                                    .arg(row)
+                                    .arg(table)
+                                    .arg(element.lineNumber())
+                              : tr("Row %1 of table '%2'").arg(row).arg(table);
+    return tr("%1, column '%2': '%3' is not %4.").arg(where, column, value, expected);
 }
 
 const TTableSchema &TXmlImport::knownTable(const QString &table) const

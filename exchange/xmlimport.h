@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,7 @@ public:
     void InputConcept(QDomElement &node);
     void InputTerm(QDomElement &node);
     void InputDrillOptions(QDomElement &node);
+    void InputDrillOptionsSub(QDomElement &child, int drillOptionsNum);
 
     // The users and classes of a transfer and the fix-ups that wait for
     // the rows they refer to.
@@ -173,6 +175,10 @@ private:
     // The schema of a table the file names, under the schema's own names;
     // an unknown table fails.
     const TTableSchema &knownTable(const QString &table) const;
+    // The refusal of a value that its column does not hold.
+    static QString valueError(const QDomElement &element, const QString &table, int row,
+                              const QString &column, const QString &value,
+                              const QString &expected);
     void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
                           const QString &subNodeError);
     // Runs the statement prepared on the query once for each pending
@@ -181,6 +187,7 @@ private:
     void execPending(const TKeyMap &pending, const TKeyMap *translation, const QString &keyName,
                      const QString &valueName, const QString &failure);
     void checkProduct(const QDomElement &root) const;
+    void mapReusedChordSymbols(const QDomElement &node, int existingChord);
     // Refuses a detail row of a table that the level's topic does not name.
     void checkLevelTable(const QString &table, int levelKey);
     void convertRhythmTime(QDomElement &element, int newLevelKey);
@@ -213,6 +220,12 @@ private:
     TKeyMap m_courseMap;
     TKeyMap m_drillOptionsMap;
     TKeyMap m_scaleMap;
+    // A custom chord's symbols, which drill options enable by number.
+    TKeyMap m_symbolMap;
+    // The rows written so far to each table, which name a refused row.
+    QHash<QString, int> m_rowsOfTable;
+    // The file's symbols of chords reused by name that those chords lack.
+    QSet<int> m_reusedChordSymbols;
     TKeyMap m_levelMap;
     TKeyMap m_syllabusMap;
     TKeyMap m_termMap;

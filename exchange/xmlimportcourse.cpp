@@ -158,8 +158,16 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
                                  QString::number(drillType == assessedDrillType ? 1 : drillType));
         }
         element.removeAttribute(QStringLiteral("DRILL_TYPE"));
-    } else if (name == QLatin1String("G_COURSE_TIMESLOT")) {
+    } else if (name == QLatin1String("G_COURSE_TIMESLOT")
+               || name == QLatin1String("G_COURSE_COUNTRY")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
+    } else if (name == QLatin1String("G_DRILL_SOLFEGE")) {
+        // The course's own syllables, on its drill options as imported.
+        const QString options = QStringLiteral("DRILL_OPTIONS_NUM");
+        const QString courseOptions = element.parentNode().toElement().attribute(options);
+        if (courseOptions.isEmpty())
+            throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
+        element.setAttribute(options, courseOptions);
     } else if (name == QLatin1String("G_COURSE_ENTRY_QUESTION")) {
         // A library drill's question travels by its number alone, which
         // names the same question only when it is built-in.

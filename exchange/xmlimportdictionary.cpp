@@ -4,6 +4,7 @@
 // rest get new keys. They are written inside the import's transaction.
 #include "exchange/xmlimport.h"
 
+#include "core/base/numberhelpers.h"
 #include "exchange/xmlerror.h"
 
 namespace {
@@ -12,6 +13,13 @@ const QString chordKey = QStringLiteral("CHORD_NUM");
 const QString scaleKey = QStringLiteral("SCALE_NUM");
 const QString chordContextNode = QStringLiteral("C_CHORD_CONTEXT_L");
 const QString scaleHomeKeysNode = QStringLiteral("C_SCALE_HOMEKEYS");
+const QString chordNamesNode = QStringLiteral("C_CHORD_USER");
+const QString chordVoicingNode = QStringLiteral("C_CHORD_VOICING");
+const QString chordSymbolNode = QStringLiteral("C_CHORD_SYMBOL");
+const QString symbolKey = QStringLiteral("SYMBOL_NUM");
+const QString drillChordSymbolNode = QStringLiteral("G_DRILL_CHORD_SYMBOL");
+const QString drillGroupingNode = QStringLiteral("G_DRILL_TIME_SIG_GROUPING");
+const QString drillOptionsColumn = QStringLiteral("DRILL_OPTIONS_NUM");
 const QString defaultContextMajor = QStringLiteral("DEFAULT_CONTEXT_MAJOR");
 const QString defaultContextMinor = QStringLiteral("DEFAULT_CONTEXT_MINOR");
 const QString dictionaryQuestionColumn = QStringLiteral("QUESTION");
@@ -28,6 +36,7 @@ void TXmlImport::InputChord(QDomElement &node)
     const int existing = FindName(node, chordKey, QStringLiteral("CHORD_NAME"));
     if (existing) {
         MapKey(node, chordKey, m_chordMap, existing);
+        mapReusedChordSymbols(node, existing);
         return;
     }
     const int chordNum = NewKey(node, chordKey, m_chordMap, QStringLiteral("C_CHORD"));
@@ -56,9 +65,14 @@ void TXmlImport::InputChord(QDomElement &node)
 
 void TXmlImport::InputChordSub(QDomElement &child, int chordNum)
 {
-    if (child.nodeName() != chordContextNode)
-        throw EXmlError(tr("Unexpected chord sub-node '%1'").arg(child.nodeName()));
+    const QString name = child.nodeName();
+    if (name != chordContextNode && name != chordNamesNode && name != chordVoicingNode
+        && name != chordSymbolNode)
+        throw EXmlError(tr("Unexpected chord sub-node '%1'").arg(name));
     child.setAttribute(chordKey, QString::number(chordNum));
+    // Drill options enable a symbol by its number, unique over all chords.
+    if (name == chordSymbolNode)
+        NewKey(child, symbolKey, m_symbolMap, chordSymbolNode);
     InsertRow(child, false);
     if (child.hasChildNodes())
         throw EXmlError(tr("InputChordSub: Node '%1' has unexpected sub-nodes")
@@ -140,9 +154,55 @@ void TXmlImport::InputTerm(QDomElement &node)
 
 void TXmlImport::InputDrillOptions(QDomElement &node)
 {
-    NewKey(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap,
-           QStringLiteral("G_DRILL_OPTIONS"));
+    const int drillOptionsNum = NewKey(node, drillOptionsColumn, m_drillOptionsMap,
+                                       QStringLiteral("G_DRILL_OPTIONS"));
     InsertRow(node, true);
-    if (node.hasChildNodes())
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        QDomElement element = child.toElement();
+        InputDrillOptionsSub(element, drillOptionsNum);
+    }
+}
+
+void TXmlImport::InputDrillOptionsSub(QDomElement &child, int drillOptionsNum)
+{
+    const QString name = child.nodeName();
+    if (name != drillChordSymbolNode && name != drillGroupingNode)
         throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
+    child.setAttribute(drillOptionsColumn, QString::number(drillOptionsNum));
+    if (name == drillChordSymbolNode) {
+        // A custom symbol came with its chord, before the drill options; a
+        // chord reused by name keeps only the symbols it has itself.
+        const int symbol = child.attribute(symbolKey).toInt();
+        if (!isBuiltInNumber(symbol) && !m_symbolMap.contains(symbol)
+            && m_reusedChordSymbols.contains(symbol))
+            return;
+        FixupReference(child, symbolKey, m_symbolMap, true);
+    }
+    InsertRow(child, false);
+    if (child.hasChildNodes())
+        throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
+}
+
+void TXmlImport::mapReusedChordSymbols(const QDomElement &node, int existingChord)
+{
+    // The file's symbols of a chord this database has already name that
+    // chord's symbols of the same text.
+    for (QDomElement child = node.firstChildElement(chordSymbolNode); !child.isNull();
+         child = child.nextSiblingElement(chordSymbolNode)) {
+        const int fileSymbol = child.attribute(symbolKey).toInt();
+        if (isBuiltInNumber(fileSymbol) || m_symbolMap.contains(fileSymbol))
+            continue;
+        if (!m_query.prepare(m_result, QStringLiteral("select SYMBOL_NUM from C_CHORD_SYMBOL "
+                                                      "where CHORD_NUM = :chord and SYMBOL = "
+                                                      ":symbol order by SYMBOL_NUM")))
+            throw EXmlError(tr("InputChord: Unable to prepare select on C_CHORD_SYMBOL"), m_result);
+        m_query.bindInt(QStringLiteral("chord"), existingChord);
+        m_query.bindString(QStringLiteral("symbol"), child.attribute(QStringLiteral("SYMBOL")));
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("InputChord: Unable to execute select on C_CHORD_SYMBOL"), m_result);
+        if (m_query.next())
+            m_symbolMap.insert(fileSymbol, m_query.valueIntAt(0));
+        else
+            m_reusedChordSymbols.insert(fileSymbol);
+    }
 }

@@ -34,6 +34,7 @@ const TXmlImport::TKeyMap &TXmlImport::keyMap(const QString &keyColumn) const
         {QStringLiteral("DRILL_OPTIONS_NUM"), &m_drillOptionsMap},
         {levelReferenceColumn, &m_levelMap},
         {QStringLiteral("SCALE_NUM"), &m_scaleMap},
+        {QStringLiteral("SYMBOL_NUM"), &m_symbolMap},
         {QStringLiteral("SYLLABUS_NUM"), &m_syllabusMap},
         {QStringLiteral("TERM_NUM"), &m_termMap},
         {QStringLiteral("TEST_NUM"), &m_test35Map},

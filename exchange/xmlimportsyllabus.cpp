@@ -19,6 +19,7 @@ const QString drillOptionsKey = QStringLiteral("DRILL_OPTIONS_NUM");
 const QString levelNode = QStringLiteral("G_LEVEL");
 const QString drillSolfegeNode = QStringLiteral("G_DRILL_SOLFEGE");
 const QString syllabusSolfegeNode = QStringLiteral("G_SYLLABUS_SOLFEGE");
+const QString syllabusCountryNode = QStringLiteral("G_SYLLABUS_COUNTRY");
 
 // Files up to this version keep the drill options in the syllabus row.
 constexpr int lastVersionWithSyllabusOptions = 49;
@@ -189,6 +190,13 @@ void TXmlImport::InputSyllabusSub(QDomElement &element, int syllabusNum, int dri
     const QString name = element.nodeName();
     if (isSolfegeNode(name) || name == levelNode) {
         InputLevel(element, syllabusNum, drillOptionsNum);
+        return;
+    }
+    if (name == syllabusCountryNode) {
+        element.setAttribute(syllabusKeyColumn, QString::number(syllabusNum));
+        InsertRow(element, false);
+        if (element.hasChildNodes())
+            throw EXmlError(tr("InputLevel: Node '%1' has unexpected sub-nodes").arg(name));
         return;
     }
     int newLevel = 0;

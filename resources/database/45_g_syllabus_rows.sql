@@ -1,7 +1,9 @@
 /* The default syllabus 15, offered in every country. Its terminology
    follows the program-wide language settings; it names rhythm values the
    US way and uses the default solfege syllables. Its levels come with the
-   level rows of the topics. */
+   level rows of the topics. Its name, description and level names are
+   shown in the user's language (TRANSLATE 1), so the translation source
+   collects them. */
 
 INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM, RHYTHM_US, RHYTHM_UK, SOLFEGE_DO_STYLE,
   INSTRUMENT_NUMBER, RANDOM_INSTRUMENT, DRUM_NUMBER, DRUM_NUMBER_TAP, DRUM_NUMBER_TAP_LEFT,
@@ -32,7 +34,7 @@ INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SYLLABUS_COUNTRY, SYLLABUS_
   IS_DEPRECATED)
   VALUES (15, 'Standard Syllabus', '',
   'Graded levels for every topic, from first steps to advanced work. Copy it to make a syllabus of your own.',
-  0, 1, 1, 1, '', 1, 0, 0, 0, NULL, 0, 15, 'A', 0);
+  0, 1, 1, 1, '', 1, 0, 0, 1, NULL, 0, 15, 'A', 0);
 
 INSERT INTO G_SYLLABUS_COUNTRY (SYLLABUS_NUM, COUNTRY)
   SELECT 15, ISO FROM G_COUNTRY;

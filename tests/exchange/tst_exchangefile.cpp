@@ -10,14 +10,17 @@
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -32,6 +35,7 @@ class TestExchangeFile : public QObject
 
 private slots:
     void scrambledFileReadsBackExactly();
+    void sameRowsGiveTheSameBytes();
     void everyFormReadsToTheSameDocument_data();
     void everyFormReadsToTheSameDocument();
     void unreadableFilesFail_data();
@@ -122,7 +126,7 @@ void TestExchangeFile::scrambledFileReadsBackExactly()
 
     TXmlExport exporter(fixture.seed.database(), fixture.topics, nullptr);
     QCOMPARE(exporter.exportSyllabus(ExchangeFixture::syllabusNum, path), QString());
-    const QByteArray xml = exporter.document().toByteArray(1);
+    const QByteArray xml = TXmlExport::documentBytes(exporter.document(), fixture.seed.database());
     const QByteArray file = fileBytes(path);
     QCOMPARE(file.size(), 2 * xml.size());
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]+$")).match(QString::fromLatin1(file)).hasMatch());
@@ -133,6 +137,44 @@ void TestExchangeFile::scrambledFileReadsBackExactly()
     QCOMPARE(canonicalXml(importer.document().documentElement()),
              canonicalXml(exporter.document().documentElement()));
     QCOMPARE(importer.connectedVersion(), 114);
+}
+
+void TestExchangeFile::sameRowsGiveTheSameBytes()
+{
+    ExchangeFixture fixture;
+    QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
+    QTemporaryDir folder;
+    const QSqlDatabase database = fixture.seed.database();
+    QStringList paths;
+    for (const QString &name : {QStringLiteral("one.xml"), QStringLiteral("two.xml")}) {
+        paths << folder.filePath(name);
+        QCOMPARE(TXmlExport::exportCourse(database, ExchangeFixture::courseNum, paths.last(),
+                                          fixture.topics, nullptr),
+                 QString());
+    }
+    QCOMPARE(fileBytes(paths.at(1)), fileBytes(paths.at(0)));
+
+    // Each row's columns in its table's order, whatever order the document
+    // holds them in.
+    QXmlStreamReader reader(unscrambledFile(paths.at(0)));
+    int rows = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QSqlRecord record = database.record(reader.name().toString());
+        if (record.isEmpty())
+            continue;
+        QStringList names;
+        for (const QXmlStreamAttribute &attribute : reader.attributes())
+            names << attribute.name().toString();
+        QStringList columns;
+        for (int i = 0; i < record.count(); ++i)
+            columns << record.fieldName(i);
+        QCOMPARE(names, columns);
+        ++rows;
+    }
+    QVERIFY(!reader.hasError());
+    QVERIFY(rows > 50);
 }
 
 void TestExchangeFile::everyFormReadsToTheSameDocument_data()
@@ -151,6 +193,10 @@ void TestExchangeFile::everyFormReadsToTheSameDocument_data()
     QTest::newRow("plain after a line break") << QByteArray("\n") + sampleXml;
     QTest::newRow("plain with a declaration")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + sampleXml;
+    QByteArray latin1 = sampleXml;
+    latin1.replace("\xc3\x9c", "\xdc");
+    QTest::newRow("Latin-1 with its declaration")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") + latin1;
 }
 
 void TestExchangeFile::everyFormReadsToTheSameDocument()
@@ -171,11 +217,37 @@ void TestExchangeFile::unreadableFilesFail_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
 
-    const QString parse = QStringLiteral("LoadFile: Unable to parse XML");
-    QTest::newRow("empty") << "empty.xml" << QByteArray() << parse;
-    QTest::newRow("garbage") << "garbage.xml" << QByteArray("<<< not xml") << parse;
-    QTest::newRow("hexadecimal that is no XML") << "hex.xml" << QByteArray("0123456789abcdef") << parse;
-    QTest::newRow("cut scrambled file") << "cut.xml" << scrambled(sampleXml).left(100) << parse;
+    const QString parse = QStringLiteral("LoadFile: Unable to parse XML: ");
+    const QString notExchange = parse + "the file is not an exchange file";
+    const QString otherKey =
+        parse + "the file was written with another site's key, or it is not an exchange file";
+    const QString cut = parse + "the file is cut short";
+    const QString notUtf8 = parse + "the file is not UTF-8 text; it may have been saved in another "
+                                    "encoding, cut short or written with another site's key";
+    QTest::newRow("empty") << "empty.xml" << QByteArray() << notExchange;
+    QTest::newRow("words") << "words.txt" << QByteArray("just some words") << notExchange;
+    const QByteArray garbage("<<< not xml");
+    QString parserMessage;
+    int line = 0;
+    int column = 0;
+    QDomDocument().setContent(garbage, false, &parserMessage, &line, &column);
+    QTest::newRow("garbage") << "garbage.xml" << garbage
+                             << parse + QStringLiteral("%1 (line %2, column %3)")
+                                            .arg(parserMessage)
+                                            .arg(line)
+                                            .arg(column);
+    QTest::newRow("hexadecimal that is no XML") << "hex.xml" << QByteArray("0123456789abcdef")
+                                                << otherKey;
+    QByteArray otherSite = sampleXml;
+    scrambleToHexBytes(otherSite, QByteArray("another site's key"));
+    QTest::newRow("another site's key") << "other.xml" << otherSite << otherKey;
+    QTest::newRow("cut scrambled file") << "cut.xml" << scrambled(sampleXml).left(100) << cut;
+    QTest::newRow("cut plain file") << "cut.xml" << sampleXml.left(sampleXml.size() - 20) << cut;
+    const int umlaut = sampleXml.indexOf('\xc3');
+    QTest::newRow("cut in a character") << "cut.xml" << sampleXml.left(umlaut + 1) << notUtf8;
+    QByteArray latin1 = sampleXml;
+    latin1.replace("\xc3\x9c", "\xdc");
+    QTest::newRow("Latin-1 without a declaration") << "latin1.xml" << latin1 << notUtf8;
     QTest::newRow("missing") << QString() << QByteArray() << "LoadFile: Unable to open file";
     QTest::newRow("a folder") << "." << QByteArray() << "LoadFile: Unable to open file";
 }
@@ -315,7 +387,7 @@ void TestExchangeFile::failedWriteLeavesTheFileAsItWas()
 
     // Without the limit the same document is written, the plain form too.
     exporter.SaveText(path);
-    QCOMPARE(fileBytes(path), exporter.document().toByteArray(1));
+    QCOMPARE(fileBytes(path), TXmlExport::documentBytes(exporter.document(), fixture.seed.database()));
     QCOMPARE(loaded(path).second, canonicalXml(exporter.document().documentElement()));
 }
 

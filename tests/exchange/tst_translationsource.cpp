@@ -1,5 +1,6 @@
 #include "core/base/contenttranslation.h"
 #include "exchange/translationsource.h"
+#include "support/databasescripts.h"
 #include "support/qttool.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
@@ -142,6 +143,23 @@ void TestTranslationSource::seedSource()
     QVERIFY(!sections.at(contexts.indexOf(QStringLiteral("g_access.access_name"))).isEmpty());
     // A table of the sibling product's content has an empty section.
     QVERIFY(sections.at(contexts.indexOf(QStringLiteral("c_interval.interval_name"))).isEmpty());
+    // The standard syllabus is shown in the user's language: its name, its
+    // description and every level name.
+    const auto texts = [&](const char *context) {
+        return textsOf(sections.value(contexts.indexOf(QLatin1String(context))));
+    };
+    QVERIFY(texts("g_syllabus.syllabus_name").contains(QStringLiteral("Standard Syllabus")));
+    const QStringList description = queryRows(
+        seed.database(), QStringLiteral("select SYLLABUS_DESC from G_SYLLABUS where SYLLABUS_NUM = 15"));
+    QCOMPARE(description.size(), 1);
+    QVERIFY(texts("g_syllabus.syllabus_desc").contains(description.first()));
+    const QStringList levelNames = texts("g_level.level_name");
+    const QStringList standardLevels = queryRows(
+        seed.database(), QStringLiteral("select distinct LEVEL_NAME from G_LEVEL where "
+                                        "SYLLABUS_NUM = 15 and LEVEL_NAME > ''"));
+    QVERIFY(standardLevels.size() > 100);
+    for (const QString &name : standardLevels)
+        QVERIFY2(levelNames.contains(name), qPrintable(name));
 
     // The translation update reads the file without a word to say.
     const QString ts = folder.filePath(QStringLiteral("texts.ts"));
@@ -218,9 +236,10 @@ void TestTranslationSource::selectedTexts()
 {
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
-    // The courses below stand without the seed's lessons courses.
+    // The courses and syllabi below stand without the seed's lessons
+    // courses and its standard syllabus.
     QCOMPARE(execAll(seed,
-                     {"DELETE FROM G_COURSE",
+                     {"DELETE FROM G_COURSE", "UPDATE G_SYLLABUS SET TRANSLATE = 0",
                       "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME, COURSE_DESC, "
                       "COPYRIGHT_MESSAGE, GROUP_NAME, TRANSLATE) VALUES (1000001, 0, 'Marked course', "
                       "'Its description', 'Its notice', 'Its group', 1)",

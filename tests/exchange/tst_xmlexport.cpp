@@ -39,11 +39,12 @@ const QStringList dictionaryRows{"C_SCALE 1000001",
                                  "C_CHORDSCALE_RELATION 1",
                                  "C_CHORDSCALE_RELATION 1000001"};
 
-// The custom syllabus's rows below its element: solfege, the levels in
-// topic order, their level rows, then the link tables in the order the
+// The custom syllabus's rows below its element: solfege, countries, the
+// levels in topic order, their level rows, then the link tables in the order the
 // topics first name them.
 const QStringList customSyllabusRows{
-    "G_DRILL_SOLFEGE 1000001", "G_DRILL_SOLFEGE 1000001", "G_LEVEL 1000002",
+    "G_DRILL_SOLFEGE 1000001", "G_DRILL_SOLFEGE 1000001", "G_SYLLABUS_COUNTRY 1000001",
+    "G_SYLLABUS_COUNTRY 1000001", "G_LEVEL 1000002",
     "G_LEVEL 1000003",         "G_LEVEL 1000004",         "G_LEVEL 1000001",
     "V_INTREC 1000002",        "V_SCA 1000003",           "V_SCA 1000004",
     "V_CHOREC 1000001",        "L_CONTENT_QUESTION 1000003", "L_CONTROLLER 1000001",
@@ -111,8 +112,14 @@ void TestXmlExport::syllabusFile()
     QCOMPARE(homeKeys, QStringList({"C_SCALE_HOMEKEYS 1", "C_SCALE_HOMEKEYS 4"}));
     QCOMPARE(scale.attribute(QStringLiteral("SCALE_NAME")), QStringLiteral("Exchange Scale"));
     const QDomElement chord = root.firstChildElement(QStringLiteral("C_CHORD"));
-    QCOMPARE(childRows(chord, {"CHORD_CONTEXT_NUM"}),
-             QStringList({"C_CHORD_CONTEXT_L 1", "C_CHORD_CONTEXT_L 3"}));
+    QCOMPARE(childRows(chord, {"CHORD_CONTEXT_NUM", "VOICING_NUM", "SYMBOL_NUM"}),
+             QStringList({"C_CHORD_CONTEXT_L 1", "C_CHORD_CONTEXT_L 3", "C_CHORD_USER",
+                          "C_CHORD_VOICING 1000001", "C_CHORD_VOICING 1000002",
+                          "C_CHORD_SYMBOL 1000001", "C_CHORD_SYMBOL 1000002"}));
+    QCOMPARE(childRows(root.firstChildElement(QStringLiteral("G_DRILL_OPTIONS")),
+                       {"SYMBOL_NUM", "TIME_SIG_NUM"}),
+             QStringList({"G_DRILL_CHORD_SYMBOL 1", "G_DRILL_CHORD_SYMBOL 1000002",
+                          "G_DRILL_TIME_SIG_GROUPING 7"}));
 
     const QDomElement syllabus = root.firstChildElement(QStringLiteral("G_SYLLABUS"));
     QCOMPARE(childRows(syllabus, rowKeys), customSyllabusRows);
@@ -171,10 +178,21 @@ void TestXmlExport::courseFile()
 
     const QDomElement course = childOf(root, QStringLiteral("G_COURSE"), QStringLiteral("COURSE_NUM"),
                                        QStringLiteral("1000001"));
-    QCOMPARE(childRows(course, {"ENTRY_NUM", "TIMESLOT_SEQ"}),
+    QCOMPARE(childRows(course, {"ENTRY_NUM", "TIMESLOT_SEQ", "SYLLABLES_MOVABLE"}),
              QStringList({"G_COURSE_ENTRY 1", "G_COURSE_ENTRY 2", "G_COURSE_ENTRY 3",
-                          "G_COURSE_ENTRY_DRILL 1", "G_COURSE_ENTRY_DRILL 2",
-                          "G_COURSE_TIMESLOT 1"}));
+                          "G_COURSE_ENTRY 5", "G_COURSE_ENTRY_DRILL 1", "G_COURSE_ENTRY_DRILL 2",
+                          "G_COURSE_ENTRY_DRILL 5", "G_COURSE_TIMESLOT 1", "G_COURSE_TIMESLOT 2",
+                          "G_COURSE_ENTRY_QUESTION 5", "G_COURSE_COUNTRY", "G_DRILL_SOLFEGE 1"}));
+    // The course's drill options carry their symbols and groupings; the
+    // built-in ones of the standard syllabus do not.
+    QCOMPARE(childRows(childOf(root, QStringLiteral("G_DRILL_OPTIONS"),
+                               QStringLiteral("DRILL_OPTIONS_NUM"), QStringLiteral("1000002")),
+                       {"SYMBOL_NUM", "TIME_SIG_NUM"}),
+             QStringList({"G_DRILL_CHORD_SYMBOL 1000001", "G_DRILL_TIME_SIG_GROUPING 7"}));
+    QVERIFY(childOf(root, QStringLiteral("G_DRILL_OPTIONS"), QStringLiteral("DRILL_OPTIONS_NUM"),
+                    QStringLiteral("15"))
+                .firstChildElement()
+                .isNull());
     const QDomElement timeslot = course.firstChildElement(QStringLiteral("G_COURSE_TIMESLOT"));
     QCOMPARE(timeslot.attributes().count(),
              columnCount(fixture.seed.database(), QStringLiteral("G_COURSE_TIMESLOT")));
@@ -249,6 +267,7 @@ void TestXmlExport::edgeCases_data()
         << QStringList{"DELETE FROM L_SCALE WHERE SCALE_NUM = 1000001",
                        "DELETE FROM L_CHORD WHERE CHORD_NUM = 1000001",
                        "DELETE FROM D_CHOSCAREL_RELATION",
+                       "DELETE FROM G_DRILL_CHORD_SYMBOL WHERE SYMBOL_NUM = 1000002",
                        "INSERT INTO D_CHOSCAREL_RELATION (LEVEL_DEF_NUM, CHORD_NUM) VALUES (1000001, 1)"}
         << "syllabus" << ExchangeFixture::syllabusNum << QString()
         << QStringList({"C_CONCEPT 1000001", "C_TERM 1000001", "C_SCALE 1000001",
@@ -298,11 +317,11 @@ void TestXmlExport::edgeCases()
     if (!pairs.isEmpty())
         QCOMPARE(relations(root), pairs);
     if (root.attribute(QStringLiteral("DBVersion")) == QLatin1String("49")) {
-        // No chord contexts, drill options or solfege yet, and no link
-        // table is as old as the database.
+        // No chord contexts, drill options or solfege yet (the countries
+        // are there), and no link table is as old as the database.
         QVERIFY(root.firstChildElement(QStringLiteral("C_CHORD")).firstChildElement().isNull());
         QCOMPARE(childRows(root.firstChildElement(QStringLiteral("G_SYLLABUS")), rowKeys),
-                 customSyllabusRows.mid(2, 8));
+                 customSyllabusRows.mid(2, 10));
     }
 }
 

@@ -103,12 +103,21 @@ void TestXmlImport::malformedFilesLeaveTheDatabaseAlone_data()
     const QString wrongRoot = QStringLiteral(
         "The file that you are trying to import is not a valid KorvelSyllabus file.\n\n"
         "Error: XML has root node %1, expected KorvelSyllabus");
+    const QString unparsed = generalMessage + "LoadFile: Unable to parse XML: ";
     QTest::newRow("empty file") << QByteArray() << QString()
-                                << generalMessage + "LoadFile: Unable to parse XML";
+                                << unparsed + "the file is not an exchange file";
     QTest::newRow("not XML") << QByteArray("just some words") << QString()
-                             << generalMessage + "LoadFile: Unable to parse XML";
-    QTest::newRow("scrambled garbage") << QByteArray("0f3c99ab") << QString()
-                                       << generalMessage + "LoadFile: Unable to parse XML";
+                             << unparsed + "the file is not an exchange file";
+    QTest::newRow("scrambled garbage")
+        << QByteArray("0f3c99ab") << QString()
+        << unparsed + "the file was written with another site's key, or it is not an exchange file";
+    QTest::newRow("a Latin-1 byte")
+        << QByteArray("<KorvelSyllabus DBVersion=\"114\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM="
+                      "\"1000050\"/><G_SYLLABUS SYLLABUS_NUM=\"1000050\" SYLLABUS_NAME=\"\xdc"
+                      "bung\" DRILL_OPTIONS_NUM=\"1000050\"/></KorvelSyllabus>")
+        << QString()
+        << unparsed + "the file is not UTF-8 text; it may have been saved in another encoding, "
+                      "cut short or written with another site's key";
     QTest::newRow("wrong root") << QByteArray("<KorvelCourse DBVersion=\"114\"/>") << QString()
                                 << wrongRoot.arg("KorvelCourse");
     QTest::newRow("root in other case") << QByteArray("<korvelsyllabus DBVersion=\"114\"/>")

@@ -13,6 +13,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QSet>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,9 @@ class TestXmlImportCourse : public QObject
 
 private slots:
     void roundTripGivesTheSameFile();
+    void replacementKeepsEveryRow();
+    void badValuesAreRefused_data();
+    void badValuesAreRefused();
     void everyFormOfAFileImportsAlike_data();
     void everyFormOfAFileImportsAlike();
     void builtInCoursesAreRecognised();
@@ -56,7 +60,8 @@ const QHash<QString, QString> keyColumns{
     {"CONCEPT_NUM", "CONCEPT_NUM"}, {"TERM_NUM", "TERM_NUM"},
     {"DRILL_OPTIONS_NUM", "DRILL_OPTIONS_NUM"}, {"SYLLABUS_NUM", "SYLLABUS_NUM"},
     {"LEVEL_DEF_NUM", "LEVEL_DEF_NUM"}, {"COURSE_NUM", "COURSE_NUM"},
-    {"TEST_NUM", "COURSE_NUM"},     {"LESSON_NUM", "COURSE_NUM"}};
+    {"TEST_NUM", "COURSE_NUM"},     {"LESSON_NUM", "COURSE_NUM"},
+    {"SYMBOL_NUM", "SYMBOL_NUM"}};
 
 // Renames the school's keys of the element and its descendants to the keys
 // the import gave them.
@@ -80,6 +85,31 @@ QDomElement rootOf(const QByteArray &text)
     QDomDocument document;
     document.setContent(text);
     return document.documentElement();
+}
+
+// A's file as B's export of the same rows writes it: A's keys renamed to
+// those the import gave them, without the concept and term, which A names
+// only in level tables of the sibling product that no topic here names.
+QByteArray expectedFile(const QString &fromA, const TXmlImport &importer,
+                        const QSqlDatabase &database)
+{
+    QDomDocument document;
+    document.setContent(unscrambledFile(fromA));
+    QDomElement root = document.documentElement();
+    renameKeys(root, importer);
+    for (const QString &name : {QStringLiteral("C_CONCEPT"), QStringLiteral("C_TERM")})
+        root.removeChild(root.firstChildElement(name));
+    return TXmlExport::documentBytes(document, database);
+}
+
+// Every element name of the document.
+QSet<QString> tablesIn(const QDomElement &element)
+{
+    QSet<QString> names{element.tagName()};
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        names.unite(tablesIn(child));
+    return names;
 }
 
 QString writeText(const QTemporaryDir &folder, const QString &name, const QByteArray &text)
@@ -140,13 +170,17 @@ void TestXmlImportCourse::roundTripGivesTheSameFile()
     QCOMPARE(TXmlExport::exportCourse(b.database(), courseInB, fromB, topicsOfB, nullptr),
              QString());
 
-    QDomElement expected = rootOf(unscrambledFile(fromA));
-    renameKeys(expected, importer);
-    // A names its concept and term only in level tables of the sibling
-    // product, which no topic here names: B's levels need neither.
-    for (const QString &name : {QStringLiteral("C_CONCEPT"), QStringLiteral("C_TERM")})
-        expected.removeChild(expected.firstChildElement(name));
-    QCOMPARE(canonicalXml(rootOf(unscrambledFile(fromB))), canonicalXml(expected));
+    // The fixture has a row in every table a course file carries, and B
+    // writes every row again, byte for byte.
+    QSet<QString> missing;
+    for (const QString &table : TXmlExport::exportedTables())
+        missing.insert(table);
+    missing.subtract(tablesIn(rootOf(unscrambledFile(fromA))));
+    QCOMPARE(missing, QSet<QString>());
+    const QByteArray expected = expectedFile(fromA, importer, b.database());
+    const QByteArray fromBText = unscrambledFile(fromB);
+    QCOMPARE(canonicalXml(rootOf(fromBText)), canonicalXml(rootOf(expected)));
+    QCOMPARE(fromBText, expected);
 
     // The syllabus file alone brings the same syllabus again, beside the
     // first under a name of its own.
@@ -162,6 +196,133 @@ void TestXmlImportCourse::roundTripGivesTheSameFile()
                       QStringLiteral("select SYLLABUS_NAME from G_SYLLABUS where SYLLABUS_NUM = %1")
                           .arg(syllabusInB)),
              QStringLiteral("Exchange Syllabus <Imported>"));
+}
+
+void TestXmlImportCourse::replacementKeepsEveryRow()
+{
+    ExchangeFixture a;
+    QVERIFY2(a.isValid(), qPrintable(a.errorText()));
+    QTemporaryDir folder;
+    const QString fromA = folder.filePath(QStringLiteral("a.xml"));
+    QCOMPARE(TXmlExport::exportCourse(a.seed.database(), ExchangeFixture::courseNum, fromA,
+                                      a.topics, nullptr),
+             QString());
+    SeedDatabase b;
+    QVERIFY2(b.isValid(), qPrintable(b.errorText()));
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No, QMessageBox::No});
+    int first = 0;
+    QCOMPARE(ImportCourseFile(b.database(), fromA, first, nullptr), QString());
+
+    // The same file again replaces the syllabus, the test and the course,
+    // whose chord and scale it finds by name.
+    boxes.setAnswers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes});
+    TXmlImport importer(b.database(), nullptr);
+    QCOMPARE(importer.ImportExchangeFile(fromA, TXmlImport::courseRoot), QString());
+    QCOMPARE(captionsOf(boxes).mid(2), (QStringList{"Replace existing syllabus?",
+                                                    "Replace existing test?",
+                                                    "Replace existing course?"}));
+    QCOMPARE(valuesOf(b.database(), QStringLiteral("select count(*) from G_COURSE where "
+                                                   "COURSE_NUM = %1")
+                                        .arg(first)),
+             QStringLiteral("0"));
+
+    QSharedPointer<TTopicManager> topicsOfB = QSharedPointer<TTopicManager>::create();
+    TTaskResult result;
+    QVERIFY(topicsOfB->load(result, b.database(), 0, false));
+    const QString fromB = folder.filePath(QStringLiteral("b.xml"));
+    QCOMPARE(TXmlExport::exportCourse(b.database(), importer.importedKey(), fromB, topicsOfB,
+                                      nullptr),
+             QString());
+    const QByteArray expected = expectedFile(fromA, importer, b.database());
+    const QByteArray fromBText = unscrambledFile(fromB);
+    QCOMPARE(canonicalXml(rootOf(fromBText)), canonicalXml(rootOf(expected)));
+    QCOMPARE(fromBText, expected);
+}
+
+void TestXmlImportCourse::badValuesAreRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+
+    const QString title(101, QLatin1Char('x'));
+    QTest::newRow("a word for a number")
+        << "G_COURSE_TIMESLOT" << "DAY_OF_WEEK" << "three"
+        << "Row 1 of table 'G_COURSE_TIMESLOT' (line 5), column 'DAY_OF_WEEK': 'three' is not a "
+           "whole number from 1 to 7.";
+    QTest::newRow("a day of the week past Sunday")
+        << "G_COURSE_TIMESLOT" << "DAY_OF_WEEK" << "8"
+        << "Row 1 of table 'G_COURSE_TIMESLOT' (line 5), column 'DAY_OF_WEEK': '8' is not a "
+           "whole number from 1 to 7.";
+    QTest::newRow("an impossible date")
+        << "G_COURSE_TIMESLOT" << "START_DATE" << "2026-02-31"
+        << "Row 1 of table 'G_COURSE_TIMESLOT' (line 5), column 'START_DATE': '2026-02-31' is "
+           "not a date (YYYY-MM-DD).";
+    QTest::newRow("an impossible time")
+        << "G_COURSE_TIMESLOT" << "START_TIME_FROM" << "2026-02-01T25:00:00"
+        << "Row 1 of table 'G_COURSE_TIMESLOT' (line 5), column 'START_TIME_FROM': "
+           "'2026-02-01T25:00:00' is not a date and time (YYYY-MM-DDTHH:MM:SS).";
+    QTest::newRow("a negative count")
+        << "G_COURSE_ENTRY_DRILL" << "QUESTIONS" << "-5"
+        << "Row 1 of table 'G_COURSE_ENTRY_DRILL' (line 4), column 'QUESTIONS': '-5' is not a "
+           "whole number from 0 to 2147483647.";
+    QTest::newRow("a percentage above 100")
+        << "G_COURSE_ENTRY_DRILL" << "PERC_FORWARD" << "101"
+        << "Row 1 of table 'G_COURSE_ENTRY_DRILL' (line 4), column 'PERC_FORWARD': '101' is not "
+           "a whole number from 0 to 100.";
+    QTest::newRow("a number past its type")
+        << "G_COURSE_ENTRY" << "ENTRY_TITLE_IS_AUTO" << "40000"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'ENTRY_TITLE_IS_AUTO': '40000' is "
+           "not a whole number from -32768 to 32767.";
+    QTest::newRow("a text longer than its column")
+        << "G_COURSE_ENTRY" << "ENTRY_TITLE" << title
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'ENTRY_TITLE': '" + title
+               + "' is not a text of at most 100 characters.";
+    QTest::newRow("good values") << "G_COURSE_TIMESLOT" << "START_DATE" << "2026-02-28"
+                                 << QString();
+}
+
+void TestXmlImportCourse::badValuesAreRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+
+    QDomDocument document;
+    QVERIFY(document.setContent(QByteArray(
+        "<KorvelCourse DBVersion=\"114\">\n"
+        " <G_COURSE COURSE_NUM=\"1000070\" COURSE_NAME=\"Checked\">\n"
+        "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"4\" ENTRY_TITLE=\"Library\"/>\n"
+        "  <G_COURSE_ENTRY_DRILL ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"\" QUESTIONS=\"2\"/>\n"
+        "  <G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" TIMESLOT_TYPE=\"0\" DAY_OF_WEEK=\"2\" "
+        "START_DATE=\"2026-02-01\" START_TIME_FROM=\"2026-02-01T09:30:00\"/>\n"
+        " </G_COURSE>\n"
+        "</KorvelCourse>\n")));
+    QDomElement row = document.documentElement().firstChildElement().firstChildElement(table);
+    QVERIFY(!row.isNull());
+    row.setAttribute(column, value);
+
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No});
+    int key = 0;
+    // Written out and read back, so that the rows have their lines.
+    QCOMPARE(importCourse(seed.database(), document.toByteArray(1), key),
+             message.isEmpty() ? QString() : generalMessage + message);
+    if (message.isEmpty()) {
+        QCOMPARE(valuesOf(seed.database(), QStringLiteral("select START_DATE, DAY_OF_WEEK from "
+                                                          "G_COURSE_TIMESLOT where COURSE_NUM = %1")
+                                               .arg(key)),
+                 QStringLiteral("2026-02-28|2"));
+        return;
+    }
+    QCOMPARE(key, -1);
+    QCOMPARE(everyTableRowCount(seed.database()), before);
 }
 
 void TestXmlImportCourse::everyFormOfAFileImportsAlike_data()

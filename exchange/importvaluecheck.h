@@ -1,0 +1,24 @@
+#ifndef EXCHANGE_IMPORTVALUECHECK_H
+#define EXCHANGE_IMPORTVALUECHECK_H
+
+#include <QCoreApplication>
+#include <QSqlField>
+#include <QString>
+
+// Whether the text of an exchange file's attribute is a value its column
+// holds as meant: a number of the column's type within the type's range
+// and, for the counts, percentages and choices of courses and their
+// timeslots, within theirs; a date, time or timestamp that exists; a text
+// no longer than the column. The database would turn a word into 0 and an
+// impossible date into its day zero without a word.
+class TImportValueCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(TImportValueCheck)
+
+public:
+    // What the value ought to be ("a whole number from 1 to 7", ...),
+    // empty when it is one. An empty text (NULL) always passes.
+    static QString problem(const QSqlField &field, const QString &text);
+};
+
+#endif // EXCHANGE_IMPORTVALUECHECK_H
