@@ -11,8 +11,6 @@ namespace {
 // Firebird's type codes of its whole-number columns.
 constexpr int smallintType = 7;
 constexpr int integerType = 8;
-// Firebird counts a text column's length in bytes, four to a character.
-constexpr int bytesPerCharacter = 4;
 constexpr qint64 smallintMinimum = std::numeric_limits<qint16>::min();
 constexpr qint64 smallintMaximum = std::numeric_limits<qint16>::max();
 constexpr qint64 integerMinimum = std::numeric_limits<qint32>::min();
@@ -88,7 +86,8 @@ QDateTime dateTimeOf(const QString &text)
 
 } // namespace
 
-QString TImportValueCheck::problem(const QSqlField &field, const QString &text)
+QString TImportValueCheck::problem(const QSqlField &field, int maxCharacters,
+                                   const QString &text)
 {
     if (text.isEmpty())
         return QString();
@@ -118,12 +117,10 @@ QString TImportValueCheck::problem(const QSqlField &field, const QString &text)
                    : tr("a time of day (HH:MM:SS)");
     case QVariant::DateTime:
         return dateTimeOf(text).isValid() ? QString() : tr("a date and time (YYYY-MM-DDTHH:MM:SS)");
-    case QVariant::String: {
-        const int characters = field.length() / bytesPerCharacter;
-        if (characters > 0 && text.toUcs4().size() > characters)
-            return tr("a text of at most %n characters", nullptr, characters);
+    case QVariant::String:
+        if (maxCharacters > 0 && text.toUcs4().size() > maxCharacters)
+            return tr("a text of at most %n characters", nullptr, maxCharacters);
         return QString();
-    }
     default:
         return QString();
     }

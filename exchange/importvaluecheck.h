@@ -17,8 +17,9 @@ class TImportValueCheck
 
 public:
     // What the value ought to be ("a whole number from 1 to 7", ...),
-    // empty when it is one. An empty text (NULL) always passes.
-    static QString problem(const QSqlField &field, const QString &text);
+    // empty when it is one. An empty text (NULL) always passes. A text
+    // column holds at most maxCharacters characters, 0 setting no limit.
+    static QString problem(const QSqlField &field, int maxCharacters, const QString &text);
 };
 
 #endif // EXCHANGE_IMPORTVALUECHECK_H

@@ -48,21 +48,27 @@ QString driverText(const char *text)
 
 constexpr char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
-// After a byte-order mark and blanks, the text opens a tag.
+// After a byte-order mark and blanks, the text opens a tag. A text in
+// UTF-16 is left to the parser, which its byte-order mark tells.
 bool startsAsXml(const QByteArray &bytes)
 {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
     int at = bytes.startsWith(utf8ByteOrderMark) ? int(sizeof(utf8ByteOrderMark)) - 1 : 0;
     while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes.at(at))))
         ++at;
     return at < bytes.size() && bytes.at(at) == '<';
 }
 
-// An XML declaration that names the encoding, which the parser follows.
+// An XML declaration that names the encoding, or a UTF-16 byte-order mark:
+// the parser follows either.
 bool declaresEncoding(const QByteArray &bytes)
 {
     const QByteArray text = bytes.startsWith(utf8ByteOrderMark)
                                 ? bytes.mid(int(sizeof(utf8ByteOrderMark)) - 1)
                                 : bytes;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
     if (!text.startsWith("<?xml"))
         return false;
     const int end = text.indexOf("?>");
@@ -365,7 +371,9 @@ void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
         const QSqlField field = tableSchema.record.field(position);
         // Bound as text, a word would be stored as 0 and an impossible date
         // as the database's day zero.
-        const QString problem = TImportValueCheck::problem(field, attributes.item(i).nodeValue());
+        const QString problem = TImportValueCheck::problem(
+            field, schemaColumnLength(m_query.database(), tableSchema.name, field.name()),
+            attributes.item(i).nodeValue());
         if (!problem.isEmpty())
             throw EXmlError(valueError(element, table, row, field.name(),
                                        attributes.item(i).nodeValue(), problem));

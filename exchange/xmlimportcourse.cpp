@@ -162,10 +162,11 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
                || name == QLatin1String("G_COURSE_COUNTRY")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
     } else if (name == QLatin1String("G_DRILL_SOLFEGE")) {
-        // The course's own syllables, on its drill options as imported.
+        // The course's own syllables, on its drill options as imported;
+        // built-in drill options are not the course's to change.
         const QString options = QStringLiteral("DRILL_OPTIONS_NUM");
         const QString courseOptions = element.parentNode().toElement().attribute(options);
-        if (courseOptions.isEmpty())
+        if (courseOptions.isEmpty() || isBuiltInNumber(courseOptions.toInt()))
             throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
         element.setAttribute(options, courseOptions);
     } else if (name == QLatin1String("G_COURSE_ENTRY_QUESTION")) {

@@ -272,6 +272,16 @@ void TestXmlExport::edgeCases_data()
         << "syllabus" << ExchangeFixture::syllabusNum << QString()
         << QStringList({"C_CONCEPT 1000001", "C_TERM 1000001", "C_SCALE 1000001",
                         "C_CHORDSCALE_RELATION 1", "G_DRILL_OPTIONS 1000001", "G_SYLLABUS 1000001"}) << QStringList();
+    QTest::newRow("a chord only the drill options name travels for its symbol")
+        << QStringList{"DELETE FROM L_SCALE WHERE SCALE_NUM = 1000001",
+                       "DELETE FROM L_CHORD WHERE CHORD_NUM = 1000001",
+                       "DELETE FROM D_CHOSCAREL_RELATION",
+                       "INSERT INTO D_CHOSCAREL_RELATION (LEVEL_DEF_NUM, CHORD_NUM) VALUES (1000001, 1)"}
+        << "syllabus" << ExchangeFixture::syllabusNum << QString()
+        << QStringList({"C_CONCEPT 1000001", "C_TERM 1000001", "C_CHORD 1000001", "C_SCALE 1000001",
+                        "C_CHORDSCALE_RELATION 1000001", "C_CHORDSCALE_RELATION 1",
+                        "G_DRILL_OPTIONS 1000001", "G_SYLLABUS 1000001"})
+        << QStringList();
     QTest::newRow("a test entry on a missing test")
         << QStringList{"INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TEST_NUM) "
                        "VALUES (1000001, 4, 2, 1000099)"}

@@ -1,6 +1,7 @@
 // An exchange file of another installation, or of another program, read by
 // the import: scrambled hexadecimal in either letter case and broken into
-// lines or not, plain XML with or without a byte-order mark, or anything.
+// lines or not, plain XML with or without a byte-order mark, in UTF-8 or in
+// the encoding its declaration names, or anything.
 // Reading fails only with the import's own error; the scrambled form of
 // a plain file reads as the file does.
 
@@ -31,8 +32,8 @@ QByteArray loadedDocument(const QString &path)
         importer.LoadFile(path);
     } catch (const EXmlError &error) {
         fuzzCheck(error.code() == EXmlError::GeneralFailure, "reading fails with code 0");
-        fuzzCheck(error.message() == QLatin1String("LoadFile: Unable to parse XML"),
-                  "a file that is there fails only to parse");
+        fuzzCheck(error.message().startsWith(QLatin1String("LoadFile: Unable to parse XML: ")),
+                  "a file that is there fails only to parse, saying why");
         return QByteArray();
     }
     return importer.document().toByteArray(1);

@@ -50,9 +50,11 @@ QList<int> writtenTableRows(const QSqlDatabase &database)
     TTaskResult result;
     TSqlQuery query(database);
     for (const char *table :
-         {"C_CHORD", "C_CHORD_CONTEXT_L", "C_SCALE", "C_SCALE_HOMEKEYS", "C_CHORDSCALE_RELATION",
-          "C_CONCEPT", "C_TERM", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_USER", "G_CLASS",
-          "G_SYLLABUS", "G_LEVEL", "G_COURSE", "G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL",
+         {"C_CHORD", "C_CHORD_CONTEXT_L", "C_CHORD_USER", "C_CHORD_VOICING", "C_CHORD_SYMBOL",
+          "C_SCALE", "C_SCALE_HOMEKEYS", "C_CHORDSCALE_RELATION", "C_CONCEPT", "C_TERM",
+          "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_CHORD_SYMBOL", "G_DRILL_TIME_SIG_GROUPING",
+          "G_USER", "G_CLASS", "G_SYLLABUS", "G_SYLLABUS_COUNTRY", "G_LEVEL", "G_COURSE",
+          "G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL", "G_COURSE_COUNTRY",
           "G_COURSE_ENTRY_QUESTION", "G_COURSE_TIMESLOT", "G_COURSE_CLASS", "L_INTERVAL", "L_SCALE", "L_CHORD",
           "L_RHYTHM_TIME", "L_RHYTHM_FRAGMENT", "V_INTCOM", "V_INTREC", "V_SCA", "V_CHOREC"})
         counts << (query.exec(result, QStringLiteral("SELECT COUNT(*) FROM ") + table)
