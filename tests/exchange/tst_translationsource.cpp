@@ -160,6 +160,15 @@ void TestTranslationSource::seedSource()
     QVERIFY(standardLevels.size() > 100);
     for (const QString &name : standardLevels)
         QVERIFY2(levelNames.contains(name), qPrintable(name));
+    // So is every other syllabus and course supplied with the program.
+    QCOMPARE(queryRows(seed.database(),
+                       QStringLiteral("select count(*) from G_SYLLABUS where SYLLABUS_NUM < 1000000 "
+                                      "and coalesce(TRANSLATE, 0) <> 1")),
+             QStringList({"0"}));
+    QCOMPARE(queryRows(seed.database(),
+                       QStringLiteral("select count(*) from G_COURSE where COURSE_NUM < 1000000 "
+                                      "and coalesce(TRANSLATE, 0) <> 1")),
+             QStringList({"0"}));
 
     // The translation update reads the file without a word to say.
     const QString ts = folder.filePath(QStringLiteral("texts.ts"));

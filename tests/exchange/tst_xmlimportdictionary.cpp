@@ -1,5 +1,6 @@
 #include "exchange/xmlerror.h"
 #include "exchange/xmlimport.h"
+#include "support/databasescripts.h"
 #include "support/exchangefixture.h"
 #include "support/seeddatabase.h"
 #include "support/tablerows.h"
@@ -7,6 +8,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +25,7 @@ class TestXmlImportDictionary : public QObject
 
 private slots:
     void chordOfAnExistingNameIsReused();
+    void drillOptionsFollowTheChordsSymbols();
     void newChordAndScaleTakeNewKeys();
     void existingRelationIsNotWrittenTwice();
     void relationToAChordNotImportedFails();
@@ -102,6 +105,82 @@ void TestXmlImportDictionary::chordOfAnExistingNameIsReused()
     QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM C_CHORDSCALE_RELATION "
                                       "WHERE CHORD_NUM = 1 AND SCALE_NUM = 1"),
              1);
+}
+
+void TestXmlImportDictionary::drillOptionsFollowTheChordsSymbols()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QSqlDatabase database = seed.database();
+    const int reused = firstNumberOf(database, "SELECT MIN(CHORD_NUM) FROM C_CHORD_SYMBOL");
+    const QStringList reusedName = queryRows(
+        database, QStringLiteral("SELECT CHORD_NAME FROM C_CHORD WHERE CHORD_NUM = %1").arg(reused));
+    QCOMPARE(reusedName.size(), 1);
+    const int reusedSymbol = firstNumberOf(
+        database, QStringLiteral("SELECT MIN(SYMBOL_NUM) FROM C_CHORD_SYMBOL WHERE CHORD_NUM = %1")
+                      .arg(reused));
+    QVERIFY(reusedSymbol > 0);
+    const QString reusedSymbolCount =
+        QStringLiteral("SELECT COUNT(*) FROM C_CHORD_SYMBOL WHERE CHORD_NUM = %1").arg(reused);
+    const int reusedSymbols = firstNumberOf(database, reusedSymbolCount);
+    QCOMPARE(seed.exec(QStringLiteral("UPDATE C_CHORD_SYMBOL SET SYMBOL = 'own!13!' WHERE "
+                                      "SYMBOL_NUM = %1")
+                           .arg(reusedSymbol)),
+             QString());
+
+    // A new chord's symbols take new numbers, a chord reused by name lends
+    // its symbol of the same text, and a symbol it lacks is not enabled.
+    QCOMPARE(imported(database,
+                      "<C_CHORD CHORD_NUM=\"1000004\" CHORD_NAME=\"Sus Nine\" NOTES_MP=\"CFGD\">"
+                      "<C_CHORD_USER CHORD_NUM=\"1000004\" CHORD_NAME_JAZZ=\"sus9\"/>"
+                      "<C_CHORD_VOICING CHORD_NUM=\"1000004\" VOICING_NUM=\"1000001\" "
+                      "NOTES_MP_T=\"G D\" NOTES_MP_B=\"C F\"/>"
+                      "<C_CHORD_SYMBOL CHORD_NUM=\"1000004\" SYMBOL_NUM=\"1000003\" "
+                      "SYMBOL=\"sus!9!\"/></C_CHORD>"
+                      + QStringLiteral("<C_CHORD CHORD_NUM=\"1000009\" CHORD_NAME=\"%1\" "
+                                       "NOTES_MP=\"C\">")
+                            .arg(reusedName.first().toUpper())
+                            .toUtf8()
+                      + "<C_CHORD_SYMBOL CHORD_NUM=\"1000009\" SYMBOL_NUM=\"1000005\" "
+                      "SYMBOL=\"own!13!\"/><C_CHORD_SYMBOL CHORD_NUM=\"1000009\" "
+                      "SYMBOL_NUM=\"1000006\" SYMBOL=\"other\"/></C_CHORD>"
+                      "<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000050\">"
+                      "<G_DRILL_CHORD_SYMBOL SYMBOL_NUM=\"1000003\" ENABLED=\"1\"/>"
+                      "<G_DRILL_CHORD_SYMBOL SYMBOL_NUM=\"1000005\" ENABLED=\"1\"/>"
+                      "<G_DRILL_CHORD_SYMBOL SYMBOL_NUM=\"1000006\" ENABLED=\"1\"/>"
+                      "<G_DRILL_CHORD_SYMBOL SYMBOL_NUM=\"3\" ENABLED=\"0\"/>"
+                      "<G_DRILL_TIME_SIG_GROUPING TIME_SIG_NUM=\"7\" GROUPING_NUM=\"2\"/>"
+                      "</G_DRILL_OPTIONS>"),
+             QString());
+    const int chord = firstNumberOf(database, "SELECT CHORD_NUM FROM C_CHORD WHERE CHORD_NAME = "
+                                              "'Sus Nine'");
+    QVERIFY(chord >= 1000000);
+    const int symbol = firstNumberOf(
+        database, QStringLiteral("SELECT SYMBOL_NUM FROM C_CHORD_SYMBOL WHERE CHORD_NUM = %1")
+                      .arg(chord));
+    QVERIFY(symbol >= 1000000);
+    const int options = firstNumberOf(database, "SELECT MAX(DRILL_OPTIONS_NUM) FROM "
+                                                "G_DRILL_OPTIONS");
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT SYMBOL_NUM, ENABLED FROM "
+                                                "G_DRILL_CHORD_SYMBOL WHERE DRILL_OPTIONS_NUM = %1 "
+                                                "ORDER BY SYMBOL_NUM")
+                                     .arg(options)),
+             (QMap<int, QString>{{3, "3|0"},
+                                 {reusedSymbol, QStringLiteral("%1|1").arg(reusedSymbol)},
+                                 {symbol, QStringLiteral("%1|1").arg(symbol)}}
+                  .values()));
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT TIME_SIG_NUM, GROUPING_NUM FROM "
+                                                "G_DRILL_TIME_SIG_GROUPING WHERE "
+                                                "DRILL_OPTIONS_NUM = %1")
+                                     .arg(options)),
+             QStringList{"7|2"});
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT CHORD_NAME_JAZZ FROM C_CHORD_USER WHERE "
+                                                "CHORD_NUM = %1 UNION ALL SELECT NOTES_MP_T FROM "
+                                                "C_CHORD_VOICING WHERE CHORD_NUM = %1")
+                                     .arg(chord)),
+             (QStringList{"sus9", "G D"}));
+    // The reused chord is not changed.
+    QCOMPARE(firstNumberOf(database, reusedSymbolCount), reusedSymbols);
 }
 
 void TestXmlImportDictionary::newChordAndScaleTakeNewKeys()
@@ -210,6 +289,15 @@ void TestXmlImportDictionary::badNodesFailAndLeaveNothing_data()
     QTest::newRow("drill options twice")
         << QByteArray("<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"7\"/><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"7\"/>")
         << 114 << "Old key 7 already in map for field 'G_DRILL_OPTIONS.DRILL_OPTIONS_NUM' ";
+    QTest::newRow("drill options sub-node")
+        << QByteArray("<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"7\"><G_DRILL_SOLFEGE/></G_DRILL_OPTIONS>")
+        << 114 << "InputDrillOptions: Has unexpected sub-nodes";
+    QTest::newRow("a symbol of a chord the file does not bring")
+        << QByteArray("<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"7\"><G_DRILL_CHORD_SYMBOL "
+                      "SYMBOL_NUM=\"1000003\" ENABLED=\"1\"/></G_DRILL_OPTIONS>")
+        << 114
+        << "FixupReference: Old key for node 'G_DRILL_CHORD_SYMBOL' field 'SYMBOL_NUM' value "
+           "1000003 not found";
     QTest::newRow("third node fails")
         << customChord + customScale + "<C_COMMENT/>" << 114 << "Unknown top node 'C_COMMENT'";
 }
