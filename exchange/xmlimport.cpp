@@ -48,27 +48,37 @@ QString driverText(const char *text)
 
 constexpr char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
-// After a byte-order mark and blanks, the text opens a tag. A text in
-// UTF-16 is left to the parser, which its byte-order mark tells.
+// A text in UTF-16 is left to the parser, which its byte-order mark tells.
+bool startsAsUtf16(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+QByteArray withoutUtf8ByteOrderMark(const QByteArray &bytes)
+{
+    return bytes.startsWith(utf8ByteOrderMark) ? bytes.mid(int(sizeof(utf8ByteOrderMark)) - 1)
+                                               : bytes;
+}
+
+// After a byte-order mark and blanks, the text opens a tag.
 bool startsAsXml(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    if (startsAsUtf16(bytes))
         return true;
-    int at = bytes.startsWith(utf8ByteOrderMark) ? int(sizeof(utf8ByteOrderMark)) - 1 : 0;
-    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes.at(at))))
+    const QByteArray text = withoutUtf8ByteOrderMark(bytes);
+    int at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text.at(at))))
         ++at;
-    return at < bytes.size() && bytes.at(at) == '<';
+    return at < text.size() && text.at(at) == '<';
 }
 
 // An XML declaration that names the encoding, or a UTF-16 byte-order mark:
 // the parser follows either.
 bool declaresEncoding(const QByteArray &bytes)
 {
-    const QByteArray text = bytes.startsWith(utf8ByteOrderMark)
-                                ? bytes.mid(int(sizeof(utf8ByteOrderMark)) - 1)
-                                : bytes;
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    if (startsAsUtf16(bytes))
         return true;
+    const QByteArray text = withoutUtf8ByteOrderMark(bytes);
     if (!text.startsWith("<?xml"))
         return false;
     const int end = text.indexOf("?>");
@@ -152,7 +162,8 @@ void TXmlImport::LoadFile(const QString &fileName)
         if (endsAt(bytes, line, column))
             throw EXmlError(unparsed + QStringLiteral(": ") + tr("the file is cut short"));
         throw EXmlError(unparsed + QStringLiteral(": ")
-                        + tr("%1 (line %2, column %3)").arg(parserMessage).arg(line).arg(column));
+                        + tr("%1 (line %2, column %3)")
+                              .arg(parserMessage, QString::number(line), QString::number(column)));
     }
     QCoreApplication::processEvents();
 }
