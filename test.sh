@@ -13,9 +13,9 @@
 #      whose behaviour optimisation and timing change, with the benchmarks.
 #      Where that build would not fit (a small machine with an empty
 #      cache), the benchmarks run in the sanitizer build instead, before the
-#      fuzz targets, which report their times there without holding them to
-#      their limits: the tests of the release suite then all run once, in
-#      the one build (the others of that suite run in stage 2 already).
+#      fuzz targets; there they report their times without holding them to
+#      their limits. Every test of the release suite then runs once, in the
+#      one build (the others of that suite run in stage 2 already).
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
 # KORVEL_JOBS limits the build jobs.
 #
@@ -24,9 +24,9 @@
 # estimated from how long stage 2 took here, which reflects both the cores
 # and what the compiler cache already held: one that would not fit is left
 # out, and the table at the end says so and why, and where its tests ran
-# instead. The fuzz targets run for
-# less time (5 or 2 seconds each), or around the own driver (at the least
-# over their seeds and kept corpus only), when the full stage would not fit.
+# instead. The fuzz targets run for less time (5 or 2 seconds each), or
+# around the own driver (at the least over their seeds and kept corpus
+# only), when the full stage would not fit.
 set -eu
 cd "$(dirname "$0")"
 
