@@ -11,6 +11,11 @@
 #      sanitizer build (no coverage guides it there, but every target runs);
 #   4. a release build as run.sh makes it (build-release/) and the tests
 #      whose behaviour optimisation and timing change, with the benchmarks.
+#      Where that build would not fit (a small machine with an empty
+#      cache), the benchmarks run in the sanitizer build instead, before the
+#      fuzz targets; there they report their times without holding them to
+#      their limits. Every test of the release suite then runs once, in the
+#      one build (the others of that suite run in stage 2 already).
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
 # KORVEL_JOBS limits the build jobs.
 #
@@ -18,9 +23,10 @@
 # under CI's 90; 0 for none). Stages 1 and 2 always run. Stages 3 and 4 are
 # estimated from how long stage 2 took here, which reflects both the cores
 # and what the compiler cache already held: one that would not fit is left
-# out, and the table at the end says so and why. The fuzz targets run for
-# less time (5 or 2 seconds each), or around the own driver (at the least
-# over their seeds and kept corpus only), when the full stage would not fit.
+# out, and the table at the end says so and why, and where its tests ran
+# instead. The fuzz targets run for less time (5 or 2 seconds each), or
+# around the own driver (at the least over their seeds and kept corpus
+# only), when the full stage would not fit.
 set -eu
 cd "$(dirname "$0")"
 
@@ -129,6 +135,21 @@ sanitizer_tests=$(($(date +%s) - stage_started))
 # Each round of fuzz targets takes about two seconds more than they run:
 # their start and the seeds, and with libFuzzer the seeds once more alone,
 # whose coverage the run must rise above.
+release_build=$((sanitizer_build * 14 / 10))
+release_tests=$((sanitizer_tests / 3))
+# The benchmarks are the only tests of the release suite that the sanitizer
+# build has not run: where the release build would not fit even before the
+# fuzz targets, they run here, ahead of the fuzz targets, which then get
+# the time left.
+benchmarks_merged=0
+if ! fits $((release_build + release_tests)); then
+  release_why="estimated $(minutes $((release_build + release_tests))), $(left) left"
+  stage "Benchmarks in the sanitizer build"
+  run_tests build-test -L benchmark "$@"
+  stage_done
+  benchmarks_merged=1
+fi
+
 fuzz_build=$((sanitizer_build * 12 / 10))
 own_driver_build=$((sanitizer_build / 16))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
@@ -168,9 +189,9 @@ else
   skipped "Fuzz targets" "estimated $(minutes $((own_driver_build + fuzz_rounds))) with the own driver, $(left) left"
 fi
 
-release_build=$((sanitizer_build * 14 / 10))
-release_tests=$((sanitizer_tests / 3))
-if fits $((release_build + release_tests)); then
+if [ "$benchmarks_merged" -eq 1 ]; then
+  skipped "Release build and tests" "$release_why; its tests ran in the sanitizer build"
+elif fits $((release_build + release_tests)); then
   stage "Release build"
   ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
@@ -180,5 +201,9 @@ if fits $((release_build + release_tests)); then
   run_tests build-release -L "release|benchmark" "$@"
   stage_done
 else
-  skipped "Release build and tests" "estimated $(minutes $((release_build + release_tests))), $(left) left"
+  # The fuzz targets took the time: the benchmarks still run once.
+  skipped "Release build and tests" "estimated $(minutes $((release_build + release_tests))), $(left) left; its tests ran in the sanitizer build"
+  stage "Benchmarks in the sanitizer build"
+  run_tests build-test -L benchmark "$@"
+  stage_done
 fi

@@ -121,6 +121,10 @@ void TPractiseRunner::levelChooseFinished(int result)
 bool TPractiseRunner::startLevel()
 {
     m_levelStart = TRunnerClock::now();
+    m_storedScore = TDrillScore();
+    m_storedUntil = m_levelStart;
+    m_storedQuestions = 0;
+    m_statsDate = QDate();
     m_adviceDeclined = false;
     m_questionRunner->resetScore();
     m_questionRunner->resetTempo();
@@ -174,14 +178,19 @@ void TPractiseRunner::questionEnded(int reason)
         if (TRetryForm::askRetry(m_drill, m_drill->usesSpaceBar,
                                  m_questionRunner->currentForm())) {
             // The wrong attempt counts only when the settings say so.
-            if (TProgramSettings::instance()->SCORE_RETRY_WRONG)
+            if (TProgramSettings::instance()->SCORE_RETRY_WRONG) {
                 m_drill->recordAnswer();
+                if (!storeResults())
+                    return;
+            }
             m_questionRunner->retryQuestion();
             return;
         }
     }
     m_drill->recordAnswer();
     updateToolBar();
+    if (!storeResults())
+        return;
 
     if (!m_drill->answerCorrect || m_drill->showCorrectFeedback()) {
         if (!m_questionRunner->showFeedback(tr("Continue"), !retryOffered, false)) {
@@ -231,20 +240,26 @@ void TPractiseRunner::changeLevel(bool up)
 
 bool TPractiseRunner::endLevel()
 {
-    const QSharedPointer<TUser> user = m_session->currentUser();
-    if (!m_drill->fixedLevel && user && user->USER_NUM > 0 && !writeResults()) {
-        IMessageRoutines::showError(formOrMessageParent(), tr("Write practice results"),
-                                    tr("An error has occured while saving your practice "
-                                       "score."),
-                                    taskResult, false);
-        emit taskFinished();
+    if (!storeResults())
         return false;
-    }
     m_questionRunner->hideForms();
     if (m_drill->score.attempted > 0)
         IMessageRoutines::showInformation(m_questionRunner->formParent(), tr("Practice Score"),
                                           m_drill->scoreText());
     return true;
+}
+
+bool TPractiseRunner::storeResults()
+{
+    const QSharedPointer<TUser> user = m_session->currentUser();
+    if (m_drill->fixedLevel || !user || user->USER_NUM <= 0 || writeResults())
+        return true;
+    IMessageRoutines::showError(formOrMessageParent(), tr("Write practice results"),
+                                tr("An error has occured while saving your practice score."),
+                                taskResult, false);
+    m_questionRunner->hideForms();
+    emit taskFinished();
+    return false;
 }
 
 QWidget *TPractiseRunner::formOrMessageParent() const

@@ -1,8 +1,10 @@
 #ifndef DRILL_RUNNERS_PRACTICERUNNER_H
 #define DRILL_RUNNERS_PRACTICERUNNER_H
 
+#include "data/topics/drillscore.h"
 #include "drill/form/asynctask.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QPointer>
 
@@ -17,10 +19,12 @@ class TfrmLevelSyllabusChoose;
 // Runs the practice of one topic: the student picks a level in the level
 // chooser, answers one question after another in the topic's drill form and
 // moves up or down a level, on the class's advice or with the toolbar's
-// level buttons. Each level's counts and time are stored for the day when
-// the level ends (the form closed, the feedback declined, a level change or
-// a question that cannot be run), unless the level is fixed or the student
-// is the anonymous user. The runner ends with taskFinished, once.
+// level buttons. Each answer is stored as soon as it is marked, before its
+// feedback shows, so that a program ended then loses nothing; the time
+// spent is added when the level ends (the form closed, the feedback
+// declined, a level change or a question that cannot be run). Nothing is
+// stored when the level is fixed or the student is the anonymous user. The
+// runner ends with taskFinished, once.
 class TPractiseRunner : public TAsyncTask
 {
     Q_OBJECT
@@ -36,8 +40,10 @@ public:
     // reason in the result when the topic has no drill.
     bool start(int syllabusNum, int topicNum);
 
-    // Stores the current level's results of the day in one transaction;
-    // false with the reason in the result, everything written rolled back.
+    // Stores what the current level added since its last store (counts,
+    // time and library questions asked) in one transaction, on the day of
+    // the level's first store; false with the reason in the result,
+    // everything written rolled back, and the same left to store next time.
     bool writeResults();
 
     // The topic of the last statistics row written; 0 until one is.
@@ -64,6 +70,9 @@ private:
     // Both report false when they have ended the practice themselves.
     bool startLevel();
     bool endLevel();
+    // Stores the level's results where they are kept; on a failure shows
+    // it, ends the practice and reports false.
+    bool storeResults();
     void runQuestion();
     void changeLevel(bool up);
     void updateToolBar();
@@ -77,6 +86,13 @@ private:
     TDrill *m_drill = nullptr;
     QPointer<TfrmLevelSyllabusChoose> m_levelChooser;
     QDateTime m_levelStart;
+    // What the level's stores so far hold: the counts, the time up to which
+    // its time is stored, the asked questions at the front of the level's
+    // list, and the day of its row (invalid before the first store).
+    TDrillScore m_storedScore;
+    QDateTime m_storedUntil;
+    int m_storedQuestions = 0;
+    QDate m_statsDate;
     bool m_adviceDeclined = false;
     int m_lastResultTopicNum = 0;
 };

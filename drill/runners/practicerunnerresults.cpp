@@ -25,17 +25,20 @@ bool TPractiseRunner::writeResults()
     const int userNum = user->USER_NUM;
     const int topicNum = m_drill->topic ? m_drill->topic->topicNum : 0;
     const QDateTime now = TRunnerClock::now();
-    const QDate statsDate = now.date();
+    // A level's stores all add to the row of the day it was first stored.
+    const QDate statsDate = m_statsDate.isValid() ? m_statsDate : now.date();
     // A clock set back adds no time.
-    const qint64 elapsed = qMax<qint64>(0, m_levelStart.msecsTo(now));
+    const qint64 elapsed = qMax<qint64>(0, m_storedUntil.msecsTo(now));
     const TDrillScore &score = m_drill->score;
+    const QList<int> &asked = level->usedQuestionNums;
+    const int storedQuestions = qMin(m_storedQuestions, int(asked.size()));
 
     if (score.attempted > 0) {
         const TPracticeDayStats stats(levelDefNum, userNum, statsDate);
-        if (!stats.addPractice(taskResult, query, score, elapsed))
+        if (!stats.addPractice(taskResult, query, score - m_storedScore, elapsed))
             return false;
         m_lastResultTopicNum = topicNum;
-        if (!stats.writeQuestions(taskResult, query, level->usedQuestionNums))
+        if (!stats.writeQuestions(taskResult, query, asked.mid(storedQuestions)))
             return false;
     }
 
@@ -43,10 +46,23 @@ bool TPractiseRunner::writeResults()
     // commit it goes back, so that the next write records them again.
     const QDateTime firstResultTime = user->FIRST_RESULT_TIME;
     const int progressLevel = user->progressLevel(m_drill->syllabusNum, topicNum);
+    // The level's first store writes the progress, the later ones of the
+    // level (every answer stores) not again: each row a commit writes costs
+    // the disk a synchronous page write or two.
+    const bool progressStored = m_statsDate.isValid() && progressLevel == levelDefNum;
     if ((score.attempted <= 0 || user->recordFirstResultTime(taskResult, query, now))
-        && user->setProgress(taskResult, query, m_drill->syllabusNum, topicNum, levelDefNum)) {
-        if (transaction.commit(taskResult))
+        && (progressStored
+            || user->setProgress(taskResult, query, m_drill->syllabusNum, topicNum,
+                                 levelDefNum))) {
+        if (transaction.commit(taskResult)) {
+            if (score.attempted > 0) {
+                m_storedScore = score;
+                m_storedUntil = qMax(m_storedUntil, now);
+                m_storedQuestions = asked.size();
+                m_statsDate = statsDate;
+            }
             return true;
+        }
         taskResult.wrap(tr("Unable to commit changes to stats and progress"));
     }
     user->FIRST_RESULT_TIME = firstResultTime;

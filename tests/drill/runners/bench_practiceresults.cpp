@@ -13,14 +13,16 @@
 #include <QPushButton>
 #include <QTest>
 
-// The results of a practised level with 20 library questions asked, as
-// the student waits for them at the level's end, on a seed copy.
+// The stores of a practised level on a seed copy: 20 results with their
+// library questions at once, and one answer's store, which the student
+// waits for before its feedback shows. Each round stores new results.
 class BenchPracticeResults : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void writeResultsOfTwentyAskedQuestions();
+    void writeResults_data();
+    void writeResults();
 };
 
 namespace {
@@ -29,8 +31,16 @@ constexpr int askedQuestions = 20;
 constexpr int firstQuestionNum = 5001;
 } // namespace
 
-void BenchPracticeResults::writeResultsOfTwentyAskedQuestions()
+void BenchPracticeResults::writeResults_data()
 {
+    QTest::addColumn<int>("results");
+    QTest::newRow("twenty results") << askedQuestions;
+    QTest::newRow("one answer") << 1;
+}
+
+void BenchPracticeResults::writeResults()
+{
+    QFETCH(int, results);
     TRunnerClock::setTime(QDateTime(QDate(2027, 2, 1), QTime(9, 0), Qt::LocalTime));
     CourseRunnerFixture fixture(benchTopic);
     QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
@@ -49,17 +59,19 @@ void BenchPracticeResults::writeResultsOfTwentyAskedQuestions()
     TDrill *drill = runner.drill();
     TTopicLevel *level = drill->currentTopicLevel();
     QVERIFY(level);
-    for (int i = 0; i < askedQuestions; ++i)
-        level->usedQuestionNums << firstQuestionNum + i;
-    drill->score.attempted = askedQuestions;
-    drill->score.correct = askedQuestions / 2;
-    TRunnerClock::advance(60000);
-
+    int nextQuestionNum = firstQuestionNum;
+    // The results are added in memory in each round, next to nothing beside
+    // the store.
     QBENCHMARK {
+        for (int i = 0; i < results; ++i)
+            level->usedQuestionNums << nextQuestionNum++;
+        drill->score.attempted += results;
+        drill->score.correct += results / 2;
+        TRunnerClock::advance(60000);
         QVERIFY2(runner.writeResults(), qPrintable(runner.taskResult.fullText()));
     }
     QCOMPARE(fixture.rows(QStringLiteral("select count(*) from G_STATS_QUESTION")),
-             QStringList{QString::number(askedQuestions)});
+             QStringList{QString::number(nextQuestionNum - firstQuestionNum)});
     TRunnerClock::useSystemClock();
 }
 

@@ -1,4 +1,6 @@
 #include "core/base/applicationidentity.h"
+#include "data/db/database.h"
+#include "data/db/databaseconstants.h"
 #include "data/session/class.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -10,22 +12,28 @@
 #include "student/frmprofessoradvice.h"
 #include "student/resultform.h"
 #include "student/retryform.h"
+#include "support/childprocess.h"
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
 #include "support/testglobal.h"
+#include "support/tablerows.h"
 #include "support/testregistry.h"
 #include "widgets/listwidget.h"
 
 #include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <csignal>
 #include <memory>
 
 // Practices of the interval-comparison levels of a seed copy: the level
@@ -50,8 +58,14 @@ private slots:
     void topicRuleAsksForAdvice();
     void levelButtonsMoveBetweenLevels();
     void fixedLevelGivesNoAdviceAndWritesNothing();
+    void answerKeptWhenKilledAtItsFeedback();
 
 private:
+    // The practice that answerKeptWhenKilledAtItsFeedback runs in a process
+    // of its own: one wrong answer, and the process kills itself once the
+    // answer's feedback shows.
+    void practiseUntilKilled();
+
     CourseRunnerFixture &fixture() { return *m_fixture; }
     TPractiseRunner *newRunner();
     // Starts a practice and starts the level of that row with clicks.
@@ -90,6 +104,11 @@ public:
 
 TTestGlobal<FeedbackTopic> intervalTopic(__FILE__, 201, "V_INTCOM");
 constexpr int secondLevel = CourseRunnerFixture::firstLevel + 1;
+// Set for the process whose practice is killed: its temporary files go to
+// the folder the test reads them from.
+const char killedPracticeVariable[] = "KORVEL_KILLED_PRACTICE";
+// The killed practice's start, with its seed copy, under the sanitizers.
+constexpr int killedPracticeTimeoutMs = 120000;
 
 // Answers every modal dialog of a practice while it lives: it notes each
 // by kind ("retry", "advice", "feedback") and answers it with the answer
@@ -246,9 +265,11 @@ void TestPracticeRunner::resultsOfAPractice_data()
     QTest::newRow("second practice adds to the day")
         << morning << qint64(4500) << 2 << false << false << "2027-02-01"
         << "6|4|6|4|2|9000" << (score + score);
+    // The answers are stored on the day they were given, and the level's
+    // time joins them there.
     QTest::newRow("level across midnight")
         << localTime(1, QTime(23, 59, 58)) << qint64(4500) << 1 << false << false
-        << "2027-02-02" << "3|2|3|2|1|4500" << score;
+        << "2027-02-01" << "3|2|3|2|1|4500" << score;
     QTest::newRow("clock set back") << morning << qint64(-60000) << 1 << false << false
                                     << "2027-02-01" << "3|2|3|2|1|0" << score;
     QTest::newRow("asked-question table dropped")
@@ -278,22 +299,24 @@ void TestPracticeRunner::resultsOfAPractice()
 
     TMessageBoxRecorder boxes;
     DialogAnswerer answerer;
-    QDateTime firstEnd;
     for (int practice = 0; practice < practices; ++practice) {
         TRunnerClock::setTime(start);
         QVERIFY(startLevel(1));
         QVERIFY(answer(true, 501));
+        if (dropQuestionTable) {
+            // The first answer's store fails and ends the practice.
+            QTRY_COMPARE(m_finished, 1);
+            QVERIFY(!fixture().form()->isVisible());
+            continue;
+        }
         QVERIFY(answer(false, 502));
         QVERIFY(answer(true, 501));
         TRunnerClock::advance(advanceMs);
-        if (practice == 0)
-            firstEnd = TRunnerClock::now();
         const QString summary = m_runner->drill()->scoreText();
         fixture().form()->close();
         QTRY_COMPARE(m_finished, 1);
         QVERIFY(!fixture().form()->isVisible());
-        if (!dropQuestionTable)
-            QCOMPARE(boxes.last().text, summary);
+        QCOMPARE(boxes.last().text, summary);
     }
     QCOMPARE(boxCaptions(boxes), captions);
 
@@ -331,7 +354,8 @@ void TestPracticeRunner::resultsOfAPractice()
                              .arg(secondLevel)});
     QSqlQuery firstResult(fixture().database());
     QVERIFY(firstResult.exec(firstResultSql) && firstResult.next());
-    QCOMPARE(firstResult.value(0).toDateTime(), firstEnd);
+    // The first answer's time: the clock stood at the start while answering.
+    QCOMPARE(firstResult.value(0).toDateTime(), start);
     QCOMPARE(m_runner->lastResultTopicNum(), intervalTopic->topicNum);
 }
 
@@ -549,6 +573,67 @@ void TestPracticeRunner::fixedLevelGivesNoAdviceAndWritesNothing()
                                  "G_PROGRESS) from RDB$DATABASE")),
              QStringList{"0"});
     QCOMPARE(m_runner->lastResultTopicNum(), 0);
+}
+
+void TestPracticeRunner::answerKeptWhenKilledAtItsFeedback()
+{
+    if (qEnvironmentVariableIsSet(killedPracticeVariable)) {
+        practiseUntilKilled();
+        return;
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ChildProcess practice;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    environment.insert(QLatin1String(killedPracticeVariable), QStringLiteral("1"));
+    practice.setProcessEnvironment(environment);
+    practice.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    practice.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("practicerunner"),
+                    QStringLiteral("answerKeptWhenKilledAtItsFeedback")});
+    QVERIFY(practice.waitForFinished(killedPracticeTimeoutMs));
+    const QString output = QString::fromLocal8Bit(practice.readAllStandardOutput());
+    QVERIFY2(practice.exitStatus() == QProcess::CrashExit, qPrintable(output));
+    QCOMPARE(practice.exitCode(), SIGKILL);
+
+    QDirIterator files(folder.path(), {localDatabaseFileName}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QVERIFY2(files.hasNext(), qPrintable(output));
+    const QString path = files.next();
+    const QString connection = QStringLiteral("killedPractice");
+    {
+        QSqlDatabase database;
+        TDatabase::addLocalConnection(database, connection, QString(), path, firebirdAdminUser,
+                                      TDatabase::firebirdAdminPassword());
+        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        QCOMPARE(firstNumberOf(database,
+                               QStringLiteral("select PRAC_ATTEMPTED + 10 * PRAC_CORRECT from "
+                                              "G_STATS where LEVEL_DEF_NUM = %1 and USER_NUM = %2")
+                                   .arg(secondLevel)
+                                   .arg(CourseRunnerFixture::studentNum)),
+                 1);
+        QCOMPARE(firstNumberOf(database, QStringLiteral("select QUESTION_NUM from "
+                                                        "G_STATS_QUESTION")),
+                 501);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void TestPracticeRunner::practiseUntilKilled()
+{
+    QVERIFY(startLevel(1));
+    QTimer killer;
+    killer.setInterval(1);
+    connect(&killer, &QTimer::timeout, [] {
+        QWidget *open = QApplication::activeModalWidget();
+        if (open && open->inherits("TResultDesktopForm"))
+            std::raise(SIGKILL);
+    });
+    killer.start();
+    answer(false, 501);
+    QFAIL("The answer's feedback did not show");
 }
 
 KORVEL_TEST_MAIN(TestPracticeRunner)
