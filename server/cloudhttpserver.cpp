@@ -231,6 +231,9 @@ void TCloudHttpServer::serveMediaUpload(const httplib::Request &request,
     });
     // The library sets its own status when reading stops.
     response.status = upload.finish(complete && upload.refusal() == 0).status;
+    // A failure to store was logged where it happened.
+    if (upload.refusal() != 0)
+        m_media->logRefusedUpload(upload.refusal(), upload.refusalReason());
 }
 
 bool TCloudHttpServer::isServedHost(const std::string &host) const

@@ -144,6 +144,12 @@ bool TMediaRequestHandler::claimUpload(const QByteArray &token, TMediaUploadToke
            && m_sessions.live(slot.sessionId, slot.school, slot.programId);
 }
 
+void TMediaRequestHandler::logRefusedUpload(int status, const QString &reason)
+{
+    if (m_log)
+        m_log->write(QStringLiteral("upload refused with %1: %2").arg(status).arg(reason));
+}
+
 TMediaRequestHandler::Reply TMediaRequestHandler::storeUpload(
     const TMediaUploadTokens::Slot &slot, const QByteArray &bytes)
 {

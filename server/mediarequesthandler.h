@@ -59,6 +59,8 @@ public:
     bool claimUpload(const QByteArray &token, TMediaUploadTokens::Slot &slot);
     // Writes the uploaded bytes, whose size and checksum the caller checked.
     Reply storeUpload(const TMediaUploadTokens::Slot &slot, const QByteArray &bytes);
+    // Logs an upload refused before its bytes were stored, with the reason.
+    void logRefusedUpload(int status, const QString &reason);
 
     // The braced UUID of an address's item text: braced or bare; null when
     // the text is no UUID.
