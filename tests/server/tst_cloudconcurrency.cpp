@@ -1,13 +1,17 @@
 // The velmora-cloud program under the load that once stalled it: a long
 // statement of one session beside logins and other sessions' statements,
-// its cancellation at the statement limit, and clients that send their
-// request a line at a time. The service runs with a short limit and a short
-// read deadline, so that each test takes seconds.
+// its cancellation at the statement limit, clients that send their request
+// a line or a byte at a time, and a hundred connections that send nothing
+// whole, sit idle or reconnect as soon as they are cut. The service runs
+// with a short limit and a short read deadline, so that each test takes
+// seconds.
 
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
+#include "server/connectionfront.h"
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
+#include "support/slowclients.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
@@ -20,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+Q_DECLARE_METATYPE(SlowClients::Kind)
+
 namespace {
 
 const QString school = QStringLiteral("DEMO");
@@ -30,10 +36,16 @@ const int statementLimitSecs = 4;
 const int readDeadlineSecs = 5;
 const qint64 statementLimitMs = statementLimitSecs * 1000;
 const qint64 readDeadlineMs = readDeadlineSecs * 1000;
+const qint64 headDeadlineMs = TConnectionFront::headDeadline.count();
 const int slowClientCount = 8;
 const int trickleMs = 200;
 const int dropWaitMs = 10000;
 const int sqlStatementError = 19;
+const int manySlowClients = 100;
+const int connectMs = 10000;
+// Each reconnecting client is cut at the head deadline.
+const int cutWaitMs = 10000;
+const qint64 loginBoundMs = 1000;
 // Runs for hours unless it is cancelled.
 const QString endlessSelect = QStringLiteral(
     "SELECT COUNT(*) FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c "
@@ -79,7 +91,10 @@ private slots:
 
     void answersOthersWhileAStatementRuns();
     void cancelsATransactionAtTheLimit();
+    void dropsSlowClientsAtTheDeadline_data();
     void dropsSlowClientsAtTheDeadline();
+    void logsInWhileSlowConnectionsAreHeld_data();
+    void logsInWhileSlowConnectionsAreHeld();
 
 private:
     QByteArray post(const QString &body, const Session &session) const;
@@ -198,10 +213,31 @@ void TestCloudConcurrency::cancelsATransactionAtTheLimit()
     QCOMPARE(count(rows, m_runner), 1);
 }
 
+void TestCloudConcurrency::dropsSlowClientsAtTheDeadline_data()
+{
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<QByteArray>("trickled");
+    QTest::addColumn<qint64>("deadlineMs");
+
+    // The request line, then a header line now and then, never the end of
+    // the head: dropped at the head deadline.
+    QTest::newRow("head") << QByteArray("POST /httpibase/ HTTP/1.1\r\n")
+                          << QByteArray("X-Trickle: 1\r\n") << headDeadlineMs;
+    // A whole head, then a byte of the body now and then: dropped at the
+    // read deadline.
+    QTest::newRow("body") << QByteArray("POST /httpibase/ HTTP/1.1\r\nHost: HOST\r\n"
+                                        "Content-Type: application/octet-stream\r\n"
+                                        "Content-Length: 100000\r\n\r\n")
+                          << QByteArray("x") << readDeadlineMs;
+}
+
 void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
 {
-    // Each sends its request line and then a header line now and then,
-    // never the end of the head.
+    QFETCH(QByteArray, opening);
+    QFETCH(QByteArray, trickled);
+    QFETCH(qint64, deadlineMs);
+
+    opening.replace("HOST", CloudTestClient(m_service.port()).serviceHost());
     std::vector<qint64> droppedAfterMs(slowClientCount, -1);
     std::vector<std::unique_ptr<QTcpSocket>> slowClients;
     QElapsedTimer connected;
@@ -214,15 +250,15 @@ void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
                 [&droppedAfterMs, &connected, index] {
                     droppedAfterMs[size_t(index)] = connected.elapsed();
                 });
-        socket->write("POST /httpibase/ HTTP/1.1\r\n");
+        socket->write(opening);
         QVERIFY(socket->waitForBytesWritten());
         slowClients.push_back(std::move(socket));
     }
     QTimer trickle;
-    connect(&trickle, &QTimer::timeout, this, [&slowClients] {
+    connect(&trickle, &QTimer::timeout, this, [&slowClients, &trickled] {
         for (const auto &socket : slowClients) {
             if (socket->state() == QAbstractSocket::ConnectedState)
-                socket->write("X-Trickle: 1\r\n");
+                socket->write(trickled);
         }
     });
     trickle.start(trickleMs);
@@ -236,7 +272,36 @@ void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
                                          [](qint64 ms) { return ms >= 0; }),
                              dropWaitMs);
     for (const qint64 ms : droppedAfterMs)
-        QVERIFY2(ms >= readDeadlineMs, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= deadlineMs, qPrintable(QString::number(ms)));
+}
+
+void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld_data()
+{
+    QTest::addColumn<SlowClients::Kind>("kind");
+
+    QTest::newRow("idle") << SlowClients::Kind::Idle;
+    QTest::newRow("trickling their heads") << SlowClients::Kind::TrickleHead;
+    QTest::newRow("reconnecting when cut") << SlowClients::Kind::Reconnect;
+}
+
+// Connections that have sent no complete request hold no worker: a login
+// is answered at once beside a hundred of them.
+void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld()
+{
+    QFETCH(SlowClients::Kind, kind);
+
+    SlowClients clients(m_service.port(), manySlowClients, kind);
+    QVERIFY(clients.waitConnected(connectMs));
+    if (kind == SlowClients::Kind::Reconnect)
+        QTRY_VERIFY_WITH_TIMEOUT(clients.cuts() >= manySlowClients, cutWaitMs);
+    QElapsedTimer answered;
+    answered.start();
+    QVERIFY(logsIn());
+    const qint64 loginMs = answered.elapsed();
+    qInfo("login answered in %lld ms", loginMs);
+    if (kind != SlowClients::Kind::Reconnect)
+        QCOMPARE(clients.cuts(), 0);
+    QVERIFY2(loginMs < loginBoundMs, qPrintable(QString::number(loginMs)));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudConcurrency)
