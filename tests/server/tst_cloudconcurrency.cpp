@@ -1,10 +1,11 @@
 // The velmora-cloud program under the load that once stalled it: a long
 // statement of one session beside logins and other sessions' statements,
-// its cancellation at the statement limit, clients that send their request
-// a line or a byte at a time, and a hundred connections that send nothing
-// whole, sit idle or reconnect as soon as they are cut. The service runs
-// with a short limit and a short read deadline, so that each test takes
-// seconds.
+// its cancellation at the statement limit (a student's at a lower one), a
+// user who once shared the worker of a long statement, clients that send
+// their request a line or a byte at a time, and a hundred connections that
+// send nothing whole, sit idle or reconnect as soon as they are cut. The
+// service runs with short limits and a short read deadline, so that each
+// test takes seconds.
 
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
@@ -30,11 +31,13 @@ namespace {
 
 const QString school = QStringLiteral("DEMO");
 const QString password = QStringLiteral("Cello-Case-5");
-const int statementLimitSecs = 4;
+const int statementLimitSecs = 6;
+const int studentLimitSecs = 4;
 // Far above what a login takes on a loaded machine: the slow clients are
 // still held when it is answered.
 const int readDeadlineSecs = 5;
 const qint64 statementLimitMs = statementLimitSecs * 1000;
+const qint64 studentLimitMs = studentLimitSecs * 1000;
 const qint64 readDeadlineMs = readDeadlineSecs * 1000;
 const qint64 headDeadlineMs = TConnectionFront::headDeadline.count();
 const int slowClientCount = 8;
@@ -50,7 +53,12 @@ const qint64 loginBoundMs = 1000;
 const QString endlessSelect = QStringLiteral(
     "SELECT COUNT(*) FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c "
     "CROSS JOIN RDB$FIELDS d");
-const QString cancelText = QStringLiteral("cancelled after %1 s").arg(statementLimitSecs);
+const QString cancelText = QStringLiteral("cancelled after %1 s").arg(studentLimitSecs);
+const QString teacherCancelText = QStringLiteral("cancelled after %1 s").arg(statementLimitSecs);
+// Students seen after the one who runs the long statement: under the
+// workers shared by turns the next student would have shared its worker.
+const int studentsBetween = 3;
+const qint64 answerBoundMs = 1000;
 
 using Session = CloudTestClient::Session;
 
@@ -90,6 +98,8 @@ private slots:
     void cleanupTestCase();
 
     void answersOthersWhileAStatementRuns();
+    void answersTheUserWhoWouldShareItsWorker();
+    void cancelsAStudentBeforeATeacher();
     void cancelsATransactionAtTheLimit();
     void dropsSlowClientsAtTheDeadline_data();
     void dropsSlowClientsAtTheDeadline();
@@ -116,10 +126,13 @@ void TestCloudConcurrency::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     QVERIFY(m_service.initSchool(school));
-    for (const char *name : {"anna", "bert", "tess"})
+    for (const char *name : {"anna", "bert", "tess", "carl", "cora", "cleo", "cody", "dora"})
         QVERIFY(m_service.addUser(school, QLatin1String(name), 0, password));
+    QVERIFY(m_service.addUser(school, QStringLiteral("tara"), 1, password));
     QVERIFY2(m_service.start(0, {QStringLiteral("--statement-limit"),
                               QString::number(statementLimitSecs),
+                              QStringLiteral("--student-statement-limit"),
+                              QString::number(studentLimitSecs),
                               QStringLiteral("--read-deadline"),
                               QString::number(readDeadlineSecs)}),
              qPrintable(m_service.errorText()));
@@ -176,6 +189,60 @@ void TestCloudConcurrency::answersOthersWhileAStatementRuns()
     QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
 }
 
+// Users are not tied to a worker: the student seen four users after the
+// one running a statement to its limit, who shared its worker when each
+// user had one by turns, gets a one-row select while that statement runs.
+void TestCloudConcurrency::answersTheUserWhoWouldShareItsWorker()
+{
+    const Session runner = login(QStringLiteral("carl"));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), runner), 1);
+    const QStringList between = {QStringLiteral("cora"), QStringLiteral("cleo"),
+                                 QStringLiteral("cody")};
+    QCOMPARE(between.size(), studentsBetween);
+    for (const QString &name : between)
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), login(name)), 1);
+    const Session sharer = login(QStringLiteral("dora"));
+    QVERIFY(sharer.userNum > 0);
+
+    const CloudTestClient client(m_service.port());
+    const std::unique_ptr<QTcpSocket> running = client.begin(CloudTestClient::postRequest(
+        document(sqlRequest(endlessSelect), runner), client.serviceHost()));
+    QVERIFY(running);
+    QElapsedTimer answered;
+    answered.start();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), sharer), 1);
+    const qint64 answerMs = answered.elapsed();
+    // Answered while the long statement ran, not after its cancellation.
+    QVERIFY(!running->waitForReadyRead(0));
+    QVERIFY2(answerMs < answerBoundMs, qPrintable(QString::number(answerMs)));
+    const QDomElement root = rootOf(CloudTestClient::answer(*running).body);
+    QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
+}
+
+// A student's statement is cancelled at the students' limit while a
+// teacher's, begun at the same time, runs on to the statement limit.
+void TestCloudConcurrency::cancelsAStudentBeforeATeacher()
+{
+    const Session teacher = login(QStringLiteral("tara"));
+    QVERIFY(teacher.userNum > 0);
+    const CloudTestClient client(m_service.port());
+    QElapsedTimer ran;
+    ran.start();
+    const std::unique_ptr<QTcpSocket> teachers = client.begin(CloudTestClient::postRequest(
+        document(sqlRequest(endlessSelect), teacher), client.serviceHost()));
+    const std::unique_ptr<QTcpSocket> students = client.begin(CloudTestClient::postRequest(
+        document(sqlRequest(endlessSelect), m_other), client.serviceHost()));
+    QVERIFY(teachers && students);
+
+    const QDomElement studentRoot = rootOf(CloudTestClient::answer(*students).body);
+    QVERIFY2(studentRoot.text().contains(cancelText), qPrintable(studentRoot.text()));
+    QVERIFY(ran.elapsed() >= studentLimitMs);
+    QVERIFY(!teachers->waitForReadyRead(0));
+    const QDomElement teacherRoot = rootOf(CloudTestClient::answer(*teachers).body);
+    QVERIFY2(teacherRoot.text().contains(teacherCancelText), qPrintable(teacherRoot.text()));
+    QVERIFY(ran.elapsed() >= statementLimitMs);
+}
+
 void TestCloudConcurrency::cancelsATransactionAtTheLimit()
 {
     const QString rows = QStringLiteral(
@@ -205,7 +272,7 @@ void TestCloudConcurrency::cancelsATransactionAtTheLimit()
     QCOMPARE(root.tagName(), QStringLiteral("error"));
     QCOMPARE(root.attribute(QStringLiteral("type")).toInt(), sqlStatementError);
     QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
-    QVERIFY(ran.elapsed() >= statementLimitMs);
+    QVERIFY(ran.elapsed() >= studentLimitMs);
 
     // The insert went with the transaction, and the session goes on.
     QCOMPARE(count(rows, m_runner), 0);
@@ -278,10 +345,11 @@ void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
 void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld_data()
 {
     QTest::addColumn<SlowClients::Kind>("kind");
+    QTest::addColumn<bool>("reconnect");
 
-    QTest::newRow("idle") << SlowClients::Kind::Idle;
-    QTest::newRow("trickling their heads") << SlowClients::Kind::TrickleHead;
-    QTest::newRow("reconnecting when cut") << SlowClients::Kind::Reconnect;
+    QTest::newRow("idle") << SlowClients::Kind::Idle << false;
+    QTest::newRow("trickling their heads") << SlowClients::Kind::TrickleHead << false;
+    QTest::newRow("reconnecting when cut") << SlowClients::Kind::Idle << true;
 }
 
 // Connections that have sent no complete request hold no worker: a login
@@ -289,17 +357,19 @@ void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld_data()
 void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld()
 {
     QFETCH(SlowClients::Kind, kind);
+    QFETCH(bool, reconnect);
 
-    SlowClients clients(m_service.port(), manySlowClients, kind);
+    SlowClients clients(m_service.port(), manySlowClients, kind, reconnect);
     QVERIFY(clients.waitConnected(connectMs));
-    if (kind == SlowClients::Kind::Reconnect)
+    // Each has been cut and is back.
+    if (reconnect)
         QTRY_VERIFY_WITH_TIMEOUT(clients.cuts() >= manySlowClients, cutWaitMs);
     QElapsedTimer answered;
     answered.start();
     QVERIFY(logsIn());
     const qint64 loginMs = answered.elapsed();
     qInfo("login answered in %lld ms", loginMs);
-    if (kind != SlowClients::Kind::Reconnect)
+    if (!reconnect)
         QCOMPARE(clients.cuts(), 0);
     QVERIFY2(loginMs < loginBoundMs, qPrintable(QString::number(loginMs)));
 }

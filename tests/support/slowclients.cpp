@@ -47,10 +47,11 @@ void sendText(int socket, const char *text)
 
 } // namespace
 
-SlowClients::SlowClients(int port, int count, Kind kind)
+SlowClients::SlowClients(int port, int count, Kind kind, bool reconnect)
     : m_port(port)
     , m_count(count)
     , m_kind(kind)
+    , m_reconnect(reconnect)
     , m_thread([this] { run(); })
 {
 }
@@ -116,12 +117,15 @@ void SlowClients::run()
             client.socket = -1;
             --m_connected;
             ++m_cuts;
-            if (m_kind != Kind::Reconnect || client.reconnects == maxReconnects)
+            if (!m_reconnect || client.reconnects == maxReconnects)
                 continue;
             ++client.reconnects;
             client.socket = connectTo(m_port);
-            if (client.socket >= 0)
-                ++m_connected;
+            if (client.socket < 0)
+                continue;
+            ++m_connected;
+            if (m_kind == Kind::TrickleHead)
+                sendText(client.socket, requestLine);
         }
         if (m_kind == Kind::TrickleHead && std::chrono::steady_clock::now() >= nextTrickle) {
             for (const Client &client : clients) {

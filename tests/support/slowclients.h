@@ -6,17 +6,17 @@
 
 // Connections to a loopback port that never finish a request, held on a
 // thread of their own until stop: each sits idle, or sends a request line
-// and then a header line every 200 ms, or sits idle and connects again as
+// and then a header line every 200 ms; with reconnect it connects again as
 // soon as the other end cuts it (at most maxReconnects times each, so the
 // loop is bounded).
 class SlowClients
 {
 public:
-    enum class Kind { Idle, TrickleHead, Reconnect };
+    enum class Kind { Idle, TrickleHead };
 
     static constexpr int maxReconnects = 100;
 
-    SlowClients(int port, int count, Kind kind);
+    SlowClients(int port, int count, Kind kind, bool reconnect = false);
     // Stops.
     ~SlowClients();
     SlowClients(const SlowClients &) = delete;
@@ -37,6 +37,7 @@ private:
     const int m_port;
     const int m_count;
     const Kind m_kind;
+    const bool m_reconnect;
     std::atomic<int> m_connected{0};
     std::atomic<int> m_firstConnections{0};
     std::atomic<int> m_cuts{0};
