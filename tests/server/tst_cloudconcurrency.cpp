@@ -105,6 +105,7 @@ private slots:
     void dropsSlowClientsAtTheDeadline();
     void logsInWhileSlowConnectionsAreHeld_data();
     void logsInWhileSlowConnectionsAreHeld();
+    void dropsTheOldestIdleConnectionBeyondTheBound();
 
 private:
     QByteArray post(const QString &body, const Session &session) const;
@@ -372,6 +373,22 @@ void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld()
     if (!reconnect)
         QCOMPARE(clients.cuts(), 0);
     QVERIFY2(loginMs < loginBoundMs, qPrintable(QString::number(loginMs)));
+}
+
+// As many idle connections as the service holds: a login is still served,
+// and the oldest of them gives way to it before any head deadline passes.
+void TestCloudConcurrency::dropsTheOldestIdleConnectionBeyondTheBound()
+{
+    SlowClients clients(m_service.port(), TConnectionFront::maxConnections,
+                        SlowClients::Kind::Idle);
+    QVERIFY(clients.waitConnected(connectMs));
+    QVERIFY(logsIn());
+    QTRY_VERIFY(clients.cuts() > 0);
+    // Connecting them and the login take a fraction of the head deadline,
+    // which would cut the oldest first too.
+    QVERIFY2(clients.firstCutMs() < headDeadlineMs,
+             qPrintable(QString::number(clients.firstCutMs())));
+    QCOMPARE(clients.firstCut(), 0);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudConcurrency)

@@ -52,6 +52,7 @@ SlowClients::SlowClients(int port, int count, Kind kind, bool reconnect)
     , m_count(count)
     , m_kind(kind)
     , m_reconnect(reconnect)
+    , m_started(std::chrono::steady_clock::now())
     , m_thread([this] { run(); })
 {
 }
@@ -116,7 +117,12 @@ void SlowClients::run()
             ::close(client.socket);
             client.socket = -1;
             --m_connected;
-            ++m_cuts;
+            if (m_cuts++ == 0) {
+                m_firstCutMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - m_started)
+                                   .count();
+                m_firstCut = int(index);
+            }
             if (!m_reconnect || client.reconnects == maxReconnects)
                 continue;
             ++client.reconnects;

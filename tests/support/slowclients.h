@@ -1,7 +1,10 @@
 #ifndef TESTS_SUPPORT_SLOWCLIENTS_H
 #define TESTS_SUPPORT_SLOWCLIENTS_H
 
+#include <QtGlobal>
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 // Connections to a loopback port that never finish a request, held on a
@@ -28,6 +31,10 @@ public:
     int connected() const { return m_connected; }
     // Connections the other end cut so far.
     int cuts() const { return m_cuts; }
+    // The first client cut (in the order they connected first) and when,
+    // in milliseconds from the construction; -1 while none was.
+    int firstCut() const { return m_firstCut; }
+    qint64 firstCutMs() const { return m_firstCutMs; }
     // Closes every connection and ends the thread.
     void stop();
 
@@ -41,6 +48,9 @@ private:
     std::atomic<int> m_connected{0};
     std::atomic<int> m_firstConnections{0};
     std::atomic<int> m_cuts{0};
+    std::atomic<int> m_firstCut{-1};
+    std::atomic<qint64> m_firstCutMs{-1};
+    const std::chrono::steady_clock::time_point m_started;
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };
