@@ -31,10 +31,9 @@ class TSessionConnections;
 //
 // Requests come on any thread but the workers' own. Logins run on a database
 // worker of their own and the operations on a session's connection on any
-// free worker of the sessions', so that neither waits behind the other nor
-// one user behind another's statement; the
-// sessions and the upload tokens are shared under one lock, held only for
-// the short steps around them. The request's statements on the session's
+// free worker of the sessions', so that neither waits behind the other, nor
+// one user behind another's statement; the sessions and the upload tokens
+// are shared under one lock, held only for the short steps around them. The request's statements on the session's
 // connection are cancelled once they have run past the statement limit, a
 // student's past the students' lower limit.
 class TCloudRequestHandler

@@ -48,7 +48,9 @@ const int manySlowClients = 100;
 const int connectMs = 10000;
 // Each reconnecting client is cut at the head deadline.
 const int cutWaitMs = 10000;
-const qint64 loginBoundMs = 1000;
+// A login takes some 120 ms here, over a second on a loaded machine; one
+// behind the slow connections waited past the read deadline.
+const qint64 loginBoundMs = 2000;
 // Runs for hours unless it is cancelled.
 const QString endlessSelect = QStringLiteral(
     "SELECT COUNT(*) FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c "
@@ -58,7 +60,9 @@ const QString teacherCancelText = QStringLiteral("cancelled after %1 s").arg(sta
 // Students seen after the one who runs the long statement: under the
 // workers shared by turns the next student would have shared its worker.
 const int studentsBetween = 3;
-const qint64 answerBoundMs = 1000;
+// A one-row select takes some 30 ms here; one behind the long statement
+// waited for its cancellation.
+const qint64 answerBoundMs = 2000;
 
 using Session = CloudTestClient::Session;
 
@@ -346,7 +350,7 @@ void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
 void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld_data()
 {
     QTest::addColumn<SlowClients::Kind>("kind");
-    QTest::addColumn<bool>("reconnect");
+    QTest::addColumn<bool>("cutOnce");
 
     QTest::newRow("idle") << SlowClients::Kind::Idle << false;
     QTest::newRow("trickling their heads") << SlowClients::Kind::TrickleHead << false;
@@ -354,24 +358,25 @@ void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld_data()
 }
 
 // Connections that have sent no complete request hold no worker: a login
-// is answered at once beside a hundred of them.
+// is answered at once beside a hundred of them, which connect again when
+// cut, so that they are held however long the login takes. (Workers that
+// read the heads kept the login until the connections ahead of it reached
+// the read deadline, 12 to 15 s here.)
 void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld()
 {
     QFETCH(SlowClients::Kind, kind);
-    QFETCH(bool, reconnect);
+    QFETCH(bool, cutOnce);
 
-    SlowClients clients(m_service.port(), manySlowClients, kind, reconnect);
+    SlowClients clients(m_service.port(), manySlowClients, kind, true);
     QVERIFY(clients.waitConnected(connectMs));
     // Each has been cut and is back.
-    if (reconnect)
+    if (cutOnce)
         QTRY_VERIFY_WITH_TIMEOUT(clients.cuts() >= manySlowClients, cutWaitMs);
     QElapsedTimer answered;
     answered.start();
     QVERIFY(logsIn());
     const qint64 loginMs = answered.elapsed();
     qInfo("login answered in %lld ms", loginMs);
-    if (!reconnect)
-        QCOMPARE(clients.cuts(), 0);
     QVERIFY2(loginMs < loginBoundMs, qPrintable(QString::number(loginMs)));
 }
 
