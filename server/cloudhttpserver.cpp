@@ -77,9 +77,8 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
     : QObject(parent)
     , m_handler(std::move(handler))
     , m_media(media)
-    , m_server(std::make_unique<TDeadlineHttpServer>())
+    , m_server(std::make_unique<TDeadlineHttpServer>(workerCount))
 {
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
     // Each route bounds its own body as it reads it: a media upload may be
     // larger than any service request.
     m_server->set_payload_max_length(std::numeric_limits<size_t>::max());
@@ -170,6 +169,8 @@ int TCloudHttpServer::bind(int port)
         m_port = m_server->bind_to_any_port(loopbackAddress);
     else
         m_port = m_server->bind_to_port(loopbackAddress, port) ? port : -1;
+    if (m_port > 0 && !m_server->widenBacklog())
+        m_port = -1;
     return m_port;
 }
 
@@ -231,6 +232,9 @@ void TCloudHttpServer::serveMediaUpload(const httplib::Request &request,
     });
     // The library sets its own status when reading stops.
     response.status = upload.finish(complete && upload.refusal() == 0).status;
+    // A failure to store was logged where it happened.
+    if (upload.refusal() != 0)
+        m_media->logRefusedUpload(upload.refusal(), upload.refusalReason());
 }
 
 bool TCloudHttpServer::isServedHost(const std::string &host) const

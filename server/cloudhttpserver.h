@@ -19,9 +19,13 @@
 // path with the octet-stream content type (a body above 16 MiB is refused
 // before it is read) and, with a media handler, GET of "/media/<key>/<item>"
 // and POST of a multipart form to "/media/upload", whose body the media
-// upload reads piece by piece. A connection carries one request, which
-// must arrive whole within the read deadline (10 seconds unless set), or the
-// client is dropped. No answer carries cross-origin headers.
+// upload reads piece by piece. A connection carries one request. Its head
+// must arrive within 2 seconds, read apart from the workers, and only a
+// complete head waits for a worker; the body must arrive within the read
+// deadline (10 seconds unless set, a second more for each 256 KiB
+// received), or the client is dropped. At most 512 connections are held,
+// the oldest still sending its head giving way to a new one. No answer
+// carries cross-origin headers.
 namespace httplib {
 class ContentReader;
 struct Request;
@@ -38,7 +42,7 @@ class TCloudHttpServer : public QObject
 public:
     using Handler = std::function<TCloudAnswer(const QByteArray &body)>;
 
-    // More than slow clients are likely to hold at once.
+    // The requests served at once.
     static constexpr int workerCount = 32;
     static constexpr size_t bodyLimit = 16 * 1024 * 1024;
 

@@ -5,33 +5,50 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
-// The database workers of the sessions' requests: a user's session
-// connection lives on one of them, so the user's requests run in order
-// there, and a slow statement holds up only the users of its worker.
+// The database workers of the sessions' requests. A request runs on any
+// free worker, the one the user's last request ran on when it is free, and
+// the user's session connection is opened there when it has none; so a
+// slow statement holds up only its own user, whose requests run one at a
+// time, in turn, while the others are served on the other workers. A
+// request waits only when every worker is busy.
 class TDatabaseWorkers
 {
     Q_DISABLE_COPY(TDatabaseWorkers)
 
 public:
-    static constexpr int workerCount = 4;
+    static constexpr int workerCount = 8;
 
     explicit TDatabaseWorkers(const QByteArray &programSeedDigest);
     ~TDatabaseWorkers();
 
-    // The worker of the user: the same for all of the user's requests, the
-    // next in turn for a user not seen before.
-    TDatabaseWorker &forUser(const QString &school, int userNum);
+    // Runs the job of the user's request on a free worker and waits for its
+    // end; from any thread but the workers'.
+    void run(const QString &school, int userNum, const TDatabaseWorker::Job &job);
 
 private:
+    using UserKey = std::pair<QString, int>;
+
+    struct UserState
+    {
+        size_t lastWorker = 0;
+        bool running = false;
+    };
+
+    // The worker for the user now, or workerCount when it must wait.
+    size_t choose(const UserState &user) const;
+
     std::vector<std::unique_ptr<TDatabaseWorker>> m_workers;
     std::mutex m_mutex;
-    std::map<std::pair<QString, int>, size_t> m_assigned;
+    std::condition_variable m_freed;
+    std::vector<bool> m_busy;
+    std::map<UserKey, UserState> m_users;
 };
 
 #endif // SERVER_DATABASEWORKERS_H

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -46,24 +47,31 @@ bool socketReady(int socket, short events, std::chrono::milliseconds wait)
     }
 }
 
-// The connection's socket, read until the deadline and written with the
-// server's write timeout.
+// The connection's socket, read from the bytes the front received on until
+// the deadline, and written with the server's write timeout.
 class DeadlineSocketStream : public httplib::Stream
 {
 public:
-    DeadlineSocketStream(int socket, DeadlineClock::time_point readDeadline,
+    DeadlineSocketStream(int socket, std::string received, std::chrono::seconds readDeadline,
                          std::chrono::milliseconds writeTimeout)
         : m_socket(socket)
+        , m_start(DeadlineClock::now())
         , m_readDeadline(readDeadline)
         , m_writeTimeout(writeTimeout)
+        , m_buffer(std::move(received))
+        , m_received(m_buffer.size())
     {
     }
 
     bool is_readable() const override
     {
+        if (m_readFrom < m_buffer.size())
+            return true;
+        const auto allowance = std::chrono::milliseconds(
+            static_cast<long long>(m_received) * 1000 / TDeadlineHttpServer::bodyBytesPerSecond);
         // Rounded up, so the connection is never dropped before its deadline.
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            m_readDeadline - DeadlineClock::now());
+            m_start + m_readDeadline + allowance - DeadlineClock::now());
         return left.count() > 0 && socketReady(m_socket, POLLIN, left);
     }
 
@@ -71,19 +79,21 @@ public:
 
     ssize_t read(char *ptr, size_t size) override
     {
-        if (m_readFrom == m_buffered) {
+        if (m_readFrom == m_buffer.size()) {
             if (!is_readable())
                 return -1;
+            m_buffer.resize(socketReadChunk);
             ssize_t received = 0;
             do {
-                received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
+                received = ::recv(m_socket, &m_buffer[0], m_buffer.size(), 0);
             } while (received < 0 && errno == EINTR);
+            m_buffer.resize(size_t(std::max<ssize_t>(0, received)));
+            m_readFrom = 0;
             if (received <= 0)
                 return received;
-            m_readFrom = 0;
-            m_buffered = size_t(received);
+            m_received += size_t(received);
         }
-        const size_t count = std::min(size, m_buffered - m_readFrom);
+        const size_t count = std::min(size, m_buffer.size() - m_readFrom);
         std::memcpy(ptr, m_buffer.data() + m_readFrom, count);
         m_readFrom += count;
         return ssize_t(count);
@@ -114,24 +124,68 @@ public:
 
 private:
     int m_socket;
-    DeadlineClock::time_point m_readDeadline;
+    DeadlineClock::time_point m_start;
+    std::chrono::seconds m_readDeadline;
     std::chrono::milliseconds m_writeTimeout;
-    std::array<char, socketReadChunk> m_buffer = {};
+    std::string m_buffer;
     size_t m_readFrom = 0;
-    size_t m_buffered = 0;
+    size_t m_received = 0;
+};
+
+// The library's queue of accepted sockets, which hands each to the front
+// at once; its end stops the front.
+class FrontTaskQueue : public httplib::TaskQueue
+{
+public:
+    explicit FrontTaskQueue(TConnectionFront &front)
+        : m_front(front)
+    {
+    }
+
+    void enqueue(std::function<void()> fn) override { fn(); }
+    void shutdown() override { m_front.stop(); }
+
+private:
+    TConnectionFront &m_front;
 };
 
 } // namespace
 
+TDeadlineHttpServer::TDeadlineHttpServer(int workerCount)
+    : m_front(std::make_unique<TConnectionFront>(
+          workerCount, [this](int socket, std::string received) {
+              serve(socket, std::move(received));
+          }))
+{
+    // The library owns and deletes the queue it is given.
+    new_task_queue = [this] { return new FrontTaskQueue(*m_front); };
+}
+
+TDeadlineHttpServer::~TDeadlineHttpServer()
+{
+    m_front->stop();
+}
+
+bool TDeadlineHttpServer::widenBacklog()
+{
+    // Listening again on a listening socket changes only its backlog.
+    return ::listen(svr_sock_, listenBacklog) == 0;
+}
+
 bool TDeadlineHttpServer::process_and_close_socket(socket_t sock)
+{
+    m_front->add(sock);
+    return true;
+}
+
+void TDeadlineHttpServer::serve(int socket, std::string received)
 {
     const auto writeTimeout = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
-    DeadlineSocketStream stream(sock, DeadlineClock::now() + std::chrono::seconds(m_readDeadlineSecs),
-                                writeTimeout);
+    DeadlineSocketStream stream(socket, std::move(received),
+                                std::chrono::seconds(m_readDeadlineSecs), writeTimeout);
     bool closed = false;
-    const bool served = process_request(stream, true, closed, nullptr);
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return served;
+    process_request(stream, true, closed, nullptr);
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
 }

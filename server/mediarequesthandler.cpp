@@ -98,10 +98,11 @@ TMediaRequestHandler::Reply TMediaRequestHandler::download(const QString &mediaK
         return failure(BadRequest, QString());
 
     Reply reply;
-    m_workers.forUser(session.school, session.userNum)
-        .run([this, &session, &uuid, &reply](TSchoolRegistry &schools, TSessionConnections &) {
-            reply = readItem(schools, session.school, uuid);
-        });
+    m_workers.run(session.school, session.userNum,
+                  [this, &session, &uuid, &reply](TSchoolRegistry &schools,
+                                                  TSessionConnections &) {
+                      reply = readItem(schools, session.school, uuid);
+                  });
     if (reply.status != Ok)
         return reply;
     TTaskResult result;
@@ -144,6 +145,12 @@ bool TMediaRequestHandler::claimUpload(const QByteArray &token, TMediaUploadToke
            && m_sessions.live(slot.sessionId, slot.school, slot.programId);
 }
 
+void TMediaRequestHandler::logRefusedUpload(int status, const QString &reason)
+{
+    if (m_log)
+        m_log->write(QStringLiteral("upload refused with %1: %2").arg(status).arg(reason));
+}
+
 TMediaRequestHandler::Reply TMediaRequestHandler::storeUpload(
     const TMediaUploadTokens::Slot &slot, const QByteArray &bytes)
 {
@@ -156,11 +163,11 @@ TMediaRequestHandler::Reply TMediaRequestHandler::storeUpload(
         session = *live;
     }
     Reply reply;
-    m_workers.forUser(session.school, session.userNum)
-        .run([this, &slot, &bytes, &session, &reply](TSchoolRegistry &,
-                                                     TSessionConnections &connections) {
-            reply = writeItem(connections, session, slot, bytes);
-        });
+    m_workers.run(session.school, session.userNum,
+                  [this, &slot, &bytes, &session, &reply](TSchoolRegistry &,
+                                                          TSessionConnections &connections) {
+                      reply = writeItem(connections, session, slot, bytes);
+                  });
     return reply;
 }
 

@@ -22,8 +22,8 @@ class TSessionConnections;
 // through the session's connection, so the role of the user's access level
 // decides whether it may be. A download's only credential is the session's
 // media key; an upload's is a token of the announcement. Both read and write
-// on the database worker of the session's user; the sessions and tokens are
-// shared under the control lock.
+// on a database worker as the user's other requests do; the sessions and
+// tokens are shared under the control lock.
 class TMediaRequestHandler
 {
 public:
@@ -59,6 +59,8 @@ public:
     bool claimUpload(const QByteArray &token, TMediaUploadTokens::Slot &slot);
     // Writes the uploaded bytes, whose size and checksum the caller checked.
     Reply storeUpload(const TMediaUploadTokens::Slot &slot, const QByteArray &bytes);
+    // Logs an upload refused before its bytes were stored, with the reason.
+    void logRefusedUpload(int status, const QString &reason);
 
     // The braced UUID of an address's item text: braced or bare; null when
     // the text is no UUID.
@@ -68,7 +70,7 @@ public:
     static bool matchesTag(const QByteArray &ifNoneMatch, const QByteArray &hexTag);
 
 private:
-    // On the user's worker: the item's bytes from the school, and the
+    // On a worker: the item's bytes from the school, and the
     // uploaded bytes written on the session's connection.
     Reply readItem(TSchoolRegistry &schools, const QString &code, const QUuid &uuid);
     Reply writeItem(TSessionConnections &connections, const TCloudSession &session,

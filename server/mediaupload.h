@@ -18,7 +18,8 @@
 // moment it does. Only the item's bytes up to the limit are held. After a
 // refusal the rest of the body is read and dropped when it is declared and
 // small, so that a client that sent slightly too much still reads the
-// answer instead of a reset; a larger rest is left unread.
+// answer instead of a reset; a larger rest is left unread. A refusal keeps
+// its reason, in the service's own words, for the log.
 class TMediaUpload
 {
 public:
@@ -44,6 +45,9 @@ public:
     TMediaRequestHandler::Reply finish(bool complete);
     // The refusal decided so far; 0 while there is none.
     int refusal() const { return m_refusal; }
+    // Why the upload was refused, with the school and item once the token
+    // was claimed; empty while there is no refusal.
+    QString refusalReason() const;
 
 private:
     enum class Stage { Token, Item, Done };
@@ -51,7 +55,7 @@ private:
     bool partBegins(const TMultipartFormReader::Part &part);
     bool partData(const char *data, qint64 size);
     bool partEnds();
-    bool refuse(int status);
+    bool refuse(int status, const QString &reason);
     qint64 itemLimit() const;
 
     std::unique_ptr<TMultipartFormReader> m_reader;
@@ -64,6 +68,8 @@ private:
     TMediaUploadTokens::Slot m_slot;
     QByteArray m_item;
     int m_refusal = 0;
+    QString m_reason;
+    bool m_claimed = false;
     qint64 m_received = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
+#include "data/session/user.h"
 #include "server/cloudsessionstore.h"
 #include "server/ltiresultoperation.h"
 #include "server/mediauploadoperation.h"
@@ -106,11 +107,11 @@ TCloudAnswer TCloudRequestHandler::sessionAnswer(const QDomElement &request,
         return TCloudAnswer::error(CloudProtocol::UnansweredOperation,
                                    unansweredMessage.arg(operation));
     TCloudAnswer result;
-    m_workers.forUser(session.school, session.userNum)
-        .run([this, &request, &session, &result](TSchoolRegistry &,
-                                                 TSessionConnections &connections) {
-            result = connectionAnswer(request, session, connections);
-        });
+    m_workers.run(session.school, session.userNum,
+                  [this, &request, &session, &result](TSchoolRegistry &,
+                                                      TSessionConnections &connections) {
+                      result = connectionAnswer(request, session, connections);
+                  });
     return result;
 }
 
@@ -132,7 +133,8 @@ TCloudAnswer TCloudRequestHandler::connectionAnswer(const QDomElement &request,
                                                         session.programId))
             current = *live;
     }
-    const quint64 watch = m_statementTimeout.begin(connection->operationCancel());
+    const bool student = connection->access() < TUser::Teacher;
+    const quint64 watch = m_statementTimeout.begin(connection->operationCancel(), student);
     TCloudAnswer answer = operationAnswer(request, current, *connection);
     const bool cancelled = m_statementTimeout.end(watch);
     if (cancelled)
@@ -141,7 +143,7 @@ TCloudAnswer TCloudRequestHandler::connectionAnswer(const QDomElement &request,
     if (cancelled && answer.errorType != 0) {
         const QByteArray engineAnswer = answer.body;
         answer = TCloudAnswer::error(TTaskResult::SqlStatementError,
-                                     cancelledMessage.arg(m_statementTimeout.limitSecs()));
+                                     cancelledMessage.arg(m_statementTimeout.limitSecs(student)));
         // A repeat of the cancelled transaction gets the same answer.
         if (current.lastTransactionAnswer == engineAnswer)
             current.lastTransactionAnswer = answer.body;

@@ -30,11 +30,12 @@ class TSessionConnections;
 // the user, so that a statement the service cannot serve shows up.
 //
 // Requests come on any thread but the workers' own. Logins run on a database
-// worker of their own and the operations on a session's connection on the
-// worker of the session's user, so that neither waits behind the other; the
-// sessions and the upload tokens are shared under one lock, held only for
-// the short steps around them. The request's statements on the session's
-// connection are cancelled once they have run past the statement limit.
+// worker of their own and the operations on a session's connection on any
+// free worker of the sessions', so that neither waits behind the other, nor
+// one user behind another's statement; the sessions and the upload tokens
+// are shared under one lock, held only for the short steps around them. The request's statements on the session's
+// connection are cancelled once they have run past the statement limit, a
+// student's past the students' lower limit.
 class TCloudRequestHandler
 {
 public:
@@ -48,6 +49,7 @@ public:
     // answers; until it is set they offer none. Set before requests come.
     void setServedPort(int port);
     void setStatementLimitSecs(int secs) { m_statementTimeout.setLimitSecs(secs); }
+    void setStudentStatementLimitSecs(int secs) { m_statementTimeout.setStudentLimitSecs(secs); }
     // The media side, with the same sessions, workers and lock.
     TMediaRequestHandler &media() { return m_media; }
 

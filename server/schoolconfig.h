@@ -14,7 +14,7 @@
 class TSchoolConfig
 {
 public:
-    static constexpr int defaultMediaItemSizeLimit = 20480;
+    static constexpr int defaultMediaItemSizeLimit = 65536;
     static constexpr int defaultMediaItemSizeWarningLimit = 10240;
     static constexpr int defaultLtiResultsPerUser = 1000;
 

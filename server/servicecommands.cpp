@@ -48,9 +48,13 @@ const QCommandLineOption statementLimitOption(
     QStringLiteral("statement-limit"),
     QStringLiteral("Seconds after which a request's statements are cancelled."),
     QStringLiteral("S"));
+const QCommandLineOption studentStatementLimitOption(
+    QStringLiteral("student-statement-limit"),
+    QStringLiteral("Seconds after which a student's statements are cancelled."),
+    QStringLiteral("S"));
 const QCommandLineOption readDeadlineOption(
     QStringLiteral("read-deadline"),
-    QStringLiteral("Seconds within which a request must be read whole."), QStringLiteral("S"));
+    QStringLiteral("Seconds within which a request's body must be read."), QStringLiteral("S"));
 const QCommandLineOption seedOption(QStringLiteral("seed"),
                                     QStringLiteral("Seed database instead of the program's."),
                                     QStringLiteral("F"));
@@ -115,6 +119,7 @@ int TServiceCommands::run(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral("The loopback cloud service."));
     parser.addHelpOption();
     parser.addOptions({portOption, portFileOption, statementLimitOption, readDeadlineOption,
+                       studentStatementLimitOption,
                        seedOption, recreateOption, accessOption,
                        passwordFileOption, schoolOption, ltiLinkOption, ltiTitleOption,
                        ltiTaskOption, ltiAssessmentOption});
@@ -155,6 +160,12 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
                                    : TStatementTimeout::defaultLimitSecs;
     if (!numeric || statementLimit <= 0)
         return fail(QStringLiteral("The statement limit must be a number of seconds."));
+    const int studentStatementLimit =
+        parser.isSet(studentStatementLimitOption)
+            ? parser.value(studentStatementLimitOption).toInt(&numeric)
+            : TStatementTimeout::defaultStudentLimitSecs;
+    if (!numeric || studentStatementLimit <= 0)
+        return fail(QStringLiteral("The student statement limit must be a number of seconds."));
     const int readDeadline = parser.isSet(readDeadlineOption)
                                  ? parser.value(readDeadlineOption).toInt(&numeric)
                                  : TDeadlineHttpServer::defaultReadDeadlineSecs;
@@ -186,6 +197,7 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
                       .arg(TServiceLog::withoutFilePaths(result.message()).simplified()));
     TCloudRequestHandler handler(schools, sessions, &log);
     handler.setStatementLimitSecs(statementLimit);
+    handler.setStudentStatementLimitSecs(studentStatementLimit);
     TCloudHttpServer server([&handler](const QByteArray &body) { return handler.handle(body); },
                             &handler.media());
     server.setReadDeadlineSecs(readDeadline);

@@ -7,10 +7,11 @@
 class QCommandLineParser;
 
 // The commands of velmora-cloud:
-//   serve [--port N|0] [--port-file F] [--statement-limit S] [--read-deadline S]
+//   serve [--port N|0] [--port-file F] [--statement-limit S]
+//         [--student-statement-limit S] [--read-deadline S]
 //         (a request's statements are cancelled after S seconds, 30 unless
-//         set; a request not read whole within S seconds, 10 unless set, is
-//         dropped)
+//         set, a student's after 5 unless set; a request whose body is not
+//         read within S seconds, 10 unless set, is dropped)
 //   init-school CODE [--seed F] [--recreate]
 //   add-user CODE LOGIN --access N [--password-file F]
 //   init-demo (KORVEL_DEMO_PASSWORD, when set, is the new users' password)

@@ -1,5 +1,7 @@
 #include "server/statementtimeout.h"
 
+#include <algorithm>
+
 TStatementTimeout::TStatementTimeout()
     : m_thread([this] { watchDeadlines(); })
 {
@@ -21,20 +23,27 @@ void TStatementTimeout::setLimitSecs(int secs)
     m_limitSecs = secs;
 }
 
-int TStatementTimeout::limitSecs() const
+void TStatementTimeout::setStudentLimitSecs(int secs)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    return m_limitSecs;
+    m_studentLimitSecs = secs;
 }
 
-quint64 TStatementTimeout::begin(const TFbOperationCancel &cancel)
+int TStatementTimeout::limitSecs(bool student) const
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return student ? std::min(m_studentLimitSecs, m_limitSecs) : m_limitSecs;
+}
+
+quint64 TStatementTimeout::begin(const TFbOperationCancel &cancel, bool student)
+{
+    const int secs = limitSecs(student);
     quint64 id = 0;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         id = ++m_lastWatch;
         Watch &watch = m_watches[id];
-        watch.deadline = Clock::now() + std::chrono::seconds(m_limitSecs);
+        watch.deadline = Clock::now() + std::chrono::seconds(secs);
         watch.cancel = cancel;
     }
     m_wake.notify_all();

@@ -236,8 +236,11 @@ bool TCloudContentFileStore::store(QUuid &uuid, QIODevice *device, const QString
     file.setBodyDevice(device);
     form.append(file);
     std::unique_ptr<QNetworkReply> reply(network.post(TMediaRequest::make(uploadUrl), &form));
+    // Handed on from the event loop, not from within the reply's handling
+    // of the bytes sent: a receiver that lets events run there (a progress
+    // window repaints) stopped the upload after its first 16 kB block.
     connect(reply.get(), &QNetworkReply::uploadProgress, this,
-            &TContentFileStore::transferProgress);
+            &TContentFileStore::transferProgress, Qt::QueuedConnection);
     TMediaRequest::waitForFinished(reply.get());
     if (reply->error() != QNetworkReply::NoError)
         return result.setError(failed, TTaskResult::NetworkError, reply->errorString());

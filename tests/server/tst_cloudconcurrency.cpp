@@ -1,13 +1,18 @@
 // The velmora-cloud program under the load that once stalled it: a long
 // statement of one session beside logins and other sessions' statements,
-// its cancellation at the statement limit, and clients that send their
-// request a line at a time. The service runs with a short limit and a short
-// read deadline, so that each test takes seconds.
+// its cancellation at the statement limit (a student's at a lower one), a
+// user who once shared the worker of a long statement, clients that send
+// their request a line or a byte at a time, and a hundred connections that
+// send nothing whole, sit idle or reconnect as soon as they are cut. The
+// service runs with short limits and a short read deadline, so that each
+// test takes seconds.
 
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
+#include "server/connectionfront.h"
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
+#include "support/slowclients.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
@@ -20,25 +25,44 @@
 #include <memory>
 #include <vector>
 
+Q_DECLARE_METATYPE(SlowClients::Kind)
+
 namespace {
 
 const QString school = QStringLiteral("DEMO");
 const QString password = QStringLiteral("Cello-Case-5");
-const int statementLimitSecs = 4;
+const int statementLimitSecs = 6;
+const int studentLimitSecs = 4;
 // Far above what a login takes on a loaded machine: the slow clients are
 // still held when it is answered.
 const int readDeadlineSecs = 5;
 const qint64 statementLimitMs = statementLimitSecs * 1000;
+const qint64 studentLimitMs = studentLimitSecs * 1000;
 const qint64 readDeadlineMs = readDeadlineSecs * 1000;
+const qint64 headDeadlineMs = TConnectionFront::headDeadline.count();
 const int slowClientCount = 8;
 const int trickleMs = 200;
 const int dropWaitMs = 10000;
 const int sqlStatementError = 19;
+const int manySlowClients = 100;
+const int connectMs = 10000;
+// Each reconnecting client is cut at the head deadline.
+const int cutWaitMs = 10000;
+// A login takes some 120 ms here, over a second on a loaded machine; one
+// behind the slow connections waited past the read deadline.
+const qint64 loginBoundMs = 2000;
 // Runs for hours unless it is cancelled.
 const QString endlessSelect = QStringLiteral(
     "SELECT COUNT(*) FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c "
     "CROSS JOIN RDB$FIELDS d");
-const QString cancelText = QStringLiteral("cancelled after %1 s").arg(statementLimitSecs);
+const QString cancelText = QStringLiteral("cancelled after %1 s").arg(studentLimitSecs);
+const QString teacherCancelText = QStringLiteral("cancelled after %1 s").arg(statementLimitSecs);
+// Students seen after the one who runs the long statement: under the
+// workers shared by turns the next student would have shared its worker.
+const int studentsBetween = 3;
+// A one-row select takes some 30 ms here; one behind the long statement
+// waited for its cancellation.
+const qint64 answerBoundMs = 2000;
 
 using Session = CloudTestClient::Session;
 
@@ -78,8 +102,14 @@ private slots:
     void cleanupTestCase();
 
     void answersOthersWhileAStatementRuns();
+    void answersTheUserWhoWouldShareItsWorker();
+    void cancelsAStudentBeforeATeacher();
     void cancelsATransactionAtTheLimit();
+    void dropsSlowClientsAtTheDeadline_data();
     void dropsSlowClientsAtTheDeadline();
+    void logsInWhileSlowConnectionsAreHeld_data();
+    void logsInWhileSlowConnectionsAreHeld();
+    void dropsTheOldestIdleConnectionBeyondTheBound();
 
 private:
     QByteArray post(const QString &body, const Session &session) const;
@@ -101,10 +131,13 @@ void TestCloudConcurrency::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     QVERIFY(m_service.initSchool(school));
-    for (const char *name : {"anna", "bert", "tess"})
+    for (const char *name : {"anna", "bert", "tess", "carl", "cora", "cleo", "cody", "dora"})
         QVERIFY(m_service.addUser(school, QLatin1String(name), 0, password));
+    QVERIFY(m_service.addUser(school, QStringLiteral("tara"), 1, password));
     QVERIFY2(m_service.start(0, {QStringLiteral("--statement-limit"),
                               QString::number(statementLimitSecs),
+                              QStringLiteral("--student-statement-limit"),
+                              QString::number(studentLimitSecs),
                               QStringLiteral("--read-deadline"),
                               QString::number(readDeadlineSecs)}),
              qPrintable(m_service.errorText()));
@@ -161,6 +194,60 @@ void TestCloudConcurrency::answersOthersWhileAStatementRuns()
     QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
 }
 
+// Users are not tied to a worker: the student seen four users after the
+// one running a statement to its limit, who shared its worker when each
+// user had one by turns, gets a one-row select while that statement runs.
+void TestCloudConcurrency::answersTheUserWhoWouldShareItsWorker()
+{
+    const Session runner = login(QStringLiteral("carl"));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), runner), 1);
+    const QStringList between = {QStringLiteral("cora"), QStringLiteral("cleo"),
+                                 QStringLiteral("cody")};
+    QCOMPARE(between.size(), studentsBetween);
+    for (const QString &name : between)
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), login(name)), 1);
+    const Session sharer = login(QStringLiteral("dora"));
+    QVERIFY(sharer.userNum > 0);
+
+    const CloudTestClient client(m_service.port());
+    const std::unique_ptr<QTcpSocket> running = client.begin(CloudTestClient::postRequest(
+        document(sqlRequest(endlessSelect), runner), client.serviceHost()));
+    QVERIFY(running);
+    QElapsedTimer answered;
+    answered.start();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE"), sharer), 1);
+    const qint64 answerMs = answered.elapsed();
+    // Answered while the long statement ran, not after its cancellation.
+    QVERIFY(!running->waitForReadyRead(0));
+    QVERIFY2(answerMs < answerBoundMs, qPrintable(QString::number(answerMs)));
+    const QDomElement root = rootOf(CloudTestClient::answer(*running).body);
+    QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
+}
+
+// A student's statement is cancelled at the students' limit while a
+// teacher's, begun at the same time, runs on to the statement limit.
+void TestCloudConcurrency::cancelsAStudentBeforeATeacher()
+{
+    const Session teacher = login(QStringLiteral("tara"));
+    QVERIFY(teacher.userNum > 0);
+    const CloudTestClient client(m_service.port());
+    QElapsedTimer ran;
+    ran.start();
+    const std::unique_ptr<QTcpSocket> teachers = client.begin(CloudTestClient::postRequest(
+        document(sqlRequest(endlessSelect), teacher), client.serviceHost()));
+    const std::unique_ptr<QTcpSocket> students = client.begin(CloudTestClient::postRequest(
+        document(sqlRequest(endlessSelect), m_other), client.serviceHost()));
+    QVERIFY(teachers && students);
+
+    const QDomElement studentRoot = rootOf(CloudTestClient::answer(*students).body);
+    QVERIFY2(studentRoot.text().contains(cancelText), qPrintable(studentRoot.text()));
+    QVERIFY(ran.elapsed() >= studentLimitMs);
+    QVERIFY(!teachers->waitForReadyRead(0));
+    const QDomElement teacherRoot = rootOf(CloudTestClient::answer(*teachers).body);
+    QVERIFY2(teacherRoot.text().contains(teacherCancelText), qPrintable(teacherRoot.text()));
+    QVERIFY(ran.elapsed() >= statementLimitMs);
+}
+
 void TestCloudConcurrency::cancelsATransactionAtTheLimit()
 {
     const QString rows = QStringLiteral(
@@ -190,7 +277,7 @@ void TestCloudConcurrency::cancelsATransactionAtTheLimit()
     QCOMPARE(root.tagName(), QStringLiteral("error"));
     QCOMPARE(root.attribute(QStringLiteral("type")).toInt(), sqlStatementError);
     QVERIFY2(root.text().contains(cancelText), qPrintable(root.text()));
-    QVERIFY(ran.elapsed() >= statementLimitMs);
+    QVERIFY(ran.elapsed() >= studentLimitMs);
 
     // The insert went with the transaction, and the session goes on.
     QCOMPARE(count(rows, m_runner), 0);
@@ -198,10 +285,31 @@ void TestCloudConcurrency::cancelsATransactionAtTheLimit()
     QCOMPARE(count(rows, m_runner), 1);
 }
 
+void TestCloudConcurrency::dropsSlowClientsAtTheDeadline_data()
+{
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<QByteArray>("trickled");
+    QTest::addColumn<qint64>("deadlineMs");
+
+    // The request line, then a header line now and then, never the end of
+    // the head: dropped at the head deadline.
+    QTest::newRow("head") << QByteArray("POST /httpibase/ HTTP/1.1\r\n")
+                          << QByteArray("X-Trickle: 1\r\n") << headDeadlineMs;
+    // A whole head, then a byte of the body now and then: dropped at the
+    // read deadline.
+    QTest::newRow("body") << QByteArray("POST /httpibase/ HTTP/1.1\r\nHost: HOST\r\n"
+                                        "Content-Type: application/octet-stream\r\n"
+                                        "Content-Length: 100000\r\n\r\n")
+                          << QByteArray("x") << readDeadlineMs;
+}
+
 void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
 {
-    // Each sends its request line and then a header line now and then,
-    // never the end of the head.
+    QFETCH(QByteArray, opening);
+    QFETCH(QByteArray, trickled);
+    QFETCH(qint64, deadlineMs);
+
+    opening.replace("HOST", CloudTestClient(m_service.port()).serviceHost());
     std::vector<qint64> droppedAfterMs(slowClientCount, -1);
     std::vector<std::unique_ptr<QTcpSocket>> slowClients;
     QElapsedTimer connected;
@@ -214,15 +322,15 @@ void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
                 [&droppedAfterMs, &connected, index] {
                     droppedAfterMs[size_t(index)] = connected.elapsed();
                 });
-        socket->write("POST /httpibase/ HTTP/1.1\r\n");
+        socket->write(opening);
         QVERIFY(socket->waitForBytesWritten());
         slowClients.push_back(std::move(socket));
     }
     QTimer trickle;
-    connect(&trickle, &QTimer::timeout, this, [&slowClients] {
+    connect(&trickle, &QTimer::timeout, this, [&slowClients, &trickled] {
         for (const auto &socket : slowClients) {
             if (socket->state() == QAbstractSocket::ConnectedState)
-                socket->write("X-Trickle: 1\r\n");
+                socket->write(trickled);
         }
     });
     trickle.start(trickleMs);
@@ -236,7 +344,56 @@ void TestCloudConcurrency::dropsSlowClientsAtTheDeadline()
                                          [](qint64 ms) { return ms >= 0; }),
                              dropWaitMs);
     for (const qint64 ms : droppedAfterMs)
-        QVERIFY2(ms >= readDeadlineMs, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= deadlineMs, qPrintable(QString::number(ms)));
+}
+
+void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld_data()
+{
+    QTest::addColumn<SlowClients::Kind>("kind");
+    QTest::addColumn<bool>("cutOnce");
+
+    QTest::newRow("idle") << SlowClients::Kind::Idle << false;
+    QTest::newRow("trickling their heads") << SlowClients::Kind::TrickleHead << false;
+    QTest::newRow("reconnecting when cut") << SlowClients::Kind::Idle << true;
+}
+
+// Connections that have sent no complete request hold no worker: a login
+// is answered at once beside a hundred of them, which connect again when
+// cut, so that they are held however long the login takes. (Workers that
+// read the heads kept the login until the connections ahead of it reached
+// the read deadline, 12 to 15 s here.)
+void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld()
+{
+    QFETCH(SlowClients::Kind, kind);
+    QFETCH(bool, cutOnce);
+
+    SlowClients clients(m_service.port(), manySlowClients, kind, true);
+    QVERIFY(clients.waitConnected(connectMs));
+    // Each has been cut and is back.
+    if (cutOnce)
+        QTRY_VERIFY_WITH_TIMEOUT(clients.cuts() >= manySlowClients, cutWaitMs);
+    QElapsedTimer answered;
+    answered.start();
+    QVERIFY(logsIn());
+    const qint64 loginMs = answered.elapsed();
+    qInfo("login answered in %lld ms", loginMs);
+    QVERIFY2(loginMs < loginBoundMs, qPrintable(QString::number(loginMs)));
+}
+
+// As many idle connections as the service holds: a login is still served,
+// and the oldest of them gives way to it before any head deadline passes.
+void TestCloudConcurrency::dropsTheOldestIdleConnectionBeyondTheBound()
+{
+    SlowClients clients(m_service.port(), TConnectionFront::maxConnections,
+                        SlowClients::Kind::Idle);
+    QVERIFY(clients.waitConnected(connectMs));
+    QVERIFY(logsIn());
+    QTRY_VERIFY(clients.cuts() > 0);
+    // Connecting them and the login take a fraction of the head deadline,
+    // which would cut the oldest first too.
+    QVERIFY2(clients.firstCutMs() < headDeadlineMs,
+             qPrintable(QString::number(clients.firstCutMs())));
+    QCOMPARE(clients.firstCut(), 0);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudConcurrency)

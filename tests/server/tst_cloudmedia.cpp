@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -159,6 +160,8 @@ private slots:
     void builtInItemReachesTheCloudStore();
     void downloads_data();
     void downloads();
+    void uploadsWithProgress_data();
+    void uploadsWithProgress();
     void uploadRefusals_data();
     void uploadRefusals();
     void uploadOnAFullDiskCachesNoPart();
@@ -457,25 +460,95 @@ void TestCloudMedia::downloads()
     QCOMPARE(headerValue(reply.headers, "ETag").isEmpty(), status >= 400);
 }
 
+void TestCloudMedia::uploadsWithProgress_data()
+{
+    QTest::addColumn<int>("size");
+
+    // A recording of three seconds, which stopped after its first 16 kB
+    // where the progress window repainted.
+    QTest::newRow("265 kB") << 265000;
+    QTest::newRow("50 MB") << 50 * 1000 * 1000;
+}
+
+// The program's import: the store uploads while its progress, received as
+// the progress window receives it (repainting, so letting events run),
+// goes up to the whole form; the item then comes back byte for byte.
+void TestCloudMedia::uploadsWithProgress()
+{
+    QFETCH(int, size);
+
+    TSchoolConfig config;
+    QVERIFY(config.read(TServicePaths::schoolSettings(mediaSchool)));
+    config.mediaItemSizeLimit = TSchoolConfig::defaultMediaItemSizeLimit;
+    QVERIFY(config.write(TServicePaths::schoolSettings(mediaSchool)));
+    const auto restoreLimit = qScopeGuard([config]() mutable {
+        config.mediaItemSizeLimit = mediaLimitKb;
+        config.write(TServicePaths::schoolSettings(mediaSchool));
+    });
+
+    const QByteArray item = randomBytes(size);
+    QSqlDatabase database = cloud();
+    TCloudContentFileStore store(&database, true);
+    qlonglong midway = 0;
+    qlonglong sent = 0;
+    qlonglong total = 0;
+    connect(&store, &TContentFileStore::transferProgress, this,
+            [&](qlonglong done, qlonglong of) {
+                if (done > 0 && done < of)
+                    midway = done;
+                sent = done;
+                total = of;
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                                | QEventLoop::ExcludeSocketNotifiers);
+            });
+    QBuffer device;
+    device.setData(item);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QUuid uuid;
+    TTaskResult result;
+    QVERIFY2(store.store(uuid, &device, QStringLiteral("take.wav"), result),
+             qPrintable(result.fullText()));
+    QVERIFY(midway > 0);
+    QVERIFY(total > size);
+    QTRY_COMPARE(sent, total);
+
+    TCloudContentFileStore(&database, true).clearDiskCache();
+    qlonglong received = -1;
+    fetchIntoNewStore(uuid, item, received);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(received, qlonglong(size));
+}
+
 void TestCloudMedia::uploadRefusals_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("status");
+    // What the service's log says of the refusal; empty: nothing.
+    QTest::addColumn<QString>("logged");
 
-    QTest::newRow("valid") << "valid" << 200;
-    QTest::newRow("wrong token") << "wrong token" << 403;
-    QTest::newRow("reused token") << "reused token" << 403;
-    QTest::newRow("wrong checksum") << "wrong checksum" << 400;
-    QTest::newRow("declared above the limit") << "declared above the limit" << 413;
-    QTest::newRow("a byte above the limit") << "a byte above the limit" << 413;
-    QTest::newRow("parts in the wrong order") << "parts in the wrong order" << 400;
-    QTest::newRow("not a form") << "not a form" << 400;
+    QTest::newRow("valid") << "valid" << 200 << "";
+    QTest::newRow("wrong token") << "wrong token" << 403 << "the token is unknown, spent";
+    QTest::newRow("reused token") << "reused token" << 403 << "the token is unknown, spent";
+    QTest::newRow("wrong checksum") << "wrong checksum" << 400
+                                    << "the item's checksum is not the one announced (school DEMO";
+    QTest::newRow("declared above the limit")
+        << "declared above the limit" << 413
+        << "the declared 25165824 bytes exceed the school's limit of 12582912 bytes for an item";
+    QTest::newRow("a byte above the limit")
+        << "a byte above the limit" << 413
+        << "the item is larger than the school's limit of 12582912 bytes";
+    QTest::newRow("parts in the wrong order")
+        << "parts in the wrong order" << 400 << "part 1 of the form is not \"auth\"";
+    QTest::newRow("not a form") << "not a form" << 400
+                                << "the body is not a form with a valid boundary";
 }
 
 void TestCloudMedia::uploadRefusals()
 {
     QFETCH(QString, kind);
     QFETCH(int, status);
+    QFETCH(QString, logged);
 
     QByteArray item = randomBytes(4096);
     if (kind == QLatin1String("a byte above the limit"))
@@ -495,6 +568,9 @@ void TestCloudMedia::uploadRefusals()
     if (kind == QLatin1String("reused token")) {
         QCOMPARE(client.send(uploadHead(m_service.port(), body.size()) + body).status, 200);
     }
+    QFile log(TProgramSettings::dataDir() + QStringLiteral("/cloud-service/service.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(log.size());
     CloudTestClient::Reply reply;
     if (kind == QLatin1String("declared above the limit")) {
         // Only the token and the item's head are sent: the refusal must come
@@ -512,6 +588,13 @@ void TestCloudMedia::uploadRefusals()
     QCOMPARE(reply.status, status);
     QCOMPARE(storedBytes(params.uuid) == item,
              status == 200 || kind == QLatin1String("reused token"));
+    // The line is written before the answer goes out.
+    const QString written = QString::fromUtf8(log.readAll());
+    if (logged.isEmpty())
+        QVERIFY2(!written.contains(QStringLiteral("upload refused")), qPrintable(written));
+    else
+        QVERIFY2(written.contains(QStringLiteral("upload refused with %1: ").arg(status) + logged),
+                 qPrintable(written));
     QVERIFY(!reply.headers.toLower().contains("access-control-"));
 }
 

@@ -29,9 +29,9 @@ void TestSchoolConfig::readsTheFile_data()
     // A NUL, which the settings cannot write back, or any other text is no
     // digest.
     QTest::newRow("NUL in the digest")
-        << QByteArray("[school]\nseed_sha256=\"ab\\0cd\"\n") << QByteArray() << 20480;
+        << QByteArray("[school]\nseed_sha256=\"ab\\0cd\"\n") << QByteArray() << 65536;
     QTest::newRow("words for a digest")
-        << QByteArray("[school]\nseed_sha256=made by hand\n") << QByteArray() << 20480;
+        << QByteArray("[school]\nseed_sha256=made by hand\n") << QByteArray() << 65536;
 }
 
 void TestSchoolConfig::readsTheFile()

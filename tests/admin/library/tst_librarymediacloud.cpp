@@ -63,10 +63,10 @@ QByteArray pngOf(int width, int height)
     return png;
 }
 
-// An uncompressed picture above the school's limit (20480 KB).
+// An uncompressed picture above the school's limit (65536 KB).
 QByteArray largeBmp()
 {
-    QImage image(2700, 2700, QImage::Format_RGB888);
+    QImage image(4800, 4800, QImage::Format_RGB888);
     image.fill(QColor(200, 120, 40));
     QByteArray bmp;
     QBuffer buffer(&bmp);

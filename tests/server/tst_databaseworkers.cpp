@@ -1,0 +1,155 @@
+// The choice of the database worker for a user's request: another user's
+// request runs while one user's is held, a user's request runs on the
+// worker of its last one while that is free, and a request that finds
+// every worker busy runs once one is free.
+
+#include "server/databaseworkers.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const QString workersSchool = QStringLiteral("DEMO");
+const QByteArray noSeed;
+// Far above what a job that only notes its thread takes on a loaded
+// machine; a request that waits for a held one would wait for ever.
+const std::chrono::seconds answerWait(30);
+
+// Jobs of users that say on which thread they run and then wait to be let
+// go; every one still held is let go when the object goes.
+class HeldUsers
+{
+public:
+    explicit HeldUsers(TDatabaseWorkers &workers)
+        : m_workers(workers)
+    {
+    }
+    ~HeldUsers()
+    {
+        for (size_t index = 0; index < m_releases.size(); ++index)
+            release(index);
+        for (std::thread &holder : m_holders)
+            holder.join();
+    }
+    HeldUsers(const HeldUsers &) = delete;
+    HeldUsers &operator=(const HeldUsers &) = delete;
+
+    // Runs a held job of the user; the thread it runs on.
+    std::thread::id hold(int userNum)
+    {
+        m_threads.emplace_back();
+        m_releases.emplace_back();
+        std::promise<std::thread::id> &thread = m_threads.back();
+        std::shared_future<void> released = m_releases.back().get_future().share();
+        std::future<std::thread::id> running = thread.get_future();
+        m_holders.emplace_back([this, userNum, &thread, released] {
+            m_workers.run(workersSchool, userNum,
+                          [&thread, released](TSchoolRegistry &, TSessionConnections &) {
+                              thread.set_value(std::this_thread::get_id());
+                              released.wait();
+                          });
+        });
+        return running.wait_for(answerWait) == std::future_status::ready ? running.get()
+                                                                         : std::thread::id();
+    }
+    void release(size_t index)
+    {
+        if (index < m_released.size() && m_released[index])
+            return;
+        m_released.resize(std::max(m_released.size(), index + 1), false);
+        m_released[index] = true;
+        m_releases[index].set_value();
+    }
+
+private:
+    TDatabaseWorkers &m_workers;
+    std::deque<std::promise<std::thread::id>> m_threads;
+    std::deque<std::promise<void>> m_releases;
+    std::vector<bool> m_released;
+    std::vector<std::thread> m_holders;
+};
+
+// The thread a request of the user runs on; none when it did not run in
+// time (it still runs once it can).
+std::thread::id runningThread(TDatabaseWorkers &workers, int userNum,
+                              std::vector<std::future<void>> &late)
+{
+    auto thread = std::make_shared<std::promise<std::thread::id>>();
+    std::future<std::thread::id> running = thread->get_future();
+    late.push_back(std::async(std::launch::async, [&workers, userNum, thread] {
+        workers.run(workersSchool, userNum, [thread](TSchoolRegistry &, TSessionConnections &) {
+            thread->set_value(std::this_thread::get_id());
+        });
+    }));
+    return running.wait_for(answerWait) == std::future_status::ready ? running.get()
+                                                                     : std::thread::id();
+}
+
+} // namespace
+
+class TestDatabaseWorkers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void othersRunBesideAHeldUser();
+    void aUserStaysOnItsFreeWorker();
+    void aRequestWaitsOnlyForAFreeWorker();
+};
+
+void TestDatabaseWorkers::othersRunBesideAHeldUser()
+{
+    TDatabaseWorkers workers(noSeed);
+    std::vector<std::future<void>> late;
+    HeldUsers held(workers);
+    const std::thread::id heldThread = held.hold(1);
+    QVERIFY(heldThread != std::thread::id());
+    // Every user that would have shared the held user's worker by turns.
+    for (int userNum = 2; userNum <= 2 * TDatabaseWorkers::workerCount; ++userNum) {
+        const std::thread::id thread = runningThread(workers, userNum, late);
+        QVERIFY2(thread != std::thread::id(), qPrintable(QString::number(userNum)));
+        QVERIFY(thread != heldThread);
+    }
+}
+
+void TestDatabaseWorkers::aUserStaysOnItsFreeWorker()
+{
+    TDatabaseWorkers workers(noSeed);
+    std::vector<std::future<void>> late;
+    const std::thread::id first = runningThread(workers, 1, late);
+    QVERIFY(first != std::thread::id());
+    HeldUsers held(workers);
+    const std::thread::id other = held.hold(2);
+    QVERIFY(other != std::thread::id() && other != first);
+    QCOMPARE(runningThread(workers, 1, late), first);
+}
+
+void TestDatabaseWorkers::aRequestWaitsOnlyForAFreeWorker()
+{
+    TDatabaseWorkers workers(noSeed);
+    std::vector<std::future<void>> late;
+    HeldUsers held(workers);
+    std::vector<std::thread::id> threads;
+    for (int userNum = 1; userNum <= TDatabaseWorkers::workerCount; ++userNum)
+        threads.push_back(held.hold(userNum));
+    std::vector<std::thread::id> distinct = threads;
+    std::sort(distinct.begin(), distinct.end());
+    QVERIFY(std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end());
+    QVERIFY(std::find(threads.begin(), threads.end(), std::thread::id()) == threads.end());
+
+    // The next user's home is the first user's worker; the last user's
+    // worker comes free.
+    held.release(threads.size() - 1);
+    QCOMPARE(runningThread(workers, TDatabaseWorkers::workerCount + 1, late), threads.back());
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestDatabaseWorkers)
+#include "tst_databaseworkers.moc"
