@@ -40,6 +40,15 @@ int errorCode(const QDomElement &root)
                                                     : 0;
 }
 
+// The first value of an answer's first record; -1 when it has none.
+qint64 firstValue(const QDomElement &root)
+{
+    return root.firstChildElement(QStringLiteral("record"))
+        .firstChildElement(QStringLiteral("value"))
+        .attribute(QStringLiteral("v"), QStringLiteral("-1"))
+        .toLongLong();
+}
+
 QByteArray sqlDocument(const Session &session, const QString &query)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -76,6 +85,7 @@ private slots:
     void statementsOfEachRole_data();
     void statementsOfEachRole();
     void loginNameIsTheUsersOwn();
+    void keysComeFromTheKeySources();
     void personalDataWritesOfEachRole_data();
     void personalDataWritesOfEachRole();
     void resultsOfAnotherUser_data();
@@ -339,27 +349,42 @@ void TestCloudRights::statementsOfEachRole_data()
     QTest::newRow("teacher writes its own password's hash")
         << "teacher" << ownHash.arg("TEACHER") << 19 << "E_SESSION_OWN_PASSWORD";
 
-    // Sequences move by one for every role.
-    const QString byOne = QStringLiteral("moves only by one");
-    for (const char *who : {"student", "teacher", "admin"}) {
-        QTest::addRow("%s moves a sequence far ahead", who)
-            << who << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE" << 6 << byOne;
-        QTest::addRow("%s moves a sequence back, spelt otherwise", who)
-            << who << "select gen_id /**/ (\"GEN_G_COURSE\", -5) from rdb$database" << 6 << byOne;
-        QTest::addRow("%s draws the next key", who)
-            << who << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE" << 0 << "";
-        QTest::addRow("%s draws the next key by one step", who)
-            << who << "SELECT GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << 0 << "";
-    }
-    QTest::newRow("administrator alters a sequence")
-        << "admin" << "ALTER SEQUENCE GEN_G_COURSE RESTART WITH 0" << 6 << "ALTER";
-
-    // The engine's monitoring and its system context are the administrator's.
+    // No role draws from a sequence but through the key sources, one key a
+    // statement; nor reads the engine's monitoring or its system context.
+    const QString bySequence = QStringLiteral("may not draw from a sequence");
+    const QString keySource = QStringLiteral("key source is read only");
     const QString monitoring = QStringLiteral("monitoring");
     const QString context = QStringLiteral("own context");
-    for (const char *who : {"student", "teacher"}) {
+    for (const char *who : {"student", "teacher", "admin"}) {
+        QTest::addRow("%s moves a sequence far ahead", who)
+            << who << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE" << 6
+            << bySequence;
+        QTest::addRow("%s moves a sequence back, spelt otherwise", who)
+            << who << "select gen_id /**/ (\"GEN_G_COURSE\", -5) from rdb$database" << 6
+            << bySequence;
+        QTest::addRow("%s draws the next key", who)
+            << who << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE" << 6 << bySequence;
+        QTest::addRow("%s draws keys over a cross join", who)
+            << who
+            << "SELECT MAX(GEN_ID(GEN_G_COURSE, 1)) FROM (SELECT FIRST 90000000 1 X FROM "
+               "RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D)"
+            << 6 << bySequence;
+        QTest::addRow("%s draws next values over a cross join", who)
+            << who
+            << "SELECT MAX(NEXT VALUE FOR GEN_G_COURSE_USER) FROM (SELECT FIRST 90000000 1 X "
+               "FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D)"
+            << 6 << bySequence;
+        QTest::addRow("%s reads a key source over a cross join", who)
+            << who
+            << "SELECT MAX((SELECT ID FROM ID_G_COURSE_USER)) FROM (SELECT FIRST 90000000 1 X "
+               "FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D)"
+            << 6 << keySource;
+        QTest::addRow("%s reads a key source", who)
+            << who << "SELECT * FROM ID_G_COURSE_USER" << 0 << "";
         QTest::addRow("%s lists the connections", who)
             << who << "SELECT MON$REMOTE_PROCESS FROM MON$ATTACHMENTS" << 6 << monitoring;
+        QTest::addRow("%s counts the connections", who)
+            << who << "SELECT COUNT(*) FROM MON$ATTACHMENTS" << 6 << monitoring;
         QTest::addRow("%s reads the database's file", who)
             << who << "SELECT RDB$GET_CONTEXT('SYSTEM', 'DB_NAME') FROM RDB$DATABASE" << 6
             << context;
@@ -368,8 +393,8 @@ void TestCloudRights::statementsOfEachRole_data()
             << "SELECT RDB$GET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM') FROM RDB$DATABASE"
             << 0 << "";
     }
-    QTest::newRow("administrator lists the connections")
-        << "admin" << "SELECT COUNT(*) FROM MON$ATTACHMENTS" << 0 << "";
+    QTest::newRow("administrator alters a sequence")
+        << "admin" << "ALTER SEQUENCE GEN_G_COURSE RESTART WITH 0" << 6 << "ALTER";
 
     // Teachers build courses and tests with their entries; deleting them and
     // clearing their results is the administrators'.
@@ -430,25 +455,57 @@ void TestCloudRights::statementsOfEachRole()
 }
 
 // After every attempt above the teacher still logs in under its name, and
-// the sequence stands where single steps left it.
+// the course keys stand where single draws left them.
 void TestCloudRights::loginNameIsTheUsersOwn()
 {
     QCOMPARE(m_school.login(QStringLiteral("TESS"), teacherPassword).userNum,
              m_school.teacher.userNum);
     QCOMPARE(m_school.login(QStringLiteral("bert"), studentPassword).userNum,
              m_school.other.userNum);
-    const QDomElement root =
-        post(sqlDocument(m_school.admin, QStringLiteral("SELECT NEXT VALUE FOR GEN_G_COURSE "
-                                                 "FROM RDB$DATABASE")));
-    const qint64 next = root.firstChildElement(QStringLiteral("record"))
-                            .firstChildElement(QStringLiteral("value"))
-                            .attribute(QStringLiteral("v"))
-                            .toLongLong();
-    QVERIFY2(next > 0 && next < 1000000, qPrintable(QString::number(next)));
+    const qint64 next =
+        firstValue(post(sqlDocument(m_school.admin, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+    QVERIFY2(next >= 1000000 && next < 1001000, qPrintable(QString::number(next)));
 }
 
-// Who changes whose password with which current password: the error code,
-// or 0 when the new one then logs in.
+// No role holds a right on a sequence; the key sources and the procedures
+// that draw keys hold their own, so a teacher's new rows still get theirs.
+void TestCloudRights::keysComeFromTheKeySources()
+{
+    const QDomElement usage = post(sqlDocument(
+        m_school.admin,
+        QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES P JOIN RDB$GENERATORS G "
+                       "ON G.RDB$GENERATOR_NAME = P.RDB$RELATION_NAME "
+                       "WHERE P.RDB$USER STARTING WITH 'VELMORA_'")));
+    QCOMPARE(firstValue(usage), qint64(0));
+
+    const qint64 first =
+        firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+    const qint64 second =
+        firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+    QVERIFY2(first >= 1000000, qPrintable(QString::number(first)));
+    QCOMPARE(second, first + 1);
+    const QDomElement inserted = post(sqlDocument(
+        m_school.teacher,
+        QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                       "VALUES (%1, 0, 1, 'Keyed course')")
+            .arg(second)));
+    QCOMPARE(errorCode(inserted), 0);
+    const qint64 options = firstValue(post(
+        sqlDocument(m_school.teacher, QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM "
+                                                     "PROC_NEW_DRILL_OPTIONS"))));
+    QVERIFY2(options >= 1000000, qPrintable(QString::number(options)));
+    QCOMPARE(firstValue(post(sqlDocument(
+                 m_school.teacher,
+                 QStringLiteral("SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE DRILL_OPTIONS_NUM = %1")
+                     .arg(options)))),
+             qint64(1));
+    QVERIFY(firstValue(post(sqlDocument(m_school.student,
+                                        QStringLiteral("SELECT * FROM ID_G_COURSE_USER"))))
+            >= 1000000);
+}
+
+// Who changes or checks whose password with which current password: the
+// error code, or 0 when the new one (or the checked one) then logs in.
 // Each write of a user's e-mail, through the view or the table, with the
 // user it aims at, a part of the refusal's text ("" when answered) and
 // whether the e-mail is then the written one. A student writes its own row
