@@ -68,6 +68,7 @@ private:
     TCloudSessionStore &m_sessions;
     TServiceLog *m_log;
     std::mutex m_control;
+    TLoginThrottle m_throttle;
     TStatementTimeout m_statementTimeout;
     TDatabaseWorker m_loginWorker;
     TDatabaseWorkers m_workers;

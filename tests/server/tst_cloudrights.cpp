@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -57,6 +58,17 @@ QByteArray sqlDocument(const Session &session, const QString &query)
         .toUtf8();
 }
 
+// A password change for the target's user, as the client sends it.
+QByteArray passwordDocument(const Session &session, int target, const QString &current,
+                            const QString &replacement)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<changepassword %1 "
+                          "password=\"%2\" newpassword=\"%3\"/>\n")
+        .arg(RoleSchool::requestAttributes(session, target), current.toHtmlEscaped(),
+             replacement.toHtmlEscaped())
+        .toUtf8();
+}
+
 QByteArray ltiResultDocument(const Session &session, const QString &link,
                              const QString &padding = QString())
 {
@@ -93,6 +105,7 @@ private slots:
     void teacherDeletesAStudentWithItsResults();
     void passwordChanges_data();
     void passwordChanges();
+    void ownPasswordChecksCountAsLogins();
     void resultsOnlyForTheLaunchedLink();
     void mediaUploadNeedsARoleThatWritesMedia_data();
     void mediaUploadNeedsARoleThatWritesMedia();
@@ -604,6 +617,19 @@ void TestCloudRights::passwordChanges_data()
                                           << "Clarinet-77" << 12;
     QTest::newRow("own, too short") << "student" << "student" << studentPassword << "a" << 6;
     QTest::newRow("own") << "student" << "student" << studentPassword << "Clarinet-77" << 0;
+    // Another user's password is never checked, right or wrong, alone or
+    // before a change.
+    QTest::newRow("teacher checks a student's") << "teacher" << "other" << studentPassword << ""
+                                                << 21;
+    QTest::newRow("teacher checks a wrong one for a student")
+        << "teacher" << "other" << "Oboe-4-never" << "" << 21;
+    QTest::newRow("teacher changes a student's with the current one")
+        << "teacher" << "other" << studentPassword << "Set-By-Tess" << 21;
+    QTest::newRow("administrator checks the teacher's")
+        << "admin" << "teacher" << teacherPassword << "" << 21;
+    QTest::newRow("student checks the other student's")
+        << "student" << "other" << studentPassword << "" << 21;
+    QTest::newRow("own, checked only") << "student" << "student" << "Clarinet-77" << "" << 0;
     QTest::newRow("teacher's of another student, too short")
         << "teacher" << "other" << "" << "short" << 6;
     QTest::newRow("teacher's of another student") << "teacher" << "other" << ""
@@ -625,19 +651,56 @@ void TestCloudRights::passwordChanges()
     const Session &session = m_school.sessionOf(who);
     const Session& changed
         = target == QLatin1String("other") ? m_school.other : m_school.sessionOf(target);
-    const QDomElement root = post(
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<changepassword %1 "
-                       "password=\"%2\" newpassword=\"%3\"/>\n")
-            .arg(RoleSchool::requestAttributes(session, changed.userNum), current.toHtmlEscaped(),
-                 replacement.toHtmlEscaped())
-            .toUtf8());
+    const QDomElement root = post(passwordDocument(session, changed.userNum, current, replacement));
     QCOMPARE(errorCode(root), code);
     if (code != 0)
         return;
     const QString loginName = target == QLatin1String("student") ? QStringLiteral("anna")
                               : target == QLatin1String("other") ? QStringLiteral("bert")
                                                                  : QStringLiteral("tess");
-    QCOMPARE(m_school.login(loginName, replacement).userNum, changed.userNum);
+    // A check alone leaves the password as it was.
+    QCOMPARE(m_school.login(loginName, replacement.isEmpty() ? current : replacement).userNum,
+             changed.userNum);
+}
+
+// A session's wrong checks of its own password count with the user's
+// failed logins: after five of either, the next failure of both is held a
+// second, as a guessed login is.
+void TestCloudRights::ownPasswordChecksCountAsLogins()
+{
+    const CloudTestClient client(m_school.port());
+    const QByteArray wrongCheck = passwordDocument(m_school.teacher, m_school.teacher.userNum,
+                                                   QStringLiteral("Viola#23"), QString());
+    for (int failure = 1; failure <= 5; ++failure)
+        QCOMPARE(errorCode(rootOf(client.post(wrongCheck).body)), 12);
+    QElapsedTimer held;
+    held.start();
+    QCOMPARE(m_school.login(QStringLiteral("tess"), QStringLiteral("Viola#23")).userNum, 0);
+    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
+    held.start();
+    QCOMPARE(errorCode(rootOf(client.post(wrongCheck).body)), 12);
+    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
+
+    // Inside a transaction too.
+    const QByteArray transaction =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<transaction %1 "
+                       "transId=\"000901\"><changepassword userNum=\"%2\" password=\"x\" "
+                       "newpassword=\"\"/></transaction>\n")
+            .arg(RoleSchool::requestAttributes(m_school.teacher, m_school.teacher.userNum))
+            .arg(m_school.teacher.userNum)
+            .toUtf8();
+    held.start();
+    QCOMPARE(errorCode(rootOf(client.post(transaction).body)), 12);
+    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
+
+    // The right password is still checked, and still logs in.
+    QCOMPARE(errorCode(rootOf(client.post(passwordDocument(m_school.teacher,
+                                                            m_school.teacher.userNum,
+                                                            teacherPassword, QString()))
+                                  .body)),
+             0);
+    QCOMPARE(m_school.login(QStringLiteral("tess"), teacherPassword).userNum,
+             m_school.teacher.userNum);
 }
 
 void TestCloudRights::resultsOnlyForTheLaunchedLink()
