@@ -171,6 +171,9 @@ TKorvelMain::~TKorvelMain()
     startup.reset();
     delete pages;
     pages = nullptr;
+    // The cloud session ends with the program, not hours later.
+    if (session)
+        session->closeDatabases();
     session.reset();
 }
 

@@ -81,6 +81,8 @@ TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
         });
         return result;
     }
+    if (operation == CloudProtocol::quitOperation)
+        return quit(root);
     TCloudSession session;
     const TCloudAnswer result = liveSession(root, session)
                                     ? sessionAnswer(root, session)
@@ -203,6 +205,24 @@ void TCloudRequestHandler::logError(const QDomElement &request, const TCloudAnsw
                      .arg(userNum)
                      .arg(answer.errorType)
                      .arg(TServiceLog::value(answer.errorText, messageLimit)));
+}
+
+TCloudAnswer TCloudRequestHandler::quit(const QDomElement &request)
+{
+    bool userNumeric = false;
+    bool programNumeric = false;
+    const int userNum = request.attribute(CloudProtocol::userNumAttribute).toInt(&userNumeric);
+    const int programId =
+        request.attribute(CloudProtocol::programIdAttribute).toInt(&programNumeric);
+    const QString sessionId = request.attribute(CloudProtocol::sessionIdAttribute);
+    if (userNumeric && programNumeric && !sessionId.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(m_control);
+        m_sessions.close(sessionId, userNum, request.attribute(CloudProtocol::schoolAttribute),
+                         programId);
+    }
+    // A session already ended, or never known, is as good as ended: the
+    // program ending tells no one of a timed-out session.
+    return TCloudAnswer::fromDocument(TCloudAnswer::newResponse(CloudProtocol::quitOperation));
 }
 
 bool TCloudRequestHandler::liveSession(const QDomElement &request, TCloudSession &session)
