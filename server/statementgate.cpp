@@ -19,7 +19,6 @@ const QString allColumns = QStringLiteral("*");
 // (SYSTEM above all) tell of the server.
 const QStringList ownContexts{QStringLiteral("USER_SESSION"), QStringLiteral("USER_TRANSACTION")};
 const QString openingBracket = QStringLiteral("(");
-const QString closingBracket = QStringLiteral(")");
 const QString comma = QStringLiteral(",");
 const QString sequenceMessage =
     QStringLiteral("A statement may not draw from a sequence (GEN_ID, NEXT VALUE FOR): new rows "
