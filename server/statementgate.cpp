@@ -47,6 +47,13 @@ QString TStatementGate::refusal(const QString &sql)
     return QString();
 }
 
+QString TStatementGate::batchRefusal(const QString &sql)
+{
+    if (isKeySourceRead(TSqlTokens(sql, TSqlTokens::allTokens)))
+        return QStringLiteral("A key source is read in a request of its own.");
+    return QString();
+}
+
 QString TStatementGate::kindRefusal(const TSqlTokens &tokens)
 {
     const QString first = tokens.word(0);

@@ -26,6 +26,11 @@ public:
 
     // Empty when the statement may run; otherwise why it may not.
     static QString refusal(const QString &sql);
+    // Empty when a statement the gate lets run may also run among others
+    // of one request (a read batch, a transaction); otherwise why it may
+    // not: a key source is read in a request of its own, so that one
+    // request draws one key.
+    static QString batchRefusal(const QString &sql);
 
 private:
     static QString kindRefusal(const TSqlTokens &tokens);

@@ -8,6 +8,7 @@
 #include "server/servicelog.h"
 #include "server/sessionconnection.h"
 #include "server/sqlrequest.h"
+#include "server/statementgate.h"
 #include "server/statementrunner.h"
 
 const QString TTransactionOperation::transIdAttribute = QStringLiteral("transId");
@@ -78,6 +79,10 @@ bool TTransactionOperation::runChild(TTaskResult &result, const QDomElement &chi
         return result.setError(QStringLiteral("A transaction holds no %1.").arg(child.tagName()),
                                TTaskResult::InvalidAnswerData, QString());
     TSqlRequest statement;
-    return statement.read(result, child)
-           && TStatementRunner::run(result, connection, statement, nullptr);
+    if (!statement.read(result, child))
+        return false;
+    const QString batchRefusal = TStatementGate::batchRefusal(statement.query);
+    if (!batchRefusal.isEmpty())
+        return result.setError(batchRefusal, TTaskResult::InvalidAnswerData, QString());
+    return TStatementRunner::run(result, connection, statement, nullptr);
 }

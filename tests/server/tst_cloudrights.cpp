@@ -481,7 +481,8 @@ void TestCloudRights::loginNameIsTheUsersOwn()
 }
 
 // No role holds a right on a sequence; the key sources and the procedures
-// that draw keys hold their own, so a teacher's new rows still get theirs.
+// that draw keys hold their own, so a teacher's new rows still get theirs,
+// one key a request.
 void TestCloudRights::keysComeFromTheKeySources()
 {
     const QDomElement usage = post(sqlDocument(
@@ -515,6 +516,33 @@ void TestCloudRights::keysComeFromTheKeySources()
     QVERIFY(firstValue(post(sqlDocument(m_school.student,
                                         QStringLiteral("SELECT * FROM ID_G_COURSE_USER"))))
             >= 1000000);
+
+    // One request draws one key: a read batch or a transaction of key
+    // source reads draws none.
+    const QString keyRead = QStringLiteral(
+        " <sql bindcount=\"0\"><query>SELECT * FROM ID_G_COURSE</query></sql>\n");
+    const QDomElement batch = post(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<readbatch %1>\n%2</readbatch>\n")
+            .arg(RoleSchool::requestAttributes(m_school.student, m_school.student.userNum),
+                 keyRead + keyRead)
+            .toUtf8());
+    QCOMPARE(batch.tagName(), QStringLiteral("readbatchResponse"));
+    QStringList answers;
+    for (QDomElement entry = batch.firstChildElement(); !entry.isNull();
+         entry = entry.nextSiblingElement())
+        answers << entry.tagName() + QLatin1Char(' ') + entry.attribute(QStringLiteral("type"));
+    QCOMPARE(answers, QStringList({"error 6", "error 6"}));
+    const QDomElement transaction = post(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<transaction %1 "
+                       "transId=\"000801\">\n%2</transaction>\n")
+            .arg(RoleSchool::requestAttributes(m_school.teacher, m_school.teacher.userNum),
+                 keyRead)
+            .toUtf8());
+    QCOMPARE(errorCode(transaction), 6);
+    QVERIFY2(transaction.text().contains(QLatin1String("request of its own")),
+             qPrintable(transaction.text()));
+    QCOMPARE(firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE")))),
+             second + 1);
 }
 
 // Who changes or checks whose password with which current password: the

@@ -13,6 +13,8 @@ class TestStatementGate : public QObject
 private slots:
     void gate_data();
     void gate();
+    void keySourceReadsStandAlone_data();
+    void keySourceReadsStandAlone();
     void tokens_data();
     void tokens();
     void literals();
@@ -173,6 +175,26 @@ void TestStatementGate::gate()
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     else
         QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
+}
+
+// Among the statements of one request, a key source read is refused.
+void TestStatementGate::keySourceReadsStandAlone_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("inBatch");
+
+    QTest::newRow("key source") << "SELECT * FROM ID_G_COURSE" << false;
+    QTest::newRow("key source in lower case, commented") << "select /**/ * from id_g_user" << false;
+    QTest::newRow("select") << "SELECT * FROM G_COURSE" << true;
+    QTest::newRow("write") << "INSERT INTO G_STATS VALUES (1)" << true;
+}
+
+void TestStatementGate::keySourceReadsStandAlone()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, inBatch);
+    QCOMPARE(TStatementGate::refusal(sql), QString());
+    QCOMPARE(TStatementGate::batchRefusal(sql).isEmpty(), inBatch);
 }
 
 void TestStatementGate::tokens_data()
