@@ -171,6 +171,10 @@ TKorvelMain::~TKorvelMain()
     startup.reset();
     delete pages;
     pages = nullptr;
+    // The cloud session ends with the program, not hours later; the local
+    // database is left to the connections' own end.
+    if (session && session->isCloud())
+        session->database().close();
     session.reset();
 }
 

@@ -27,6 +27,10 @@ const QString readBatchOperation = QStringLiteral("readbatch");
 const QString mediaUploadOperation = QStringLiteral("mediaupload");
 const QString ltiResultOperation = QStringLiteral("ltiresult");
 const QString changePasswordOperation = QStringLiteral("changepassword");
+// The end of a session (logout, or the program's end): its identifier and
+// media key are refused from then on. Answered alike whether or not the
+// header named a live session.
+const QString quitOperation = QStringLiteral("quit");
 // One page of a select's rows: the statement as "sql" carries it, with the
 // window's attributes below on the request and the answer.
 const QString sqlPageOperation = QStringLiteral("sqlpage");

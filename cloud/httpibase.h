@@ -46,6 +46,8 @@ public:
     bool hasFeature(DriverFeature feature) const override;
     bool open(const QString &db, const QString &user, const QString &password,
               const QString &host, int port, const QString &connectOptions) override;
+    // Ends the session: an open connection tells the service ("quit"),
+    // which refuses its identifier and media key from then on.
     void close() override;
     QSqlResult *createResult() const override;
 
@@ -155,6 +157,9 @@ private slots:
 private:
     // Timers, network and certificates of a new driver.
     void setUpTransport();
+    // Sends "quit" for the session of the login, whatever the answer, on
+    // the driver's own thread while the application runs.
+    void endSession();
     // Sets the failure as setError does and keeps the detail.
     bool setFailure(const TTaskResult &failure, QSqlError::ErrorType type);
     // Prepares the wait: all events with the shared form's Cancel, else

@@ -8,11 +8,13 @@
 #include "core/base/numberhelpers.h"
 #include "data/settings/programsettings.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSqlError>
+#include <QThread>
 #include <QWindow>
 
 namespace THttpIBase {
@@ -91,6 +93,9 @@ QStringList Driver::defaultServerUrls()
 bool Driver::open(const QString &db, const QString &user, const QString &password,
                   const QString &host, int port, const QString &connectOptions)
 {
+    // A connection opened again ends its session first.
+    if (isOpen())
+        close();
     clearErrors();
     m_readAhead.clear();
     setOpen(false);
@@ -120,8 +125,24 @@ void Driver::close()
     m_readAhead.clear();
     if (m_inTransaction)
         rollbackTransaction();
+    if (isOpen())
+        endSession();
     setOpen(false);
     setOpenError(false);
+}
+
+void Driver::endSession()
+{
+    // The network is the driver's thread's, and gone with the application.
+    if (m_loginInfo.sessionId.isEmpty() || !QCoreApplication::instance()
+        || thread() != QThread::currentThread())
+        return;
+    // The service forgets the session and its media key at once, rather
+    // than hours later; one that cannot be told lets it time out.
+    QDomDocument answer;
+    sendRequest(newRequest(CloudProtocol::quitOperation), answer);
+    m_loginInfo.sessionId.clear();
+    clearErrors();
 }
 
 void Driver::loginInfo(TCloudLoginInfo &out) const

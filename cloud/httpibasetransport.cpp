@@ -243,7 +243,9 @@ bool Driver::sendRequest(const QDomDocument &request, QDomDocument &answer)
         return false;
     if (!AnswerCheck::checkRoot(check, answer, operation)) {
         setFailure(check, QSqlError::StatementError);
-        if (check.code() == CloudProtocol::SessionTimeout) {
+        // A session that timed out before its quit has ended as asked.
+        if (check.code() == CloudProtocol::SessionTimeout
+            && operation != CloudProtocol::quitOperation) {
             if (ui)
                 ui->showFatalError(tr("Cloud session timeout"), check.message());
             else

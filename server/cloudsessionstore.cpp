@@ -111,6 +111,21 @@ TCloudSession *TCloudSessionStore::live(const QString &sessionId, const QString 
     return &session;
 }
 
+bool TCloudSessionStore::close(const QString &sessionId, int userNum, const QString &school,
+                               int programId)
+{
+    const auto found = m_sessions.find(digest(sessionId));
+    if (found == m_sessions.end())
+        return false;
+    // The digest matched: a session read back from the file learns its
+    // identifier here.
+    found->session.id = sessionId;
+    if (!found->session.matches(sessionId, userNum, school, programId))
+        return false;
+    end(found);
+    return true;
+}
+
 const TCloudSession *TCloudSessionStore::byMediaKey(const QString &mediaKey)
 {
     const auto key = m_mediaKeys.constFind(digest(mediaKey));

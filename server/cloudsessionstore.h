@@ -51,6 +51,10 @@ public:
     // number the request names; its idle time starts again. Null when there
     // is none; an idle one ends here.
     TCloudSession *live(const QString &sessionId, const QString &school, int programId);
+    // Ends the session the header names (identifier, user, school and
+    // program), with its media key, in memory and in the file; false when
+    // it names none.
+    bool close(const QString &sessionId, int userNum, const QString &school, int programId);
     // The live session whose media key this is, or null; its idle time
     // does not start again, and an idle one ends here.
     const TCloudSession *byMediaKey(const QString &mediaKey);

@@ -8,6 +8,7 @@ TLoginThrottle::TLoginThrottle(Clock clock)
 int TLoginThrottle::recordFailure(const QString &school, const QString &loginName)
 {
     const QDateTime current = now();
+    const std::lock_guard<std::mutex> lock(m_mutex);
     // Entries of other names age out here too, so the table stays small.
     for (auto entry = m_failures.begin(); entry != m_failures.end();) {
         QList<QDateTime> &times = entry.value();

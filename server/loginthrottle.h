@@ -7,12 +7,17 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 
-// Slows the guessing of passwords: after five failed logins for one school
-// and name within five minutes, each further failure is answered a second
-// late. Names are compared in upper case, as logins are.
+// Slows the guessing of passwords: after five failed checks of one
+// school's user within five minutes (logins, and the user's own checks of
+// its current password in a session), each further failure is answered a
+// second late. Names are compared in upper case, as logins are. Failures
+// may be recorded from any thread.
 class TLoginThrottle
 {
+    Q_DISABLE_COPY(TLoginThrottle)
+
 public:
     static constexpr int freeFailures = 5;
     static constexpr qint64 windowSecs = 5 * 60;
@@ -30,6 +35,7 @@ private:
     QDateTime now() const;
 
     Clock m_clock;
+    std::mutex m_mutex;
     // School and name to the times of the failures within the window.
     QHash<QString, QList<QDateTime>> m_failures;
 };

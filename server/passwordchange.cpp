@@ -5,6 +5,7 @@
 #include "data/db/userpassword.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "server/loginthrottle.h"
 #include "server/sessionconnection.h"
 #include "server/statementrunner.h"
 
@@ -23,7 +24,7 @@ const QString TPasswordChange::wrongPasswordMessage =
     QStringLiteral("Your current password was not correct.");
 
 bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &connection,
-                            const QDomElement &element)
+                            const QDomElement &element, Guesses &guesses)
 {
     bool numeric = false;
     const int userNum = element.attribute(CloudProtocol::userNumAttribute).toInt(&numeric);
@@ -37,7 +38,7 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
     // the new one is written on the session's connection, in its
     // transaction and under its rights.
     QSqlQuery query(connection.schoolDatabase());
-    query.prepare(QStringLiteral("SELECT u.USER_ACCESS, p.PASS_WORD FROM G_USER u "
+    query.prepare(QStringLiteral("SELECT u.USER_ACCESS, p.PASS_WORD, u.LOGIN_NAME FROM G_USER u "
                                  "LEFT JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM "
                                  "WHERE u.USER_NUM = ?"));
     query.addBindValue(userNum);
@@ -45,9 +46,11 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
         return TStatementRunner::setEngineError(result, query.lastError());
     int access = 0;
     QString stored;
+    QString loginName;
     if (query.next()) {
         access = query.value(0).toInt();
         stored = query.value(1).toString();
+        loginName = query.value(2).toString();
     } else if (!readUncommittedUser(result, connection, userNum, access)) {
         return false;
     }
@@ -55,12 +58,16 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
         return result.setError(QStringLiteral("You may not change this user's password."),
                                CloudProtocol::NotAuthorised, QString());
     const bool own = userNum == connection.userNum();
+    if (!own && (replacement.isEmpty() || !current.isEmpty()))
+        return result.setError(QStringLiteral("Only your own password is checked."),
+                               CloudProtocol::NotAuthorised, QString());
     if (own && !replacement.isEmpty() && current.isEmpty())
         return result.setError(currentNeededMessage, TTaskResult::WrongPassword, QString());
     const std::unique_ptr<TUserPassword> checker = TUserPassword::create();
-    const bool verify = replacement.isEmpty() || !current.isEmpty();
-    if (verify && !checker->matches(current, stored))
+    if (own && !checker->matches(current, stored)) {
+        guesses.delayMs = guesses.throttle.recordFailure(guesses.school, loginName);
         return result.setError(wrongPasswordMessage, TTaskResult::WrongPassword, QString());
+    }
     if (replacement.isEmpty())
         return true;
     if (!checkRules(result, connection, replacement.trimmed()))

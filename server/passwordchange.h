@@ -5,30 +5,44 @@
 #include <QString>
 #include <QVariant>
 
+class TLoginThrottle;
 class TSessionConnection;
 class TTaskResult;
 
 // A "changepassword" element, alone or in a transaction, run inside the
-// transaction open on the session's connection. An empty new password only
-// verifies the current one; otherwise a current password, when given, must
-// match, the new one must meet the school's password rules (G_SETTINGS),
-// and it is stored as the Argon2i hash of its normalised form with
-// MUST_CHANGE_PASSWORD cleared. A session may do so for its own user, and
-// then only with the current password, or, from teacher upwards, for a
-// user whose access level is not above its own.
+// transaction open on the session's connection. For the session's own
+// user it needs the current password, which must match: an empty new
+// password only verifies it, any other must meet the school's password
+// rules (G_SETTINGS) and is stored as the Argon2i hash of its normalised
+// form with MUST_CHANGE_PASSWORD cleared. A wrong one counts in the login
+// throttle, as a failed login of the user does. From teacher upwards a
+// session sets a new password for a user whose access level is not above
+// its own, without a current password: another user's password is never
+// checked, so that no session can guess at it.
 class TPasswordChange
 {
 public:
     static const QString wrongPasswordMessage;
 
+    // Where a wrong current password is counted: the throttle of the
+    // logins, under the session's school. delayMs is how long the answer
+    // is to be held back.
+    struct Guesses
+    {
+        TLoginThrottle &throttle;
+        QString school;
+        int delayMs = 0;
+    };
+
     TPasswordChange() = delete;
 
     // False with the reason in the result: 6 for a malformed element, an
     // unknown user or a password the rules refuse, 21 for a user the
-    // session may not change, 12 for a wrong or missing current password,
-    // the engine's code for a failed read or write.
+    // session may not change or a check of another user's password, 12
+    // for a wrong or missing current password, the engine's code for a
+    // failed read or write.
     static bool apply(TTaskResult &result, const TSessionConnection &connection,
-                      const QDomElement &element);
+                      const QDomElement &element, Guesses &guesses);
 
 private:
     static bool mayChange(const TSessionConnection &connection, int userNum, int targetAccess);

@@ -8,6 +8,7 @@
 #include "server/servicelog.h"
 #include "server/sessionconnection.h"
 #include "server/sqlrequest.h"
+#include "server/statementgate.h"
 #include "server/statementrunner.h"
 
 namespace {
@@ -62,6 +63,10 @@ bool TReadBatchOperation::writeStatement(const QDomElement &statement,
     TSqlRequest request;
     if (request.read(result, statement) && !THttpIBase::isSelectStatement(request.query))
         result.setError(notSelectMessage, TTaskResult::InvalidAnswerData, QString());
+    const QString batchRefusal =
+        result.isOk() ? TStatementGate::batchRefusal(request.query) : QString();
+    if (!batchRefusal.isEmpty())
+        result.setError(batchRefusal, TTaskResult::InvalidAnswerData, QString());
     if (result.isOk()) {
         answer.startElement(CloudProtocol::readBatchRowsElement.toUtf8());
         if (TStatementRunner::run(result, connection, request, &answer)) {

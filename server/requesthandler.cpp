@@ -32,6 +32,8 @@ const QString unansweredMessage = QStringLiteral("Operation %1 is not served.");
 const QString unnamedSchool = QStringLiteral("?");
 const QString cancelledMessage = QStringLiteral("The statement was cancelled after %1 s.");
 const QString loginWorkerName = QStringLiteral("login");
+// The most of an error's text that its line in the log quotes.
+constexpr int messageLimit = 300;
 
 } // namespace
 
@@ -40,9 +42,10 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
                                            TLoginThrottle::Clock clock)
     : m_sessions(sessions)
     , m_log(log)
+    , m_throttle(clock)
     , m_loginWorker(schools.programSeedDigest(), loginWorkerName)
     , m_workers(schools.programSeedDigest())
-    , m_start(m_loginWorker.schools(), sessions, m_control, log, std::move(clock))
+    , m_start(m_loginWorker.schools(), sessions, m_control, log, m_throttle, std::move(clock))
     , m_media(sessions, m_workers, m_uploadTokens, m_control, log)
 {
 }
@@ -79,6 +82,8 @@ TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
         });
         return result;
     }
+    if (operation == CloudProtocol::quitOperation)
+        return quit(root);
     TCloudSession session;
     const TCloudAnswer result = liveSession(root, session)
                                     ? sessionAnswer(root, session)
@@ -166,8 +171,9 @@ TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
         return TSqlOperation::run(request, connection);
     if (operation == CloudProtocol::sqlPageOperation)
         return TSqlPageOperation::run(request, connection);
+    TPasswordChange::Guesses guesses{m_throttle, session.school};
     if (operation == CloudProtocol::transactionOperation)
-        return TTransactionOperation::run(request, session, connection);
+        return TTransactionOperation::run(request, session, connection, guesses);
     if (operation == CloudProtocol::topicLevelsOperation)
         return TTopicLevelsOperation::run(request, connection);
     if (operation == CloudProtocol::readBatchOperation)
@@ -178,25 +184,47 @@ TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
                                           m_servedPort);
     }
     TDbTransaction transaction(connection.database());
-    if (!TPasswordChange::apply(result, connection, request) || !transaction.commit(result))
-        return TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));
+    if (!TPasswordChange::apply(result, connection, request, guesses)
+        || !transaction.commit(result)) {
+        TCloudAnswer refusal =
+            TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));
+        refusal.delayMs = guesses.delayMs;
+        return refusal;
+    }
     return TCloudAnswer::fromDocument(TCloudAnswer::newResponse(operation));
 }
 
 void TCloudRequestHandler::logError(const QDomElement &request, const TCloudAnswer &answer)
 {
     // The header is the client's text: only a school code, a number and an
-    // element name (which holds no blank) go into the log.
+    // element name (which holds no blank) go into the log, the name and the
+    // message (which may quote the request) escaped and cut short.
     const QString code = request.attribute(CloudProtocol::schoolAttribute);
     const QString school = TServicePaths::isValidSchoolCode(code) ? code : unnamedSchool;
     const int userNum = request.attribute(CloudProtocol::userNumAttribute).toInt();
-    QString message = answer.errorText;
-    message.replace(QLatin1Char('\n'), QLatin1Char(' '));
     m_log->write(QStringLiteral("%1 %2 user %3: error %4: %5")
-                     .arg(request.tagName(), school)
+                     .arg(TServiceLog::value(request.tagName()), school)
                      .arg(userNum)
                      .arg(answer.errorType)
-                     .arg(message));
+                     .arg(TServiceLog::value(answer.errorText, messageLimit)));
+}
+
+TCloudAnswer TCloudRequestHandler::quit(const QDomElement &request)
+{
+    bool userNumeric = false;
+    bool programNumeric = false;
+    const int userNum = request.attribute(CloudProtocol::userNumAttribute).toInt(&userNumeric);
+    const int programId =
+        request.attribute(CloudProtocol::programIdAttribute).toInt(&programNumeric);
+    const QString sessionId = request.attribute(CloudProtocol::sessionIdAttribute);
+    if (userNumeric && programNumeric && !sessionId.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(m_control);
+        m_sessions.close(sessionId, userNum, request.attribute(CloudProtocol::schoolAttribute),
+                         programId);
+    }
+    // A session already ended, or never known, is as good as ended: the
+    // program ending tells no one of a timed-out session.
+    return TCloudAnswer::fromDocument(TCloudAnswer::newResponse(CloudProtocol::quitOperation));
 }
 
 bool TCloudRequestHandler::liveSession(const QDomElement &request, TCloudSession &session)

@@ -27,7 +27,8 @@ class TSessionConnections;
 // operation's response or an error, never a transport failure, since the
 // client would take one for an unreachable server. Every error answered
 // to a session's operation is logged with the operation, the school and
-// the user, so that a statement the service cannot serve shows up.
+// the user, so that a statement the service cannot serve shows up. A
+// "quit" ends the session its header names, media key and all.
 //
 // Requests come on any thread but the workers' own. Logins run on a database
 // worker of their own and the operations on a session's connection on any
@@ -55,6 +56,8 @@ public:
 
 private:
     TCloudAnswer answer(const QByteArray &document);
+    // Ends the session the header names, with its media key.
+    TCloudAnswer quit(const QDomElement &request);
     // A copy of the session the request's header names, under the lock; a
     // password change may name another user than the session's.
     bool liveSession(const QDomElement &request, TCloudSession &session);
@@ -70,6 +73,7 @@ private:
     TCloudSessionStore &m_sessions;
     TServiceLog *m_log;
     std::mutex m_control;
+    TLoginThrottle m_throttle;
     TStatementTimeout m_statementTimeout;
     TDatabaseWorker m_loginWorker;
     TDatabaseWorkers m_workers;

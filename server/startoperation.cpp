@@ -29,12 +29,12 @@ const QString ltiDataElement = QStringLiteral("lti_data");
 
 TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
                                  std::mutex &control, TServiceLog *log,
-                                 TLoginThrottle::Clock clock)
+                                 TLoginThrottle &throttle, TLoginThrottle::Clock clock)
     : m_schools(schools)
     , m_sessions(sessions)
     , m_control(control)
     , m_log(log)
-    , m_throttle(clock)
+    , m_throttle(throttle)
     , m_tokens(std::move(clock))
     , m_dummyHash(TUserPassword::hash(dummyPassword))
 {
@@ -69,7 +69,8 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     const TCloudSchool *school = m_schools.school(result, code);
     Account account;
     if (!school || !readAccount(result, *school, loginName, account)) {
-        log(QStringLiteral("start %1 %2: %3").arg(code, loginName, result.message()));
+        log(QStringLiteral("start %1 %2: %3")
+                .arg(TServiceLog::value(code), TServiceLog::value(loginName), result.message()));
         return TCloudAnswer::error(CloudProtocol::SchoolUnavailable,
                                    TServiceLog::withoutFilePaths(result.message()));
     }
@@ -102,7 +103,8 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     TTaskResult loginRecord;
     if (!TUser::recordLogin(loginRecord, school->database(), account.userNum))
         log(QStringLiteral("start %1 %2: login time not kept: %3")
-                .arg(code, loginName, TServiceLog::withoutFilePaths(loginRecord.message())));
+                .arg(TServiceLog::value(code), TServiceLog::value(loginName),
+                     TServiceLog::withoutFilePaths(loginRecord.message())));
     return accept(code, loginName, account.userNum, config, token.launchText);
 }
 
@@ -152,7 +154,9 @@ TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &l
 TCloudAnswer TStartOperation::refuse(const QString &school, const QString &loginName, int code,
                                      const QString &message)
 {
-    log(QStringLiteral("start %1 %2: refused with %3").arg(school, loginName).arg(code));
+    log(QStringLiteral("start %1 %2: refused with %3")
+            .arg(TServiceLog::value(school), TServiceLog::value(loginName))
+            .arg(code));
     return TCloudAnswer::error(code, message);
 }
 
@@ -188,7 +192,9 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
         lti.appendChild(document.createTextNode(ltiData));
         root.appendChild(lti);
     }
-    log(QStringLiteral("start %1 %2: user %3 logged in").arg(school, loginName).arg(userNum));
+    log(QStringLiteral("start %1 %2: user %3 logged in")
+            .arg(TServiceLog::value(school), TServiceLog::value(loginName))
+            .arg(userNum));
     return TCloudAnswer::fromDocument(document);
 }
 

@@ -29,9 +29,10 @@ public:
     static constexpr int responseTimeoutSecs = 30;
     static constexpr int servedProgram = 1;
 
-    // log may be null.
+    // log may be null; the throttle counts the failed logins (and the
+    // sessions' wrong passwords of their own).
     TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
-                    std::mutex &control, TServiceLog *log,
+                    std::mutex &control, TServiceLog *log, TLoginThrottle &throttle,
                     TLoginThrottle::Clock clock = TLoginThrottle::Clock());
 
     TCloudAnswer run(const QDomElement &request);
@@ -64,7 +65,7 @@ private:
     TCloudSessionStore &m_sessions;
     std::mutex &m_control;
     TServiceLog *m_log;
-    TLoginThrottle m_throttle;
+    TLoginThrottle &m_throttle;
     TLaunchTokens m_tokens;
     // Checked against when the name is unknown, so that the answer takes as
     // long as for a known name.

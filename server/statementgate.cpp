@@ -11,18 +11,22 @@ const QStringList systemPrefixes{QStringLiteral("RDB$"), QStringLiteral("MON$"),
 const QString contextSetter = QStringLiteral("RDB$SET_CONTEXT");
 const QString contextGetter = QStringLiteral("RDB$GET_CONTEXT");
 const QString monitoringPrefix = QStringLiteral("MON$");
-const QString sequenceStep = QStringLiteral("GEN_ID");
+const QString sequenceDraw = QStringLiteral("GEN_ID");
+// The key sources of the tables are selectable procedures named ID_<table>.
+const QString keySourcePrefix = QStringLiteral("ID_");
+const QString allColumns = QStringLiteral("*");
 // The namespaces of the variables a session sets for itself; the others
 // (SYSTEM above all) tell of the server.
 const QStringList ownContexts{QStringLiteral("USER_SESSION"), QStringLiteral("USER_TRANSACTION")};
 const QString openingBracket = QStringLiteral("(");
-const QString closingBracket = QStringLiteral(")");
 const QString comma = QStringLiteral(",");
-const QString step = QStringLiteral("1");
+const QString sequenceMessage =
+    QStringLiteral("A statement may not draw from a sequence (GEN_ID, NEXT VALUE FOR): new rows "
+                   "take their keys from the key sources.");
 
 } // namespace
 
-QString TStatementGate::refusal(const QString &sql, bool administrator)
+QString TStatementGate::refusal(const QString &sql)
 {
     if (sql.contains(QChar(0)))
         return QStringLiteral("A statement may not hold a NUL character.");
@@ -36,10 +40,17 @@ QString TStatementGate::refusal(const QString &sql, bool administrator)
     if (!kind.isEmpty())
         return kind;
     for (int index = 0; index < tokens.count(); ++index) {
-        const QString name = nameRefusal(tokens, index, administrator);
+        const QString name = nameRefusal(tokens, index);
         if (!name.isEmpty())
             return name;
     }
+    return QString();
+}
+
+QString TStatementGate::batchRefusal(const QString &sql)
+{
+    if (isKeySourceRead(TSqlTokens(sql, TSqlTokens::allTokens)))
+        return QStringLiteral("A key source is read in a request of its own.");
     return QString();
 }
 
@@ -71,18 +82,18 @@ QString TStatementGate::kindRefusal(const TSqlTokens &tokens)
     return QString();
 }
 
-QString TStatementGate::nameRefusal(const TSqlTokens &tokens, int index, bool administrator)
+QString TStatementGate::nameRefusal(const TSqlTokens &tokens, int index)
 {
     const QString name = tokens.identifier(index);
-    // A sequence moved by any other step runs ahead of the keys or back
-    // onto them.
-    if (name == sequenceStep
-        && (tokens.symbol(index + 1) != openingBracket || tokens.identifier(index + 2).isEmpty()
-            || tokens.symbol(index + 3) != comma || tokens.word(index + 4) != step
-            || tokens.symbol(index + 5) != closingBracket))
-        return QStringLiteral("A sequence moves only by one: NEXT VALUE FOR or GEN_ID(name, 1).");
-    if (administrator)
-        return QString();
+    if (name == sequenceDraw
+        || (tokens.word(index) == QLatin1String("NEXT")
+            && tokens.word(index + 1) == QLatin1String("VALUE")
+            && tokens.word(index + 2) == QLatin1String("FOR")))
+        return sequenceMessage;
+    // A key source inside a larger statement would draw once for every
+    // row the statement reads.
+    if (name.startsWith(keySourcePrefix) && !isKeySourceRead(tokens))
+        return QStringLiteral("A key source is read only as SELECT * FROM %1.").arg(name);
     if (name.startsWith(monitoringPrefix))
         return QStringLiteral("The engine's monitoring tables are not served.");
     if (name == contextGetter
@@ -91,6 +102,13 @@ QString TStatementGate::nameRefusal(const TSqlTokens &tokens, int index, bool ad
             || tokens.symbol(index + 3) != comma))
         return QStringLiteral("Only the session's own context variables are served.");
     return QString();
+}
+
+bool TStatementGate::isKeySourceRead(const TSqlTokens &tokens)
+{
+    return tokens.count() == 4 && tokens.word(0) == QLatin1String("SELECT")
+           && tokens.symbol(1) == allColumns && tokens.word(2) == QLatin1String("FROM")
+           && tokens.identifier(3).startsWith(keySourcePrefix);
 }
 
 bool TStatementGate::isSystemObject(const QString &name)

@@ -5,13 +5,17 @@
 
 class TSqlTokens;
 
-// The first check of a statement a session sends: after leading white space
-// and comments it must begin with SELECT, INSERT, UPDATE, DELETE, UPDATE OR
-// INSERT, MERGE or EXECUTE PROCEDURE; it holds no NUL character, sets no
-// context variable (the session's user number is one), writes no object of
-// the engine's own (RDB$, MON$, SEC$) and moves a sequence only by one
-// (NEXT VALUE FOR or GEN_ID with a step of 1). Only an administrator's
-// statement reads the engine's monitoring tables (MON$) or its system
+// The first check of a statement a session sends, the same for every role:
+// after leading white space and comments it must begin with SELECT,
+// INSERT, UPDATE, DELETE, UPDATE OR INSERT, MERGE or EXECUTE PROCEDURE; it
+// holds no NUL character, sets no context variable (the session's user
+// number is one) and writes no object of the engine's own (RDB$, MON$,
+// SEC$). It never draws from a sequence (GEN_ID, NEXT VALUE FOR), which a
+// statement could do once for every row of a join until the sequence runs
+// out: keys come from the tables' key sources, read only as a statement
+// of their own ("SELECT * FROM ID_<table>", one key each), and from the
+// procedures and triggers, which alone hold the rights on the sequences.
+// It reads neither the engine's monitoring tables (MON$) nor its system
 // context variables, which tell of other sessions and of the server's
 // files. The gate is half of the service's boundary: the rights of the
 // session's role in the school database are the other.
@@ -21,14 +25,22 @@ public:
     TStatementGate() = delete;
 
     // Empty when the statement may run; otherwise why it may not.
-    static QString refusal(const QString &sql, bool administrator);
+    static QString refusal(const QString &sql);
+    // Empty when a statement the gate lets run may also run among others
+    // of one request (a read batch, a transaction); otherwise why it may
+    // not: a key source is read in a request of its own, so that one
+    // request draws one key.
+    static QString batchRefusal(const QString &sql);
 
 private:
     static QString kindRefusal(const TSqlTokens &tokens);
     // The refusal of a name, the first token of a call, among the
     // statement's tokens.
-    static QString nameRefusal(const TSqlTokens &tokens, int index, bool administrator);
+    static QString nameRefusal(const TSqlTokens &tokens, int index);
     static bool isSystemObject(const QString &name);
+    // Whether the statement is the one read of a key source: SELECT * FROM
+    // and the source's name, nothing more.
+    static bool isKeySourceRead(const TSqlTokens &tokens);
 };
 
 #endif // SERVER_STATEMENTGATE_H

@@ -52,15 +52,24 @@ bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connec
     QSqlQuery query(connection.database());
     if (!execute(result, connection, statement, query))
         return false;
-    if (!answer || query.record().isEmpty())
+    if (query.record().isEmpty())
         return true;
-    return writeRows(result, query, connection, *answer);
+    if (answer)
+        return writeRows(result, query, connection, *answer);
+    // The engine finds some of a select's errors only as it fetches the
+    // rows: they are read to the end (within the statement limit, and kept
+    // nowhere), so that a failing select fails here.
+    while (query.next()) {
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        return setEngineError(result, query.lastError());
+    return true;
 }
 
 bool TStatementRunner::execute(TTaskResult &result, const TSessionConnection &connection,
                                const TSqlRequest &statement, QSqlQuery &query)
 {
-    const QString refusal = TStatementGate::refusal(statement.query, connection.isAdministrator());
+    const QString refusal = TStatementGate::refusal(statement.query);
     if (!refusal.isEmpty())
         return result.setError(refusal, TTaskResult::InvalidAnswerData, QString());
     if (!statement.prepare(result, query))

@@ -27,7 +27,9 @@ public:
 
     TStatementRunner() = delete;
 
-    // answer may be null when the rows are not wanted.
+    // answer may be null when the rows are not wanted; a select's rows
+    // are then still fetched, so that an error the engine finds in
+    // fetching them fails the statement.
     static bool run(TTaskResult &result, const TSessionConnection &connection,
                     const TSqlRequest &statement, TAnswerWriter *answer);
     // Writes an executed, unread query into the innermost open element of

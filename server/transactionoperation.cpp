@@ -8,12 +8,14 @@
 #include "server/servicelog.h"
 #include "server/sessionconnection.h"
 #include "server/sqlrequest.h"
+#include "server/statementgate.h"
 #include "server/statementrunner.h"
 
 const QString TTransactionOperation::transIdAttribute = QStringLiteral("transId");
 
 TCloudAnswer TTransactionOperation::run(const QDomElement &request, TCloudSession &session,
-                                        const TSessionConnection &connection)
+                                        const TSessionConnection &connection,
+                                        TPasswordChange::Guesses &guesses)
 {
     const QString transId = request.attribute(transIdAttribute);
     if (!transId.isEmpty() && transId == session.lastTransactionId) {
@@ -21,14 +23,15 @@ TCloudAnswer TTransactionOperation::run(const QDomElement &request, TCloudSessio
         stored.body = session.lastTransactionAnswer;
         return stored;
     }
-    const TCloudAnswer result = answer(request, connection);
+    const TCloudAnswer result = answer(request, connection, guesses);
     session.lastTransactionId = transId;
     session.lastTransactionAnswer = result.body;
     return result;
 }
 
 TCloudAnswer TTransactionOperation::answer(const QDomElement &request,
-                                           const TSessionConnection &connection)
+                                           const TSessionConnection &connection,
+                                           TPasswordChange::Guesses &guesses)
 {
     int statements = 0;
     int binds = 0;
@@ -52,10 +55,12 @@ TCloudAnswer TTransactionOperation::answer(const QDomElement &request,
     for (QDomElement child = request.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         ++number;
-        if (!runChild(result, child, connection))
-            return TCloudAnswer::error(result.code(), QStringLiteral("statement %1: %2")
-                                                          .arg(number)
-                                                          .arg(result.message()));
+        if (!runChild(result, child, connection, guesses)) {
+            TCloudAnswer refusal = TCloudAnswer::error(
+                result.code(), QStringLiteral("statement %1: %2").arg(number).arg(result.message()));
+            refusal.delayMs = guesses.delayMs;
+            return refusal;
+        }
     }
     if (!transaction.commit(result))
         return TCloudAnswer::error(TTaskResult::SqlStatementError,
@@ -65,14 +70,19 @@ TCloudAnswer TTransactionOperation::answer(const QDomElement &request,
 }
 
 bool TTransactionOperation::runChild(TTaskResult &result, const QDomElement &child,
-                                     const TSessionConnection &connection)
+                                     const TSessionConnection &connection,
+                                     TPasswordChange::Guesses &guesses)
 {
     if (child.tagName() == CloudProtocol::changePasswordOperation)
-        return TPasswordChange::apply(result, connection, child);
+        return TPasswordChange::apply(result, connection, child, guesses);
     if (child.tagName() != CloudProtocol::sqlOperation)
         return result.setError(QStringLiteral("A transaction holds no %1.").arg(child.tagName()),
                                TTaskResult::InvalidAnswerData, QString());
     TSqlRequest statement;
-    return statement.read(result, child)
-           && TStatementRunner::run(result, connection, statement, nullptr);
+    if (!statement.read(result, child))
+        return false;
+    const QString batchRefusal = TStatementGate::batchRefusal(statement.query);
+    if (!batchRefusal.isEmpty())
+        return result.setError(batchRefusal, TTaskResult::InvalidAnswerData, QString());
+    return TStatementRunner::run(result, connection, statement, nullptr);
 }

@@ -11,6 +11,8 @@
 #include "admin/adminpage.h"
 #include "admin/frmlogin.h"
 #include "app/korvelmain.h"
+#include "cloud/cloudlogininfo.h"
+#include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
@@ -21,6 +23,7 @@
 #include "data/topics/drillscore.h"
 #include "student/pages/mainpages.h"
 #include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
@@ -40,6 +43,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -113,6 +117,7 @@ private slots:
     void sampleCourseAndTestOnScreen_data();
     void sampleCourseAndTestOnScreen();
     void wrongPasswordThenTheRightOne();
+    void sessionEndsWithTheProgram();
     void studentWorksOnAcrossARestart();
 
 private:
@@ -335,6 +340,30 @@ void TestCloudLogin::wrongPasswordThenTheRightOne()
 // The service stopped and started again between two questions of a
 // practice: the second question's results go through the same session, and
 // the program neither asks for a login nor closes.
+// The program ends its session as it ends: the service refuses the
+// session's media key at once, not eight idle hours later.
+void TestCloudLogin::sessionEndsWithTheProgram()
+{
+    TMessageBoxRecorder boxes;
+    answerLogin(QStringLiteral("student"), {cloudLoginPassword});
+    auto window = std::make_unique<TKorvelMain>(1);
+    checkLoggedIn(*window, QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)"),
+                  boxes);
+    TCloudLoginInfo info;
+    qobject_cast<THttpIBase::Driver *>(window->appSession()->database().driver())->loginInfo(info);
+    const QString mediaKey = info.downloadUrls.value(0).section(QLatin1Char('/'), 4, 4);
+    QVERIFY(!mediaKey.isEmpty());
+    // An item no school holds: found missing while the key is live.
+    const QByteArray get = "GET /media/" + mediaKey.toLatin1()
+                           + "/{00000000-1111-4222-8333-444444444444} HTTP/1.1\r\nHost: 127.0.0.1:"
+                           + QByteArray::number(m_service.port())
+                           + "\r\nConnection: close\r\n\r\n";
+    const CloudTestClient client(m_service.port());
+    QCOMPARE(client.send(get).status, 404);
+    window.reset();
+    QCOMPARE(client.send(get).status, 403);
+}
+
 void TestCloudLogin::studentWorksOnAcrossARestart()
 {
     TMessageBoxRecorder boxes;

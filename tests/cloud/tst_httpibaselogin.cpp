@@ -103,6 +103,8 @@ private slots:
     void siteServerList();
     void startRequest_data();
     void startRequest();
+    void closeEndsTheSession_data();
+    void closeEndsTheSession();
     void startAnswer_data();
     void startAnswer();
     void programEntries();
@@ -186,9 +188,15 @@ void TestHttpIBaseLogin::startRequest()
                              server.address(), 1, options),
                  qPrintable(driver.lastResult().message()));
     }
-    const QList<LoopbackRequest> requests = server.requests();
-    QCOMPARE(requests.size(), 2);
-    for (const LoopbackRequest &request : requests) {
+    QList<LoopbackRequest> requests = server.requests();
+    // Opened again, the connection first ends the session of the first
+    // login.
+    QCOMPARE(requests.size(), 3);
+    const QDomElement quit = requestRoot(requests.takeAt(1));
+    QCOMPARE(quit.tagName(), CloudProtocol::quitOperation);
+    QCOMPARE(quit.attribute(CloudProtocol::sessionIdAttribute), QStringLiteral("sess-1"));
+    QCOMPARE(quit.attribute(CloudProtocol::userNumAttribute), QStringLiteral("17"));
+    for (const LoopbackRequest &request : qAsConst(requests)) {
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.path, servicePath.toUtf8());
         QCOMPARE(request.headers.value("content-type"), QByteArray("application/octet-stream"));
@@ -211,6 +219,43 @@ void TestHttpIBaseLogin::startRequest()
         bool numeric = false;
         QVERIFY(root.firstChildElement("monitor_width").text().toInt(&numeric) >= 0 && numeric);
         QCOMPARE(root.firstChildElement("device_pixel_ratio").text(), QString("1"));
+    }
+}
+
+// Closing an open connection tells the service that its session ends,
+// once, whatever the service answers; a connection whose login failed has
+// no session to end.
+void TestHttpIBaseLogin::closeEndsTheSession_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("operations");
+
+    QTest::newRow("logged in") << goodAnswer
+                               << QStringList{CloudProtocol::startOperation,
+                                              CloudProtocol::quitOperation};
+    QTest::newRow("login refused") << refusal << QStringList{CloudProtocol::startOperation};
+}
+
+void TestHttpIBaseLogin::closeEndsTheSession()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, operations);
+
+    AnsweringServer server(answer);
+    THttpIBase::Driver driver;
+    driver.open(QStringLiteral("DEMO"), QStringLiteral("anna"), QStringLiteral("apple"),
+                server.address(), 1, QString());
+    driver.close();
+    QVERIFY(driver.lastResult().isOk());
+    driver.close();
+    QStringList sent;
+    for (const LoopbackRequest &request : server.requests())
+        sent << requestRoot(request).tagName();
+    QCOMPARE(sent, operations);
+    if (operations.size() > 1) {
+        const QDomElement quit = requestRoot(server.requests().last());
+        QCOMPARE(quit.attribute(CloudProtocol::sessionIdAttribute), QStringLiteral("sess-1"));
+        QCOMPARE(quit.attribute(CloudProtocol::schoolAttribute), QStringLiteral("DEMO"));
     }
 }
 

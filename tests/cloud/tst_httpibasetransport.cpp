@@ -469,6 +469,11 @@ void TestHttpIBaseTransport::sessionTimeoutEndsTheProgram()
             "<?xml version=\"1.0\"?><error type=\"24\">Session expired.</error>", true);
     });
     TMessageBoxRecorder boxes;
+    // A session that timed out before its quit has ended as the quit asks.
+    QVERIFY(!send(CloudProtocol::quitOperation));
+    QCOMPARE(m_driver->lastResult().code(), int(CloudProtocol::SessionTimeout));
+    QCOMPARE(boxes.count(), 0);
+
     QVERIFY(!send());
     QCOMPARE(m_driver->lastResult().code(), int(CloudProtocol::SessionTimeout));
     QCOMPARE(m_driver->lastResult().message(), QStringLiteral("Session expired."));

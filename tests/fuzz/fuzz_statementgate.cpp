@@ -1,7 +1,8 @@
 // A statement as any session may send it to the cloud service: the gate
 // lets it through only when its first word is one of the kinds it serves,
-// never with a NUL character, the same text always gets the same answer,
-// and what passes for another session passes for an administrator's.
+// never with a NUL character, never drawing from a sequence or naming a
+// key source but as the one read of it, and the same text always gets the
+// same answer.
 
 #include "fuzzinput.h"
 #include "server/sqltokens.h"
@@ -16,11 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                     QStringLiteral("MERGE"), QStringLiteral("EXECUTE")};
     const TFuzzInput input(data, size);
     const QString sql = input.text();
-    const QString refusal = TStatementGate::refusal(sql, true);
-    fuzzCheck(refusal == TStatementGate::refusal(sql, true), "the gate answers alike every time");
-    const QString sessionRefusal = TStatementGate::refusal(sql, false);
-    fuzzCheck(refusal.isEmpty() || !sessionRefusal.isEmpty(),
-              "what an administrator may not run, no session runs");
+    const QString refusal = TStatementGate::refusal(sql);
+    fuzzCheck(refusal == TStatementGate::refusal(sql), "the gate answers alike every time");
     if (!refusal.isEmpty())
         return 0;
     fuzzCheck(!sql.contains(QChar(0)), "no statement with a NUL passes");
@@ -28,10 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(tokens.isValid(), "a statement that passes has its comments closed");
     const TSqlTokens all(sql, TSqlTokens::allTokens);
     fuzzCheck(all.isValid(), "a statement that passes has its comments and quotes closed");
-    for (int index = 0; index < all.count(); ++index)
-        fuzzCheck(all.identifier(index) != QLatin1String("GEN_ID")
-                      || all.word(index + 4) == QLatin1String("1"),
-                  "a sequence that passes moves by one");
+    for (int index = 0; index < all.count(); ++index) {
+        const QString name = all.identifier(index);
+        fuzzCheck(name != QLatin1String("GEN_ID")
+                      && (all.word(index) != QLatin1String("NEXT")
+                          || all.word(index + 1) != QLatin1String("VALUE")
+                          || all.word(index + 2) != QLatin1String("FOR")),
+                  "no statement that passes draws from a sequence");
+        fuzzCheck(!name.startsWith(QLatin1String("ID_")) || (all.count() == 4 && index == 3),
+                  "a key source is read only on its own");
+        fuzzCheck(!name.startsWith(QLatin1String("MON$")),
+                  "no statement that passes reads the monitoring tables");
+    }
     fuzzCheck(served.contains(tokens.word(0)), "a statement that passes begins with a served kind");
     if (tokens.word(0) == QLatin1String("EXECUTE"))
         fuzzCheck(tokens.word(1) == QLatin1String("PROCEDURE"), "only procedures are executed");

@@ -138,6 +138,13 @@ QByteArray formEnd()
 }
 
 // The head of an upload whose body is declared to be length bytes long.
+// The root element's name of an answer; empty when it is no document.
+QString rootName(const QByteArray &body)
+{
+    QDomDocument document;
+    return document.setContent(body) ? document.documentElement().tagName() : QString();
+}
+
 QByteArray uploadHead(int port, qint64 length)
 {
     return "POST /media/upload HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
@@ -167,6 +174,8 @@ private slots:
     void uploadOnAFullDiskCachesNoPart();
     void uploadWhileAPageIsOpen();
     void interruptedDownloadIsFetchedAgain();
+    void quitEndsTheSessionAndItsMediaKey_data();
+    void quitEndsTheSessionAndItsMediaKey();
     void downloadTiming();
     void uploadTiming();
 
@@ -518,6 +527,69 @@ void TestCloudMedia::uploadsWithProgress()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(received, qlonglong(size));
+}
+
+// A session ends when the client quits, or when the driver closes its
+// connection as the program does at logout and at its end: from then on its
+// identifier and its media key are refused, and a second quit is answered
+// as the first.
+void TestCloudMedia::quitEndsTheSessionAndItsMediaKey_data()
+{
+    QTest::addColumn<bool>("byDriver");
+
+    QTest::newRow("quit request") << false;
+    QTest::newRow("connection closed") << true;
+}
+
+void TestCloudMedia::quitEndsTheSessionAndItsMediaKey()
+{
+    QFETCH(bool, byDriver);
+
+    const QString connectionName = QStringLiteral("cloudquit");
+    QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, connectionName);
+    database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
+    database.setDatabaseName(mediaSchool);
+    database.setUserName(mediaTeacher);
+    database.setPassword(mediaTeacherPassword);
+    database.setPort(1);
+    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    TCloudLoginInfo info;
+    qobject_cast<THttpIBase::Driver *>(database.driver())->loginInfo(info);
+    const QByteArray mediaPath = "/media/"
+                                 + info.downloadUrls.value(0).section(QLatin1Char('/'), 4, 4).toLatin1()
+                                 + "/" + builtInItem.toString(QUuid::WithBraces).toLatin1();
+    const auto request = [&info](const QString &operation, const QString &content) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 version=\"1023\" "
+                              "school=\"%2\" programid=\"1\" userNum=\"%3\" sessionId=\"%4\"%5\n")
+            .arg(operation, mediaSchool)
+            .arg(info.userNum)
+            .arg(info.sessionId, content)
+            .toUtf8();
+    };
+    const QByteArray select = request(
+        QStringLiteral("sql"),
+        QStringLiteral(" bindcount=\"0\"><query>SELECT 1 FROM RDB$DATABASE</query></sql>"));
+    const QByteArray quit = request(QStringLiteral("quit"), QStringLiteral("/>"));
+    const CloudTestClient client(m_service.port());
+    QCOMPARE(rootName(client.post(select).body), QStringLiteral("sqlResponse"));
+    QCOMPARE(get(mediaPath).status, 200);
+
+    if (byDriver)
+        database.close();
+    else
+        QCOMPARE(rootName(client.post(quit).body), QStringLiteral("quitResponse"));
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+
+    QCOMPARE(rootName(client.post(select).body), QStringLiteral("error"));
+    QVERIFY(client.post(select).body.contains("type=\"24\""));
+    QCOMPARE(get(mediaPath).status, 403);
+    QCOMPARE(rootName(client.post(quit).body), QStringLiteral("quitResponse"));
+    // The other sessions are the service's still.
+    QCOMPARE(get("/media/" + m_mediaKey.toLatin1() + "/"
+                 + builtInItem.toString(QUuid::WithBraces).toLatin1())
+                 .status,
+             200);
 }
 
 void TestCloudMedia::uploadRefusals_data()

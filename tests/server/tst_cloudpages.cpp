@@ -179,7 +179,7 @@ void TestCloudPages::pageAnsweredAsTheWholeSelect_data()
     const QString monitoring = QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS");
     QTest::newRow("student lists the connections") << "student" << monitoring << 6;
     QTest::newRow("teacher lists the connections") << "teacher" << monitoring << 6;
-    QTest::newRow("administrator lists the connections") << "admin" << monitoring << 0;
+    QTest::newRow("administrator lists the connections") << "admin" << monitoring << 6;
 
     const QString passwords = QStringLiteral("SELECT LOGIN_NAME, PASS_WORD FROM G_USER "
                                              "ORDER BY USER_NUM");

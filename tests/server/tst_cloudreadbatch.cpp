@@ -113,7 +113,7 @@ void TestCloudReadBatch::answersAsSingleRequests_data()
     // The statements' codes, in the order of the batch below.
     QTest::newRow("student") << "student" << QList<int>{0, 0, 19, 6, 6, 19, 0};
     QTest::newRow("teacher") << "teacher" << QList<int>{0, 0, 0, 6, 6, 19, 0};
-    QTest::newRow("administrator") << "admin" << QList<int>{0, 0, 0, 0, 6, 19, 0};
+    QTest::newRow("administrator") << "admin" << QList<int>{0, 0, 0, 6, 6, 19, 0};
 }
 
 void TestCloudReadBatch::answersAsSingleRequests()
@@ -129,7 +129,7 @@ void TestCloudReadBatch::answersAsSingleRequests()
         // from a student.
         QStringLiteral("SELECT EMAIL FROM G_USER_PERSONAL WHERE USER_NUM = %1")
             .arg(m_school.other.userNum),
-        // The engine's monitoring is the administrator's.
+        // The engine's monitoring is no role's.
         QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS"),
         // The statement gate refuses it for every role.
         QStringLiteral("SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE"),

@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -40,11 +41,31 @@ int errorCode(const QDomElement &root)
                                                     : 0;
 }
 
+// The first value of an answer's first record; -1 when it has none.
+qint64 firstValue(const QDomElement &root)
+{
+    return root.firstChildElement(QStringLiteral("record"))
+        .firstChildElement(QStringLiteral("value"))
+        .attribute(QStringLiteral("v"), QStringLiteral("-1"))
+        .toLongLong();
+}
+
 QByteArray sqlDocument(const Session &session, const QString &query)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
         .arg(RoleSchool::requestAttributes(session, session.userNum), query.toHtmlEscaped())
+        .toUtf8();
+}
+
+// A password change for the target's user, as the client sends it.
+QByteArray passwordDocument(const Session &session, int target, const QString &current,
+                            const QString &replacement)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<changepassword %1 "
+                          "password=\"%2\" newpassword=\"%3\"/>\n")
+        .arg(RoleSchool::requestAttributes(session, target), current.toHtmlEscaped(),
+             replacement.toHtmlEscaped())
         .toUtf8();
 }
 
@@ -76,6 +97,7 @@ private slots:
     void statementsOfEachRole_data();
     void statementsOfEachRole();
     void loginNameIsTheUsersOwn();
+    void keysComeFromTheKeySources();
     void personalDataWritesOfEachRole_data();
     void personalDataWritesOfEachRole();
     void resultsOfAnotherUser_data();
@@ -83,6 +105,7 @@ private slots:
     void teacherDeletesAStudentWithItsResults();
     void passwordChanges_data();
     void passwordChanges();
+    void ownPasswordChecksCountAsLogins();
     void resultsOnlyForTheLaunchedLink();
     void mediaUploadNeedsARoleThatWritesMedia_data();
     void mediaUploadNeedsARoleThatWritesMedia();
@@ -339,27 +362,42 @@ void TestCloudRights::statementsOfEachRole_data()
     QTest::newRow("teacher writes its own password's hash")
         << "teacher" << ownHash.arg("TEACHER") << 19 << "E_SESSION_OWN_PASSWORD";
 
-    // Sequences move by one for every role.
-    const QString byOne = QStringLiteral("moves only by one");
-    for (const char *who : {"student", "teacher", "admin"}) {
-        QTest::addRow("%s moves a sequence far ahead", who)
-            << who << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE" << 6 << byOne;
-        QTest::addRow("%s moves a sequence back, spelt otherwise", who)
-            << who << "select gen_id /**/ (\"GEN_G_COURSE\", -5) from rdb$database" << 6 << byOne;
-        QTest::addRow("%s draws the next key", who)
-            << who << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE" << 0 << "";
-        QTest::addRow("%s draws the next key by one step", who)
-            << who << "SELECT GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << 0 << "";
-    }
-    QTest::newRow("administrator alters a sequence")
-        << "admin" << "ALTER SEQUENCE GEN_G_COURSE RESTART WITH 0" << 6 << "ALTER";
-
-    // The engine's monitoring and its system context are the administrator's.
+    // No role draws from a sequence but through the key sources, one key a
+    // statement; nor reads the engine's monitoring or its system context.
+    const QString bySequence = QStringLiteral("may not draw from a sequence");
+    const QString keySource = QStringLiteral("key source is read only");
     const QString monitoring = QStringLiteral("monitoring");
     const QString context = QStringLiteral("own context");
-    for (const char *who : {"student", "teacher"}) {
+    for (const char *who : {"student", "teacher", "admin"}) {
+        QTest::addRow("%s moves a sequence far ahead", who)
+            << who << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE" << 6
+            << bySequence;
+        QTest::addRow("%s moves a sequence back, spelt otherwise", who)
+            << who << "select gen_id /**/ (\"GEN_G_COURSE\", -5) from rdb$database" << 6
+            << bySequence;
+        QTest::addRow("%s draws the next key", who)
+            << who << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE" << 6 << bySequence;
+        QTest::addRow("%s draws keys over a cross join", who)
+            << who
+            << "SELECT MAX(GEN_ID(GEN_G_COURSE, 1)) FROM (SELECT FIRST 90000000 1 X FROM "
+               "RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D)"
+            << 6 << bySequence;
+        QTest::addRow("%s draws next values over a cross join", who)
+            << who
+            << "SELECT MAX(NEXT VALUE FOR GEN_G_COURSE_USER) FROM (SELECT FIRST 90000000 1 X "
+               "FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D)"
+            << 6 << bySequence;
+        QTest::addRow("%s reads a key source over a cross join", who)
+            << who
+            << "SELECT MAX((SELECT ID FROM ID_G_COURSE_USER)) FROM (SELECT FIRST 90000000 1 X "
+               "FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D)"
+            << 6 << keySource;
+        QTest::addRow("%s reads a key source", who)
+            << who << "SELECT * FROM ID_G_COURSE_USER" << 0 << "";
         QTest::addRow("%s lists the connections", who)
             << who << "SELECT MON$REMOTE_PROCESS FROM MON$ATTACHMENTS" << 6 << monitoring;
+        QTest::addRow("%s counts the connections", who)
+            << who << "SELECT COUNT(*) FROM MON$ATTACHMENTS" << 6 << monitoring;
         QTest::addRow("%s reads the database's file", who)
             << who << "SELECT RDB$GET_CONTEXT('SYSTEM', 'DB_NAME') FROM RDB$DATABASE" << 6
             << context;
@@ -368,8 +406,8 @@ void TestCloudRights::statementsOfEachRole_data()
             << "SELECT RDB$GET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM') FROM RDB$DATABASE"
             << 0 << "";
     }
-    QTest::newRow("administrator lists the connections")
-        << "admin" << "SELECT COUNT(*) FROM MON$ATTACHMENTS" << 0 << "";
+    QTest::newRow("administrator alters a sequence")
+        << "admin" << "ALTER SEQUENCE GEN_G_COURSE RESTART WITH 0" << 6 << "ALTER";
 
     // Teachers build courses and tests with their entries; deleting them and
     // clearing their results is the administrators'.
@@ -430,25 +468,85 @@ void TestCloudRights::statementsOfEachRole()
 }
 
 // After every attempt above the teacher still logs in under its name, and
-// the sequence stands where single steps left it.
+// the course keys stand where single draws left them.
 void TestCloudRights::loginNameIsTheUsersOwn()
 {
     QCOMPARE(m_school.login(QStringLiteral("TESS"), teacherPassword).userNum,
              m_school.teacher.userNum);
     QCOMPARE(m_school.login(QStringLiteral("bert"), studentPassword).userNum,
              m_school.other.userNum);
-    const QDomElement root =
-        post(sqlDocument(m_school.admin, QStringLiteral("SELECT NEXT VALUE FOR GEN_G_COURSE "
-                                                 "FROM RDB$DATABASE")));
-    const qint64 next = root.firstChildElement(QStringLiteral("record"))
-                            .firstChildElement(QStringLiteral("value"))
-                            .attribute(QStringLiteral("v"))
-                            .toLongLong();
-    QVERIFY2(next > 0 && next < 1000000, qPrintable(QString::number(next)));
+    const qint64 next =
+        firstValue(post(sqlDocument(m_school.admin, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+    QVERIFY2(next >= 1000000 && next < 1001000, qPrintable(QString::number(next)));
 }
 
-// Who changes whose password with which current password: the error code,
-// or 0 when the new one then logs in.
+// No role holds a right on a sequence; the key sources and the procedures
+// that draw keys hold their own, so a teacher's new rows still get theirs,
+// one key a request.
+void TestCloudRights::keysComeFromTheKeySources()
+{
+    const QDomElement usage = post(sqlDocument(
+        m_school.admin,
+        QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES P JOIN RDB$GENERATORS G "
+                       "ON G.RDB$GENERATOR_NAME = P.RDB$RELATION_NAME "
+                       "WHERE P.RDB$USER STARTING WITH 'VELMORA_'")));
+    QCOMPARE(firstValue(usage), qint64(0));
+
+    const qint64 first =
+        firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+    const qint64 second =
+        firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+    QVERIFY2(first >= 1000000, qPrintable(QString::number(first)));
+    QCOMPARE(second, first + 1);
+    const QDomElement inserted = post(sqlDocument(
+        m_school.teacher,
+        QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                       "VALUES (%1, 0, 1, 'Keyed course')")
+            .arg(second)));
+    QCOMPARE(errorCode(inserted), 0);
+    const qint64 options = firstValue(post(
+        sqlDocument(m_school.teacher, QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM "
+                                                     "PROC_NEW_DRILL_OPTIONS"))));
+    QVERIFY2(options >= 1000000, qPrintable(QString::number(options)));
+    QCOMPARE(firstValue(post(sqlDocument(
+                 m_school.teacher,
+                 QStringLiteral("SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE DRILL_OPTIONS_NUM = %1")
+                     .arg(options)))),
+             qint64(1));
+    QVERIFY(firstValue(post(sqlDocument(m_school.student,
+                                        QStringLiteral("SELECT * FROM ID_G_COURSE_USER"))))
+            >= 1000000);
+
+    // One request draws one key: a read batch or a transaction of key
+    // source reads draws none.
+    const QString keyRead = QStringLiteral(
+        " <sql bindcount=\"0\"><query>SELECT * FROM ID_G_COURSE</query></sql>\n");
+    const QDomElement batch = post(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<readbatch %1>\n%2</readbatch>\n")
+            .arg(RoleSchool::requestAttributes(m_school.student, m_school.student.userNum),
+                 keyRead + keyRead)
+            .toUtf8());
+    QCOMPARE(batch.tagName(), QStringLiteral("readbatchResponse"));
+    QStringList answers;
+    for (QDomElement entry = batch.firstChildElement(); !entry.isNull();
+         entry = entry.nextSiblingElement())
+        answers << entry.tagName() + QLatin1Char(' ') + entry.attribute(QStringLiteral("type"));
+    QCOMPARE(answers, QStringList({"error 6", "error 6"}));
+    const QDomElement transaction = post(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<transaction %1 "
+                       "transId=\"000801\">\n%2</transaction>\n")
+            .arg(RoleSchool::requestAttributes(m_school.teacher, m_school.teacher.userNum),
+                 keyRead)
+            .toUtf8());
+    QCOMPARE(errorCode(transaction), 6);
+    QVERIFY2(transaction.text().contains(QLatin1String("request of its own")),
+             qPrintable(transaction.text()));
+    QCOMPARE(firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE")))),
+             second + 1);
+}
+
+// Who changes or checks whose password with which current password: the
+// error code, or 0 when the new one (or the checked one) then logs in.
 // Each write of a user's e-mail, through the view or the table, with the
 // user it aims at, a part of the refusal's text ("" when answered) and
 // whether the e-mail is then the written one. A student writes its own row
@@ -547,6 +645,19 @@ void TestCloudRights::passwordChanges_data()
                                           << "Clarinet-77" << 12;
     QTest::newRow("own, too short") << "student" << "student" << studentPassword << "a" << 6;
     QTest::newRow("own") << "student" << "student" << studentPassword << "Clarinet-77" << 0;
+    // Another user's password is never checked, right or wrong, alone or
+    // before a change.
+    QTest::newRow("teacher checks a student's") << "teacher" << "other" << studentPassword << ""
+                                                << 21;
+    QTest::newRow("teacher checks a wrong one for a student")
+        << "teacher" << "other" << "Oboe-4-never" << "" << 21;
+    QTest::newRow("teacher changes a student's with the current one")
+        << "teacher" << "other" << studentPassword << "Set-By-Tess" << 21;
+    QTest::newRow("administrator checks the teacher's")
+        << "admin" << "teacher" << teacherPassword << "" << 21;
+    QTest::newRow("student checks the other student's")
+        << "student" << "other" << studentPassword << "" << 21;
+    QTest::newRow("own, checked only") << "student" << "student" << "Clarinet-77" << "" << 0;
     QTest::newRow("teacher's of another student, too short")
         << "teacher" << "other" << "" << "short" << 6;
     QTest::newRow("teacher's of another student") << "teacher" << "other" << ""
@@ -568,19 +679,56 @@ void TestCloudRights::passwordChanges()
     const Session &session = m_school.sessionOf(who);
     const Session& changed
         = target == QLatin1String("other") ? m_school.other : m_school.sessionOf(target);
-    const QDomElement root = post(
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<changepassword %1 "
-                       "password=\"%2\" newpassword=\"%3\"/>\n")
-            .arg(RoleSchool::requestAttributes(session, changed.userNum), current.toHtmlEscaped(),
-                 replacement.toHtmlEscaped())
-            .toUtf8());
+    const QDomElement root = post(passwordDocument(session, changed.userNum, current, replacement));
     QCOMPARE(errorCode(root), code);
     if (code != 0)
         return;
     const QString loginName = target == QLatin1String("student") ? QStringLiteral("anna")
                               : target == QLatin1String("other") ? QStringLiteral("bert")
                                                                  : QStringLiteral("tess");
-    QCOMPARE(m_school.login(loginName, replacement).userNum, changed.userNum);
+    // A check alone leaves the password as it was.
+    QCOMPARE(m_school.login(loginName, replacement.isEmpty() ? current : replacement).userNum,
+             changed.userNum);
+}
+
+// A session's wrong checks of its own password count with the user's
+// failed logins: after five of either, the next failure of both is held a
+// second, as a guessed login is.
+void TestCloudRights::ownPasswordChecksCountAsLogins()
+{
+    const CloudTestClient client(m_school.port());
+    const QByteArray wrongCheck = passwordDocument(m_school.teacher, m_school.teacher.userNum,
+                                                   QStringLiteral("Viola#23"), QString());
+    for (int failure = 1; failure <= 5; ++failure)
+        QCOMPARE(errorCode(rootOf(client.post(wrongCheck).body)), 12);
+    QElapsedTimer held;
+    held.start();
+    QCOMPARE(m_school.login(QStringLiteral("tess"), QStringLiteral("Viola#23")).userNum, 0);
+    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
+    held.start();
+    QCOMPARE(errorCode(rootOf(client.post(wrongCheck).body)), 12);
+    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
+
+    // Inside a transaction too.
+    const QByteArray transaction =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<transaction %1 "
+                       "transId=\"000901\"><changepassword userNum=\"%2\" password=\"x\" "
+                       "newpassword=\"\"/></transaction>\n")
+            .arg(RoleSchool::requestAttributes(m_school.teacher, m_school.teacher.userNum))
+            .arg(m_school.teacher.userNum)
+            .toUtf8();
+    held.start();
+    QCOMPARE(errorCode(rootOf(client.post(transaction).body)), 12);
+    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
+
+    // The right password is still checked, and still logs in.
+    QCOMPARE(errorCode(rootOf(client.post(passwordDocument(m_school.teacher,
+                                                            m_school.teacher.userNum,
+                                                            teacherPassword, QString()))
+                                  .body)),
+             0);
+    QCOMPARE(m_school.login(QStringLiteral("tess"), teacherPassword).userNum,
+             m_school.teacher.userNum);
 }
 
 void TestCloudRights::resultsOnlyForTheLaunchedLink()

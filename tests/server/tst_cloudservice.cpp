@@ -140,6 +140,8 @@ private slots:
     void sessionChecks();
     void sessionsOutliveARestart();
     void holdsRepeatedWrongPasswordsOnly();
+    void clientValuesLeaveOneShortLogLine_data();
+    void clientValuesLeaveOneShortLogLine();
     void emptySessionRefusalIsQuick();
     void keepsTheEnginePasswordSecret();
     void staleSeedIsRefusedUntilRecreated();
@@ -576,6 +578,41 @@ void TestCloudService::holdsRepeatedWrongPasswordsOnly()
     // The right password still logs in.
     QCOMPARE(login(QStringLiteral("tess"), teacherPassword).documentElement().tagName(),
              QStringLiteral("startResponse"));
+}
+
+// A login name of any length, or with a line break in it, leaves one short
+// line in the service's log, which no reader takes for another login.
+void TestCloudService::clientValuesLeaveOneShortLogLine_data()
+{
+    QTest::addColumn<QString>("loginName");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("a megabyte") << QString(1024 * 1024, QLatin1Char('m'))
+                                << QString(64, QLatin1Char('m')) + QStringLiteral("...(");
+    QTest::newRow("a forged line")
+        << QStringLiteral("m&#10;2026-12-28T09:00Z start DEMO ADMIN: user 1 logged in")
+        << QStringLiteral("m\\x0a2026-12-28T09:00Z start DEMO ADMIN: user 1 logged in: "
+                          "refused with 12");
+    QTest::newRow("a tab and a backslash")
+        << QStringLiteral("tab&#9;back\\slash") << QStringLiteral("tab\\x09back\\\\slash");
+}
+
+void TestCloudService::clientValuesLeaveOneShortLogLine()
+{
+    QFETCH(QString, loginName);
+    QFETCH(QString, logged);
+
+    const QString path = TServicePaths::logFile();
+    const int before = readFile(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    QCOMPARE(errorCode(CloudTestClient(m_service.port())
+                           .post(startDocument(school, loginName, QStringLiteral("guess")))
+                           .body),
+             12);
+    const QStringList lines = readFile(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), before + 1);
+    const QString &line = lines.last();
+    QVERIFY2(line.size() < 300, qPrintable(QString::number(line.size())));
+    QVERIFY2(line.contains(QStringLiteral(" start DEMO ") + logged), qPrintable(line));
 }
 
 void TestCloudService::emptySessionRefusalIsQuick()

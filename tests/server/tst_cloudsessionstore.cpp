@@ -59,6 +59,7 @@ private slots:
     void idleSessionEnds();
     void mediaKeyDiesWithItsSession();
     void sessionOutlivesTheStore();
+    void closedSessionStaysEnded();
     void restartKeepsTheStoredUse_data();
     void restartKeepsTheStoredUse();
 
@@ -222,6 +223,43 @@ void TestCloudSessionStore::sessionOutlivesTheStore()
     QCOMPARE(live->id, first.id);
     QCOMPARE(live->userNum, 1000001);
     QVERIFY(live->launchedLink.isEmpty());
+}
+
+// A session closed by its header ends with its media key, in memory and in
+// the file, also after a restart; a header that names it otherwise closes
+// nothing.
+void TestCloudSessionStore::closedSessionStaysEnded()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    QFile::remove(filePath());
+    TCloudSession first;
+    TCloudSession second;
+    {
+        TCloudSessionStore store;
+        TTaskResult result;
+        QVERIFY2(store.keepInFile(result, filePath()), qPrintable(result.fullText()));
+        first = store.open(1000001, QStringLiteral("DEMO"), 1);
+        second = store.open(1000001, QStringLiteral("DEMO"), 1);
+        QVERIFY(!store.close(first.id, 1000002, QStringLiteral("DEMO"), 1));
+        QVERIFY(!store.close(first.id, 1000001, QStringLiteral("OTHER"), 1));
+        QVERIFY(!store.close(first.mediaKey, 1000001, QStringLiteral("DEMO"), 1));
+        QVERIFY(store.close(first.id, 1000001, QStringLiteral("DEMO"), 1));
+        QVERIFY(!store.close(first.id, 1000001, QStringLiteral("DEMO"), 1));
+        QVERIFY(!store.live(first.id, QStringLiteral("DEMO"), 1));
+        QVERIFY(!store.byMediaKey(first.mediaKey));
+        QVERIFY(store.byMediaKey(second.mediaKey));
+    }
+    QCOMPARE(fileRows(filePath()).size(), 1);
+    TCloudSessionStore restarted;
+    TTaskResult result;
+    QVERIFY2(restarted.keepInFile(result, filePath()), qPrintable(result.fullText()));
+    QVERIFY(!restarted.touch(first.id, 1000001, QStringLiteral("DEMO"), 1));
+    QVERIFY(!restarted.byMediaKey(first.mediaKey));
+    // One read back from the file closes as well.
+    QVERIFY(restarted.close(second.id, 1000001, QStringLiteral("DEMO"), 1));
+    QVERIFY(!restarted.byMediaKey(second.mediaKey));
+    QCOMPARE(fileRows(filePath()).size(), 0);
 }
 
 void TestCloudSessionStore::restartKeepsTheStoredUse_data()

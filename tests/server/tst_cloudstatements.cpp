@@ -95,6 +95,8 @@ private slots:
     void hashesStayWithTheService_data();
     void hashesStayWithTheService();
     void failedTransactionLeavesNothing();
+    void failingSelectRollsBackItsTransaction_data();
+    void failingSelectRollsBackItsTransaction();
     void repeatedTransactionRunsOnce();
     void passwordChanges();
     void topicLevelsAnswerAsTheLocalBatch();
@@ -413,6 +415,66 @@ void TestCloudStatements::failedTransactionLeavesNothing()
     QCOMPARE(m_school.login(QStringLiteral("anna"), QStringLiteral("Changed-1")).userNum, 0);
     QCOMPARE(m_school.login(QStringLiteral("anna"), studentPassword).userNum,
              m_school.student.userNum);
+}
+
+// A select inside a transaction whose error the engine finds only as it
+// fetches the rows fails the transaction, and the writes around it are
+// rolled back; one that fetches well lets them be committed.
+void TestCloudStatements::failingSelectRollsBackItsTransaction_data()
+{
+    QTest::addColumn<QString>("transId");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("select");
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("division by zero")
+        << "001001" << "2026-02-11" << "SELECT 1 / (COUNT(*) - COUNT(*)) FROM RDB$DATABASE"
+        << true;
+    QTest::newRow("text that is no number")
+        << "001002" << "2026-02-12" << "SELECT CAST(TRIM('x' || ?) AS INTEGER) FROM RDB$DATABASE"
+        << true;
+    QTest::newRow("failing in a later row")
+        << "001003" << "2026-02-13"
+        << "SELECT 1 / (2 - R.RDB$RELATION_ID) FROM RDB$RELATIONS R ORDER BY R.RDB$RELATION_ID"
+        << true;
+    QTest::newRow("select that reads well")
+        << "001004" << "2026-02-14" << "SELECT COUNT(*) FROM RDB$DATABASE" << false;
+    QTest::newRow("select without rows")
+        << "001005" << "2026-02-15" << "SELECT 1 FROM RDB$DATABASE WHERE 1 = 0" << false;
+}
+
+void TestCloudStatements::failingSelectRollsBackItsTransaction()
+{
+    QFETCH(QString, transId);
+    QFETCH(QString, date);
+    QFETCH(QString, select);
+    QFETCH(bool, fails);
+
+    const QString insert = QStringLiteral(
+        " <sql bindcount=\"0\"><query>INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) "
+        "VALUES (%1, %2, '%3')</query></sql>\n");
+    const bool bound = select.contains(QLatin1Char('?'));
+    const QString transaction =
+        QStringLiteral("<transaction HEADER transId=\"%1\">\n").arg(transId)
+        + insert.arg(20104).arg(m_school.student.userNum).arg(date)
+        + QStringLiteral(" <sql bindcount=\"%1\"><query>%2</query>%3</sql>\n")
+              .arg(bound ? 1 : 0)
+              .arg(select.toHtmlEscaped(),
+                   bound ? QStringLiteral("<bind name=\":0\" type=\"string\">y</bind>")
+                         : QString())
+        + insert.arg(20105).arg(m_school.student.userNum).arg(date)
+        + QStringLiteral("</transaction>\n");
+    const QDomElement root = rootOf(post(transaction, m_school.student));
+    const int stored =
+        count(QStringLiteral("SELECT COUNT(*) FROM G_STATS WHERE STATS_DATE = '%1'").arg(date));
+    if (fails) {
+        QCOMPARE(root.tagName(), QStringLiteral("error"));
+        QVERIFY2(root.text().startsWith(QLatin1String("statement 2: ")), qPrintable(root.text()));
+        QCOMPARE(stored, 0);
+    } else {
+        QCOMPARE(root.tagName(), QStringLiteral("transactionResponse"));
+        QCOMPARE(stored, 2);
+    }
 }
 
 void TestCloudStatements::repeatedTransactionRunsOnce()

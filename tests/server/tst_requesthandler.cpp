@@ -180,7 +180,7 @@ void TestRequestHandler::operationsNeedTheSession_data()
                              CloudProtocol::changePasswordOperation};
     for (const QString &operation :
          served + QStringList{CloudProtocol::mediaUploadOperation,
-                              CloudProtocol::ltiResultOperation, QStringLiteral("quit")}) {
+                              CloudProtocol::ltiResultOperation, QStringLiteral("shutdown")}) {
         QTest::addRow("%s without session", qPrintable(operation)) << operation << false << 24;
         // The session is a student's, launched for no link: it may announce
         // no media item and return no learning-platform result.

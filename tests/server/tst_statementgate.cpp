@@ -13,8 +13,8 @@ class TestStatementGate : public QObject
 private slots:
     void gate_data();
     void gate();
-    void engineReadsForAdministratorsOnly_data();
-    void engineReadsForAdministratorsOnly();
+    void keySourceReadsStandAlone_data();
+    void keySourceReadsStandAlone();
     void tokens_data();
     void tokens();
     void literals();
@@ -73,16 +73,28 @@ void TestStatementGate::gate_data()
     QTest::newRow("merge into the catalogue")
         << "MERGE INTO RDB$FIELDS F USING G_USER U ON 1 = 1" << "RDB$FIELDS";
 
-    // A sequence moves by one, however the call is spelt.
-    const QString bySequence = QStringLiteral("moves only by one");
-    QTest::newRow("next value") << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE" << "";
-    QTest::newRow("step of one") << "SELECT GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << "";
-    QTest::newRow("step of one, spaced and quoted")
-        << "select gen_id /* n */ (\n \"GEN_G_COURSE\" ,1 ) from rdb$database" << "";
-    QTest::newRow("large step") << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE"
+    // No statement draws from a sequence, however the call is spelt; keys
+    // come from the key sources, one read of one source at a time.
+    const QString bySequence = QStringLiteral("may not draw from a sequence");
+    const QString keySource = QStringLiteral("key source");
+    QTest::newRow("next value") << "SELECT NEXT VALUE FOR GEN_G_COURSE FROM RDB$DATABASE"
                                 << bySequence;
+    QTest::newRow("next value spaced and commented")
+        << "select next /* v */ value\n for \"GEN_G_COURSE\" from rdb$database" << bySequence;
+    QTest::newRow("next value in a write")
+        << "INSERT INTO G_STATS (STATS_NUM) VALUES (NEXT VALUE FOR GEN_G_STATS)" << bySequence;
+    QTest::newRow("step of one") << "SELECT GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE"
+                                 << bySequence;
+    QTest::newRow("step of one over a cross join")
+        << "SELECT MAX(GEN_ID(GEN_G_COURSE, 1)) FROM (SELECT FIRST 90000000 1 X FROM "
+           "RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D)"
+        << bySequence;
     QTest::newRow("step zero reads") << "SELECT GEN_ID(GEN_G_COURSE, 0) FROM RDB$DATABASE"
                                      << bySequence;
+    QTest::newRow("large step") << "SELECT GEN_ID(GEN_G_COURSE, 2147480000) FROM RDB$DATABASE"
+                                << bySequence;
+    QTest::newRow("step of one, spaced and quoted")
+        << "select gen_id /* n */ (\n \"GEN_G_COURSE\" ,1 ) from rdb$database" << bySequence;
     QTest::newRow("negative step") << "SELECT GEN_ID(GEN_G_COURSE, -1) FROM RDB$DATABASE"
                                    << bySequence;
     QTest::newRow("step with a sign") << "SELECT GEN_ID(GEN_G_COURSE, +1) FROM RDB$DATABASE"
@@ -94,48 +106,41 @@ void TestStatementGate::gate_data()
     QTest::newRow("step in decimals") << "SELECT GEN_ID(GEN_G_COURSE, 1.5) FROM RDB$DATABASE"
                                       << bySequence;
     QTest::newRow("lower case behind a comment")
-        << "SELECT 1 FROM G_USER WHERE 0 = gen_id/**/(GEN_G_COURSE,--\n100)" << bySequence;
+        << "SELECT 1 FROM G_USER WHERE 0 = gen_id/**/(GEN_G_COURSE,--\n1)" << bySequence;
     QTest::newRow("quoted function name")
-        << "SELECT \"GEN_ID\"(GEN_G_COURSE, 100) FROM RDB$DATABASE" << bySequence;
-    QTest::newRow("in a write") << "INSERT INTO G_STATS (STATS_NUM) VALUES (GEN_ID(GEN_G_STATS, 9))"
+        << "SELECT \"GEN_ID\"(GEN_G_COURSE, 1) FROM RDB$DATABASE" << bySequence;
+    QTest::newRow("in a write") << "INSERT INTO G_STATS (STATS_NUM) VALUES (GEN_ID(GEN_G_STATS, 1))"
                                 << bySequence;
     QTest::newRow("behind a literal holding a comment mark")
-        << "SELECT '--', GEN_ID(GEN_G_COURSE, 9) FROM RDB$DATABASE" << bySequence;
+        << "SELECT '--', GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << bySequence;
     QTest::newRow("behind a literal holding a quote")
-        << "SELECT 'it''s /*', GEN_ID(GEN_G_COURSE, 9) FROM RDB$DATABASE" << bySequence;
+        << "SELECT 'it''s /*', GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << bySequence;
     QTest::newRow("behind an alternative literal")
-        << "SELECT q'{'}', GEN_ID(GEN_G_COURSE, 9) FROM RDB$DATABASE" << bySequence;
+        << "SELECT q'{'}', GEN_ID(GEN_G_COURSE, 1) FROM RDB$DATABASE" << bySequence;
     QTest::newRow("named only in a literal")
-        << "SELECT 'GEN_ID(GEN_G_COURSE, 9)' FROM RDB$DATABASE" << "";
+        << "SELECT 'GEN_ID(GEN_G_COURSE, 9)', 'NEXT VALUE FOR G' FROM RDB$DATABASE" << "";
+    QTest::newRow("next as a name") << "SELECT NEXT_VALUE FROM G_USER" << "";
+    QTest::newRow("key source") << "SELECT * FROM ID_G_COURSE" << "";
+    QTest::newRow("key source behind a comment, in lower case")
+        << "/* key */ select *\n from id_g_course" << "";
+    QTest::newRow("key source over a cross join")
+        << "SELECT MAX(ID) FROM (SELECT FIRST 90000000 1 X FROM RDB$FIELDS A, RDB$FIELDS B), "
+           "ID_G_COURSE"
+        << keySource;
+    QTest::newRow("key source in a subquery")
+        << "SELECT (SELECT ID FROM ID_G_COURSE) FROM G_USER" << keySource;
+    QTest::newRow("key source by column") << "SELECT ID FROM ID_G_COURSE" << keySource;
+    QTest::newRow("key source, quoted, in a join")
+        << "SELECT * FROM \"ID_G_COURSE\" A, G_USER B" << keySource;
+    QTest::newRow("key source executed") << "EXECUTE PROCEDURE ID_G_COURSE" << keySource;
     QTest::newRow("alter sequence") << "ALTER SEQUENCE GEN_G_COURSE RESTART WITH 0" << "ALTER";
     QTest::newRow("set generator after a comment") << "/**/ set generator GEN_G_COURSE to 5"
                                                    << "SET";
     QTest::newRow("unclosed literal") << "SELECT 'x FROM G_USER" << "unclosed";
     QTest::newRow("unclosed alternative literal") << "SELECT q'{x' FROM G_USER" << "unclosed";
-}
 
-void TestStatementGate::gate()
-{
-    QFETCH(QString, sql);
-    QFETCH(QString, refused);
-    // These refusals hold for every role.
-    for (const bool administrator : {false, true}) {
-        const QString refusal = TStatementGate::refusal(sql, administrator);
-        if (refused.isEmpty())
-            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
-        else
-            QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
-    }
-}
-
-// What tells of other sessions and of the server's files: a session of a
-// student or a teacher is refused, an administrator's is not.
-void TestStatementGate::engineReadsForAdministratorsOnly_data()
-{
-    QTest::addColumn<QString>("sql");
-    // A part of the refusal to other sessions; empty when they may.
-    QTest::addColumn<QString>("refused");
-
+    // What tells of other sessions and of the server's files is refused to
+    // every role, administrators too.
     const QString monitoring = QStringLiteral("monitoring");
     const QString context = QStringLiteral("own context");
     QTest::newRow("attachments") << "SELECT * FROM MON$ATTACHMENTS" << monitoring;
@@ -161,16 +166,35 @@ void TestStatementGate::engineReadsForAdministratorsOnly_data()
     QTest::newRow("named in a literal") << "SELECT 'MON$ATTACHMENTS' FROM RDB$DATABASE" << "";
 }
 
-void TestStatementGate::engineReadsForAdministratorsOnly()
+void TestStatementGate::gate()
 {
     QFETCH(QString, sql);
     QFETCH(QString, refused);
-    const QString refusal = TStatementGate::refusal(sql, false);
+    const QString refusal = TStatementGate::refusal(sql);
     if (refused.isEmpty())
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     else
         QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
-    QCOMPARE(TStatementGate::refusal(sql, true), QString());
+}
+
+// Among the statements of one request, a key source read is refused.
+void TestStatementGate::keySourceReadsStandAlone_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("inBatch");
+
+    QTest::newRow("key source") << "SELECT * FROM ID_G_COURSE" << false;
+    QTest::newRow("key source in lower case, commented") << "select /**/ * from id_g_user" << false;
+    QTest::newRow("select") << "SELECT * FROM G_COURSE" << true;
+    QTest::newRow("write") << "INSERT INTO G_STATS VALUES (1)" << true;
+}
+
+void TestStatementGate::keySourceReadsStandAlone()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, inBatch);
+    QCOMPARE(TStatementGate::refusal(sql), QString());
+    QCOMPARE(TStatementGate::batchRefusal(sql).isEmpty(), inBatch);
 }
 
 void TestStatementGate::tokens_data()
