@@ -54,6 +54,8 @@ private slots:
     void pdfHoldsThePreviewsRun();
     void emptyReportSaysSo();
     void previewOnScreen();
+    void totalsPreviewOnScreen_data();
+    void totalsPreviewOnScreen();
 
 private:
     // The PDF the preview window of the request's report saves, as its
@@ -758,6 +760,63 @@ void TestResultReports::previewOnScreen()
     QVERIFY(saved);
     for (const QString &text : {QStringLiteral("Chœur Ærø"), QStringLiteral("Dupré, Ève"),
                                 QStringLiteral("NOT ATTEMPTED"), QStringLiteral("93.33%")})
+        QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
+}
+
+void TestResultReports::totalsPreviewOnScreen_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("9 brass class")
+        << "type=9 class=" + num(ReportSeedSchool::brassClass) << "resultreport9"
+        << QStringList{QStringLiteral("56%"), QStringLiteral("69%"), QStringLiteral("1:15")};
+    QTest::newRow("11 ann's attempts")
+        << "type=11 user=" + num(ReportSeedSchool::ann) + " test="
+               + num(ReportSeedSchool::winterTest) + " attempt=1"
+        << "resultreport11"
+        << QStringList{QStringLiteral("73%"), QStringLiteral("11 / 15"), QStringLiteral("27%"),
+                       QStringLiteral("4 / 15"), QStringLiteral("67%"), QStringLiteral("1:12")};
+}
+
+// Reports with totals in the preview window as it opens, fitted to its
+// width in real fonts: the totals in the rows' units, the whole page width
+// in view and the next zoom step wider than the view.
+void TestResultReports::totalsPreviewOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(QString, choices);
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    const StyleSheetInForce style;
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    QStringList shown;
+    bool saved = false;
+    int pageWidth = 0;
+    int viewWidth = 0;
+    double zoom = 0.0;
+    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
+        NCReportPreviewPageContainer *container = window->pageContainer();
+        NCReportPreviewOutput *output = container->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown << text.text;
+        }
+        pageWidth = container->width();
+        viewWidth = container->parentWidget()->width();
+        zoom = container->zoomFactor();
+        saved = saveScreenshot(window, name);
+        window->close();
+    });
+    TTaskResult result;
+    QWidget parent;
+    QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.fullText()));
+    QVERIFY(saved);
+    QVERIFY2(pageWidth <= viewWidth, qPrintable(QStringLiteral("%1 > %2").arg(pageWidth).arg(viewWidth)));
+    QVERIFY2(pageWidth * (zoom + 0.1) / zoom > viewWidth - 20,
+             qPrintable(QStringLiteral("%1 at %2 in %3").arg(pageWidth).arg(zoom).arg(viewWidth)));
+    for (const QString &text : qAsConst(texts))
         QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
 }
 
