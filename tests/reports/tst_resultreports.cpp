@@ -51,6 +51,8 @@ private slots:
     void printedFigures();
     void printedTotals_data();
     void printedTotals();
+    void printedHeadings_data();
+    void printedHeadings();
     void pdfHoldsThePreviewsRun();
     void emptyReportSaysSo();
     void previewOnScreen();
@@ -90,7 +92,10 @@ QStringList queryRows(const QSqlDatabase &database, const QString &sql)
 QString printedLine(const QVector<PdfWord> &words, const QString &label)
 {
     const auto found = std::find_if(words.cbegin(), words.cend(),
-                                    [&label](const PdfWord &word) { return word.text == label; });
+                                    [&label](const PdfWord &word) {
+                                        return word.text.normalized(QString::NormalizationForm_KC)
+                                            == label;
+                                    });
     if (found == words.cend())
         return QString();
     constexpr double sameLineMm = 1.0;
@@ -106,7 +111,8 @@ QString printedLine(const QVector<PdfWord> &words, const QString &label)
     QStringList texts;
     for (const PdfWord &word : qAsConst(line))
         texts.append(word.text);
-    return texts.join(QLatin1Char(' '));
+    // The font joins "ff" into one glyph, which pdftotext gives as such.
+    return texts.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace
@@ -688,6 +694,57 @@ void TestResultReports::printedTotals()
     const QVector<PdfWord> words = savedPdfWords(params.get());
     QVERIFY(!words.isEmpty());
     QCOMPARE(printedLine(words, label), line);
+}
+
+void TestResultReports::printedHeadings_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QStringList>("lines");
+    const QString bjorn = num(ReportSeedSchool::bjorn);
+    const QString warning = QStringLiteral("Some results may be left out.");
+    QTest::newRow("9 cut-off and syllabus")
+        << "type=9 class=" + num(ReportSeedSchool::brassClass) + " syllabus=15 cut=80 detailed=1"
+        << QStringList{"Class: Brass Student: All", "Syllabus: Standard Topic: All",
+                       "Dates: All Results: Detailed above 80%", warning};
+    // Every column heading whole, not cut short.
+    QTest::newRow("10 cut-off below")
+        << "type=10 user=" + bjorn + " cut=-50 detailed=0"
+        << QStringList{"Dates: All Results: Questions below 50%", warning,
+                       "Topic Level Attempted Correct Score Time Last"};
+    QTest::newRow("11 attempt and results kind")
+        << "type=11 user=" + num(ReportSeedSchool::ann) + " test="
+               + num(ReportSeedSchool::winterTest) + " attempt=3 num=2 coursetests=1"
+        << QStringList{"Attempt: #2 Results: Regular and Course", "Cut-off: All"};
+    QTest::newRow("17 course attempt")
+        << "type=17 user=" + num(ReportSeedSchool::eve) + " course="
+               + num(ReportSeedSchool::earCourse) + " attempt=3 num=1"
+        << QStringList{"Student: Eve Attempt: #1"};
+    QTest::newRow("23 one student")
+        << "type=23 user=" + num(ReportSeedSchool::eve) << QStringList{"Student: Eve Dates: All"};
+}
+
+// Each heading names the choices that narrowed the report, the cut-off with
+// its warning among them, as the PDF prints them.
+void TestResultReports::printedHeadings()
+{
+    QFETCH(QString, choices);
+    QFETCH(QStringList, lines);
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    params->classText = QStringLiteral("Brass");
+    params->userText = QStringLiteral("Eve");
+    params->syllabusText = QStringLiteral("Standard");
+    if (params->percentage != 0)
+        params->percentageWarning = QStringLiteral("Some results may be left out.");
+    if (params->userNum == 0)
+        params->userText = QStringLiteral("All");
+    else
+        params->classText = QStringLiteral("All");
+    const QVector<PdfWord> words = savedPdfWords(params.get());
+    QVERIFY(!words.isEmpty());
+    for (const QString &line : qAsConst(lines)) {
+        const QString first = line.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(printedLine(words, first), line);
+    }
 }
 
 // A result written while the preview is shown is not in the PDF saved from
