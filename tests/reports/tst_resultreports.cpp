@@ -838,7 +838,8 @@ void TestResultReports::totalsPreviewOnScreen_data()
 
 // Reports with totals in the preview window as it opens, fitted to its
 // width in real fonts: the totals in the rows' units, the whole page width
-// in view and the next zoom step wider than the view.
+// in view and the next zoom step wider than the view. The window and the
+// first page of the PDF it saves are kept for people to look at.
 void TestResultReports::totalsPreviewOnScreen()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -850,6 +851,8 @@ void TestResultReports::totalsPreviewOnScreen()
     const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
     QStringList shown;
     bool saved = false;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     int pageWidth = 0;
     int viewWidth = 0;
     double zoom = 0.0;
@@ -864,12 +867,15 @@ void TestResultReports::totalsPreviewOnScreen()
         viewWidth = container->parentWidget()->width();
         zoom = container->zoomFactor();
         saved = saveScreenshot(window, name);
+        onNextModal<QFileDialog>([&pdf](QFileDialog *dialog) { chooseFile(dialog, pdf); });
+        window->printPDF();
         window->close();
     });
     TTaskResult result;
     QWidget parent;
     QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.fullText()));
     QVERIFY(saved);
+    QVERIFY(savePdfScreenshot(pdf, name));
     QVERIFY2(pageWidth <= viewWidth, qPrintable(QStringLiteral("%1 > %2").arg(pageWidth).arg(viewWidth)));
     QVERIFY2(pageWidth * (zoom + 0.1) / zoom > viewWidth - 20,
              qPrintable(QStringLiteral("%1 at %2 in %3").arg(pageWidth).arg(zoom).arg(viewWidth)));
