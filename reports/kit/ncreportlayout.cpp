@@ -136,20 +136,24 @@ void NCReportLayout::closeGroups(int first, const Row &row)
         placeBand(m_definition->groups.at(g).footer, row, g);
 }
 
-// Every column holding numbers is totalled for every group, so that a
-// footer's expressions can reach any total (T) and not only its aggregate
-// fields'. A value that reads as no number (a date, a name) is passed over.
+// Every column is totalled for every group, so that a footer's expressions
+// can reach any total (T) and not only its aggregate fields'. A value that
+// reads as no number (a date, a name) is counted but not added.
 void NCReportLayout::addToTotals(const Row &row)
 {
     for (int column = 0; column < m_columns.size(); ++column) {
         const QVariant &value = row.values.at(column);
-        bool number = false;
-        const double amount = value.isNull() ? 0.0 : value.toDouble(&number);
-        if (!number)
+        if (value.isNull())
             continue;
+        bool number = false;
+        const double amount = value.toDouble(&number);
         for (QVector<Total> &totals : m_totals) {
-            totals[column].sum += amount;
-            ++totals[column].count;
+            Total &total = totals[column];
+            ++total.count;
+            if (number) {
+                total.sum += amount;
+                ++total.numbers;
+            }
         }
     }
 }
@@ -247,7 +251,7 @@ QVariant NCReportLayout::fieldValue(const NCReportItem &item, const Row &row, in
             if (item.aggregate == NCReportItem::CountAggregate)
                 return total.count;
             if (item.aggregate == NCReportItem::AverageAggregate)
-                return total.count > 0 ? QVariant(total.sum / total.count) : QVariant();
+                return total.numbers > 0 ? QVariant(total.sum / total.numbers) : QVariant();
             return total.sum;
         }
         return column >= 0 && column < row.values.size() ? row.values.at(column) : QVariant();

@@ -56,7 +56,9 @@ private:
     struct Total
     {
         double sum = 0.0;
+        // Values that are not null, and those of them that are numbers.
         int count = 0;
+        int numbers = 0;
     };
 
     bool readRows(NCReportDataSource *source);

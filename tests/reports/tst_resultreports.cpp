@@ -659,6 +659,9 @@ void TestResultReports::printedTotals_data()
     const QString bjorn = num(ReportSeedSchool::bjorn);
     const QString ann = num(ReportSeedSchool::ann);
     const QString winter = num(ReportSeedSchool::winterTest);
+    // The brass class's teacher obrien and its students ann, bjorn and cara.
+    QTest::newRow("1 the brass class")
+        << "type=1 class=" + num(ReportSeedSchool::brassClass) << "Users:" << "Users: 4";
     // bjorn: topic 201 5 asked, 1 right, 5 parts 1 right, 45 s; topic 202
     // 4/4, 8/8, 30 s. 5 of 9 is 55.6%, 9 of 13 parts 69.2%, 75 s.
     QTest::newRow("9 one student's topics")

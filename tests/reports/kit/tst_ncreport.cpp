@@ -372,7 +372,7 @@ Bob&#9;</datasource></datasources>
 
 // A footer's expressions read the group's sums as T, whatever columns its
 // aggregate fields name; a column without numbers totals 0 and one with a
-// blank cell counts the rest. A report without rows shows its no-rows band.
+// blank cell averages the rest; a count counts names too. A report without rows shows its no-rows band.
 void TestNCReport::footersTotalEveryColumn()
 {
     const QString xml = QStringLiteral(R"xml(<report>
@@ -383,6 +383,7 @@ void TestNCReport::footersTotalEveryColumn()
       <footer height="6">
         <field x="0" y="0" width="80" height="6" expression="'sum ' + T.S + ' of ' + T.M + ', ' + T.NAME + ', ' + T.NONE"/>
         <field x="90" y="0" width="30" height="6" column="M" aggregate="avg" type="number" format="1"/>
+        <field x="130" y="0" width="30" height="6" column="NAME" aggregate="count" type="number" format="0"/>
       </footer>
     </group>
   </groups>
@@ -399,6 +400,9 @@ void TestNCReport::footersTotalEveryColumn()
     QVERIFY2(texts.contains(QStringLiteral("sum 5 of 4, 0, undefined")), qPrintable(texts.join('|')));
     QVERIFY(texts.contains(QStringLiteral("1.0")));
     QVERIFY(texts.contains(QStringLiteral("4.0")));
+    // The names are counted, though no number.
+    QVERIFY2(texts.contains(QStringLiteral("2")), qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("1")));
     QVERIFY(!texts.contains(QStringLiteral("Nothing")));
 
     PreviewRun empty(QString(xml).replace(QStringLiteral("@ROWS@"), QStringLiteral("G\tNAME\tS\tM\n")));
