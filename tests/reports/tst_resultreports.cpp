@@ -723,7 +723,12 @@ void TestResultReports::printedHeadings_data()
                + num(ReportSeedSchool::earCourse) + " attempt=3 num=1"
         << QStringList{"Student: Eve Attempt: #1"};
     QTest::newRow("23 one student")
-        << "type=23 user=" + num(ReportSeedSchool::eve) << QStringList{"Student: Eve Dates: All"};
+        << "type=23 user=" + num(ReportSeedSchool::eve)
+        << QStringList{"Student: Eve Dates: All",
+                       "Attempts: Every attempt, unfinished ones of all questions"};
+    QTest::newRow("23 completed attempts")
+        << "type=23 user=" + num(ReportSeedSchool::eve) + " completed=1"
+        << QStringList{"Attempts: Completed attempts only"};
 }
 
 // Each heading names the choices that narrowed the report, the cut-off with
