@@ -20,6 +20,27 @@ function formatTime(value) {
     var seconds = v % 60;
     return Math.floor(v / 60) + ":" + (seconds < 10 ? "0" : "") + Math.floor(seconds);
 }
+function formatDuration(value) {
+    var v = Math.floor(value ? value : 0);
+    if (v <= 0)
+        return "";
+    var hours = Math.floor(v / 3600);
+    var minutes = Math.floor(v / 60) % 60;
+    var seconds = v % 60;
+    var rest = (seconds < 10 ? ":0" : ":") + seconds;
+    if (hours == 0)
+        return minutes + rest;
+    return hours + (minutes < 10 ? ":0" : ":") + minutes + rest;
+}
+function fraction(part, whole) {
+    return null0(part) + " / " + null0(whole);
+}
+function percent(part, whole) {
+    var w = whole ? whole : 0;
+    if (!(w > 0))
+        return "";
+    return Math.floor(100 * null0(part) / w + 0.5) + "%";
+}
 function formatTimes(value, limit, separator) {
     var l = limit ? limit : 0;
     var s = separator ? separator : "\n";
@@ -77,6 +98,7 @@ function null0(value) {
 const char *const reportScriptWarmUps[] = {
     "korvel.formatTime(68)",          "korvel.formatTime()",
     "korvel.formatTimeRemaining(+0,+0)", "korvel.formatAttemptResult(2,2)",
+    "korvel.formatDuration(3700)",    "korvel.percent(1,3)",
     "011",                            ".0",
     "if (true) 1; else ;"};
 

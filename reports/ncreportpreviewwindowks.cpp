@@ -21,6 +21,7 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QToolBar>
 
@@ -328,9 +329,11 @@ void NCReportPreviewWindowKS::print()
         printPages(&printer);
 }
 
-void NCReportPreviewWindowKS::printPages(QPrinter *printer)
+bool NCReportPreviewWindowKS::printPages(QPrinter *printer)
 {
-    QPainter painter(printer);
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
     const double scale = printer->resolution() / previewMmPerInch / NCReportOutput::unitsPerMm;
     bool first = true;
     for (int i = 0; i < pageCount(); ++i) {
@@ -350,6 +353,7 @@ void NCReportPreviewWindowKS::printPages(QPrinter *printer)
         painter.drawPicture(0, 0, picture);
         painter.restore();
     }
+    return painter.end();
 }
 
 void NCReportPreviewWindowKS::printPDF()
@@ -362,17 +366,17 @@ void NCReportPreviewWindowKS::printPDF()
         return;
     setEnabled(false);
     m_lastDirectory = QFileInfo(fileName).absolutePath();
+    // The file holds the pages shown, not a second run of the report, whose
+    // queries could read other rows by now.
     QString failure;
-    if (m_report) {
+    {
         TOverrideCursor wait(Qt::WaitCursor);
-        if (!m_report->runReportToPDF(fileName))
-            failure = m_report->lastErrorMsg();
-    } else {
         QPrinter printer(QPrinter::ScreenResolution);
         preparePrinter(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(fileName);
-        printPages(&printer);
+        if (!printPages(&printer))
+            failure = tr("The PDF file %1 cannot be written.").arg(fileName);
     }
     setEnabled(true);
     // A PDF that could not be written is said, not passed over.
@@ -403,6 +407,27 @@ void NCReportPreviewWindowKS::printCSV()
 void NCReportPreviewWindowKS::closeEvent(QCloseEvent *event)
 {
     event->accept();
+}
+
+// The first showing, once the layout has given the view its width.
+void NCReportPreviewWindowKS::showEvent(QShowEvent *event)
+{
+    TKorvelForm::showEvent(event);
+    if (m_fitted || !m_output)
+        return;
+    m_fitted = true;
+    fitPageWidth();
+}
+
+// A vertical scroll bar is reckoned in, which a page taller than the view
+// shows.
+void NCReportPreviewWindowKS::fitPageWidth()
+{
+    const int width = m_scrollArea->viewport()->width()
+        - m_scrollArea->verticalScrollBar()->sizeHint().width();
+    const double zoom = m_pageContainer->zoomForWidth(width);
+    if (zoom > 0.0)
+        setZoom(int(zoom * 100.0));
 }
 
 void NCReportPreviewWindowKS::retranslate() {}

@@ -17,8 +17,10 @@ class TReportRun;
 
 // The modal window that shows a report's pages, zoomed, one at a time, and
 // prints them, saves them as PDF or exports the report's rows as CSV. With
-// a report run, printing and PDF run the report again into the printer or
-// file; without one the stored pages are printed.
+// a report run, printing runs the report again into the printer; without
+// one the stored pages are printed. The PDF file always holds the pages
+// shown. The window opens at the zoom item that fits the page's width into
+// its view.
 class NCReportPreviewWindowKS : public TKorvelForm
 {
     Q_OBJECT
@@ -40,7 +42,8 @@ public:
     int pageCount() const;
     NCReportPreviewPageContainer *pageContainer() const { return m_pageContainer; }
     // Prints the stored pages in the printer's range.
-    void printPages(QPrinter *printer);
+    // False when the printer (a PDF file among them) cannot be written.
+    bool printPages(QPrinter *printer);
 
 public slots:
     void print();
@@ -60,6 +63,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void retranslate() override;
 
 private slots:
@@ -72,10 +76,12 @@ private:
     void updateActions();
     void scrollToTop();
     void preparePrinter(QPrinter &printer) const;
+    void fitPageWidth();
 
     NCReportPreviewScrollAreaKS *m_scrollArea;
     NCReportPreviewPageContainer *m_pageContainer;
     int m_currentPage = 1;
+    bool m_fitted = false;
     // Guarded: the output may also be a child of the report run.
     QPointer<NCReportPreviewOutput> m_output;
     QPointer<TReportRun> m_report;

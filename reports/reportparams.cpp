@@ -893,6 +893,12 @@ void TReportParams::prepareActivitySummary()
             reportParameters.insert(QStringLiteral("className"), classText);
         else
             reportParameters.insert(QStringLiteral("loginName"), userText);
+        // Which test and course attempts the summary counts, and how.
+        reportParameters.insert(QStringLiteral("attempts"),
+                                completedOnly ? tr("Completed attempts only")
+                                : incompleteUse == 1
+                                    ? tr("Every attempt, unfinished ones of all questions")
+                                    : tr("Every attempt, unfinished ones of those attempted"));
     }
     hiddenColumns << QStringLiteral("CLASS_NUM") << QStringLiteral("USER_NUM")
                   << QStringLiteral("SYLLABUS_NUM") << QStringLiteral("TOPIC_NUM")

@@ -15,11 +15,11 @@
 
 namespace {
 
-// The whole-number part of the grid's two-decimal percentage: the decimals
-// are dropped, not rounded.
+// The grid's two-decimal percentage rounded to a whole one, halves up, as
+// the reports round theirs.
 QString wholePercentText(const QString &twoDecimals)
 {
-    return QStringLiteral("%1%").arg(twoDecimals.section(QLatin1Char('.'), 0, 0));
+    return QStringLiteral("%1%").arg(qRound(twoDecimals.toDouble()));
 }
 
 // The test runners show a test's results in this form.

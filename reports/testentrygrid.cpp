@@ -127,6 +127,7 @@ void TTestEntryGrid::setScoreDisplay(int scoreDisplay)
     setHeaderItem(3, tr("Minutes"), entryGridFixedWidth, entryGridCentred);
     setQuestionHeaders(m_questionScoreColumn, true, scoreDisplay == 2, true);
     setScoreHeaders(m_detailedScoreColumn, true, scoreDisplay == 2);
+    m_plainScore = scoreDisplay == 2;
 }
 
 void TTestEntryGrid::fill(int scoreDisplay)
@@ -188,7 +189,8 @@ void TTestEntryGrid::fill(int scoreDisplay)
             table->setItem(row, m_questionPercentColumn, percentItem(correctMarks, marks, false));
         if (m_detailedScoreColumn >= 0)
             table->setItem(row, m_detailedScoreColumn,
-                           fractionItem(complexCorrect, complexTotal, false));
+                           m_plainScore ? fractionItem(correct, attempted, false)
+                                        : fractionItem(complexCorrect, complexTotal, false));
         if (m_detailedMarksColumn >= 0)
             table->setItem(row, m_detailedMarksColumn, fractionItem(complexMarks, marks, false));
         if (m_detailedPercentColumn >= 0)
@@ -224,7 +226,8 @@ void TTestEntryGrid::fill(int scoreDisplay)
     questionPercentText = setTotal(m_questionPercentColumn,
                                    percentItem(totals.correctMarks, totals.marks, false));
     setTotal(m_detailedScoreColumn,
-             fractionItem(totals.complexCorrect, totals.complexTotal, false));
+             m_plainScore ? fractionItem(totals.correct, totals.attempted, false)
+                          : fractionItem(totals.complexCorrect, totals.complexTotal, false));
     setTotal(m_detailedMarksColumn, fractionItem(totals.complexMarks, totals.marks, false));
     detailedPercentText = setTotal(m_detailedPercentColumn,
                                    percentItem(totals.complexMarks, totals.marks, false));

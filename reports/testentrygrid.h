@@ -36,6 +36,10 @@ private:
     int m_questionMarksColumn = -1;
     int m_questionPercentColumn = -1;
     int m_detailedScoreColumn = -1;
+    // The score shown alone, headed "Score", counts questions: the parts of
+    // the detailed score are of each topic's kind (beats, notes, chords)
+    // and do not add up across entries.
+    bool m_plainScore = false;
     int m_detailedMarksColumn = -1;
     int m_detailedPercentColumn = -1;
 };

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // True when the catalogue query, with the names bound, delivers a row.
@@ -130,9 +132,15 @@ bool guardUpgradeStatement(TFbStatement &catalogue, QString &statement, bool &in
         statement.prepend(QLatin1String("UPDATE OR "));
         return true;
     }
-    for (const char *prefix : {"CREATE PROCEDURE", "ALTER PROCEDURE"}) {
-        if (statement.startsWith(QLatin1String(prefix))) {
-            statement.replace(0, int(qstrlen(prefix)), QLatin1String("CREATE OR ALTER PROCEDURE"));
+    // A package may run again and bring a routine's new text.
+    const std::pair<const char *, const char *> routines[] = {
+        {"CREATE PROCEDURE", "CREATE OR ALTER PROCEDURE"},
+        {"ALTER PROCEDURE", "CREATE OR ALTER PROCEDURE"},
+        {"CREATE FUNCTION", "CREATE OR ALTER FUNCTION"},
+        {"ALTER FUNCTION", "CREATE OR ALTER FUNCTION"}};
+    for (const auto &routine : routines) {
+        if (statement.startsWith(QLatin1String(routine.first))) {
+            statement.replace(0, int(qstrlen(routine.first)), QLatin1String(routine.second));
             return true;
         }
     }

@@ -38,6 +38,7 @@ QVector<NCReportItem *> NCReportDef::fieldItems()
         collectFields(group.footer, fields);
     }
     collectFields(detail, fields);
+    collectFields(noRows, fields);
     collectFields(pageFooter, fields);
     return fields;
 }

@@ -15,8 +15,9 @@ class NCReportDataSource;
 
 // A report definition as NCReportDefReader reads it: paper, declared
 // parameters, data sources by id (children of the definition), the page
-// header and footer, the groups from the outermost in, and the detail band
-// with the id of the data source whose rows it shows.
+// header and footer, the groups from the outermost in, the detail band
+// with the id of the data source whose rows it shows, and the band shown
+// in place of the rows when there are none.
 class NCReportDef : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     NCReportBand pageFooter;
     QVector<NCReportGroup> groups;
     NCReportBand detail;
+    NCReportBand noRows;
     QString detailDataSource;
 
     // The data-source table by id. A source taken out of it stays a child

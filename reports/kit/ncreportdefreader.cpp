@@ -34,8 +34,10 @@ private:
     void readDataSource();
     void readGroups();
     void readGroup();
-    void readBand(NCReportBand &band);
-    void readItem(NCReportBand &band);
+    // totals: whether the band is a group footer, the one band whose
+    // fields may total their column.
+    void readBand(NCReportBand &band, bool totals = false);
+    void readItem(NCReportBand &band, bool totals);
     double length(const QString &name, double fallback);
     bool flag(const QString &name, bool fallback);
     QString text(const QString &name) const;
@@ -97,6 +99,8 @@ void ReportDefinitionReader::readReport()
             readBand(m_definition->pageHeader);
         else if (element == QLatin1String("pageFooter"))
             readBand(m_definition->pageFooter);
+        else if (element == QLatin1String("noRows"))
+            readBand(m_definition->noRows);
         else if (element == QLatin1String("groups"))
             readGroups();
         else if (element == QLatin1String("detail")) {
@@ -211,21 +215,21 @@ void ReportDefinitionReader::readGroup()
         if (m_xml.name() == QLatin1String("header"))
             readBand(group.header);
         else if (m_xml.name() == QLatin1String("footer"))
-            readBand(group.footer);
+            readBand(group.footer, true);
         else
             fail(tr("Unknown group element %1.").arg(m_xml.name().toString()));
     }
     m_definition->groups.append(group);
 }
 
-void ReportDefinitionReader::readBand(NCReportBand &band)
+void ReportDefinitionReader::readBand(NCReportBand &band, bool totals)
 {
     band.height = length(QStringLiteral("height"), 0.0);
     while (m_error.isEmpty() && m_xml.readNextStartElement())
-        readItem(band);
+        readItem(band, totals);
 }
 
-void ReportDefinitionReader::readItem(NCReportBand &band)
+void ReportDefinitionReader::readItem(NCReportBand &band, bool totals)
 {
     NCReportItem item;
     const QStringRef element = m_xml.name();
@@ -300,6 +304,11 @@ void ReportDefinitionReader::readItem(NCReportBand &band)
         item.aggregate = NCReportItem::AverageAggregate;
     else if (!aggregate.isEmpty() && aggregate != QLatin1String("none"))
         fail(tr("Unknown total %1.").arg(aggregate));
+    // Only a group's footer closes rows to total.
+    if (item.aggregate != NCReportItem::NoAggregate && !totals)
+        fail(tr("A total stands outside a group footer."));
+    if (item.aggregate != NCReportItem::NoAggregate && item.source != NCReportItem::ColumnSource)
+        fail(tr("A total names no column."));
     m_xml.skipCurrentElement();
     band.items.append(item);
 }
@@ -353,7 +362,7 @@ void ReportDefinitionReader::checkBands()
     const NCReportPageOptions &page = m_definition->pageOptions;
     const double room = page.pageSizeMm().height() - page.topMargin - page.bottomMargin
         - m_definition->pageHeader.height - m_definition->pageFooter.height;
-    double groupBands = m_definition->detail.height;
+    double groupBands = qMax(m_definition->detail.height, m_definition->noRows.height);
     for (const NCReportGroup &group : m_definition->groups)
         groupBands = qMax(groupBands, qMax(group.header.height, group.footer.height));
     if (room <= 0.0 || groupBands > room)

@@ -72,6 +72,8 @@ public:
         row = engine.newObject();
         engine.globalObject().setProperty(QStringLiteral("D"), row);
         engine.globalObject().setProperty(QStringLiteral("P"), engine.newObject());
+        totals = engine.newObject();
+        engine.globalObject().setProperty(QStringLiteral("T"), totals);
     }
 
     QScriptValue scriptValue(const QVariant &value);
@@ -81,6 +83,7 @@ public:
 
     QScriptEngine engine;
     QScriptValue row;
+    QScriptValue totals;
     // Destroyed before the engine, from which it takes itself off.
     EvaluationLimit limit{&engine};
 };
@@ -161,6 +164,12 @@ void NCReportEvaluator::setRow(const QStringList &columns, const QVector<QVarian
 {
     for (int i = 0; i < columns.size() && i < values.size(); ++i)
         m_engine->row.setProperty(columns.at(i), m_engine->scriptValue(values.at(i)));
+}
+
+void NCReportEvaluator::setTotals(const QStringList &columns, const QVector<QVariant> &sums)
+{
+    for (int i = 0; i < columns.size() && i < sums.size(); ++i)
+        m_engine->totals.setProperty(columns.at(i), m_engine->scriptValue(sums.at(i)));
 }
 
 void NCReportEvaluator::setPage(int page, int pageCount)

@@ -13,7 +13,8 @@
 // report's parameters (the object P) and each row before the row's
 // expressions (the object D: one property per column, integers and decimals
 // as numbers, dates as dates, NULL as null), and the page number and count
-// (PAGE, PAGES). The engine stays inside: only this class's source sees
+// (PAGE, PAGES); a group footer's expressions also read the group's sums
+// (the object T: one number per column, 0 where no row held one). The engine stays inside: only this class's source sees
 // the script headers. Definitions come from packs and imports, so a script
 // that reaches more than MostSteps statements or runs longer than
 // MostMilliseconds is stopped, and every later script of the evaluator
@@ -41,6 +42,7 @@ public:
 
     void setParameters(const QMap<QString, QVariant> &parameters);
     void setRow(const QStringList &columns, const QVector<QVariant> &values);
+    void setTotals(const QStringList &columns, const QVector<QVariant> &sums);
     void setPage(int page, int pageCount);
 
 private:

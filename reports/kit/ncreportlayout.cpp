@@ -65,7 +65,7 @@ int NCReportLayout::run(NCReportOutput *output, int pageCount)
     m_totals.clear();
     for (const NCReportGroup &group : m_definition->groups) {
         m_groupColumns.append(columnOf(group.column));
-        m_totals.append(QVector<Total>(group.footer.items.size()));
+        m_totals.append(QVector<Total>(m_columns.size()));
     }
     const bool read = readRows(source);
     source->close();
@@ -110,6 +110,8 @@ bool NCReportLayout::readRows(NCReportDataSource *source)
     }
     if (haveRow)
         closeGroups(0, previous);
+    else
+        placeBand(m_definition->noRows, previous);
     finishPage(previous);
     return !stopped();
 }
@@ -124,7 +126,7 @@ void NCReportLayout::openGroups(int first, const Row &row)
             startPage(row);
         }
         m_totals[g].fill(Total());
-        placeBand(group.header, row, g);
+        placeBand(group.header, row);
     }
 }
 
@@ -134,19 +136,24 @@ void NCReportLayout::closeGroups(int first, const Row &row)
         placeBand(m_definition->groups.at(g).footer, row, g);
 }
 
+// Every column is totalled for every group, so that a footer's expressions
+// can reach any total (T) and not only its aggregate fields'. A value that
+// reads as no number (a date, a name) is counted but not added.
 void NCReportLayout::addToTotals(const Row &row)
 {
-    for (int g = 0; g < m_totals.size(); ++g) {
-        const QVector<NCReportItem> &items = m_definition->groups.at(g).footer.items;
-        for (int i = 0; i < items.size(); ++i) {
-            const NCReportItem &item = items.at(i);
-            if (item.aggregate == NCReportItem::NoAggregate)
-                continue;
-            const int column = columnOf(item.text);
-            if (column < 0 || row.values.at(column).isNull())
-                continue;
-            m_totals[g][i].sum += row.values.at(column).toDouble();
-            ++m_totals[g][i].count;
+    for (int column = 0; column < m_columns.size(); ++column) {
+        const QVariant &value = row.values.at(column);
+        if (value.isNull())
+            continue;
+        bool number = false;
+        const double amount = value.toDouble(&number);
+        for (QVector<Total> &totals : m_totals) {
+            Total &total = totals[column];
+            ++total.count;
+            if (number) {
+                total.sum += amount;
+                ++total.numbers;
+            }
         }
     }
 }
@@ -189,12 +196,11 @@ void NCReportLayout::drawBand(const NCReportBand &band, double top, const Row &r
 {
     if (!m_painter || band.isEmpty())
         return;
-    for (int i = 0; i < band.items.size(); ++i)
-        drawItem(band.items.at(i), i, top, row, group);
+    for (const NCReportItem &item : band.items)
+        drawItem(item, top, row, group);
 }
 
-void NCReportLayout::drawItem(const NCReportItem &item, int index, double top, const Row &row,
-                              int group)
+void NCReportLayout::drawItem(const NCReportItem &item, double top, const Row &row, int group)
 {
     const QPointF origin(m_paper.leftMargin, top);
     if (item.kind == NCReportItem::Line) {
@@ -206,7 +212,7 @@ void NCReportLayout::drawItem(const NCReportItem &item, int index, double top, c
     }
     const QString text = item.kind == NCReportItem::Label
         ? item.text
-        : formatted(item, fieldValue(item, index, row, group));
+        : formatted(item, fieldValue(item, row, group));
     if (text.isEmpty())
         return;
     const QRectF rectMm = item.rect.translated(origin);
@@ -233,20 +239,21 @@ void NCReportLayout::drawItem(const NCReportItem &item, int index, double top, c
     m_output->addText(shown, rectMm);
 }
 
-QVariant NCReportLayout::fieldValue(const NCReportItem &item, int index, const Row &row,
-                                    int group)
+QVariant NCReportLayout::fieldValue(const NCReportItem &item, const Row &row, int group)
 {
     switch (item.source) {
     case NCReportItem::ColumnSource: {
+        const int column = columnOf(item.text);
         if (group >= 0 && item.aggregate != NCReportItem::NoAggregate) {
-            const Total &total = m_totals.at(group).at(index);
+            if (column < 0)
+                return QVariant();
+            const Total &total = m_totals.at(group).at(column);
             if (item.aggregate == NCReportItem::CountAggregate)
                 return total.count;
             if (item.aggregate == NCReportItem::AverageAggregate)
-                return total.count > 0 ? QVariant(total.sum / total.count) : QVariant();
+                return total.numbers > 0 ? QVariant(total.sum / total.numbers) : QVariant();
             return total.sum;
         }
-        const int column = columnOf(item.text);
         return column >= 0 && column < row.values.size() ? row.values.at(column) : QVariant();
     }
     case NCReportItem::ParameterSource:
@@ -256,6 +263,8 @@ QVariant NCReportLayout::fieldValue(const NCReportItem &item, int index, const R
             m_evaluator->setRow(m_columns, row.values);
             m_boundRow = row.serial;
         }
+        if (group >= 0)
+            bindTotals(group);
         QString result;
         return m_evaluator->evaluate(item.text, result) ? QVariant(result) : QVariant();
     }
@@ -263,6 +272,17 @@ QVariant NCReportLayout::fieldValue(const NCReportItem &item, int index, const R
         return item.formatText.arg(QString::number(m_page), QString::number(m_pageCount));
     }
     return QVariant();
+}
+
+// A footer's expressions read its group's sums as T, 0 for a column without
+// a number in the group.
+void NCReportLayout::bindTotals(int group)
+{
+    const QVector<Total> &totals = m_totals.at(group);
+    QVector<QVariant> sums(totals.size());
+    for (int i = 0; i < totals.size(); ++i)
+        sums[i] = totals.at(i).sum;
+    m_evaluator->setTotals(m_columns, sums);
 }
 
 QString NCReportLayout::formatted(const NCReportItem &item, const QVariant &value) const

@@ -56,19 +56,23 @@ private:
     struct Total
     {
         double sum = 0.0;
+        // Values that are not null, and those of them that are numbers.
         int count = 0;
+        int numbers = 0;
     };
 
     bool readRows(NCReportDataSource *source);
     void openGroups(int first, const Row &row);
     void closeGroups(int first, const Row &row);
     void addToTotals(const Row &row);
+    void bindTotals(int group);
     void startPage(const Row &row);
     void finishPage(const Row &row);
+    // group: the group whose totals a footer shows, -1 for any other band.
     void placeBand(const NCReportBand &band, const Row &row, int group = -1);
     void drawBand(const NCReportBand &band, double top, const Row &row, int group);
-    void drawItem(const NCReportItem &item, int index, double top, const Row &row, int group);
-    QVariant fieldValue(const NCReportItem &item, int index, const Row &row, int group);
+    void drawItem(const NCReportItem &item, double top, const Row &row, int group);
+    QVariant fieldValue(const NCReportItem &item, const Row &row, int group);
     QString formatted(const NCReportItem &item, const QVariant &value) const;
     int columnOf(const QString &name) const;
     QFont font(const NCReportItem &item);
@@ -85,6 +89,7 @@ private:
     QStringList m_columns;
     QHash<QString, int> m_columnIndex;
     QVector<int> m_groupColumns;
+    // Per group, per column of the data source.
     QVector<QVector<Total>> m_totals;
     QHash<QString, QFont> m_fonts;
     int m_page = 0;

@@ -51,6 +51,15 @@ QSize NCReportPreviewPageContainer::sizeHint() const
                  qCeil(mm.height() * pixelsPerMm()) + pageShadowPixels);
 }
 
+double NCReportPreviewPageContainer::zoomForWidth(int pixels) const
+{
+    if (!m_output)
+        return 0.0;
+    const double sheet = m_output->pageOptions().pageSizeMm().width() * logicalDpiX()
+        / reportScreenMmPerInch;
+    return sheet > 0.0 ? (pixels - pageShadowPixels) / sheet : 0.0;
+}
+
 void NCReportPreviewPageContainer::paintEvent(QPaintEvent *)
 {
     if (!m_output || !m_havePicture)

@@ -26,6 +26,9 @@ public:
     void setZoomFactor(double zoom);
 
     QSize sizeHint() const override;
+    // The zoom at which the sheet and its shadow are the width given, 0
+    // without an output.
+    double zoomForWidth(int pixels) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -13,8 +13,10 @@
    USER_REPORT_NAME (the placeholder texts stand for a missing name);
    PERCENTAGE above 0 keeps the rows scoring at least that percentage, below
    0 those scoring less than its absolute value, 0 every row; DETAILED 1
-   scores by the detailed (complex) counts, 0 by the questions. Minutes are
-   rounded up from 59 seconds on, as the Home page counts them.
+   scores by the detailed (complex) counts, 0 by the questions. A score is
+   of the questions attempted, rounded to the nearest whole percent (a half
+   up), as the test reports round theirs. Minutes are rounded up from 59
+   seconds on, as the Home page counts them.
 
    The reports go student by student, in the order of their numbers, and
    add up each student's results of the date range apart (the index on
@@ -34,6 +36,16 @@ BEGIN
     RETURN LOGIN_NAME;
   RETURN COALESCE(NULLIF(TRIM(LAST_NAME), ''), LAST_NAME_TEXT) || ', '
     || COALESCE(NULLIF(TRIM(FIRST_NAME), ''), FIRST_NAME_TEXT);
+END^
+
+/* PART as a whole percentage of WHOLE, halves rounded up; 0 of nothing. */
+CREATE FUNCTION PRAC_PERCENT (PART BIGINT, WHOLE BIGINT)
+RETURNS INTEGER
+AS
+BEGIN
+  IF (COALESCE(WHOLE, 0) <= 0) THEN
+    RETURN 0;
+  RETURN (PART * 200 + WHOLE) / (WHOLE * 2);
 END^
 
 /* Whether a row's score passes the percentage cut-off. */
@@ -106,8 +118,8 @@ BEGIN
              :COMPLEX_CORRECT, :TIME_SPENT_MSECS, :FIRST_DATE, :LAST_DATE
     DO
     BEGIN
-      PRAC_PERCENTAGE = IIF(PRAC_ATTEMPTED > 0, PRAC_CORRECT * 100 / PRAC_ATTEMPTED, 0);
-      COMPLEX_PERCENTAGE = IIF(COMPLEX_TOTAL > 0, COMPLEX_CORRECT * 100 / COMPLEX_TOTAL, 0);
+      PRAC_PERCENTAGE = PRAC_PERCENT(PRAC_CORRECT, PRAC_ATTEMPTED);
+      COMPLEX_PERCENTAGE = PRAC_PERCENT(COMPLEX_CORRECT, COMPLEX_TOTAL);
       TIME_SPENT_MINUTES = (TIME_SPENT_MSECS + 59000) / 60000;
       IF (PRAC_PERCENTAGE_PASSES(PERCENTAGE, IIF(COALESCE(DETAILED, 0) <> 0,
                                                  COMPLEX_PERCENTAGE, PRAC_PERCENTAGE)) = 1) THEN
@@ -225,8 +237,8 @@ BEGIN
              :COMPLEX_TOTAL, :COMPLEX_CORRECT, :TIME_SPENT_MSECS, :FIRST_DATE, :LAST_DATE
     DO
     BEGIN
-      PRAC_PERCENTAGE = IIF(PRAC_ATTEMPTED > 0, PRAC_CORRECT * 100 / PRAC_ATTEMPTED, 0);
-      COMPLEX_PERCENTAGE = IIF(COMPLEX_TOTAL > 0, COMPLEX_CORRECT * 100 / COMPLEX_TOTAL, 0);
+      PRAC_PERCENTAGE = PRAC_PERCENT(PRAC_CORRECT, PRAC_ATTEMPTED);
+      COMPLEX_PERCENTAGE = PRAC_PERCENT(COMPLEX_CORRECT, COMPLEX_TOTAL);
       TIME_SPENT_MINUTES = (TIME_SPENT_MSECS + 59000) / 60000;
       IF (PRAC_PERCENTAGE_PASSES(PERCENTAGE, IIF(COALESCE(DETAILED, 0) <> 0,
                                                  COMPLEX_PERCENTAGE, PRAC_PERCENTAGE)) = 1) THEN

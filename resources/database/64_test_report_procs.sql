@@ -334,7 +334,8 @@ END^
    name and then the students' names: with a number, that test or course;
    else every one given to one of the student's classes or in which the
    student has a place. With a student, that student; else the students of
-   the class. */
+   the class; either way only the students it was given to (through a class
+   of theirs) or who have a place in it. */
 CREATE PROCEDURE RES_ASSIGNED_STUDENTS (TESTS SMALLINT, USER_NUM_IN INTEGER,
   COURSE_NUM_IN INTEGER, CLASS_NUM_IN INTEGER, APP_NUM_IN INTEGER, LOGIN_NAMES_ONLY SMALLINT,
   FIRST_NAME_TEXT VARCHAR(100), LAST_NAME_TEXT VARCHAR(100))
@@ -355,8 +356,7 @@ BEGIN
           AND (:USER_NUM_IN = 0 OR u.USER_NUM = :USER_NUM_IN)
           AND (:USER_NUM_IN > 0 OR u.USER_ACCESS = 0)
           AND USER_IN_CLASS(u.USER_NUM, u.CLASS_NUM, :CLASS_NUM_IN) = 1
-          AND (:COURSE_NUM_IN > 0
-               OR EXISTS (SELECT 1 FROM V_COURSE_USER cu
+          AND (EXISTS (SELECT 1 FROM V_COURSE_USER cu
                             WHERE cu.USER_NUM = u.USER_NUM
                               AND ((:TESTS <> 0 AND cu.TEST_NUM = c.COURSE_NUM)
                                    OR (:TESTS = 0 AND cu.COURSE_NUM = c.COURSE_NUM

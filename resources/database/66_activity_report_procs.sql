@@ -101,8 +101,8 @@ BEGIN
              :LAST_DATE
     DO
     BEGIN
-      PRAC_PERCENTAGE = IIF(PRAC_ATTEMPTED > 0, PRAC_CORRECT * 100 / PRAC_ATTEMPTED, 0);
-      COMPLEX_PERCENTAGE = IIF(COMPLEX_TOTAL > 0, COMPLEX_CORRECT * 100 / COMPLEX_TOTAL, 0);
+      PRAC_PERCENTAGE = PRAC_PERCENT(PRAC_CORRECT, PRAC_ATTEMPTED);
+      COMPLEX_PERCENTAGE = PRAC_PERCENT(COMPLEX_CORRECT, COMPLEX_TOTAL);
       TIME_SPENT_MINUTES = (TIME_SPENT_MSECS + 59000) / 60000;
       IF (PRAC_PERCENTAGE_PASSES(PERCENTAGE, IIF(COALESCE(DETAILED, 0) <> 0,
                                                  COMPLEX_PERCENTAGE, PRAC_PERCENTAGE)) = 1) THEN
@@ -137,8 +137,8 @@ BEGIN
       FROM RES_PRAC_USER_SYLLABI(:USER_NUM, :APP_NUM_IN, :DATE_FROM, :DATE_TO, 0) p
       INTO :SYLLABI, :PRAC_ATTEMPTED, :PRAC_CORRECT, :COMPLEX_TOTAL, :COMPLEX_CORRECT,
            :TIME_SPENT_MSECS, :FIRST_DATE, :LAST_DATE;
-    PRAC_PERCENTAGE = IIF(PRAC_ATTEMPTED > 0, PRAC_CORRECT * 100 / PRAC_ATTEMPTED, 0);
-    COMPLEX_PERCENTAGE = IIF(COMPLEX_TOTAL > 0, COMPLEX_CORRECT * 100 / COMPLEX_TOTAL, 0);
+    PRAC_PERCENTAGE = PRAC_PERCENT(PRAC_CORRECT, PRAC_ATTEMPTED);
+    COMPLEX_PERCENTAGE = PRAC_PERCENT(COMPLEX_CORRECT, COMPLEX_TOTAL);
     TIME_SPENT_MINUTES = (TIME_SPENT_MSECS + 59000) / 60000;
     IF (SYLLABI > 0
         AND PRAC_PERCENTAGE_PASSES(PERCENTAGE, IIF(COALESCE(DETAILED, 0) <> 0,
@@ -227,7 +227,10 @@ END^
 
 /* A student's activity in the date range: a row per topic practised
    (ACTIVITY_TYPE 1, ACTIVITY_COUNT the days), per test (2) and per course
-   (3) with the number of attempts, their time and scores; COMPLETED_ONLY
+   (3) with the number of attempts, their time and scores (a test's in
+   marks); tests and courses numbered in the reserved range (the placement
+   test, the topics' lessons) are left out, as the other reports leave them
+   out; COMPLETED_ONLY
    counts only completed test and course attempts, INCOMPLETE_USE scores
    unfinished test attempts as the test reports do. */
 CREATE PROCEDURE RES_USER_ACTIVITY_SUMMARY (USER_NUM_IN INTEGER, APP_NUM_IN INTEGER,
@@ -292,6 +295,7 @@ BEGIN
                                            :DATE_TO, :COMPLETED_ONLY, 0, 0, 0, 0,
                                            :INCOMPLETE_USE) a ON 1 = 1
         WHERE cu.USER_NUM = :USER_NUM AND (:APP_NUM_IN = 0 OR c.APP_NUM = :APP_NUM_IN)
+          AND c.COURSE_NUM NOT BETWEEN 900000 AND 999999
           AND a.ATTEMPT_NUM IS NOT NULL
         GROUP BY c.COURSE_NUM, c.COURSE_NAME
         ORDER BY UPPER(c.COURSE_NAME), c.COURSE_NUM
@@ -300,6 +304,11 @@ BEGIN
            :LATEST_TIMESTAMP
   DO
   BEGIN
+    /* A test's figures are its marks, of all its questions or of those
+       attempted as INCOMPLETE_USE says, so that its correct count and its
+       score are of the same whole. */
+    ATTEMPTED = MARKS;
+    CORRECT = MARKS_RIGHT;
     SCORE_PERCENTAGE = RESULT_PERCENTAGE(MARKS_RIGHT, MARKS);
     SUSPEND;
   END
@@ -313,6 +322,7 @@ BEGIN
         JOIN G_COURSE c ON c.COURSE_NUM = cu.COURSE_NUM
         LEFT JOIN RES_COURSE_ATTEMPT_SCORES(cu.COURSE_USER_NUM, cu.COURSE_NUM) a ON 1 = 1
         WHERE cu.USER_NUM = :USER_NUM AND cu.TEST_NUM IS NULL
+          AND c.COURSE_NUM NOT BETWEEN 900000 AND 999999
           AND (:APP_NUM_IN = 0 OR c.APP_NUM = :APP_NUM_IN)
           AND a.COURSE_ATTEMPT_NUM IS NOT NULL
           AND (COALESCE(:COMPLETED_ONLY, 0) = 0 OR a.COMPLETED = 1)
@@ -411,6 +421,7 @@ BEGIN
                 JOIN V_COURSE_RESULT r ON r.COURSE_USER_NUM = cu.COURSE_USER_NUM
                 JOIN G_COURSE c ON c.COURSE_NUM = COALESCE(cu.TEST_NUM, cu.COURSE_NUM)
                 WHERE cu.USER_NUM = :USER_NUM AND r.RESULT_DATE IS NOT NULL
+                  AND c.COURSE_NUM NOT BETWEEN 900000 AND 999999
                   AND (:APP_NUM_IN = 0 OR c.APP_NUM = :APP_NUM_IN)
                 GROUP BY CAST(r.RESULT_DATE AS DATE), IIF(cu.TEST_NUM IS NULL, 3, 2),
                          c.COURSE_NAME, c.COURSE_NUM, r.COURSE_ATTEMPT_NUM) a

@@ -90,7 +90,11 @@ void TCourseInfoHome::showProgress(const TCourse &course)
     const int maximum = test ? questionCount(course) : course.entryCount();
     ui->latestAttempt->setVisible(attempts > 0);
     ui->latestAttempt->setText(tr("ATTEMPT %1").arg(attempts));
-    ui->labelProgress->setText(tr("Progress - Attempt %1").arg(attempts));
+    // A finished test attempt has a score; an open one, or a course, shows
+    // how far it has come.
+    const bool scored = test && attempts > 0 && course.attempts.last().completion != 0;
+    ui->labelProgress->setText(scored ? tr("Score - Attempt %1").arg(attempts)
+                                      : tr("Progress - Attempt %1").arg(attempts));
     const bool barShown = maximum > 0 && attempts > 0;
     ui->labelProgress->setVisible(barShown);
     ui->progressBar->setVisible(barShown);

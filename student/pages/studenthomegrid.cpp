@@ -374,8 +374,12 @@ void TStudentHomeGrid::showTestResults(const TCourse *test, int attemptNum)
                         fractionItem(result.correctMarks, entry.totalMarks, false));
         homeGridSetCell(table, i, columns.questionPercent,
                         percentItem(result.correctMarks, entry.totalMarks, false));
+        // A score shown alone counts questions, as the end-of-test grid's:
+        // the detailed parts are of each topic's kind and do not add up.
         homeGridSetCell(table, i, columns.score,
-                        fractionItem(result.complexCorrect, result.complexTotal, false));
+                        columns.plainScore
+                            ? fractionItem(result.correct, result.attempted, false)
+                            : fractionItem(result.complexCorrect, result.complexTotal, false));
         homeGridSetCell(table, i, columns.scoreMarks,
                         fractionItem(result.complexMarks, entry.totalMarks, false));
         homeGridSetCell(table, i, columns.scorePercent,
@@ -398,7 +402,9 @@ void TStudentHomeGrid::showTestResults(const TCourse *test, int attemptNum)
     homeGridSetTotal(*this, columns.questionPercent,
                      percentItem(sums.correctMarks, sums.totalMarks, false));
     homeGridSetTotal(*this, columns.score,
-                     fractionItem(sums.complexCorrect, sums.complexTotal, false));
+                     columns.plainScore
+                         ? fractionItem(sums.correct, sums.attempted, false)
+                         : fractionItem(sums.complexCorrect, sums.complexTotal, false));
     homeGridSetTotal(*this, columns.scoreMarks,
                      fractionItem(sums.complexMarks, sums.totalMarks, false));
     homeGridSetTotal(*this, columns.scorePercent,

@@ -32,6 +32,21 @@ void TestReportEvaluator::libraryFormats_data()
     row("korvel.formatTime(59.7)", QStringLiteral("0:59"));
     row("korvel.formatTime(600)", QStringLiteral("10:00"));
     row("formatTime(68)", QStringLiteral("1:08"));
+    // Totals: an hour and more as h:mm:ss, a score of the totals rounded
+    // to the nearest percent, halves up.
+    row("korvel.formatDuration(75)", QStringLiteral("1:15"));
+    row("korvel.formatDuration(3599)", QStringLiteral("59:59"));
+    row("korvel.formatDuration(3600)", QStringLiteral("1:00:00"));
+    row("korvel.formatDuration(37265.9)", QStringLiteral("10:21:05"));
+    row("korvel.formatDuration(0)", QString());
+    row("korvel.formatDuration(null)", QString());
+    row("korvel.fraction(10, 15)", QStringLiteral("10 / 15"));
+    row("korvel.fraction(null, 0)", QStringLiteral("0 / 0"));
+    row("korvel.percent(5, 9)", QStringLiteral("56%"));
+    row("korvel.percent(1, 8)", QStringLiteral("13%"));
+    row("korvel.percent(2, 3)", QStringLiteral("67%"));
+    row("korvel.percent(0, 15)", QStringLiteral("0%"));
+    row("korvel.percent(4, 0)", QString());
     row("korvel.formatTimes(68, 600)", QStringLiteral("1:08\n10:00"));
     row("korvel.formatTimes(68, 0)", QStringLiteral("1:08"));
     row("korvel.formatTimes(68, 600, ' / ')", QStringLiteral("1:08 / 10:00"));

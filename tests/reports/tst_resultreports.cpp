@@ -9,6 +9,7 @@
 #include "reports/reportparams.h"
 #include "reports/reportrun.h"
 #include "reports/reporttypelist.h"
+#include "support/filedialoganswer.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/modalwidget.h"
 #include "support/pdfwords.h"
@@ -19,12 +20,15 @@
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 // The practice, test, course and activity reports on a copy of the seed
@@ -45,9 +49,21 @@ private slots:
     void everyResultTypeHasADefinition();
     void printedFigures_data();
     void printedFigures();
+    void printedTotals_data();
+    void printedTotals();
+    void printedHeadings_data();
+    void printedHeadings();
+    void pdfHoldsThePreviewsRun();
+    void emptyReportSaysSo();
     void previewOnScreen();
+    void totalsPreviewOnScreen_data();
+    void totalsPreviewOnScreen();
 
 private:
+    // The PDF the preview window of the request's report saves, as its
+    // words; run is called while the preview is shown, before the save.
+    QVector<PdfWord> savedPdfWords(TReportParams *params, const std::function<void()> &run = {});
+
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<LoadedReportCatalogue> m_catalogue;
 };
@@ -69,6 +85,34 @@ QStringList queryRows(const QSqlDatabase &database, const QString &sql)
     if (!query.exec(sql))
         return {QStringLiteral("error ") + query.lastError().text()};
     return projectedRows(query, {});
+}
+
+// The words printed on the line of the first word that is label, left to
+// right, joined by blanks; empty when no word is label.
+QString printedLine(const QVector<PdfWord> &words, const QString &label)
+{
+    const auto found = std::find_if(words.cbegin(), words.cend(),
+                                    [&label](const PdfWord &word) {
+                                        return word.text.normalized(QString::NormalizationForm_KC)
+                                            == label;
+                                    });
+    if (found == words.cend())
+        return QString();
+    constexpr double sameLineMm = 1.0;
+    QVector<PdfWord> line;
+    for (const PdfWord &word : words) {
+        if (word.page == found->page
+            && qAbs(word.rectMm.center().y() - found->rectMm.center().y()) < sameLineMm)
+            line.append(word);
+    }
+    std::sort(line.begin(), line.end(), [](const PdfWord &a, const PdfWord &b) {
+        return a.rectMm.left() < b.rectMm.left();
+    });
+    QStringList texts;
+    for (const PdfWord &word : qAsConst(line))
+        texts.append(word.text);
+    // The font joins "ff" into one glyph, which pdftotext gives as such.
+    return texts.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace
@@ -120,13 +164,15 @@ void TestResultReports::figures_data()
     // Practice, summed per student from the base table.
     const QString practiceSums = QStringLiteral(
         "SELECT s.USER_NUM, SUM(s.PRAC_ATTEMPTED), SUM(s.PRAC_CORRECT), "
-        "SUM(s.PRAC_CORRECT) * 100 / SUM(s.PRAC_ATTEMPTED), SUM(s.COMPLEX_CORRECT) * 100 / "
-        "SUM(s.COMPLEX_EXPECTED), (SUM(s.TIME_SPENT_MSECS) + 59000) / 60000 FROM G_STATS s "
+        "(SUM(s.PRAC_CORRECT) * 200 + SUM(s.PRAC_ATTEMPTED)) / (2 * SUM(s.PRAC_ATTEMPTED)), "
+        "(SUM(s.COMPLEX_CORRECT) * 200 + SUM(s.COMPLEX_EXPECTED)) / (2 * "
+        "SUM(s.COMPLEX_EXPECTED)), (SUM(s.TIME_SPENT_MSECS) + 59000) / 60000 FROM G_STATS s "
         "JOIN G_USER u ON u.USER_NUM = s.USER_NUM WHERE %1 GROUP BY s.USER_NUM %2 ORDER BY 1");
     const QStringList overall{"USER_NUM",           "PRAC_ATTEMPTED",     "PRAC_CORRECT",
                               "PRAC_PERCENTAGE",    "COMPLEX_PERCENTAGE", "TIME_SPENT_MINUTES"};
     const QString annAll = join(ann, "20|13|65|63|3");
-    const QString bjornAll = join(bjorn, "9|5|55|69|2");
+    // 5 of 9 is 55.6%, rounded as the test reports round.
+    const QString bjornAll = join(bjorn, "9|5|56|69|2");
     const QString caraAll = join(cara, "20|18|90|85|5");
     const QString devAll = join(dev, "10|3|30|20|2");
     const QString eveAll = join(eve, "10|5|50|75|2");
@@ -163,8 +209,9 @@ void TestResultReports::figures_data()
 
     const QString syllabusSums = QStringLiteral(
         "SELECT s.USER_NUM, l.SYLLABUS_NUM, SUM(s.PRAC_ATTEMPTED), SUM(s.PRAC_CORRECT), "
-        "SUM(s.PRAC_CORRECT) * 100 / SUM(s.PRAC_ATTEMPTED), SUM(s.COMPLEX_CORRECT) * 100 / "
-        "SUM(s.COMPLEX_EXPECTED) FROM G_STATS s JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = "
+        "(SUM(s.PRAC_CORRECT) * 200 + SUM(s.PRAC_ATTEMPTED)) / (2 * SUM(s.PRAC_ATTEMPTED)), "
+        "(SUM(s.COMPLEX_CORRECT) * 200 + SUM(s.COMPLEX_EXPECTED)) / (2 * "
+        "SUM(s.COMPLEX_EXPECTED)) FROM G_STATS s JOIN G_LEVEL l ON l.LEVEL_DEF_NUM = "
         "s.LEVEL_DEF_NUM JOIN G_SYLLABUS y ON y.SYLLABUS_NUM = l.SYLLABUS_NUM WHERE %1 GROUP BY "
         "s.USER_NUM, l.SYLLABUS_NUM, y.SYLLABUS_NAME ORDER BY 1, UPPER(y.SYLLABUS_NAME)");
     const QStringList bySyllabus{"USER_NUM",     "SYLLABUS_NUM",    "PRAC_ATTEMPTED",
@@ -173,7 +220,7 @@ void TestResultReports::figures_data()
     QTest::newRow("8 every syllabus")
         << "type=8" << bySyllabus
         << rows({ann + "|" + brassSyllabus + "|10|8|80|75", join(ann, "15|10|5|50|40"),
-                 bjorn + "|" + brassSyllabus + "|9|5|55|69", join(cara, "15|20|18|90|85"),
+                 bjorn + "|" + brassSyllabus + "|9|5|56|69", join(cara, "15|20|18|90|85"),
                  dev + "|" + brassSyllabus + "|10|3|30|20",
                  eve + "|" + brassSyllabus + "|4|2|50|75", join(eve, "15|6|3|50|75")})
         << syllabusSums.arg("1 = 1");
@@ -321,6 +368,14 @@ void TestResultReports::figures_data()
         << rows({join(eve, "0|3|0|0|0|0.00|0.00"), join(finn, "0|3|0|0|0|0.00|0.00"),
                  bjornFirst})
         << QString();
+    // Every student the test was given to, through the brass or the choir
+    // class, and no one else: not gus and hana, whose classes were not given
+    // it. Not attempted (3): cara, eve (inside the course only) and finn.
+    QTest::newRow("13 every student with those not attempting")
+        << "type=13 test=" + winter + " notattempted=1"
+        << QStringList{"USER_NUM", "ATTEMPT_RESULT"}
+        << rows({dev + "|1", eve + "|3", finn + "|3", ann + "|2", cara + "|3", bjorn + "|1"})
+        << QString();
     QTest::newRow("13 choir questions above 80")
         << "type=13 class=" + choir + " test=" + winter + " cut=80 detailed=0" << overallTest
         << rows({devFirst}) << QString();
@@ -417,6 +472,13 @@ void TestResultReports::figures_data()
         << rows({"1|Interval Comparison|1|6|3", "1|Interval Singing|1|4|2",
                  "2|Test d'Hiver|1|15|12", "3|Ear Course|2|31|25"})
         << QString();
+    // A test's figures are its marks, all 45 of the three attempts, of which
+    // the score is; the reserved placement test ann took is left out.
+    QTest::newRow("23 ann's activity")
+        << "type=23 user=" + ann
+        << QStringList{"ACTIVITY_TYPE", "ACTIVITY_NAME", "ACTIVITY_COUNT", "ATTEMPTED",
+                       "CORRECT"}
+        << rows({"1|Interval Comparison|2|20|13", "2|Test d'Hiver|3|45|25"}) << QString();
     QTest::newRow("23 choir, completed attempts only")
         << "type=23 class=" + choir + " completed=1"
         << QStringList{"USER_NUM", "ACTIVITY_TYPE", "ACTIVITY_COUNT"}
@@ -430,6 +492,11 @@ void TestResultReports::figures_data()
         << "type=24 user=" + ann + " from=2026-12-01 to=2026-12-31" << byDate
         << rows({join(ann, "2026-12-16|2|3|12|10"), join(ann, "2026-12-09|2|2|4|4"),
                  join(ann, "2026-12-05|1|NULL|10|5"), join(ann, "2026-12-02|2|1|15|11")})
+        << QString();
+    QTest::newRow("24 one student, the reserved test left out")
+        << "type=24 user=" + ann << QStringList{"STATS_DATE", "ACTIVITY_TYPE"}
+        << rows({"2026-12-16|2", "2026-12-09|2", "2026-12-05|1", "2026-12-02|2",
+                 "2026-11-03|1"})
         << QString();
     QTest::newRow("24 brass class in November")
         << "type=24 class=" + brass + " from=2026-11-01 to=2026-11-30" << byDate
@@ -559,6 +626,172 @@ void TestResultReports::printedFigures()
         QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" in ") + printed.join(' ')));
 }
 
+QVector<PdfWord> TestResultReports::savedPdfWords(TReportParams *params,
+                                                  const std::function<void()> &run)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
+        if (run)
+            run();
+        onNextModal<QFileDialog>([&file](QFileDialog *dialog) { chooseFile(dialog, file); });
+        window->printPDF();
+        window->close();
+    });
+    TTaskResult result;
+    QWidget parent;
+    if (!runReport(params, result, &parent)) {
+        qWarning("%s", qPrintable(result.fullText()));
+        return {};
+    }
+    QString errorText;
+    const QVector<PdfWord> words = pdfWords(file, &errorText);
+    if (words.isEmpty())
+        qWarning("%s", qPrintable(errorText));
+    return words;
+}
+
+void TestResultReports::printedTotals_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("line");
+    const QString bjorn = num(ReportSeedSchool::bjorn);
+    const QString ann = num(ReportSeedSchool::ann);
+    const QString winter = num(ReportSeedSchool::winterTest);
+    // The brass class's teacher obrien and its students ann, bjorn and cara.
+    QTest::newRow("1 the brass class")
+        << "type=1 class=" + num(ReportSeedSchool::brassClass) << "Users:" << "Users: 4";
+    // bjorn: topic 201 5 asked, 1 right, 5 parts 1 right, 45 s; topic 202
+    // 4/4, 8/8, 30 s. 5 of 9 is 55.6%, 9 of 13 parts 69.2%, 75 s.
+    QTest::newRow("9 one student's topics")
+        << "type=9 user=" + bjorn << "Total" << "Total 9 5 56% 69% 1:15";
+    // Both levels are in the brass syllabus.
+    QTest::newRow("10 one student's levels")
+        << "type=10 user=" + bjorn << "total" << "Syllabus total 9 5 56% 1:15";
+    // ann's latest attempt, timed out: 10 questions, 9 right, 60 s; 5
+    // questions of which 2 asked, 1 right, 12 s: 10 of 15 marks, 66.7%.
+    QTest::newRow("11 ann's latest attempt")
+        << "type=11 user=" + ann + " test=" + winter << "Attempt"
+        << "Attempt total 15 10 67% 10 / 15 1:12";
+    // The unfinished attempt against all questions: 4 of 10 and 0 of 5.
+    QTest::newRow("11 ann's unfinished attempt")
+        << "type=11 user=" + ann + " test=" + winter + " attempt=3 num=2" << "Attempt"
+        << "Attempt total 15 4 27% 4 / 15 0:24";
+    // eve's latest attempt, lessons hidden: 6/6, 4/3 and the test 15/12.
+    QTest::newRow("17 eve's latest attempt")
+        << "type=17 user=" + num(ReportSeedSchool::eve) + " course="
+               + num(ReportSeedSchool::earCourse)
+        << "total" << "Attempt total 25 21 84%";
+}
+
+// The totals lines of the PDF the preview saves, in the units of their
+// columns: times as m:ss, marks as a fraction, scores as the percentage of
+// the totals.
+void TestResultReports::printedTotals()
+{
+    QFETCH(QString, choices);
+    QFETCH(QString, label);
+    QFETCH(QString, line);
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    const QVector<PdfWord> words = savedPdfWords(params.get());
+    QVERIFY(!words.isEmpty());
+    QCOMPARE(printedLine(words, label), line);
+}
+
+void TestResultReports::printedHeadings_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QStringList>("lines");
+    const QString bjorn = num(ReportSeedSchool::bjorn);
+    const QString warning = QStringLiteral("Some results may be left out.");
+    QTest::newRow("9 cut-off and syllabus")
+        << "type=9 class=" + num(ReportSeedSchool::brassClass) + " syllabus=15 cut=80 detailed=1"
+        << QStringList{"Class: Brass Student: All", "Syllabus: Standard Topic: All",
+                       "Dates: All Results: Detailed above 80%", warning};
+    // Every column heading whole, not cut short.
+    QTest::newRow("10 cut-off below")
+        << "type=10 user=" + bjorn + " cut=-50 detailed=0"
+        << QStringList{"Dates: All Results: Questions below 50%", warning,
+                       "Topic Level Attempted Correct Score Time Last"};
+    QTest::newRow("11 attempt and results kind")
+        << "type=11 user=" + num(ReportSeedSchool::ann) + " test="
+               + num(ReportSeedSchool::winterTest) + " attempt=3 num=2 coursetests=1"
+        << QStringList{"Attempt: #2 Results: Regular and Course", "Cut-off: All"};
+    QTest::newRow("17 course attempt")
+        << "type=17 user=" + num(ReportSeedSchool::eve) + " course="
+               + num(ReportSeedSchool::earCourse) + " attempt=3 num=1"
+        << QStringList{"Student: Eve Attempt: #1"};
+    QTest::newRow("23 one student")
+        << "type=23 user=" + num(ReportSeedSchool::eve)
+        << QStringList{"Student: Eve Dates: All",
+                       "Attempts: Every attempt, unfinished ones of all questions"};
+    QTest::newRow("23 completed attempts")
+        << "type=23 user=" + num(ReportSeedSchool::eve) + " completed=1"
+        << QStringList{"Attempts: Completed attempts only"};
+}
+
+// Each heading names the choices that narrowed the report, the cut-off with
+// its warning among them, as the PDF prints them.
+void TestResultReports::printedHeadings()
+{
+    QFETCH(QString, choices);
+    QFETCH(QStringList, lines);
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    params->classText = QStringLiteral("Brass");
+    params->userText = QStringLiteral("Eve");
+    params->syllabusText = QStringLiteral("Standard");
+    if (params->percentage != 0)
+        params->percentageWarning = QStringLiteral("Some results may be left out.");
+    if (params->userNum == 0)
+        params->userText = QStringLiteral("All");
+    else
+        params->classText = QStringLiteral("All");
+    const QVector<PdfWord> words = savedPdfWords(params.get());
+    QVERIFY(!words.isEmpty());
+    for (const QString &line : qAsConst(lines)) {
+        const QString first = line.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(printedLine(words, first), line);
+    }
+}
+
+// A result written while the preview is shown is not in the PDF saved from
+// it: the file holds the pages on the screen.
+void TestResultReports::pdfHoldsThePreviewsRun()
+{
+    const std::unique_ptr<TReportParams> params
+        = resultReportRequest("type=9 user=" + num(ReportSeedSchool::bjorn));
+    const QString later = QStringLiteral(
+        "insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, "
+        "COMPLEX_EXPECTED, COMPLEX_CORRECT, TIME_SPENT_MSECS) values (%1, %2, '2026-12-30', 10, "
+        "10, 10, 10, 60000)")
+                              .arg(ReportSeedSchool::firstLevel + 2)
+                              .arg(ReportSeedSchool::bjorn);
+    QString written;
+    const QVector<PdfWord> words
+        = savedPdfWords(params.get(), [&] { written = m_seed->exec(later); });
+    const QString removed = m_seed->exec(
+        QStringLiteral("delete from G_STATS where USER_NUM = %1 and STATS_DATE = '2026-12-30'")
+            .arg(ReportSeedSchool::bjorn));
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    QVERIFY2(removed.isEmpty(), qPrintable(removed));
+    QCOMPARE(printedLine(words, QStringLiteral("Total")), QStringLiteral("Total 9 5 56% 69% 1:15"));
+}
+
+// A report without rows says so under its heading, which names the choices.
+void TestResultReports::emptyReportSaysSo()
+{
+    const std::unique_ptr<TReportParams> params
+        = resultReportRequest("type=9 user=" + num(ReportSeedSchool::finn));
+    params->userText = QStringLiteral("Finn");
+    const QVector<PdfWord> words = savedPdfWords(params.get());
+    QVERIFY(!words.isEmpty());
+    QCOMPARE(printedLine(words, QStringLiteral("No")),
+             QStringLiteral("No results for the choices above."));
+    QCOMPARE(printedLine(words, QStringLiteral("Student:")),
+             QStringLiteral("Class: All Student: Finn"));
+}
+
 // The overall test results of the choir in the preview window, in real
 // fonts, with the students' rows on the page.
 void TestResultReports::previewOnScreen()
@@ -592,6 +825,69 @@ void TestResultReports::previewOnScreen()
     QVERIFY(saved);
     for (const QString &text : {QStringLiteral("Chœur Ærø"), QStringLiteral("Dupré, Ève"),
                                 QStringLiteral("NOT ATTEMPTED"), QStringLiteral("93.33%")})
+        QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
+}
+
+void TestResultReports::totalsPreviewOnScreen_data()
+{
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("9 brass class")
+        << "type=9 class=" + num(ReportSeedSchool::brassClass) << "resultreport9"
+        << QStringList{QStringLiteral("56%"), QStringLiteral("69%"), QStringLiteral("1:15")};
+    QTest::newRow("11 ann's attempts")
+        << "type=11 user=" + num(ReportSeedSchool::ann) + " test="
+               + num(ReportSeedSchool::winterTest) + " attempt=1"
+        << "resultreport11"
+        << QStringList{QStringLiteral("73%"), QStringLiteral("11 / 15"), QStringLiteral("27%"),
+                       QStringLiteral("4 / 15"), QStringLiteral("67%"), QStringLiteral("1:12")};
+}
+
+// Reports with totals in the preview window as it opens, fitted to its
+// width in real fonts: the totals in the rows' units, the whole page width
+// in view and the next zoom step wider than the view. The window and the
+// first page of the PDF it saves are kept for people to look at.
+void TestResultReports::totalsPreviewOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(QString, choices);
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    const StyleSheetInForce style;
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    QStringList shown;
+    bool saved = false;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    int pageWidth = 0;
+    int viewWidth = 0;
+    double zoom = 0.0;
+    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
+        NCReportPreviewPageContainer *container = window->pageContainer();
+        NCReportPreviewOutput *output = container->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown << text.text;
+        }
+        pageWidth = container->width();
+        viewWidth = container->parentWidget()->width();
+        zoom = container->zoomFactor();
+        saved = saveScreenshot(window, name);
+        onNextModal<QFileDialog>([&pdf](QFileDialog *dialog) { chooseFile(dialog, pdf); });
+        window->printPDF();
+        window->close();
+    });
+    TTaskResult result;
+    QWidget parent;
+    QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.fullText()));
+    QVERIFY(saved);
+    QVERIFY(savePdfScreenshot(pdf, name));
+    QVERIFY2(pageWidth <= viewWidth, qPrintable(QStringLiteral("%1 > %2").arg(pageWidth).arg(viewWidth)));
+    QVERIFY2(pageWidth * (zoom + 0.1) / zoom > viewWidth - 20,
+             qPrintable(QStringLiteral("%1 at %2 in %3").arg(pageWidth).arg(zoom).arg(viewWidth)));
+    for (const QString &text : qAsConst(texts))
         QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
 }
 

@@ -323,7 +323,8 @@ void TestResultReportStatements::headingsAndColumns_data()
                         << QStringList{"CLASS_NAME=45", "VOICE_NAME=72"};
     const QStringList activityKeys{"CLASS_NUM", "USER_NUM", "SYLLABUS_NUM", "TOPIC_NUM",
                                    "LEVEL_DEF_NUM", "COURSE_NUM"};
-    QTest::newRow("23") << 23 << QStringList{"className", "dateRange"} << activityKeys
+    // The summary's heading also names the attempts it counts.
+    QTest::newRow("23") << 23 << QStringList{"attempts", "className", "dateRange"} << activityKeys
                         << QStringList() << QStringList();
     QTest::newRow("24") << 24 << QStringList{"className", "dateRange"} << QStringList()
                         << QStringList() << QStringList();

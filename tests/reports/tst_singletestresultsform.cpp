@@ -45,8 +45,8 @@ private slots:
 
     void percentagesOfTheLatestAttempt_data();
     void percentagesOfTheLatestAttempt();
-    void wholeNumberPartOfTheTotals_data();
-    void wholeNumberPartOfTheTotals();
+    void totalsRoundToTheNearest_data();
+    void totalsRoundToTheNearest();
     void failedReportShowsNoFigures();
     void testRunnersShowTheirResultsHere();
     void entryGridOfTheAttempt_data();
@@ -241,12 +241,12 @@ void TestSingleTestResultsForm::percentagesOfTheLatestAttempt_data()
     QTest::addColumn<QString>("questionPercent");
     QTest::addColumn<QString>("detailedPercent");
 
-    // 76.92% and 61.54%: the decimals are dropped, not rounded.
-    QTest::newRow("on its own, both scores") << 1 << 0 << "76%" << "61%";
-    QTest::newRow("on its own, detailed score") << 2 << 0 << QString() << "61%";
-    QTest::newRow("scores not shown") << 3 << 0 << QString() << "61%";
-    // The course's run alone, not the attempts on its own as well.
-    QTest::newRow("inside a course") << 1 << courseNum << "100%" << "84%";
+    // 76.92% and 61.54% rounded to the nearest, as the reports round.
+    QTest::newRow("on its own, both scores") << 1 << 0 << "77%" << "62%";
+    QTest::newRow("on its own, detailed score") << 2 << 0 << QString() << "62%";
+    QTest::newRow("scores not shown") << 3 << 0 << QString() << "62%";
+    // The course's run alone, not the attempts on its own as well: 84.62%.
+    QTest::newRow("inside a course") << 1 << courseNum << "100%" << "85%";
 }
 
 void TestSingleTestResultsForm::percentagesOfTheLatestAttempt()
@@ -274,20 +274,23 @@ void TestSingleTestResultsForm::percentagesOfTheLatestAttempt()
     }
 }
 
-void TestSingleTestResultsForm::wholeNumberPartOfTheTotals_data()
+void TestSingleTestResultsForm::totalsRoundToTheNearest_data()
 {
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("correct");
     QTest::addColumn<QString>("percent");
 
-    QTest::newRow("two of three") << 3 << 2 << "66%";
+    // Rounded to the nearest, halves up, as the reports round.
+    QTest::newRow("two of three") << 3 << 2 << "67%";
+    QTest::newRow("one of eight") << 8 << 1 << "13%";
+    QTest::newRow("one of three") << 3 << 1 << "33%";
     QTest::newRow("no marks to earn") << 0 << 0 << "0%";
     // 99.996 reads 100.00 with two decimals.
     QTest::newRow("just below all") << 25000 << 24999 << "100%";
 }
 
 // A test of one entry, one mark a question.
-void TestSingleTestResultsForm::wholeNumberPartOfTheTotals()
+void TestSingleTestResultsForm::totalsRoundToTheNearest()
 {
     QFETCH(int, questions);
     QFETCH(int, correct);
@@ -349,7 +352,7 @@ void TestSingleTestResultsForm::testRunnersShowTheirResultsHere()
                                   0, QString(), TSingleTestResultsForm::QuestionAndDetailedScores,
                                   &parent);
     QCOMPARE(caption, QStringLiteral("Test Results - Quiz"));
-    QCOMPARE(detailedPercent, QStringLiteral("61%"));
+    QCOMPARE(detailedPercent, QStringLiteral("62%"));
 }
 
 void TestSingleTestResultsForm::entryGridOfTheAttempt_data()
@@ -362,9 +365,10 @@ void TestSingleTestResultsForm::entryGridOfTheAttempt_data()
         << 1 << 0 << true
         << QStringList{"Total", "", "8", "", "6 / 8", "10 / 13", "76.92", "5 / 8", "8 / 13",
                        "61.54"};
+    // Headed "Score" alone, the score counts the 8 questions right of 8.
     QTest::newRow("inside a course, detailed score")
         << 2 << courseNum << false
-        << QStringList{"Total", "", "8", "", "6 / 8", "11 / 13", "84.62"};
+        << QStringList{"Total", "", "8", "", "8 / 8", "11 / 13", "84.62"};
 }
 
 // The grid under the percentages holds the attempt's entries and the

@@ -21,6 +21,7 @@ private slots:
     void columnsOfTheScoreDisplay_data();
     void columnsOfTheScoreDisplay();
     void rowsAndTotals();
+    void plainScoreCountsQuestions();
     void emptyResult();
     void libraryDrillSpansEntryAndLevel();
     void longLevelNameTooltip_data();
@@ -248,6 +249,35 @@ void TestTestEntryGrid::rowsAndTotals()
     QCOMPARE(totals(grid), (QStringList{"Total", "", "3", "1:00", "2 / 3", "2 / 3", "66.67"}));
     // Without its column the question percentage is still kept.
     QCOMPARE(grid.questionPercentText, QStringLiteral("66.67"));
+}
+
+// Shown alone, the score counts questions: two chord questions, one right
+// (notes 1 of 2), and two rhythm questions, none right (beats 0 of 14),
+// total 1 of 4 questions, not 1 of 16 parts of two kinds; the detailed
+// display keeps each entry's parts.
+void TestTestEntryGrid::plainScoreCountsQuestions()
+{
+    EntryRow chords;
+    chords.topic = QStringLiteral("Chords");
+    chords.questions = 2;
+    chords.attempted = 2;
+    chords.correct = 1;
+    chords.complexTotal = 2;
+    chords.complexCorrect = 1;
+    EntryRow rhythm;
+    rhythm.topic = QStringLiteral("Rhythm");
+    rhythm.questions = 2;
+    rhythm.attempted = 2;
+    rhythm.correct = 0;
+    rhythm.complexTotal = 14;
+    rhythm.complexCorrect = 0;
+    TTestEntryGrid grid;
+    fill(grid, {entrySelect(chords), entrySelect(rhythm)}, 2);
+    QCOMPARE(grid.body()->item(0, 4)->text(), QStringLiteral("1 / 2"));
+    QCOMPARE(grid.body()->item(1, 4)->text(), QStringLiteral("0 / 2"));
+    QCOMPARE(totals(grid).value(4), QStringLiteral("1 / 4"));
+    fill(grid, {entrySelect(chords), entrySelect(rhythm)}, 1);
+    QCOMPARE(grid.body()->item(1, 7)->text(), QStringLiteral("0 / 14"));
 }
 
 void TestTestEntryGrid::emptyResult()

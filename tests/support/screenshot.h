@@ -9,5 +9,8 @@ class QWidget;
 // as <name>-<platform>.png, for people to look at; false when it could not
 // be written.
 bool saveScreenshot(QWidget *widget, const QString &name);
+// Page 1 of a PDF file drawn by pdftoppm (poppler-utils) into the same
+// folder as <name>-pdf.png; false when it could not be drawn.
+bool savePdfScreenshot(const QString &pdfFile, const QString &name);
 
 #endif // TESTS_SUPPORT_SCREENSHOT_H

@@ -21,6 +21,8 @@ namespace {
 
 const QString installedScript = QStringLiteral("content11400/report_objects.sql");
 constexpr int installedContent = 11400;
+// The content package that brings the starter library and the lessons.
+constexpr int libraryContentVersion = 11402;
 const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 
 } // namespace
@@ -197,22 +199,27 @@ void TestContentUpgrade::reportRowsStayTheSame_data()
 }
 
 // The same school's results give the same rows in the same order through
-// the installed version's procedures and through the upgraded ones.
+// the upgraded procedures as through the seed's: the packages rewrote them
+// to go student by student (11401) and round their percentages (11403).
 void TestContentUpgrade::reportRowsStayTheSame()
 {
     QFETCH(QString, call);
+    const GeneratedSchool school(12, 30);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QString made = seed.exec(school.statement());
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
     QCOMPARE(install(installed), QString());
-    const GeneratedSchool school(12, 30);
-    const QString made = installed.exec(school.statement());
+    made = installed.exec(school.statement());
     QVERIFY2(made.isEmpty(), qPrintable(made));
 
     const QString sql = QStringLiteral("SELECT * FROM ") + call;
-    const QStringList before = queryRows(installed.database(), sql);
-    QVERIFY2(before.size() > 1, qPrintable(before.join(QLatin1Char('\n'))));
+    const QStringList expected = queryRows(seed.database(), sql);
+    QVERIFY2(expected.size() > 1, qPrintable(expected.join(QLatin1Char('\n'))));
     QCOMPARE(upgrade(installed), QString());
-    QCOMPARE(queryRows(installed.database(), sql), before);
+    QCOMPARE(queryRows(installed.database(), sql), expected);
 }
 
 // A package cut short after its index leaves a database whose index is
@@ -320,7 +327,9 @@ void TestContentUpgrade::installedDatabaseTakesTheLessonsCourses()
 void TestContentUpgrade::upgradeTwiceReaches(SeedDatabase &installed, const QStringList &seedRows,
                                              QStringList (*rows)(const QSqlDatabase &))
 {
-    const int before = bundledContentVersion - 1;
+    // The content before the starter library's package, whose rows these
+    // are; the later packages run after it.
+    const int before = libraryContentVersion - 1;
     QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
                                 .arg(before)),
              QString());

@@ -82,6 +82,13 @@ void TestStatementGuard::decisions_data()
         "CREATE OR ALTER PROCEDURE P AS BEGIN END");
     row("alter procedure becomes create or alter", "ALTER PROCEDURE Q AS BEGIN END", true,
         "CREATE OR ALTER PROCEDURE Q AS BEGIN END");
+    // A function made by an earlier run is altered, not made again.
+    row("create function becomes create or alter",
+        "CREATE FUNCTION F (A INTEGER) RETURNS INTEGER AS BEGIN RETURN A; END", true,
+        "CREATE OR ALTER FUNCTION F (A INTEGER) RETURNS INTEGER AS BEGIN RETURN A; END");
+    row("alter function becomes create or alter",
+        "ALTER FUNCTION F RETURNS INTEGER AS BEGIN RETURN 1; END", true,
+        "CREATE OR ALTER FUNCTION F RETURNS INTEGER AS BEGIN RETURN 1; END");
 
     row("add an existing column", "ALTER TABLE T ADD C INTEGER", false);
     row("add a new column", "ALTER TABLE T ADD E INTEGER", true);

@@ -36,6 +36,7 @@ private slots:
     void groupStartsOnNewPage();
     void cancelStopsTheRun();
     void expressionsSeeParametersAndRows();
+    void footersTotalEveryColumn();
     void pdfPagesMatchThePreview();
     void pdfInUnwritableFolderFails();
     void printerPrintsThePageRange();
@@ -168,6 +169,30 @@ void TestNCReport::badDefinitionsAreRefused_data()
                           "datasource=\"d\" height=\"5\"/></report>")
                .arg(source)
         << outside;
+    // Only a group's footer closes rows to total: a total elsewhere once
+    // read past the footer's table of totals.
+    const QString total = QStringLiteral("<field x=\"0\" y=\"0\" width=\"10\" height=\"5\" "
+                                         "column=\"A\" aggregate=\"sum\"/>");
+    const QString outsideFooter = QStringLiteral("outside a group footer");
+    QTest::newRow("total in a group header")
+        << QStringLiteral("<report>%1<groups><group id=\"g\" column=\"A\"><header height=\"5\">"
+                          "%2</header></group></groups><detail datasource=\"d\" height=\"5\"/>"
+                          "</report>")
+               .arg(source, total)
+        << outsideFooter;
+    QTest::newRow("total in the detail") << detail.arg(source, total) << outsideFooter;
+    QTest::newRow("total in the page header")
+        << QStringLiteral("<report>%1<pageHeader height=\"5\">%2</pageHeader><detail "
+                          "datasource=\"d\" height=\"5\"/></report>")
+               .arg(source, total)
+        << outsideFooter;
+    QTest::newRow("total of a parameter")
+        << QStringLiteral("<report>%1<groups><group id=\"g\" column=\"A\"><footer height=\"5\">"
+                          "<field x=\"0\" y=\"0\" width=\"10\" height=\"5\" parameter=\"p\" "
+                          "aggregate=\"sum\"/></footer></group></groups><detail datasource=\"d\" "
+                          "height=\"5\"/></report>")
+               .arg(source)
+        << QStringLiteral("total names no column");
     QTest::newRow("field without value")
         << QStringLiteral("<report>%1<detail datasource=\"d\" height=\"5\"><field x=\"1\"/></detail></report>")
                .arg(source)
@@ -343,6 +368,47 @@ Bob&#9;</datasource></datasources>
     // A failing expression shows nothing; a rich-text cell shows its text.
     QCOMPARE(texts.count(QStringLiteral("Ann")), 1);
     QCOMPARE(texts.size(), 4);
+}
+
+// A footer's expressions read the group's sums as T, whatever columns its
+// aggregate fields name; a column without numbers totals 0 and one with a
+// blank cell averages the rest; a count counts names too. A report without rows shows its no-rows band.
+void TestNCReport::footersTotalEveryColumn()
+{
+    const QString xml = QStringLiteral(R"xml(<report>
+  <datasources><datasource id="d" type="text">@ROWS@</datasource></datasources>
+  <groups>
+    <group id="g" column="G">
+      <header height="6"><field x="0" y="0" width="40" height="6" column="G"/></header>
+      <footer height="6">
+        <field x="0" y="0" width="80" height="6" expression="'sum ' + T.S + ' of ' + T.M + ', ' + T.NAME + ', ' + T.NONE"/>
+        <field x="90" y="0" width="30" height="6" column="M" aggregate="avg" type="number" format="1"/>
+        <field x="130" y="0" width="30" height="6" column="NAME" aggregate="count" type="number" format="0"/>
+      </footer>
+    </group>
+  </groups>
+  <noRows height="6"><label x="0" y="0" width="80" height="6">Nothing</label></noRows>
+  <detail datasource="d" height="6"><field x="0" y="0" width="40" height="6" column="NAME"/></detail>
+</report>)xml");
+    PreviewRun run(QString(xml).replace(QStringLiteral("@ROWS@"),
+                                        QStringLiteral("G\tNAME\tS\tM\nx\tAnn\t61\t1\nx\tBob\t3700\t\n"
+                                                       "y\tCy\t5\t4\n")));
+    run.report.runReport();
+    QVERIFY2(!run.report.hasError(), qPrintable(run.report.lastErrorMsg()));
+    const QStringList texts = textsOf(run.output, 0);
+    QVERIFY2(texts.contains(QStringLiteral("sum 3761 of 1, 0, undefined")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("sum 5 of 4, 0, undefined")), qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("1.0")));
+    QVERIFY(texts.contains(QStringLiteral("4.0")));
+    // The names are counted, though no number.
+    QVERIFY2(texts.contains(QStringLiteral("2")), qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("1")));
+    QVERIFY(!texts.contains(QStringLiteral("Nothing")));
+
+    PreviewRun empty(QString(xml).replace(QStringLiteral("@ROWS@"), QStringLiteral("G\tNAME\tS\tM\n")));
+    empty.report.runReport();
+    QVERIFY2(!empty.report.hasError(), qPrintable(empty.report.lastErrorMsg()));
+    QCOMPARE(textsOf(empty.output, 0), QStringList{QStringLiteral("Nothing")});
 }
 
 // Printed to PDF, every text stands where the preview puts it, within a

@@ -220,8 +220,12 @@ void TestCourseInfoHome::shows()
     if (barValue >= 0) {
         QCOMPARE(progressBar(info)->maximum(), barMaximum);
         QCOMPARE(progressBar(info)->value(), barValue);
+        // A finished test's bar is its score.
+        const bool scored = type == TCourse::TestType && attempts.startsWith(QLatin1Char('c'));
         QCOMPARE(labelText(info, "labelProgress"),
-                 QStringLiteral("Progress - Attempt %1").arg(course.attempts.size()));
+                 QStringLiteral("%1 - Attempt %2")
+                     .arg(scored ? QStringLiteral("Score") : QStringLiteral("Progress"))
+                     .arg(course.attempts.size()));
     }
     QCOMPARE(shownIn(info, "latestAttempt"), !latest.isEmpty());
     if (!latest.isEmpty())

@@ -389,10 +389,12 @@ void TestStudentHomeGrid::testResults_data()
         << 1 << first + QStringList{"Questions\nScore", "Marks", "%", "Detailed\nScore", "Marks", "%"}
         << drill + QStringList{"7 / 10", "14 / 20", "70.00", "15 / 25", "12 / 20", "60.00"}
         << totals + QStringList{"8 / 14", "16 / 28", "57.14", "17 / 29", "16 / 28", "57.14"};
+    // Shown alone, the score counts questions, which add up across topics;
+    // the marks and the percentage stay the detailed ones.
     QTest::newRow("detailed score only")
         << 2 << first + QStringList{"Score", "Marks", "%"}
-        << drill + QStringList{"15 / 25", "12 / 20", "60.00"}
-        << totals + QStringList{"17 / 29", "16 / 28", "57.14"};
+        << drill + QStringList{"7 / 10", "12 / 20", "60.00"}
+        << totals + QStringList{"8 / 14", "16 / 28", "57.14"};
     QTest::newRow("no score") << 3 << first << drill << totals;
 }
 
