@@ -1,4 +1,5 @@
-// Every top-level window the program opens, on a 1280x800 screen: the
+// Every top-level window the program opens, on the default 1280x800 screen
+// and on a small 1024x700 one: the
 // registered administration forms, the pages the main window shows in a
 // window of their own, the level editor and the dialogs. Each shows a
 // title, lies whole on the screen, offers a button that ends it and closes
@@ -158,12 +159,16 @@ void TestWindowsOnScreen::initTestCase()
     m_topic = TopicFixture::onSeededLevel(TVIntComTopic::number, intervalLevel);
     QVERIFY(m_topic);
 
-    // The main window as a first start places it on this screen.
+    // The main window where a first start places it: four fifths of the
+    // screen, centred.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(area.size(), QSize(1280, 800));
+    QVERIFY2(area.size() == QSize(1280, 800) || area.size() == QSize(1024, 700),
+             "a screen of the test's runs");
+    const QSize mainSize = area.size() * 4 / 5;
     m_main = std::make_unique<QMainWindow>();
     m_main->setWindowTitle(QStringLiteral("Velmora"));
-    m_main->setGeometry(QRect(QPoint(128, 80), QSize(1024, 640)));
+    m_main->setGeometry(QRect(area.center() - QPoint(mainSize.width(), mainSize.height()) / 2,
+                              mainSize));
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
 }
@@ -298,11 +303,21 @@ void TestWindowsOnScreen::everyWindow()
     QTest::qWait(0);
     QCoreApplication::processEvents();
 
-    QVERIFY(saveScreenshot(window, QStringLiteral("window-%1").arg(
-                                       QString::fromLatin1(QTest::currentDataTag())
-                                           .replace(QLatin1Char(' '), QLatin1Char('-')))));
-    QVERIFY2(!window->windowTitle().trimmed().isEmpty(), window->metaObject()->className());
     const QRect area = window->screen()->availableGeometry();
+    QVERIFY(saveScreenshot(window, QStringLiteral("window-%1x%2-%3")
+                                       .arg(area.width())
+                                       .arg(area.height())
+                                       .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                .replace(QLatin1Char(' '), QLatin1Char('-')))));
+    QVERIFY2(!window->windowTitle().trimmed().isEmpty(), window->metaObject()->className());
+    // Still larger than the small screen: Question Setup (its columns of
+    // extract panels), the test entries (the entry panel's boxes) and the
+    // course syllabus options (their groups side by side).
+    static const QStringList largerThanSmallScreen = {
+        QStringLiteral("form 31"), QStringLiteral("test entries"),
+        QStringLiteral("course syllabus options")};
+    if (area.width() < 1280 && largerThanSmallScreen.contains(QLatin1String(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "wider or higher than a 1024x700 screen", Abort);
     QVERIFY2(area.contains(window->frameGeometry()),
              qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
                             .arg(QLatin1String(window->metaObject()->className()))
