@@ -1,6 +1,7 @@
 #include "admin/adminformgeneric.h"
 
 #include "admin/adminpage.h"
+#include "core/closebuttonbox.h"
 #include "core/formutilities.h"
 #include "data/settings/programsettings.h"
 #include "sound/audiosystem.h"
@@ -25,12 +26,11 @@ TAdminFormGeneric::TAdminFormGeneric(TAdminPage *page, QWidget *parent, Qt::Wind
 {
     ui->setupUi(this);
     ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
-    // The caption is shown in the label, not in the title bar.
-    setWindowTitle(QStringLiteral(" "));
     if (page == nullptr)
         return;
     setWindowCaption(page->windowTitle());
     ui->mainLayout->addWidget(page);
+    addCloseButtonBox(this);
 
     connect(page, &TAdminPage::showCopyright, this, &TAdminForm::showCopyright);
     connect(page, &TAdminPage::setFormTitle, this, &TAdminFormGeneric::setWindowCaption);
@@ -67,13 +67,13 @@ QString TAdminFormGeneric::copyright() const
 void TAdminFormGeneric::setWindowCaption(const QString &caption)
 {
     ui->windowCaption->setText(caption);
+    setWindowTitle(caption);
 }
 
 void TAdminFormGeneric::retranslate()
 {
     const QString shownCaption = caption();
     ui->retranslateUi(this);
-    setWindowTitle(QStringLiteral(" "));
     // The page announces its own caption again through setFormTitle.
     setWindowCaption(shownCaption);
     if (m_page)

@@ -14,7 +14,8 @@ class frmAdminGeneric;
 }
 
 // An administration window that shows one page under a title row with the
-// page's caption and a help button. It takes its admin key and owner from
+// page's caption and a help button, which is also its title, and above a
+// Close button. It takes its admin key and owner from
 // the page and passes the page's requests on as its own. Closing it asks
 // the page to store its edits first; a page that refuses keeps it open.
 class TAdminFormGeneric : public TAdminForm

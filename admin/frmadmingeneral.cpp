@@ -4,6 +4,7 @@
 #include "admin/settingsrowsave.h"
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "core/korvelform.h"
 #include "data/db/database.h"
@@ -58,6 +59,7 @@ TfrmAdminGeneral::TfrmAdminGeneral(int adminKey, QObject *owner, QWidget *parent
     setWindowTitle(QStringLiteral(" "));
     ui->windowCaption->setText(tr("Security & Record Keeping"));
     ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
+    addCloseButtonBox(this);
 
     m_levels->addButton(ui->secNone, NoSecurityLevel);
     m_levels->addButton(ui->secLogins, LoginsLevel);

@@ -4,6 +4,7 @@
 #include "admin/registeredadmin.h"
 #include "admin/settingsrowsave.h"
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "core/korvelform.h"
 #include "data/db/databaseconstants.h"
@@ -106,6 +107,7 @@ TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *pare
     grid->addWidget(m_grpBoxTerminology, 2, 0);
     setTabOrder(m_settingsLanguage, m_settingsNotenames);
 
+    addCloseButtonBox(this);
     retranslateTexts();
 
     const TProgramSettings *settings = TProgramSettings::instance();

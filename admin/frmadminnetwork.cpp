@@ -3,6 +3,7 @@
 #include "admin/connectionchangehook.h"
 #include "admin/admincaptionrow.h"
 #include "admin/registeredadmin.h"
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "core/korvelform.h"
 #include "data/settings/programsettings.h"
@@ -75,6 +76,7 @@ TfrmAdminNetwork::TfrmAdminNetwork(int adminKey, QObject *owner, QWidget *parent
     m_tabWidgetRemoteCloud->addTab(m_tabCloud, QString());
     grid->addWidget(m_tabWidgetRemoteCloud, 2, 1);
     grid->setRowStretch(3, 1);
+    addCloseButtonBox(this);
 
     retranslate();
     loadValues();

@@ -5,6 +5,7 @@
 #include "admin/admincaptionrow.h"
 #include "admin/registeredadmin.h"
 #include "admin/settingsrowsave.h"
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "core/korvelform.h"
 #include "data/content/contentstoreselection.h"
@@ -152,6 +153,7 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int adminKey, int mode, QObject *owner, QWi
 
     m_loading = true;
     setupUi();
+    addCloseButtonBox(this);
 
     TAudioSystem *audio = TAudioSystem::instance();
     audio->stopAll();

@@ -2,6 +2,7 @@
 
 #include "admin/frmmustchangepassword.h"
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/user.h"
@@ -29,6 +30,8 @@ TfrmChangeDetails::TfrmChangeDetails(int userNum, QWidget *parent)
       m_user(new TUser)
 {
     ui->setupUi(this);
+    // Close stores the details as closing the window does.
+    addCloseButtonBox(this);
     ui->editUser->setFormType(TEditUser::eufChangeOwnDetails);
     ui->editUser->removeMargins();
     setWindowTitle(QStringLiteral(" "));

@@ -98,6 +98,7 @@ void TfrmLogin::updateModeControls(bool cloud)
                                && !ui->useCloud->isChecked());
     adjustSize();
     ui->windowCaption->setText(tr("Cloud Login"));
+    setWindowTitle(ui->windowCaption->text());
 }
 
 void TfrmLogin::on_useCloud_clicked(bool checked)

@@ -1,6 +1,7 @@
 #include "admin/frmloginnew.h"
 
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
 #include "data/db/dbtransaction.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -27,6 +28,8 @@ TfrmLoginNew::TfrmLoginNew(QSqlDatabase &database, QWidget *parent)
     ui->editUser->setUpperCasePasswords(!TProgramSettings::instance()->databaseCloud);
     ui->editUser->removeMargins();
     setWindowTitle(QStringLiteral(" "));
+    // Registering can be abandoned.
+    addCloseButtonBox(this, nullptr, QDialogButtonBox::Cancel);
 
     const std::unique_ptr<TUser> user(TUser::createNew(-1, loginNewClassNum));
     user->LOGIN_NAME.clear();

@@ -1,6 +1,8 @@
 #include "admin/leveleditform.h"
 
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
+#include "core/formbasehelpers.h"
 #include "core/helpsystem.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
@@ -35,6 +37,8 @@ TLevelEditForm::TLevelEditForm(QObject *owner, TDrill *drill, bool editable, QWi
     m_opened.start();
     ui->setupUi(this);
     ui->btnHelp->setVisible(true);
+    // Close saves the level as closing the window does.
+    addCloseButtonBox(this, ui->horizontalLayout_3);
     retranslate();
 
     const auto *session = qobject_cast<const TAppSession *>(owner);
@@ -171,6 +175,8 @@ bool TLevelEditForm::event(QEvent *event)
 void TLevelEditForm::moveToNewPos()
 {
     move(m_newPos);
+    // Recentred on its growth, it still lies whole on its screen.
+    keepWindowOnScreen(this);
 }
 
 void TLevelEditForm::closeEvent(QCloseEvent *event)

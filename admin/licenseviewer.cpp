@@ -6,6 +6,7 @@
 #include "data/settings/programsettings.h"
 #include "ui_licenseviewer.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -106,6 +107,7 @@ void TLicenseViewer::acceptWhenNothingToScroll()
 void TLicenseViewer::retranslate()
 {
     ui->retranslateUi(this);
+    setWindowTitle(ui->heading->text());
     on_acceptance_clicked();
 }
 
@@ -113,6 +115,7 @@ void TLicenseViewer::setHeading()
 {
     ui->heading->setText(m_kind == PrivacyPolicy ? tr("Privacy policy")
                                                  : tr("License agreement"));
+    setWindowTitle(ui->heading->text());
 }
 
 void TLicenseViewer::network_finished(QNetworkReply *reply)
@@ -144,6 +147,13 @@ void TLicenseViewer::on_acceptance_clicked()
     ui->btnClose->setText(ui->acceptance->isChecked() ? tr("I accept") : tr("Close"));
 }
 
+void TLicenseViewer::closeEvent(QCloseEvent *event)
+{
+    // Close's answer ends the dialog itself, or leaves it open.
+    event->ignore();
+    on_btnClose_clicked();
+}
+
 void TLicenseViewer::on_btnClose_clicked()
 {
     if (ui->acceptance->isChecked()) {
@@ -155,6 +165,6 @@ void TLicenseViewer::on_btnClose_clicked()
                      "close?"),
                   QMessageBox::No))
         return;
-    showError(tr("You have not accepted the aggreement."), true);
+    showError(tr("You have not accepted the agreement."), true);
     reject();
 }

@@ -43,6 +43,9 @@ public:
     void showPage(const QByteArray &page);
 
 protected:
+    // Escape ends the dialog as Close does: it accepts once the box is
+    // ticked, else it asks before the agreement is refused.
+    void closeEvent(QCloseEvent *event) override;
     void retranslate() override;
 
 private slots:

@@ -3,6 +3,7 @@
 #include "app/programstartup.h"
 #include "core/base/programversion.h"
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
 #include "data/content/contentoptionlist.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -51,6 +52,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     auto *copyrightRow = new QHBoxLayout;
     copyrightRow->addWidget(m_labelCopyright);
     layout->addLayout(copyrightRow);
+    addCloseButtonBox(this);
     setStyleSheet(QString());
 
     // An unreadable database leaves both at -1; the box opens all the same.

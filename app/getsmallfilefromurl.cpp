@@ -88,11 +88,9 @@ void TGetSmallFileFromUrl::evaluateReply(QNetworkReply *reply)
 {
     const int error = reply->error();
     if (error != QNetworkReply::NoError) {
-        const QString message = error >= firstContentError && error <= lastContentError
-            ? tr("We couldn't access the information on the server.  Error code %1.")
-            : tr("We couldn't connect to the server - check your internet connection and try "
-                 "again.  Error code %1.");
-        m_taskResult.setError(message.arg(error), TTaskResult::GeneralError, QString());
+        // The network's own text and number go to the details.
+        const QString detail = tr("%1 (error code %2)").arg(reply->errorString()).arg(error);
+        m_taskResult.setError(failureText(error), TTaskResult::GeneralError, detail);
         return;
     }
 
@@ -108,6 +106,34 @@ void TGetSmallFileFromUrl::evaluateReply(QNetworkReply *reply)
     if (m_data.isEmpty())
         m_taskResult.setError(tr("Returned information is empty."), TTaskResult::GeneralError,
                               QString());
+}
+
+QString TGetSmallFileFromUrl::failureText(int error)
+{
+    if (error >= firstContentError && error <= lastContentError)
+        return tr("We couldn't get the information from the server: it refused or does not "
+                  "have it.  Please try again later.");
+    QString reason;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        reason = tr("the server refused the connection");
+        break;
+    case QNetworkReply::RemoteHostClosedError:
+        reason = tr("the server closed the connection");
+        break;
+    case QNetworkReply::HostNotFoundError:
+        reason = tr("the server's name could not be found");
+        break;
+    case QNetworkReply::TimeoutError:
+        reason = tr("the server did not answer in time");
+        break;
+    default:
+        reason = tr("the network connection failed");
+        break;
+    }
+    return tr("We couldn't connect to the server (%1) - check your internet connection and "
+              "try again.")
+        .arg(reason);
 }
 
 bool getSmallFile(TTaskResult &result, QWidget *parent, const QString &message,

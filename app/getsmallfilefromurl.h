@@ -32,6 +32,12 @@ public:
 private slots:
     void get_cancelled();
 
+public:
+    // What a user is told of a network reply's error (QNetworkReply's
+    // numbers): the server refused or lacks the information, or why it
+    // could not be reached.
+    static QString failureText(int error);
+
 private:
     void evaluateReply(QNetworkReply *reply);
 

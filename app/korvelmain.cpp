@@ -287,7 +287,7 @@ void TKorvelMain::delayedStartup()
         user.SHOW_FIRST_LOGIN_SCREEN = false;
         TTaskResult ignored;
         TUser::setShowFirstLoginScreen(ignored, user.USER_NUM, false, session->database());
-        TLessonViewerModal::showWelcomePage(this);
+        TLessonViewerModal::showWelcomePage(this, user.USER_ACCESS);
     }
     if (TProgramSettings::instance()->cloudHasLtiData && user.USER_ACCESS == TUser::Student)
         startLtiTask();

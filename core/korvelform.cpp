@@ -40,13 +40,20 @@ bool TKorvelForm::event(QEvent *event)
     const bool answer = QDialog::event(event);
     if (event->type() == QEvent::Polish)
         polishForm(this);
+    if (event->type() == QEvent::Show) {
+        titleFromCaption(this);
+        keepWindowOnScreen(this);
+    }
     return answer;
 }
 
 void TKorvelForm::keyPressEvent(QKeyEvent *event)
 {
+    // Escape closes as the window's close button does, through the form's
+    // own close handling.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -54,7 +61,9 @@ void TKorvelForm::keyPressEvent(QKeyEvent *event)
 
 void TKorvelForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        titleFromCaption(this);
+    }
     QDialog::changeEvent(event);
 }

@@ -9,7 +9,9 @@
 // The base of every dialog: message routines on behalf of its parent, the
 // native window style of its flags, a preferred size below which the size
 // hint never goes, button images and a fitting size when polished, and
-// retranslate on a language change. Escape never closes it.
+// retranslate on a language change. Shown, it lies whole on its screen and a
+// blank title takes the caption label's text; Escape closes it as its
+// window's close button does.
 class TKorvelForm : public QDialog, public IMessageRoutines
 {
     Q_OBJECT

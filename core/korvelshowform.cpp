@@ -84,14 +84,21 @@ bool TKorvelShowForm::event(QEvent *event)
     const bool answer = QFrame::event(event);
     if (event->type() == QEvent::Polish)
         polishForm(this);
+    if (event->type() == QEvent::Show) {
+        titleFromCaption(this);
+        keepWindowOnScreen(this);
+    }
     return answer;
 }
 
 void TKorvelShowForm::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = event->modifiers() == Qt::NoModifier;
+    // Escape closes a window as its close button does.
     if (event->key() == Qt::Key_Escape && plain) {
         event->accept();
+        if (isWindow())
+            close();
         return;
     }
     if ((event->key() == Qt::Key_Return && plain)
@@ -120,8 +127,10 @@ void TKorvelShowForm::closeEvent(QCloseEvent *event)
 
 void TKorvelShowForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        titleFromCaption(this);
+    }
     QFrame::changeEvent(event);
 }
 

@@ -10,7 +10,9 @@
 // viewers, administration forms, choosers). Besides what the dialog base
 // gives, it carries a dialog's result protocol (done, accept, reject with
 // finished, accepted and rejected), places itself over its parent window
-// when shown, and hides while the main window is minimised.
+// and whole on its screen when shown, and hides while the main window is
+// minimised. A blank title takes the caption label's text; Escape closes a
+// window as its close button does.
 class TKorvelShowForm : public QFrame, public IMessageRoutines
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "reports/reportcsvexport.h"
 
 #include "reports/ncreportsqldatasourceks.h"
+#include "reports/reportcolumntitles.h"
 #include "reports/reportparams.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,10 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
         }
     }
     const QSqlRecord record = source.query()->record();
+    // The report's own headings; a report without a definition keeps the
+    // query's names.
+    const QMap<QString, QString> titles = reportColumnTitles(params->definitionXml);
+    const bool readable = !params->definitionXml.isEmpty();
     QVector<CsvColumn> kinds;
     bool first = true;
     static const QRegularExpression complex(QStringLiteral("complex"),
@@ -107,7 +112,8 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
             kinds.append(CsvColumn::Hidden);
             continue;
         }
-        writeField(stream, QString(name).replace(complex, QStringLiteral("DETAILED")), first);
+        const QString plain = QString(name).replace(complex, QStringLiteral("DETAILED"));
+        writeField(stream, titles.value(name, readable ? readableColumnName(plain) : plain), first);
         first = false;
         if (!params->yesNoColumns.contains(name))
             kinds.append(CsvColumn::Plain);

@@ -91,12 +91,12 @@ QString TAudioSystem::midiOutputFailureText() const
     if (error == TMidiOutputFluidsynth::noSoundOutputText())
         return error
                + tr("\n\nQuestions cannot be heard this session.  Connect speakers or "
-                    "headphones, or choose another sound output in the Administration menu "
-                    "(or notify your administrator), and start the program again.");
+                    "headphones, or choose another sound output under Settings, Sound (or ask "
+                    "your teacher or administrator), and start the program again.");
     return tr("An error occurred opening the MIDI output device.  MIDI will be unavailable "
-              "this session.  This may be due to a configuration error, which you can "
-              "correct in the Administration menu (or notify your administrator), or "
-              "another application may be using the device.\n\nThe error message "
+              "this session.  This may be due to a setting, which you can correct under "
+              "Settings, Sound (or ask your teacher or administrator), or another "
+              "application may be using the device.\n\nThe error message "
               "is:\n\n")
            + error;
 }
@@ -169,9 +169,9 @@ bool TAudioSystem::openMidiInput(QWidget *parent)
     IMessageRoutines::showWarning(
         parent, tr("MIDI input"),
         tr("An error occurred opening the MIDI input device.  MIDI input will be "
-           "unavailable this session.  This may be due to a configuration error, which you "
-           "can correct in the Administration menu (or notify your administrator), or "
-           "another application may be using the device.\n\nThe error message is:\n\n")
+           "unavailable this session.  This may be due to a setting, which you can correct "
+           "under Settings, Sound (or ask your teacher or administrator), or another "
+           "application may be using the device.\n\nThe error message is:\n\n")
         + midiHub.midiInputOpenError);
     return false;
 }

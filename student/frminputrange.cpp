@@ -1,5 +1,6 @@
 #include "student/frminputrange.h"
 
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "editors/selectors/selectnotewidget.h"
 #include "student/dialogcaptionrow.h"
@@ -61,6 +62,8 @@ TfrmInputRange::TfrmInputRange(QWidget *parent)
     grid->addWidget(choices, 1, 1);
     grid->addWidget(m_bottomNote, 1, 2);
     grid->addWidget(m_topNote, 1, 3);
+    // Close takes the range as closing the window does.
+    addCloseButtonBox(this);
 
     retranslate();
     QMetaObject::connectSlotsByName(this);

@@ -1,5 +1,6 @@
 #include "student/frminputrangestartnote.h"
 
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "editors/selectors/selectnotewidget.h"
 #include "student/dialogcaptionrow.h"
@@ -114,6 +115,8 @@ TfrmInputRangeStartNote::TfrmInputRangeStartNote(QWidget *parent)
     layout->addLayout(m_captionRow);
     layout->addWidget(groups);
     layout->addWidget(message);
+    // Close takes the choice as closing the window does.
+    addCloseButtonBox(this);
     setTabOrder(m_rangeVocal, m_rangeCustom);
     setTabOrder(m_rangeCustom, m_startRandom);
     setTabOrder(m_startRandom, m_startFixed);

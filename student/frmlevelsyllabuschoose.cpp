@@ -149,9 +149,12 @@ void TfrmLevelSyllabusChoose::retranslate()
         QCoreApplication::translate("frmLevelSyllabusChoose", "Custom Level"));
     m_btnHelp->setToolTip(QCoreApplication::translate("frmLevelSyllabusChoose", "Help"));
     m_btnStart->setText(QCoreApplication::translate("frmLevelSyllabusChoose", "&Start"));
-    // The heading carries the topic's name.
-    setWindowTitle(QStringLiteral(" "));
-    m_topicName->setText(m_drill->topicName());
+    // The heading and the title carry the topic's name.
+    const QString topicName = m_drill->topicName();
+    setWindowTitle(topicName.trimmed().isEmpty()
+                       ? QCoreApplication::translate("frmLevelSyllabusChoose", "Choose a Level")
+                       : topicName);
+    m_topicName->setText(topicName);
 }
 
 void TfrmLevelSyllabusChoose::loadSyllabus(int syllabusNumber)

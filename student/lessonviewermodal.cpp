@@ -2,6 +2,7 @@
 
 #include "core/formutilities.h"
 #include "core/i18nsystem.h"
+#include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "sound/audiosystem.h"
 #include "student/lessonwidget.h"
@@ -87,21 +88,28 @@ TLessonViewerModal::TLessonViewerModal(const QString &url, const QString &title,
     connect(m_btnZoomOut, &QToolButton::clicked, m_lesson, &TLessonWidget::zoomOut);
 }
 
-QString TLessonViewerModal::welcomePageUrl(int appNum)
+QString TLessonViewerModal::welcomePageUrl(int appNum, int access)
 {
-    QString page;
+    QString product;
     if (appNum == welcomeVelmoraApp)
-        page = QStringLiteral("welcome_velmora_stu.html");
+        product = QStringLiteral("velmora");
     else if (appNum == welcomeDravenixApp)
-        page = QStringLiteral("welcome_dravenix_stu.html");
+        product = QStringLiteral("dravenix");
     else
         return QString();
-    return Ti18nSystem::instance()->lessonRootUrl() + QStringLiteral("html-display/") + page;
+    // Teachers and administrators are shown what their pages offer.
+    QString role = QStringLiteral("stu");
+    if (access == TUser::Teacher)
+        role = QStringLiteral("tea");
+    else if (access >= TUser::Administrator)
+        role = QStringLiteral("adm");
+    return Ti18nSystem::instance()->lessonRootUrl()
+        + QStringLiteral("html-display/welcome_%1_%2.html").arg(product, role);
 }
 
-void TLessonViewerModal::showWelcomePage(QWidget *parent)
+void TLessonViewerModal::showWelcomePage(QWidget *parent, int access)
 {
-    const QString url = welcomePageUrl(TProgramSettings::instance()->appNum());
+    const QString url = welcomePageUrl(TProgramSettings::instance()->appNum(), access);
     if (url.isEmpty())
         return;
     auto *viewer = new TLessonViewerModal(url, tr("Welcome!"), tr("&Start"), parent);

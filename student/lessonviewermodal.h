@@ -17,11 +17,13 @@ public:
     TLessonViewerModal(const QString &url, const QString &title, const QString &buttonText,
                        QWidget *parent);
 
-    // The product's welcome page for the application numbers 1 and 2;
-    // nothing for the others.
-    static void showWelcomePage(QWidget *parent);
-    // The welcome page's address for the application, empty for none.
-    static QString welcomePageUrl(int appNum);
+    // The product's welcome page for a user of the access level
+    // (TUser::Access) in the application numbers 1 and 2; nothing for the
+    // others. Students, teachers and administrators each have their own.
+    static void showWelcomePage(QWidget *parent, int access);
+    // The welcome page's address for the application and access level,
+    // empty for none.
+    static QString welcomePageUrl(int appNum, int access);
 
     TLessonWidget *lesson() const { return m_lesson; }
     QPushButton *nextButton() const { return m_btnNext; }

@@ -1,6 +1,7 @@
 #include "student/levelcustomform.h"
 
 #include "core/base/taskresult.h"
+#include "core/formbasehelpers.h"
 #include "core/helpsystem.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
@@ -80,6 +81,8 @@ bool TLevelCustomForm::event(QEvent *event)
 void TLevelCustomForm::moveToNewPos()
 {
     move(m_newPos);
+    // Recentred on its growth, it still lies whole on its screen.
+    keepWindowOnScreen(this);
 }
 
 void TLevelCustomForm::on_btnStart_clicked()

@@ -4,6 +4,7 @@
 #include "ui_progressform.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMovie>
 #include <QProgressBar>
 
@@ -111,6 +112,17 @@ void TProgressForm::reset()
     m_showAllowed = true;
     m_userCancelled = false;
     ui->btnCancel->setEnabled(true);
+}
+
+void TProgressForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        TKorvelForm::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (ui->btnCancel->isVisible() && ui->btnCancel->isEnabled())
+        ui->btnCancel->click();
 }
 
 void TProgressForm::on_btnCancel_clicked()

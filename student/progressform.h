@@ -6,6 +6,7 @@
 #include <memory>
 
 class QMovie;
+class QKeyEvent;
 class QProgressBar;
 
 namespace Ui {
@@ -70,6 +71,9 @@ public slots:
     void setProgressPercent(int percent);
 
 protected:
+    // Escape is Cancel where Cancel is offered; it never hides the window
+    // of work that goes on.
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void retranslate() override;
 

@@ -116,7 +116,7 @@ bool TRetryForm::eventFilter(QObject *watched, QEvent *event)
 
 void TRetryForm::retranslate()
 {
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(tr("Incorrect Answer"));
     m_correctText->setText(tr("Incorrect Answer"));
     m_continueText->setText(tr("Do you wish to try again?"));
 }

@@ -1,5 +1,6 @@
 #include "student/solfegesyllablesform.h"
 
+#include "core/closebuttonbox.h"
 #include "data/db/databaseconstants.h"
 
 #include <QCloseEvent>
@@ -133,6 +134,7 @@ void TSolfegeSyllablesForm::setupUi()
     m_btnRestoreDefaults->setAutoDefault(false);
     bottom->addStretch();
     bottom->addWidget(m_btnRestoreDefaults);
+    addCloseButtonBox(this, bottom);
     grid->addLayout(bottom, 2, 0);
 }
 

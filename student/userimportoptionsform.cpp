@@ -1,6 +1,7 @@
 #include "student/userimportoptionsform.h"
 
 #include "core/base/csvline.h"
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "data/session/userimport.h"
 #include "data/settings/programsettings.h"
@@ -29,6 +30,8 @@ TUserImportOptionsForm::TUserImportOptionsForm(QWidget *parent)
       ui(new Ui::UserImportOptionsForm)
 {
     ui->setupUi(this);
+    // Closing leaves the import's options as they were.
+    addCloseButtonBox(this, nullptr, QDialogButtonBox::Cancel);
     ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
     setWindowTitle(QStringLiteral(" "));
     ui->gbInstruments->hide();

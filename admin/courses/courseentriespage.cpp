@@ -208,7 +208,6 @@ TAdminFormGeneric *TCourseEntriesPage::createEntriesForm(int adminKey, TAppSessi
     if (course == nullptr)
         return form;
     form->setWindowCaption(tr("Entries - %1").arg(course->COURSE_NAME));
-    form->setWindowTitle(QStringLiteral(" "));
     for (QToolButton *button : page->entryButtons())
         form->addButton(button);
     const QScreen *screen = page->screen() ? page->screen() : QGuiApplication::primaryScreen();

@@ -1,5 +1,6 @@
 #include "admin/courses/coursesyllabusoptions.h"
 
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "data/courses/course.h"
 #include "data/settings/programsettings.h"
@@ -15,6 +16,7 @@ TCourseSyllabusOptions::TCourseSyllabusOptions(QWidget *parent)
       ui(new Ui::CourseSyllabusOptions)
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
 }
 

@@ -1,6 +1,7 @@
 #include "admin/courses/coursetimelimiteditor.h"
 
 #include "admin/courses/storechangedvalue.h"
+#include "core/closebuttonbox.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentrylist.h"
 #include "data/courses/courselist.h"
@@ -127,6 +128,8 @@ TCourseTimeLimitEditor::TCourseTimeLimitEditor(TAppSession *session, QWidget *pa
             &TCourseTimeLimitEditor::entrySectionResized);
     setupTree(ui->timerTree);
     setupTree(ui->timerSummary);
+    // Close stores the timers as closing the window does.
+    addCloseButtonBox(this);
     m_loading = false;
     m_updating = false;
 }

@@ -1,6 +1,7 @@
 #include "admin/courses/coursetimesloteditor.h"
 
 #include "core/base/datetimeformats.h"
+#include "core/closebuttonbox.h"
 #include "data/courses/course.h"
 #include "data/session/timezonelist.h"
 #include "widgets/buttongroup.h"
@@ -31,6 +32,7 @@ TCourseTimeslotEditor::TCourseTimeslotEditor(QWidget *parent)
       ui(new Ui::CourseTimeslotEditor)
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     for (QTimeEdit *edit : {ui->startTimeFrom, ui->startTimeTo})
         edit->setDisplayFormat(timeFormatWithoutSeconds());
     m_typeGroup = new TButtonGroup(this);

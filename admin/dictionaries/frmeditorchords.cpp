@@ -2,6 +2,7 @@
 
 #include "admin/registeredadmin.h"
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
 #include "data/session/appsession.h"
 #include "data/topics/syllabuschordsymbolmaps.h"
 #include "drill/instruments/chordframe.h"
@@ -98,6 +99,7 @@ TfrmEditorChords::TfrmEditorChords(int adminKey, QObject *owner, QWidget *parent
     : TDictionaryEditor(adminKey, owner, parent), ui(new Ui::frmEditorChords)
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     setUpFrame(ui->lwChords, ui->btnHelp, chordsHelpPage, SLOT(selectChordItem()));
     symbolFrames = {ui->chordSymbol1, ui->chordSymbol2,  ui->chordSymbol3,  ui->chordSymbol4,
                     ui->chordSymbol5, ui->chordSymbol6,  ui->chordSymbol7,  ui->chordSymbol8,

@@ -1,6 +1,7 @@
 #include "admin/dictionaries/frmeditorcomposers.h"
 
 #include "admin/registeredadmin.h"
+#include "core/closebuttonbox.h"
 #include "data/content/composerdata.h"
 #include "data/content/contentfilelist.h"
 #include "data/content/contentsearch.h"
@@ -42,6 +43,7 @@ TfrmEditorComposers::TfrmEditorComposers(int adminKey, QObject *owner, QWidget *
     : TDictionaryEditor(adminKey, owner, parent), ui(new Ui::frmEditorComposers)
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     setUpFrame(ui->lwComposers, ui->btnHelp, composersHelpPage, SLOT(selectComposerItem()));
     ui->leNameFirst->setMaxLength(
         schemaColumnLength(m_database, composersTable, QStringLiteral("NAME_FIRST")));

@@ -1,6 +1,7 @@
 #include "admin/dictionaries/frmeditorconcepts.h"
 
 #include "admin/registeredadmin.h"
+#include "core/closebuttonbox.h"
 #include "data/settings/programsettings.h"
 #include "theory/duration.h"
 #include "widgets/listwidget.h"
@@ -39,6 +40,7 @@ TfrmEditorConcepts::TfrmEditorConcepts(int adminKey, QObject *owner, QWidget *pa
     : TRatedQuestionEditor(adminKey, owner, parent), ui(new Ui::frmEditorConcepts)
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     setUpFrame(ui->lwConcepts, ui->btnHelp, conceptsHelpPage, SLOT(selectConceptItem()));
     m_answers.setUp(this, QStringLiteral("edtAnswer"), QStringLiteral("comboRating"),
                     TConcept::answerLength(m_database));

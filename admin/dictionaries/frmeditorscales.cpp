@@ -1,6 +1,7 @@
 #include "admin/dictionaries/frmeditorscales.h"
 
 #include "admin/registeredadmin.h"
+#include "core/closebuttonbox.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationvoice.h"
@@ -56,6 +57,7 @@ TfrmEditorScales::TfrmEditorScales(int adminKey, QObject *owner, QWidget *parent
     : TDictionaryEditor(adminKey, owner, parent), ui(new Ui::frmEditorScales)
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     setUpFrame(ui->lwScales, ui->btnHelp, scalesHelpPage, SLOT(selectScaleItem()));
     ui->leScaleName->setMaxLength(TScale::nameMaxLength(m_database));
     adjustSize();

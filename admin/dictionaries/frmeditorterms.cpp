@@ -2,6 +2,7 @@
 
 #include "admin/registeredadmin.h"
 
+#include "core/closebuttonbox.h"
 #include "ui_frmeditorterms.h"
 
 namespace {
@@ -47,6 +48,7 @@ TfrmEditorTerms::TfrmEditorTerms(int adminKey, QObject *owner, QWidget *parent)
     : TRatedQuestionEditor(adminKey, owner, parent), ui(new Ui::frmEditorTerms)
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     setUpFrame(ui->lwTerms, ui->btnHelp, termsHelpPage, SLOT(selectTermItem()));
     m_languages = {{ui->rbLangEnglish, termEnglish},
                    {ui->rbLangFrench, termFrench},

@@ -79,9 +79,10 @@ bool TAdminContentFilePage::confirmImportRights(TTaskResult &result, int fileCou
              ? tr("Please ensure that you have appropriate permissions to use these works.")
              : tr("Please ensure that you have appropriate permissions to use this work."))
         + QStringLiteral("\n\n")
-        + tr("If you are found to not have appropriate permissions then Korvel Software retains "
-             "the right to remove offending item from your Library. If this occurs then student "
-             "questions and results will be affected.")
+        + tr("If you are found not to have appropriate permissions, Korvel Software retains "
+             "the right to remove the items concerned from your library. If this happens, the "
+             "questions that use them and the students' results of those questions will be "
+             "affected.")
         + QStringLiteral("\n\n") + tr("Do you wish to continue?");
     if (question(text, QMessageBox::No))
         return true;

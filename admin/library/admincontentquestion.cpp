@@ -6,6 +6,7 @@
 #include "admin/library/questionstartingpitch.h"
 #include "admin/registeredadmin.h"
 #include "core/base/taskresult.h"
+#include "core/closebuttonbox.h"
 #include "core/formutilities.h"
 #include "core/helpsystem.h"
 #include "data/content/contentquestiondata.h"
@@ -100,6 +101,7 @@ TAdminContentQuestion::TAdminContentQuestion(int adminKey, QObject *owner, QWidg
 
     m_question = library->questions.findQuestion(questionNum);
     editable = m_question && m_question->isEditable();
+    addCloseButtonBox(this);
     QMetaObject::connectSlotsByName(this);
     addButtonImages(this);
     if (!m_question) {

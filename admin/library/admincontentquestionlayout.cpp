@@ -14,6 +14,7 @@
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
 #include "widgets/lineedit.h"
+#include "widgets/stackedwidget.h"
 #include "widgets/textedit.h"
 
 #include <QCheckBox>
@@ -144,7 +145,11 @@ QWidget *TAdminContentQuestion::buildGeneralGroup()
 QWidget *TAdminContentQuestion::buildAnswerGroup()
 {
     answerGroup = newNamedWidget<QGroupBox>(this, "answerGroup");
-    inputPages = newNamedWidget<QStackedWidget>(answerGroup, "inputPages");
+    // As wide as the page of the question's type, not as the widest page:
+    // the editor fits a 1280-pixel screen.
+    auto *pages = newNamedWidget<TStackedWidget>(answerGroup, "inputPages");
+    pages->setAdjustSizeToCurrent(true);
+    inputPages = pages;
     inputPages->addWidget(buildMultiPage());
     inputPages->addWidget(buildTappingPage());
     inputPages->addWidget(buildNotationPage());

@@ -13,11 +13,12 @@
 #include "widgets/lineedit.h"
 #include "widgets/treewidget.h"
 
-#include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -115,18 +116,29 @@ void TExtractSelectForm::buildWidgets()
     fileTree = new TTreeWidget(this);
     fileTree->setObjectName(QStringLiteral("fileTree"));
 
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    btnSelect = buttonBox->addButton(QString(), QDialogButtonBox::AcceptRole);
+    btnSelect->setObjectName(QStringLiteral("btnSelect"));
+    btnSelect->setDefault(true);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &TExtractSelectForm::selectRow);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(caption.layout());
     layout->addLayout(searchRow);
     layout->addWidget(fileTree, 1);
+    layout->addWidget(buttonBox);
     setTabOrder(search, fileTree);
-    setTabOrder(fileTree, btnHelp);
+    setTabOrder(fileTree, btnSelect);
+    setTabOrder(btnSelect, btnHelp);
 }
 
 void TExtractSelectForm::retranslate()
 {
     btnHelp->setToolTip(tr("Help"));
     labelSearch->setText(tr("Search"));
+    btnSelect->setText(tr("Select"));
     search->setPlaceholderText(tr("Enter search words"));
 }
 
@@ -231,19 +243,14 @@ bool TExtractSelectForm::eventFilter(QObject *watched, QEvent *event)
     return TKorvelForm::eventFilter(watched, event);
 }
 
-void TExtractSelectForm::closeEvent(QCloseEvent *event)
+void TExtractSelectForm::selectRow()
 {
-    if (fileTree->topLevelItemCount() == 0) {
-        TKorvelForm::closeEvent(event);
-        return;
-    }
     const TTreeWidget::Key current = fileTree->currentKey(MediaColumn);
-    if ((current.first == FileRow || current.first == ExtractRow) && current.second > 0) {
-        if (m_question)
-            m_question->setExtract(m_usage, current.second, m_choiceIndex, QString());
-        TKorvelForm::closeEvent(event);
+    if ((current.first != FileRow && current.first != ExtractRow) || current.second <= 0) {
+        showWarning(tr("You need to select a file or an extract."));
         return;
     }
-    event->ignore();
-    showWarning(tr("You need to select a file or an extract."));
+    if (m_question)
+        m_question->setExtract(m_usage, current.second, m_choiceIndex, QString());
+    accept();
 }

@@ -6,7 +6,9 @@
 
 #include <QIcon>
 
+class QDialogButtonBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class QTreeWidgetItem;
 class TContentFile;
@@ -19,9 +21,9 @@ class TTreeWidget;
 // file, or one extract of it, that one media use of the question (a usage
 // of the question itself or of one of its choices) takes. The files of the
 // kind the usage needs are listed by composer with their extracts and
-// narrowed by search words. Closing the window on a file or extract row
-// writes that extract into the question in memory; there is no OK or
-// Cancel.
+// narrowed by search words. Select on a file or extract row writes that
+// extract into the question in memory and accepts the window; Cancel,
+// Escape and the window's close button leave the question as it was.
 class TExtractSelectForm : public TKorvelForm
 {
     Q_OBJECT
@@ -36,14 +38,14 @@ public:
                        bool *hasItems, int choiceIndex, QWidget *parent);
 
 private slots:
+    // Stores the chosen row's extract; a composer row keeps the window open.
+    void selectRow();
     void on_playControls_playClicked();
     void on_search_textEditedDelayed();
 
 protected:
     // Return and Enter in the search field do nothing.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Stores the chosen row's extract; a composer row keeps the window open.
-    void closeEvent(QCloseEvent *event) override;
     void retranslate() override;
 
 private:
@@ -69,6 +71,8 @@ private:
     QLabel *labelSearch;
     TLineEdit *search;
     TTreeWidget *fileTree;
+    QDialogButtonBox *buttonBox;
+    QPushButton *btnSelect;
 };
 
 #endif // ADMIN_LIBRARY_EXTRACTSELECTFORM_H

@@ -60,9 +60,16 @@ public:
 
 TAdminMessagePageADMIN_SCHOOL_MESSAGES messagesPageFactory;
 
-QDateTime localDateTime(const QDateTime &utc)
+// Where a new message's display window starts: today at midnight.
+QDateTime windowStartToday()
 {
-    return utc.isValid() ? utc.toLocalTime() : QDateTime();
+    return QDateTime(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
+}
+
+// The stored time in local time; a message without one shows the fallback.
+QDateTime localDateTime(const QDateTime &utc, const QDateTime &fallback)
+{
+    return utc.isValid() ? utc.toLocalTime() : fallback;
 }
 
 } // namespace
@@ -208,8 +215,11 @@ void TAdminMessagePage::showMessage()
     ui->messageText->setPlainText(message.MESSAGE_TEXT);
     ui->timeRange->setChecked(message.DELIVER_TYPE == TSchoolMessage::DeliveredBetween);
     enableTimeRange(ui->timeRange->isChecked());
-    const QDateTime start = localDateTime(message.DELIVER_START_UTC);
-    const QDateTime finish = localDateTime(message.DELIVER_FINISH_UTC);
+    // Without a window of its own a message shows the one a new message
+    // gets, not the fields' earliest date.
+    const QDateTime start = localDateTime(message.DELIVER_START_UTC, windowStartToday());
+    const QDateTime finish =
+        localDateTime(message.DELIVER_FINISH_UTC, start.addDays(displayWindowDays));
     ui->dateFrom->setDate(start.date());
     ui->timeFrom->setTime(start.time());
     ui->dateTo->setDate(finish.date());
@@ -375,7 +385,7 @@ void TAdminMessagePage::on_btnNewMessage_clicked()
     message->MESSAGE_NUM = number;
     message->isNew = true;
     message->MESSAGE_CREATED_UTC = QDateTime::currentDateTimeUtc();
-    const QDateTime midnight(QDate::currentDate(), QTime(0, 0), Qt::LocalTime);
+    const QDateTime midnight = windowStartToday();
     message->DELIVER_START_UTC = midnight.toUTC();
     message->DELIVER_FINISH_UTC = midnight.addDays(displayWindowDays).toUTC();
     m_messages.insert(0, message);

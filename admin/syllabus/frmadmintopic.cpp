@@ -3,6 +3,7 @@
 #include "admin/registeredadmin.h"
 #include "admin/syllabus/admintopicgrouppage.h"
 #include "admin/syllabus/admintopicpage.h"
+#include "core/closebuttonbox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ TfrmAdminTopic::TfrmAdminTopic(int adminKey, QObject *owner, QWidget *parent)
     grid->setObjectName(QStringLiteral("gridLayout"));
     mainLayout->addLayout(grid, 0, 0);
     retranslate();
-    setWindowTitle(QStringLiteral(" "));
+    addCloseButtonBox(this);
 
     m_groupPage =
         new TAdminTopicGroupPage(TAdminTopicGroupPage::adminKeyTopicGroup, owner, this);

@@ -47,7 +47,7 @@ void TSyllabusEntriesPage::on_actionEditLevel_triggered()
     }
     const bool editable = modifiable();
     if (!editable)
-        showWarning(tr("This syllabus cannot be modifed.  You are about to enter the level "
+        showWarning(tr("This syllabus cannot be modified.  You are about to enter the level "
                        "editing screen, and will be able to view the contents of this level, "
                        "but any changes that you make will NOT be saved."));
 

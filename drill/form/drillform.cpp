@@ -407,6 +407,12 @@ bool TDrillForm::event(QEvent *event)
 
 void TDrillForm::keyPressEvent(QKeyEvent *event)
 {
+    // A stray Escape must not end the question, or a test, being answered:
+    // the form closes through its buttons and its window's close button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
     if (event->key() != Qt::Key_F12
         || event->modifiers() != (Qt::ShiftModifier | Qt::ControlModifier)) {
         TKorvelShowForm::keyPressEvent(event);

@@ -143,8 +143,11 @@ bool TQuestionRunner::showFeedback(const QString &caption, bool playSound, bool 
         resultPage->setPlayFeedbackSound(playSound);
         resultPage->present();
     }
-    // A single space: the dialog's caption bar shows no text.
-    return TResultDesktopForm::showResult(QStringLiteral(" "), page, closeButton, form);
+    // The task bar names the window too.
+    const QString title = form && !form->windowTitle().trimmed().isEmpty()
+        ? tr("Result - %1").arg(form->windowTitle())
+        : tr("Result");
+    return TResultDesktopForm::showResult(title, page, closeButton, form);
 }
 
 void TQuestionRunner::resetScore()

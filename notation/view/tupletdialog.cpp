@@ -1,5 +1,6 @@
 #include "notation/view/tupletdialog.h"
 
+#include "core/closebuttonbox.h"
 #include "notation/view/notepaletteoptions.h"
 
 #include <QCloseEvent>
@@ -60,6 +61,8 @@ TfrmInputTuplet::TfrmInputTuplet(QWidget *parent)
     ratioRow->addWidget(m_right);
     ratioRow->addStretch();
     column->addLayout(ratioRow);
+    // Close takes the ratio as closing the window does.
+    addCloseButtonBox(this);
 
     QMetaObject::connectSlotsByName(this);
     retranslate();

@@ -99,13 +99,14 @@ void TestAdminFormGeneric::takesCaptionKeyAndOwnerFromThePage()
     QCOMPARE(form.page(), page);
     QCOMPARE(page->parentWidget(), &form);
     QCOMPARE(form.caption(), QStringLiteral("Test Settings"));
-    QCOMPARE(form.windowTitle(), QStringLiteral(" "));
+    // The caption is the title too, for the title bar and the task bar.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Test Settings"));
     QCOMPARE(page->layout()->contentsMargins(), QMargins());
     QVERIFY(form.isWindow());
 
     emit page->setFormTitle(QStringLiteral("Renamed"));
     QCOMPARE(form.caption(), QStringLiteral("Renamed"));
-    QCOMPARE(form.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Renamed"));
 
     page->setCopyright(QStringLiteral("(c) The school"));
     QCOMPARE(form.copyright(), QStringLiteral("(c) The school"));

@@ -69,15 +69,18 @@ void TestAdminFormKorvel::hostsThePageUntilClosed()
     QSignalSpy finished(page, &TAdminForm::finished);
 
     bool shownModal = false;
-    onNextModal<TAdminFormKorvel>([&shownModal](TAdminFormKorvel *dialog) {
+    bool closedByEscape = false;
+    onNextModal<TAdminFormKorvel>([&](TAdminFormKorvel *dialog) {
         shownModal = dialog->hosted()->isVisible();
-        // Escape leaves it open.
+        // Escape closes it as its close button does.
         QTest::keyClick(dialog, Qt::Key_Escape);
+        closedByEscape = !dialog->isVisible();
         if (dialog->isVisible())
             dialog->close();
     });
     form->exec();
     QVERIFY(shownModal);
+    QVERIFY(closedByEscape);
     QVERIFY(!form->isVisible());
     // The hosted form saw the close first.
     QCOMPARE(finished.count(), 1);

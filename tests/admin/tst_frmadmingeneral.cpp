@@ -293,7 +293,7 @@ void TestFrmAdminGeneral::levelsEnableTheirControls()
     QVERIFY(form);
     QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(),
              QStringLiteral("Security & Record Keeping"));
-    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Security & Record Keeping"));
     QVERIFY(form->findChild<QToolButton *>("btnHelp")->isHidden());
     auto *users = form->findChild<TComboBox *>("userLookupBox");
     auto *password = form->findChild<QLineEdit *>("userPassword");

@@ -182,7 +182,7 @@ void TestFrmAdminLanguage::registeredUnderItsKey()
     std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
     QVERIFY(form);
     QCOMPARE(form->adminKey(), languageKey);
-    QCOMPARE(form->windowTitle(), QString(" "));
+    QCOMPARE(form->windowTitle(), QString("Language and Terminology"));
     QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(),
              QString("Language and Terminology"));
     // Without the help collection there is no help button.

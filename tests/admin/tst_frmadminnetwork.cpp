@@ -160,7 +160,7 @@ void TestFrmAdminNetwork::opensWithTheStoredConnection()
     settings->cloudUserCanChangeSettings = usersChoose;
     std::unique_ptr<TfrmAdminNetwork> form = openForm(m_mainWindow.get());
     QVERIFY(form);
-    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Network Settings"));
     QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(), QString("Network Settings"));
     QVERIFY(form->findChild<QToolButton *>("btnHelp")->isHidden());
     // Only the cloud service is offered.

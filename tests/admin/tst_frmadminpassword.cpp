@@ -110,24 +110,23 @@ void TestFrmAdminPassword::drillInformation()
 
 void TestFrmAdminPassword::onlyCancelAndCloseReject()
 {
-    for (const bool byCloseButton : {false, true}) {
+    // Escape, the window's close button and Cancel.
+    for (const int way : {0, 1, 2}) {
         TfrmAdminPassword dialog(nullptr);
         for (const Qt::WindowType flag :
              {Qt::Dialog, Qt::MSWindowsFixedSizeDialogHint, Qt::WindowTitleHint,
               Qt::CustomizeWindowHint, Qt::WindowCloseButtonHint})
             QVERIFY(dialog.windowFlags().testFlag(flag));
         QCOMPARE(dialog.passwordEdit()->echoMode(), QLineEdit::Password);
-        bool openAfterEscape = false;
         onNextModal<TfrmAdminPassword>([&](TfrmAdminPassword *shown) {
-            QTest::keyClick(shown->passwordEdit(), Qt::Key_Escape);
-            openAfterEscape = shown->isVisible();
-            if (byCloseButton)
+            if (way == 0)
+                QTest::keyClick(shown->passwordEdit(), Qt::Key_Escape);
+            else if (way == 1)
                 shown->close();
             else
                 QTest::mouseClick(dialogButton(shown, QDialogButtonBox::Cancel), Qt::LeftButton);
         });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-        QVERIFY(openAfterEscape);
     }
 }
 

@@ -234,7 +234,7 @@ void TestFrmLogin::opensInCloudMode()
         QVERIFY(nameLength > 0);
     }
     std::unique_ptr<TfrmLogin> form = makeForm();
-    QCOMPARE(form->windowTitle(), QString(" "));
+    QCOMPARE(form->windowTitle(), QString("Cloud Login"));
     QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(), QString("Cloud Login"));
     auto *useCloud = form->findChild<QCheckBox *>("useCloud");
     QVERIFY(useCloud->isChecked());

@@ -115,7 +115,7 @@ QList<TUser> TestFrmLoginNew::storedUsers() const
 void TestFrmLoginNew::opensEmpty()
 {
     const std::unique_ptr<TfrmLoginNew> form = makeForm();
-    QCOMPARE(form->windowTitle(), QString(" "));
+    QCOMPARE(form->windowTitle(), QString("New User"));
     QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(), QString("New User"));
     auto *editor = form->findChild<TEditUser *>("editUser");
     QCOMPARE(editor->formType(), TEditUser::eufNewUser);

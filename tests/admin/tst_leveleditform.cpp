@@ -143,7 +143,7 @@ void TestLevelEditForm::switchingLevelsSavesTheEditedLevel()
     QCOMPARE(form->adminKey(), 82);
     QCOMPARE(child<QLabel>("windowCaption")->text(),
              QStringLiteral("Interval Comparison - Level Editing"));
-    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Interval Comparison - Level Editing"));
     QCOMPARE(form->editor()->objectName(), QStringLiteral("editorNoTabs"));
     QCOMPARE(form->editor()->tabText(0), m_fixture->seededLevels.at(0)->levelName);
     auto *combo = child<TComboBox>("customLevelCombo");

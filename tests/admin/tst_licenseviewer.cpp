@@ -201,7 +201,7 @@ void TestLicenseViewer::acceptance_data()
         "You have not accepted the agreement and you will NOT be able to use the software "
         "without accepting the agreement.\n\nAre you sure you wish to close?");
     const QString declined =
-        QStringLiteral("You have not accepted the aggreement.\n\nVelmora will now close.");
+        QStringLiteral("You have not accepted the agreement.\n\nVelmora will now close.");
     QTest::newRow("accepted") << true << int(QMessageBox::NoButton) << QStringList()
                               << int(QDialog::Accepted);
     QTest::newRow("declined, then kept open")

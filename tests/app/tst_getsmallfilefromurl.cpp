@@ -14,11 +14,12 @@
 
 namespace {
 
-const QString accessText =
-    QStringLiteral("We couldn't access the information on the server.  Error code %1.");
-const QString connectText = QStringLiteral(
-    "We couldn't connect to the server - check your internet connection and try again.  "
-    "Error code %1.");
+const QString accessText = QStringLiteral(
+    "We couldn't get the information from the server: it refused or does not have it.  "
+    "Please try again later.");
+const QString refusedText = QStringLiteral(
+    "We couldn't connect to the server (the server refused the connection) - check your "
+    "internet connection and try again.");
 // Far longer than a cancelled download may take.
 constexpr qint64 cancelLimitMs = 10000;
 
@@ -40,6 +41,7 @@ private slots:
     void answers_data();
     void answers();
     void refusedConnection();
+    void unknownServerName();
     void fileAddresses_data();
     void fileAddresses();
     void cancelEndsAStalledDownload();
@@ -87,7 +89,7 @@ void TestGetSmallFileFromUrl::answers_data()
 
     QTest::newRow("200 with a body") << "/info.xml" << "" << QByteArray("<program_info/>")
                                      << QStringList{"/info.xml"};
-    QTest::newRow("404") << "/missing.xml" << accessText.arg(203) << QByteArray()
+    QTest::newRow("404") << "/missing.xml" << accessText << QByteArray()
                          << QStringList{"/missing.xml"};
     QTest::newRow("200 without a body") << "/empty.xml" << "Returned information is empty."
                                         << QByteArray() << QStringList{"/empty.xml"};
@@ -113,7 +115,13 @@ void TestGetSmallFileFromUrl::answers()
     QCOMPARE(result.message(), message);
     QCOMPARE(result.code(), int(message.isEmpty() ? TTaskResult::NoError
                                                   : TTaskResult::GeneralError));
-    QVERIFY(result.detail().isEmpty());
+    // The network's error number is left to the details.
+    QVERIFY(!result.message().contains(QLatin1String("code")));
+    QCOMPARE(result.detail(), message == accessText
+                                  ? QStringLiteral("Error transferring %1 - server replied: Not Found "
+                                                   "(error code 203)")
+                                        .arg(m_server.url(path))
+                                  : QString());
     QCOMPARE(received, data);
 
     const QList<LoopbackRequest> requests = m_server.requests();
@@ -139,9 +147,26 @@ void TestGetSmallFileFromUrl::refusedConnection()
     QByteArray data;
     QVERIFY(!getSmallFile(result, &m_window, QStringLiteral("Checking for updates"),
                           QStringLiteral("http://127.0.0.1:%1/versions.xml").arg(port), data));
-    QCOMPARE(result.message(), connectText.arg(int(QNetworkReply::ConnectionRefusedError)));
+    QCOMPARE(result.message(), refusedText);
+    QCOMPARE(result.detail(), QStringLiteral("Connection refused (error code %1)")
+                                  .arg(int(QNetworkReply::ConnectionRefusedError)));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     QVERIFY(data.isEmpty());
+}
+
+// An update server whose name cannot be found (a name under ".invalid"
+// never resolves) is named as such, not by the network's number.
+void TestGetSmallFileFromUrl::unknownServerName()
+{
+    TTaskResult result;
+    QByteArray data;
+    QVERIFY(!getSmallFile(result, &m_window, QStringLiteral("Checking for updates"),
+                          QStringLiteral("http://updates.velmora.invalid/versions.xml"), data));
+    QCOMPARE(result.message(),
+             QStringLiteral("We couldn't connect to the server (the server's name could not be "
+                            "found) - check your internet connection and try again."));
+    QVERIFY(result.detail().endsWith(
+        QStringLiteral("(error code %1)").arg(int(QNetworkReply::HostNotFoundError))));
 }
 
 void TestGetSmallFileFromUrl::fileAddresses_data()
@@ -152,7 +177,7 @@ void TestGetSmallFileFromUrl::fileAddresses_data()
 
     QTest::newRow("file with content") << "versions.xml" << QByteArray("<program_info/>") << "";
     QTest::newRow("empty file") << "empty.xml" << QByteArray() << "Returned information is empty.";
-    QTest::newRow("no such file") << "" << QByteArray() << accessText.arg(203);
+    QTest::newRow("no such file") << "" << QByteArray() << accessText;
 }
 
 void TestGetSmallFileFromUrl::fileAddresses()

@@ -3,10 +3,12 @@
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
 
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -43,8 +45,19 @@ public:
     QLabel *label = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     int retranslations = 0;
+    int closes = 0;
+    bool refuseClose = false;
 
 protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        if (refuseClose)
+            event->ignore();
+        else
+            TKorvelForm::closeEvent(event);
+    }
+
     void retranslate() override
     {
         ++retranslations;
@@ -62,7 +75,11 @@ class TestKorvelForm : public QObject
 private slots:
     void polishGivesImagesThatShow();
     void polishImageRules();
-    void escapeDoesNotClose();
+    void escapeClosesAsTheCloseButtonDoes();
+    void shownWholeOnTheScreen_data();
+    void shownWholeOnTheScreen();
+    void blankTitleTakesTheCaption_data();
+    void blankTitleTakesTheCaption();
     void returnStillPressesTheDefaultButton();
     void preferredSize_data();
     void preferredSize();
@@ -121,15 +138,95 @@ void TestKorvelForm::polishImageRules()
     QCOMPARE(designed->icon().cacheKey(), designedKey);
 }
 
-void TestKorvelForm::escapeDoesNotClose()
+// Escape closes the dialog through its close handling, as the window's
+// close button does: a form that refuses the close stays open.
+void TestKorvelForm::escapeClosesAsTheCloseButtonDoes()
 {
     TSampleForm form;
     QSignalSpy rejected(&form, &QDialog::rejected);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClick(&form, Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(form.closes, 1);
+
+    form.refuseClose = true;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(&form, Qt::Key_Escape);
     QVERIFY(form.isVisible());
-    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(form.closes, 2);
+    QCOMPARE(rejected.count(), 1);
+    // Shift+Escape is not Escape.
+    form.refuseClose = false;
+    QTest::keyClick(&form, Qt::Key_Escape, Qt::ShiftModifier);
+    QVERIFY(form.isVisible());
+}
+
+// However large it is and wherever its parent puts it, a dialog opens with
+// its frame inside the screen's work area.
+void TestKorvelForm::shownWholeOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("parentPlace");
+    QTest::addColumn<QSize>("size");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("parent off the left edge")
+        << QRect(area.left() - 400, area.top() + 50, 500, 300) << QSize(460, 200);
+    QTest::newRow("parent off the bottom right")
+        << QRect(area.right() - 100, area.bottom() - 50, 500, 300) << QSize(460, 200);
+    QTest::newRow("wider and higher than the screen")
+        << QRect(area.topLeft(), QSize(200, 200)) << area.size() + QSize(300, 200);
+}
+
+void TestKorvelForm::shownWholeOnTheScreen()
+{
+    QFETCH(QRect, parentPlace);
+    QFETCH(QSize, size);
+    QWidget parent;
+    parent.setGeometry(parentPlace);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    TSampleForm form(&parent, Qt::Dialog);
+    form.setNoAdjustSize();
+    form.resize(size);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect area = form.screen()->availableGeometry();
+    QVERIFY2(area.contains(form.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(form.frameGeometry().x())
+                            .arg(form.frameGeometry().y())
+                            .arg(form.frameGeometry().width())
+                            .arg(form.frameGeometry().height())));
+}
+
+// A blank window title takes the caption label's text, as plain text; a
+// title of its own stays.
+void TestKorvelForm::blankTitleTakesTheCaption_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("blank") << " " << "Question Setup" << "Question Setup";
+    QTest::newRow("empty, rich caption") << "" << "<b>Select</b> Audio" << "Select Audio";
+    QTest::newRow("own title") << "Timers" << "Timers - Week One" << "Timers";
+    QTest::newRow("no caption text") << " " << "" << " ";
+}
+
+void TestKorvelForm::blankTitleTakesTheCaption()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    TSampleForm form;
+    auto *label = new QLabel(caption, &form);
+    label->setObjectName(QStringLiteral("windowCaption"));
+    form.layout()->addWidget(label);
+    form.setWindowTitle(title);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), shown);
 }
 
 void TestKorvelForm::returnStillPressesTheDefaultButton()
@@ -174,10 +271,11 @@ void TestKorvelForm::noAdjustSizeKeepsTheSize()
 
     TSampleForm kept;
     kept.setNoAdjustSize();
-    kept.resize(900, 700);
+    // Within the screen, which no window leaves.
+    kept.resize(700, 500);
     kept.show();
     QVERIFY(QTest::qWaitForWindowExposed(&kept));
-    QCOMPARE(kept.size(), QSize(900, 700));
+    QCOMPARE(kept.size(), QSize(700, 500));
 }
 
 void TestKorvelForm::languageChangeRetranslates()

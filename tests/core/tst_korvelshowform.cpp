@@ -57,7 +57,7 @@ class TestKorvelShowForm : public QObject
     Q_OBJECT
 
 private slots:
-    void escapeDoesNotClose();
+    void escapeClosesAWindow();
     void returnClicksTheVisibleDefaultButton_data();
     void returnClicksTheVisibleDefaultButton();
     void doneEmitsByResult_data();
@@ -72,15 +72,30 @@ private slots:
     void languageChangeRetranslatesEmbeddedForms();
 };
 
-void TestKorvelShowForm::escapeDoesNotClose()
+// Escape closes a window as its close button does, rejecting it; a form
+// inside another widget passes no Escape on and stays.
+void TestKorvelShowForm::escapeClosesAWindow()
 {
     TSampleShowForm form;
     QSignalSpy finished(&form, &TKorvelShowForm::finished);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::keyClick(&form, Qt::Key_Escape);
-    QVERIFY(form.isVisible());
-    QCOMPARE(finished.count(), 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+
+    QWidget host;
+    auto *embedded = new TSampleShowForm(&host, Qt::Widget);
+    new QHBoxLayout(&host);
+    host.layout()->addWidget(embedded);
+    QSignalSpy embeddedFinished(embedded, &TKorvelShowForm::finished);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::keyClick(embedded, Qt::Key_Escape);
+    QVERIFY(embedded->isVisible());
+    QVERIFY(host.isVisible());
+    QCOMPARE(embeddedFinished.count(), 0);
 }
 
 void TestKorvelShowForm::returnClicksTheVisibleDefaultButton_data()

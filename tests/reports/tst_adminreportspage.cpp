@@ -296,9 +296,9 @@ void TestAdminReportsPage::reportTreeByGroup()
             QCOMPARE(item->data(0, Qt::UserRole).toInt(), top);
         }
     }
-    QCOMPARE(headings, (QStringList{"Student Information", "Practise Results", "Test Results",
+    QCOMPARE(headings, (QStringList{"Student Information", "Practice Results", "Test Results",
                                     "Course Results", "Curriculum", "Course Information",
-                                    "Test Information", "Practise Settings", "Miscellaneous"}));
+                                    "Test Information", "Practice Settings", "Miscellaneous"}));
     QVERIFY(reports->topLevelItem(0)->isExpanded());
     QVERIFY(!reports->topLevelItem(4)->isExpanded());
     QTreeWidgetItem *orphan = reportItem(TReportParams::TestsReport);

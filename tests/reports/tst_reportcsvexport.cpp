@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void writesRowsAsTheReportReadsThem();
     void parametersOnlyWhenAsked();
+    void headedWithTheReportsOwnTitles();
     void failures_data();
     void failures();
 
@@ -90,6 +91,45 @@ void TestReportCsvExport::parametersOnlyWhenAsked()
     const QString fileName = m_folder.filePath(QStringLiteral("empty.csv"));
     QCOMPARE(exportReportCsv(&params, fileName), QString());
     QCOMPARE(fileBytes(fileName), byteOrderMark + "\"A\",\"B\"\n");
+}
+
+// With the report's definition the header is what the report prints: the
+// page header's label over each detail column, the group's name over the
+// first column of its header, and the other columns' names made readable.
+void TestReportCsvExport::headedWithTheReportsOwnTitles()
+{
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("GB"));
+    params.sqlText = QStringLiteral(
+        "select 7 as USER_NUM, cast('Lovelace, Ada' as varchar(40)) as USER_REPORT_NAME, "
+        "cast('Violins' as varchar(20)) as CLASS_NAME, cast('Intervals' as varchar(20)) "
+        "as TOPIC_NAME, 12 as PRAC_ATTEMPTED, 9 as PRAC_CORRECT, 75 as COMPLEX_PERC "
+        "from rdb$database");
+    params.hiddenColumns = QStringList{QStringLiteral("USER_NUM")};
+    params.definitionXml = QStringLiteral(
+        "<report name=\"Practice\" pageSize=\"A4\" orientation=\"portrait\">"
+        "<datasources><datasource id=\"main\" type=\"sql\" openRole=\"begin\"/></datasources>"
+        "<pageHeader height=\"27\">"
+        "<label x=\"0\" y=\"0\" width=\"190\" height=\"9\">Practice Results</label>"
+        "<label x=\"0\" y=\"20\" width=\"42\" height=\"5\">Topic</label>"
+        "<label x=\"94\" y=\"20\" width=\"18\" height=\"5\">Attempted</label>"
+        "<label x=\"114\" y=\"20\" width=\"16\" height=\"5\">Correct</label>"
+        "</pageHeader>"
+        "<groups><group id=\"Student\" column=\"USER_NUM\"><header height=\"8\">"
+        "<field x=\"0\" y=\"2\" width=\"110\" height=\"5\" column=\"USER_REPORT_NAME\"/>"
+        "<field x=\"112\" y=\"2\" width=\"78\" height=\"5\" column=\"CLASS_NAME\"/>"
+        "</header></group></groups>"
+        "<detail datasource=\"main\" height=\"5.5\">"
+        "<field x=\"4\" y=\"0\" width=\"38\" height=\"5.5\" column=\"TOPIC_NAME\"/>"
+        "<field x=\"94\" y=\"0\" width=\"18\" height=\"5.5\" column=\"PRAC_ATTEMPTED\"/>"
+        "<field x=\"114\" y=\"0\" width=\"16\" height=\"5.5\" column=\"PRAC_CORRECT\"/>"
+        "</detail></report>");
+    const QString fileName = m_folder.filePath(QStringLiteral("titled.csv"));
+    QCOMPARE(exportReportCsv(&params, fileName), QString());
+    QCOMPARE(fileBytes(fileName),
+             byteOrderMark
+                 + "\"Student\",\"Class Name\",\"Topic\",\"Attempted\",\"Correct\","
+                   "\"Detailed Perc\"\n"
+                   "\"Lovelace, Ada\",\"Violins\",\"Intervals\",\"12\",\"9\",\"75\"\n");
 }
 
 void TestReportCsvExport::failures_data()

@@ -239,8 +239,9 @@ void TestReportTypeList::groupNames_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<QString>("name");
     QTest::newRow("first") << 0 << "Student Information";
-    QTest::newRow("practise, with an s") << 1 << "Practise Results";
-    QTest::newRow("practise settings") << 7 << "Practise Settings";
+    // The noun, as the reports of the group spell it.
+    QTest::newRow("practice results") << 1 << "Practice Results";
+    QTest::newRow("practice settings") << 7 << "Practice Settings";
     QTest::newRow("last") << 8 << "Miscellaneous";
     QTest::newRow("after the last") << 9 << "";
     QTest::newRow("negative") << -1 << "";

@@ -189,10 +189,10 @@ void TestAudioSystemDevices::failingOutputOpenWarns_data()
     QTest::addColumn<QString>("text");
     const QString configuration = QStringLiteral(
         "An error occurred opening the MIDI output device.  MIDI will be "
-        "unavailable this session.  This may be due to a configuration "
-        "error, which you can correct in the Administration menu (or "
-        "notify your administrator), or another application may be using "
-        "the device.\n\nThe error message is:\n\n");
+        "unavailable this session.  This may be due to a setting, which "
+        "you can correct under Settings, Sound (or ask your teacher or "
+        "administrator), or another application may be using the "
+        "device.\n\nThe error message is:\n\n");
     QTest::newRow("with a parent") << true << kOutputFailure << configuration + kOutputFailure;
     QTest::newRow("without") << false << kOutputFailure << QString();
     // With no sound output the box says so first.
@@ -201,8 +201,9 @@ void TestAudioSystemDevices::failingOutputOpenWarns_data()
         << true << noOutput
         << noOutput
                + QStringLiteral("\n\nQuestions cannot be heard this session.  Connect speakers or "
-                                "headphones, or choose another sound output in the Administration "
-                                "menu (or notify your administrator), and start the program again.");
+                                "headphones, or choose another sound output under Settings, Sound "
+                                "(or ask your teacher or administrator), and start the program "
+                                "again.");
 }
 
 void TestAudioSystemDevices::failingOutputOpenWarns()

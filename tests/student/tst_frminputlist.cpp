@@ -197,10 +197,8 @@ void TestFrmInputList::closingAnswersNothing()
                                        inputListInstructions, 300, 200),
              QList<int>());
     onNextModal<TfrmInputList>([](TfrmInputList *dialog) {
-        // Escape never closes it; the window's close button does.
+        // Escape closes it as the window's close button does.
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
-        dialog->close();
     });
     QCOMPARE(TfrmInputList::selectOne(nullptr, inputListTests, inputListCaption,
                                       inputListInstructions, 300, 200),

@@ -134,25 +134,30 @@ void TestFrmInputNoteNames::okWithNothingTickedIsRefused()
     QCOMPARE(names, QList<TNoteName>{N::nnGfl});
 }
 
-// Escape and Help leave the dialog open; Cancel ends it and the list is
-// left as it was.
+// Help leaves the dialog open; Cancel, and Escape as Cancel, end it and
+// the list is left as it was.
 void TestFrmInputNoteNames::onlyCancelEndsWithoutAnAnswer()
 {
     QList<TNoteName> names{N::nnC, N::nnE};
-    bool openAfterEscape = false;
+    bool closedByEscape = false;
     bool openAfterHelp = false;
     onNextModal<TfrmInputNoteNames>([&](TfrmInputNoteNames *dialog) {
         tick(dialog->noteBox(N::nnC));
         tick(dialog->noteBox(N::nnBfl));
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        openAfterEscape = dialog->isVisible();
         clickButton(dialog, QDialogButtonBox::Help);
         openAfterHelp = dialog->isVisible();
         clickButton(dialog, QDialogButtonBox::Cancel);
     });
     QVERIFY(!TfrmInputNoteNames::execute(names, nullptr));
-    QVERIFY(openAfterEscape);
     QVERIFY(openAfterHelp);
+    QCOMPARE(names, (QList<TNoteName>{N::nnC, N::nnE}));
+    onNextModal<TfrmInputNoteNames>([&](TfrmInputNoteNames *dialog) {
+        tick(dialog->noteBox(N::nnBfl));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        closedByEscape = !dialog->isVisible();
+    });
+    QVERIFY(!TfrmInputNoteNames::execute(names, nullptr));
+    QVERIFY(closedByEscape);
     QCOMPARE(names, (QList<TNoteName>{N::nnC, N::nnE}));
 }
 

@@ -115,7 +115,7 @@ void TestFrmLevelSyllabusChoose::listsTheLevelsWithTheirDescription()
     QCOMPARE(chooser->syllabusNumber(), TDrill::defaultSyllabusNum);
     QCOMPARE(chooser->topicName()->text(), m_drill->topicName());
     QVERIFY(!chooser->topicName()->text().isEmpty());
-    QCOMPARE(chooser->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(chooser->windowTitle(), m_drill->topicName());
     QStringList rows;
     for (int row = 0; row < chooser->levelList()->count(); ++row)
         rows << chooser->levelList()->item(row)->text();
@@ -260,9 +260,9 @@ void TestFrmLevelSyllabusChoose::closingFinishesWithNothingChosen()
 {
     TfrmLevelSyllabusChoose *chooser = makeChooser();
     QSignalSpy finished(chooser, &TKorvelShowForm::finished);
+    // Escape closes it as its close button does.
     QTest::keyClick(chooser, Qt::Key_Escape);
-    QVERIFY(chooser->isVisible());
-    chooser->close();
+    QVERIFY(!chooser->isVisible());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
     QVERIFY(!m_drill->currentTopicLevel());

@@ -78,8 +78,6 @@ void TestFrmProfessorAdvice::returnTakesTheAdvice()
     QWidget parent;
     onNextModal<TfrmProfessorAdvice>([](TfrmProfessorAdvice *form) {
         QVERIFY(form->teacher()->text().contains(QStringLiteral("move on a level")));
-        QTest::keyClick(form, Qt::Key_Escape);
-        QVERIFY(form->isVisible());
         QTest::keyClick(form, Qt::Key_Return);
     });
     QVERIFY(TfrmProfessorAdvice::execute(true, true, &parent));

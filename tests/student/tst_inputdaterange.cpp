@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -51,8 +52,11 @@ void TestInputDateRange::form()
     QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Escape is Cancel.
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(rejected.count(), 1);
 }
 
 void TestInputDateRange::cancelLeavesTheDates()

@@ -29,6 +29,8 @@ private slots:
     void welcomePageOfEachApplication();
     void welcomePageShowsModallyUntilStart();
     void otherApplicationsShowNoWelcomePage();
+    void staffWelcomePagesNameTheirPages_data();
+    void staffWelcomePagesNameTheirPages();
     void welcomePageNamesWhatSettingsOffers_data();
     void welcomePageNamesWhatSettingsOffers();
     void zoomButtonsAreHiddenButScaleThePage();
@@ -37,35 +39,40 @@ private slots:
 
 namespace {
 
-// The plain text of the welcome page's item on the Settings menu.
-QString welcomeSettingsItem(int appNum)
+// The source of the welcome page of the application and access level,
+// under the lesson root of the default language.
+QString welcomePageSource(int appNum, int access)
 {
-    // The page's source, under the lesson root of the default language.
-    const QString page =
-        TLessonViewerModal::welcomePageUrl(appNum).mid(Ti18nSystem::instance()->lessonRootUrl().size());
+    const QString page = TLessonViewerModal::welcomePageUrl(appNum, access)
+                             .mid(Ti18nSystem::instance()->lessonRootUrl().size());
     QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR)
                + QStringLiteral("/../../resources/lessons/en-US/") + page);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    const QString html = QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll());
+}
+
+// The plain text of the welcome page's item on the Settings menu.
+QString welcomeSettingsItem(int appNum, int access)
+{
     static const QRegularExpression item(QStringLiteral("<li><b>Settings</b>(.*?)</li>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = item.match(html);
+    const QRegularExpressionMatch match = item.match(welcomePageSource(appNum, access));
     return match.hasMatch()
         ? QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText().simplified()
         : QString();
 }
 
-// Whether a student's Settings menu offers the entry, logged in locally or
-// through the cloud.
-bool studentMenuOffers(const QString &text)
+// Whether the Settings menu of a user of the access level offers the
+// entry, logged in locally or through the cloud.
+bool menuOffers(const QString &text, int access)
 {
     TProgramSettings *settings = TProgramSettings::instance();
     settings->SECURITY_LEVEL = 2;
     TAppSession session(true);
     TUser student;
     student.USER_NUM = 5;
-    student.USER_ACCESS = TUser::Student;
+    student.USER_ACCESS = access;
     session.setCurrentUser(student, false, false);
     bool offered = false;
     for (const bool cloud : {false, true}) {
@@ -86,22 +93,61 @@ bool studentMenuOffers(const QString &text)
 void TestLessonViewerModal::welcomePageOfEachApplication_data()
 {
     QTest::addColumn<int>("appNum");
+    QTest::addColumn<int>("access");
     QTest::addColumn<QString>("page");
-    QTest::newRow("administration") << 0 << QString();
-    QTest::newRow("first product") << 1 << "html-display/welcome_velmora_stu.html";
-    QTest::newRow("second product") << 2 << "html-display/welcome_dravenix_stu.html";
-    QTest::newRow("other") << 3 << QString();
+    QTest::newRow("administration") << 0 << int(TUser::Student) << QString();
+    QTest::newRow("first product") << 1 << int(TUser::Student)
+                                   << "html-display/welcome_velmora_stu.html";
+    QTest::newRow("second product") << 2 << int(TUser::Student)
+                                    << "html-display/welcome_dravenix_stu.html";
+    QTest::newRow("other") << 3 << int(TUser::Student) << QString();
+    QTest::newRow("first product, teacher")
+        << 1 << int(TUser::Teacher) << "html-display/welcome_velmora_tea.html";
+    QTest::newRow("second product, teacher")
+        << 2 << int(TUser::Teacher) << "html-display/welcome_dravenix_tea.html";
+    QTest::newRow("first product, administrator")
+        << 1 << int(TUser::Administrator) << "html-display/welcome_velmora_adm.html";
+    QTest::newRow("second product, system administrator")
+        << 2 << int(TUser::SystemAdministrator) << "html-display/welcome_dravenix_adm.html";
 }
 
 void TestLessonViewerModal::welcomePageOfEachApplication()
 {
     QFETCH(int, appNum);
+    QFETCH(int, access);
     QFETCH(QString, page);
-    const QString url = TLessonViewerModal::welcomePageUrl(appNum);
-    if (page.isEmpty())
+    const QString url = TLessonViewerModal::welcomePageUrl(appNum, access);
+    if (page.isEmpty()) {
         QVERIFY(url.isEmpty());
-    else
-        QCOMPARE(url, Ti18nSystem::instance()->lessonRootUrl() + page);
+        return;
+    }
+    QCOMPARE(url, Ti18nSystem::instance()->lessonRootUrl() + page);
+    // The page is among the lesson pages.
+    QVERIFY(!welcomePageSource(appNum, access).isEmpty());
+}
+
+// The teachers' and administrators' pages name every page of the toolbar
+// that they are shown, and not the students' Practice.
+void TestLessonViewerModal::staffWelcomePagesNameTheirPages_data()
+{
+    QTest::addColumn<int>("appNum");
+    QTest::addColumn<int>("access");
+    for (const int appNum : {1, 2}) {
+        for (const int access : {int(TUser::Teacher), int(TUser::Administrator)})
+            QTest::addRow("product %d, access %d", appNum, access) << appNum << access;
+    }
+}
+
+void TestLessonViewerModal::staffWelcomePagesNameTheirPages()
+{
+    QFETCH(int, appNum);
+    QFETCH(int, access);
+    const QString html = welcomePageSource(appNum, access);
+    QVERIFY(!html.isEmpty());
+    for (const char *page : {"People", "Messages", "Syllabus", "Courses", "Tests", "Reports",
+                             "Library", "Settings"})
+        QVERIFY2(html.contains(QStringLiteral("<b>%1</b>").arg(QLatin1String(page))), page);
+    QVERIFY(!html.contains(QLatin1String("<b>Practice</b>")));
 }
 
 void TestLessonViewerModal::welcomePageShowsModallyUntilStart()
@@ -118,7 +164,7 @@ void TestLessonViewerModal::welcomePageShowsModallyUntilStart()
         lessonMinimum = viewer->lesson()->minimumSize();
         QTest::mouseClick(viewer->nextButton(), Qt::LeftButton);
     });
-    TLessonViewerModal::showWelcomePage(&parent);
+    TLessonViewerModal::showWelcomePage(&parent, TUser::Student);
     QCOMPARE(title, QStringLiteral("Welcome!"));
     QCOMPARE(button, QStringLiteral("&Start"));
     QCOMPARE(lessonMinimum, QSize(800, 200));
@@ -129,43 +175,53 @@ void TestLessonViewerModal::otherApplicationsShowNoWelcomePage()
 {
     TProgramSettings::instance()->setApplication(0);
     QWidget parent;
-    TLessonViewerModal::showWelcomePage(&parent);
+    TLessonViewerModal::showWelcomePage(&parent, TUser::Student);
     QVERIFY(parent.findChildren<TLessonViewerModal *>().isEmpty());
 }
 
-// The welcome page is shown to students only: what it says of the Settings
-// menu is what their menu offers.
+// What each welcome page says of the Settings menu is what the menu of its
+// readers offers.
 void TestLessonViewerModal::welcomePageNamesWhatSettingsOffers_data()
 {
     QTest::addColumn<int>("appNum");
+    QTest::addColumn<int>("access");
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("entry");
     for (const int appNum : {1, 2}) {
-        const QByteArray product = appNum == 1 ? "first product, " : "second product, ";
-        QTest::newRow(product + "microphone") << appNum << "microphone" << "Microphone";
-        QTest::newRow(product + "own details") << appNum << "details" << "Change your details";
-        QTest::newRow(product + "sound device") << appNum << "sound device" << "Sound";
-        QTest::newRow(product + "language") << appNum << "language" << "Language";
-        // No menu has an entry for the names of notes.
-        QTest::newRow(product + "note names") << appNum << "names" << "Note names";
+        for (const int access : {int(TUser::Student), int(TUser::Teacher),
+                                 int(TUser::Administrator)}) {
+            const QByteArray row = QByteArray::number(appNum) + ", access "
+                + QByteArray::number(access) + ", ";
+            QTest::newRow(row + "microphone") << appNum << access << "microphone" << "Microphone";
+            QTest::newRow(row + "own details") << appNum << access << "details"
+                                               << "Change your details";
+            QTest::newRow(row + "language") << appNum << access << "language" << "Language";
+            QTest::newRow(row + "security") << appNum << access << "security" << "Security";
+            QTest::newRow(row + "scoring") << appNum << access << "scoring" << "Scoring";
+            // No menu has an entry for the names of notes.
+            QTest::newRow(row + "note names") << appNum << access << "names" << "Note names";
+        }
+        QTest::newRow(QByteArray::number(appNum) + ", student, sound device")
+            << appNum << int(TUser::Student) << "sound device" << "Sound";
     }
 }
 
 void TestLessonViewerModal::welcomePageNamesWhatSettingsOffers()
 {
     QFETCH(int, appNum);
+    QFETCH(int, access);
     QFETCH(QString, phrase);
     QFETCH(QString, entry);
     TProgramSettings::instance()->setApplication(appNum);
-    const QString item = welcomeSettingsItem(appNum);
+    const QString item = welcomeSettingsItem(appNum, access);
     QVERIFY(!item.isEmpty());
-    QCOMPARE(item.contains(phrase, Qt::CaseInsensitive), studentMenuOffers(entry));
+    QCOMPARE(item.contains(phrase, Qt::CaseInsensitive), menuOffers(entry, access));
 }
 
 void TestLessonViewerModal::zoomButtonsAreHiddenButScaleThePage()
 {
-    TLessonViewerModal viewer(TLessonViewerModal::welcomePageUrl(1), QStringLiteral("Hello"),
-                              QStringLiteral("&Go"), nullptr);
+    TLessonViewerModal viewer(TLessonViewerModal::welcomePageUrl(1, TUser::Student),
+                              QStringLiteral("Hello"), QStringLiteral("&Go"), nullptr);
     viewer.show();
     QVERIFY(viewer.findChild<QToolButton *>(QStringLiteral("btnPrint"))->isVisible());
     const qreal size = viewer.lesson()->browser()->font().pointSizeF();
@@ -183,8 +239,8 @@ void TestLessonViewerModal::zoomButtonsAreHiddenButScaleThePage()
 
 void TestLessonViewerModal::languageChangeBringsBackTheFormTexts()
 {
-    TLessonViewerModal viewer(TLessonViewerModal::welcomePageUrl(1), QStringLiteral("Hello"),
-                              QStringLiteral("&Go"), nullptr);
+    TLessonViewerModal viewer(TLessonViewerModal::welcomePageUrl(1, TUser::Student),
+                              QStringLiteral("Hello"), QStringLiteral("&Go"), nullptr);
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Hello"));
     QCOMPARE(viewer.nextButton()->text(), QStringLiteral("&Go"));
     QEvent change(QEvent::LanguageChange);

@@ -385,9 +385,8 @@ void TestLevelCustomForm::closingTheCustomFormEndsThePractice()
     QVERIFY(form);
     QPointer<TfrmLevelSyllabusChoose> chooser = m_runner->levelChooser();
     QSignalSpy chooserFinished(chooser.data(), &TKorvelShowForm::finished);
+    // Escape closes it as its close button does.
     QTest::keyClick(form, Qt::Key_Escape);
-    QVERIFY(form->isVisible());
-    form->close();
     QCOMPARE(chooserFinished.count(), 1);
     QCOMPARE(chooserFinished.at(0).at(0).toInt(), 0);
     QCOMPARE(m_finished, 1);

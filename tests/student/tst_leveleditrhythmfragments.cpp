@@ -120,7 +120,7 @@ void TestLevelEditRhythmFragments::staleChoicesAreDropped()
     QCOMPARE(table->rowCount(), numbers.size());
     QCOMPARE(table->item(1, 0)->checkState(), Qt::Checked);
     QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select rhythm fragments"));
 
     // Two clicks leave a mark as it was; one checks.
     clickRow(table, 0);

@@ -60,6 +60,7 @@ private slots:
     void hideNowCancelsADelayedShow();
     void barFollowsRangesAndValues();
     void cancelSignalsOnceUntilReset();
+    void escapeCancelsAndNeverHides();
     void animationsMove_data();
     void animationsMove();
     void denseScreensShowDoubleResolution();
@@ -150,6 +151,29 @@ void TestProgressForm::cancelSignalsOnceUntilReset()
     QCOMPARE(cancelled.count(), 2);
     form.setNoCancel(1);
     QVERIFY(!cancel->isVisible());
+}
+
+// Escape is Cancel where Cancel is offered, once until a reset; without
+// Cancel it does nothing. The window of work that goes on never hides.
+void TestProgressForm::escapeCancelsAndNeverHides()
+{
+    QWidget window;
+    TProgressForm form(&window, QStringLiteral("Checking for updates"), 0, 1);
+    QSignalSpy cancelled(&form, &TProgressForm::cancelled);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(form.userCancelled());
+    QVERIFY(form.isVisible());
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(cancelled.count(), 1);
+
+    form.reset();
+    form.setNoCancel(1);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(form.isVisible());
 }
 
 void TestProgressForm::animationsMove_data()

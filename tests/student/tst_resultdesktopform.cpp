@@ -120,19 +120,19 @@ void TestResultDesktopForm::dialogEnds()
         flags = dialog->windowFlags();
         title = dialog->windowTitle();
         focus = dialog->focusWidget();
-        // Escape alone never closes it.
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        escapeClosed = !dialog->isVisible();
-        if (pressContinue)
+        if (pressContinue) {
             QTest::mouseClick(page->continueButton(), Qt::LeftButton);
-        else
-            dialog->close();
+        } else {
+            // Escape closes it as its close button does.
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            escapeClosed = !dialog->isVisible();
+        }
     });
     const bool accepted
         = TResultDesktopForm::showResult(QStringLiteral(" "), page, closeButton, &owner);
     QCOMPARE(accepted, pressContinue);
     QCOMPARE(title, QStringLiteral(" "));
-    QVERIFY(!escapeClosed);
+    QCOMPARE(escapeClosed, !pressContinue);
     QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), closeButton);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QCOMPARE(focus, page->continueButton());

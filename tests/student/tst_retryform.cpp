@@ -85,7 +85,7 @@ void TestRetryForm::crossAndHeadingOverTheQuestion()
     TRetryForm form(nullptr, 0, nullptr);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Incorrect Answer"));
 
     auto *frame = form.findChild<QFrame *>(QStringLiteral("retryFrame"));
     auto *title = form.findChild<QFrame *>(QStringLiteral("titleFrame"));

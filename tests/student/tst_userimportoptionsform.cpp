@@ -136,7 +136,7 @@ void TestUserImportOptionsForm::headerLines()
     form.loadImport(import);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Student Import Preview and Options"));
     QCOMPARE(child<QPushButton>(&form, "btnImport")->isEnabled(), warning.isEmpty());
     const QLabel *shown = child<QLabel>(&form, "lblWarning");
     QCOMPARE(shown->isVisible(), !warning.isEmpty());
@@ -251,9 +251,8 @@ void TestUserImportOptionsForm::closingLeavesTheOptions()
     onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *form) {
         clickIndicator(child<QCheckBox>(form, "mustChangePassword"));
         clickIndicator(child<QCheckBox>(form, "velmora"));
+        // Escape closes it as its close button does.
         QTest::keyClick(form, Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        form->close();
     });
     QVERIFY(!TUserImportOptionsForm::run(import, nullptr));
     QVERIFY(!import.mustChangePassword);

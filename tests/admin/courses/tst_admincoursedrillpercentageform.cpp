@@ -110,7 +110,7 @@ void TestAdminCourseDrillPercentageForm::setBox(const char *name, bool checked) 
 void TestAdminCourseDrillPercentageForm::newDrillPartOpensWithItsDefaults()
 {
     open();
-    QCOMPARE(m_form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Course Progress Parameters"));
     QCOMPARE(child<QLabel>("windowCaption")->text(), QStringLiteral("Course Progress Parameters"));
     QCOMPARE(child<QSpinBox>("backPercentage")->value(), 50);
     QCOMPARE(child<QSpinBox>("forwardPercentage")->value(), 80);

@@ -240,7 +240,7 @@ void TestCourseEntriesPage::windowIsTitledWithTheCourse()
     QCOMPARE(form->parentWidget(), &parent);
     QVERIFY(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->caption(), QStringLiteral("Entries - Our course"));
-    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Entries - Our course"));
     QCOMPARE(titleRowNames(*form),
              (QStringList{QStringLiteral("windowCaption"), QStringLiteral("spacer"),
                           QStringLiteral("btnInsertEntry"), QStringLiteral("btnDeleteEntry"),

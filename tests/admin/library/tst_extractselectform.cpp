@@ -20,8 +20,10 @@
 #include "widgets/lineedit.h"
 #include "widgets/treewidget.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,9 +46,11 @@ private slots:
     void preselectsTheCurrentExtract();
     void newSearchWordsClearThePreselection();
     void returnInTheSearchDoesNothing();
-    void closingStoresTheRowsExtract_data();
-    void closingStoresTheRowsExtract();
-    void closingOnAComposerWarns();
+    void selectStoresTheRowsExtract_data();
+    void selectStoresTheRowsExtract();
+    void selectOnAComposerWarns();
+    void abandoningStoresNothing_data();
+    void abandoningStoresNothing();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -248,7 +252,7 @@ void TestExtractSelectForm::returnInTheSearchDoesNothing()
     QVERIFY(!question()->questionExtract(TMediaUsage::DisplayNotation, 0));
 }
 
-void TestExtractSelectForm::closingStoresTheRowsExtract_data()
+void TestExtractSelectForm::selectStoresTheRowsExtract_data()
 {
     QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("changed");
@@ -256,7 +260,7 @@ void TestExtractSelectForm::closingStoresTheRowsExtract_data()
     QTest::newRow("another file") << int(LibrarySeed::sonataWhole) << true;
 }
 
-void TestExtractSelectForm::closingStoresTheRowsExtract()
+void TestExtractSelectForm::selectStoresTheRowsExtract()
 {
     QFETCH(int, chosen);
     QFETCH(bool, changed);
@@ -267,20 +271,25 @@ void TestExtractSelectForm::closingStoresTheRowsExtract()
     bool hasItems = false;
     TExtractSelectForm form(question(), TMediaUsage::QuestionNotation, QString(), &hasItems, 0,
                             nullptr);
+    QSignalSpy accepted(&form, &QDialog::accepted);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TTreeWidget *tree = treeOf(form);
     clickTreeItem(tree, tree->findItem(chosen, chosen == LibrarySeed::openingExtract
                                                    ? TExtractSelectForm::ExtractRow
                                                    : TExtractSelectForm::FileRow));
-    QVERIFY(form.close());
+    auto *select = child<QPushButton>(form, "btnSelect");
+    QCOMPARE(select->text(), QStringLiteral("Select"));
+    QTest::mouseClick(select, Qt::LeftButton);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!form.isVisible());
     QCOMPARE(link->EXTRACT_NUM, chosen);
     QCOMPARE(link->modified, changed);
     QCOMPARE(link->OPTIONS, changed ? QString() : keptOptions);
     QCOMPARE(question()->extracts.count(), 1);
 }
 
-void TestExtractSelectForm::closingOnAComposerWarns()
+void TestExtractSelectForm::selectOnAComposerWarns()
 {
     bool hasItems = false;
     TExtractSelectForm form(question(), TMediaUsage::DisplayNotation, QString(), &hasItems, 0,
@@ -296,11 +305,54 @@ void TestExtractSelectForm::closingOnAComposerWarns()
     QVERIFY(!controls->extract());
 
     TMessageBoxRecorder boxes;
-    QVERIFY(!form.close());
+    QTest::mouseClick(child<QPushButton>(form, "btnSelect"), Qt::LeftButton);
     QVERIFY(form.isVisible());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("You need to select a file or an extract."));
     QVERIFY(!question()->questionExtract(TMediaUsage::DisplayNotation, 0));
+}
+
+// Cancel, Escape and the window's close button leave the question's media
+// as it was, whichever row is highlighted.
+void TestExtractSelectForm::abandoningStoresNothing_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close button") << 2;
+}
+
+void TestExtractSelectForm::abandoningStoresNothing()
+{
+    QFETCH(int, way);
+    TQuestionExtract *link = question()->questionExtract(TMediaUsage::QuestionNotation, 0);
+    const int before = link->EXTRACT_NUM;
+    link->OPTIONS = keptOptions;
+    link->modified = false;
+
+    bool hasItems = false;
+    TExtractSelectForm form(question(), TMediaUsage::QuestionNotation, QString(), &hasItems, 0,
+                            nullptr);
+    QSignalSpy rejected(&form, &QDialog::rejected);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TTreeWidget *tree = treeOf(form);
+    clickTreeItem(tree, tree->findItem(LibrarySeed::sonataWhole, TExtractSelectForm::FileRow));
+    TMessageBoxRecorder boxes;
+    if (way == 0) {
+        auto *box = child<QDialogButtonBox>(form, "buttonBox");
+        QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    } else if (way == 1) {
+        QTest::keyClick(tree, Qt::Key_Escape);
+    } else {
+        QVERIFY(form.close());
+    }
+    QTRY_VERIFY(!form.isVisible());
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(link->EXTRACT_NUM, before);
+    QVERIFY(!link->modified);
+    QCOMPARE(link->OPTIONS, keptOptions);
 }
 
 void TestExtractSelectForm::pictureOnScreen_data()

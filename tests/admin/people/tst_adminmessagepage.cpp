@@ -101,6 +101,7 @@ private slots:
     void cleanup();
 
     void emptyDatabaseOffersOnlyNew();
+    void messageWithoutAWindowShowsThisWeek();
     void newMessageIsSavedWithItsRecipients();
     void refusedMessageKeepsTheTeacher_data();
     void refusedMessageKeepsTheTeacher();
@@ -214,6 +215,26 @@ void TestAdminMessagePage::emptyDatabaseOffersOnlyNew()
         QVERIFY2(!child<QAction>(page.get(), name)->isEnabled(), name);
     QVERIFY(child<QToolButton>(page.get(), "btnNewMessage")->isEnabled());
     QVERIFY(page->saveBeforeLeaving());
+}
+
+// The date fields never show their earliest date: with no message, and for
+// a stored message always delivered (no window stored), they show the week
+// a new message gets.
+void TestAdminMessagePage::messageWithoutAWindowShowsThisWeek()
+{
+    {
+        const auto page = showPage();
+        QVERIFY(page);
+        QCOMPARE(child<QDateEdit>(page.get(), "dateFrom")->date(), QDate::currentDate());
+        QCOMPARE(child<QDateEdit>(page.get(), "dateTo")->date(), QDate::currentDate().addDays(7));
+    }
+    addMessage(1000001, QStringLiteral("Always"), QStringLiteral("2026-01-05 10:00:00"));
+    const auto page = showPage();
+    QVERIFY(page);
+    QCOMPARE(messageList(*page)->count(), 1);
+    QCOMPARE(child<QDateEdit>(page.get(), "dateFrom")->date(), QDate::currentDate());
+    QCOMPARE(child<QTimeEdit>(page.get(), "timeFrom")->time(), QTime(0, 0));
+    QCOMPARE(child<QDateEdit>(page.get(), "dateTo")->date(), QDate::currentDate().addDays(7));
 }
 
 // A new message shows a week from today's midnight, and reaches the

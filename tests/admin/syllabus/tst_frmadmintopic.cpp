@@ -162,7 +162,7 @@ void TestFrmAdminTopic::opensOnTheFirstGroupWithItsTopics()
 {
     const auto form = makeForm();
     QVERIFY(form);
-    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Groups and Topics"));
     auto *groupList = child<TListWidget>(groups(*form), "list");
     QCOMPARE(groupList->count(), 9);
     QCOMPARE(groupList->currentValue(0), intervalsGroup);

@@ -261,7 +261,7 @@ void TestSyllabusLevelForms::builtInLevelIsViewedOnly()
     QVERIFY(form);
     QCOMPARE(m_boxes->count(), 1);
     QVERIFY(m_boxes->last().text.startsWith(
-        QStringLiteral("This syllabus cannot be modifed.  You are about to enter the level "
+        QStringLiteral("This syllabus cannot be modified.  You are about to enter the level "
                        "editing screen")));
     QCOMPARE(child<QLabel>(*form, "windowCaption")->text(),
              QStringLiteral("Interval Comparison - Level Viewing"));

@@ -367,7 +367,11 @@ void TestQuestionRunner::feedback()
     QCOMPARE(dialogs, resultPage ? 1 : 0);
     if (!resultPage)
         return;
-    QCOMPARE(title, QStringLiteral(" "));
+    // Named after the drill form, for the title bar and the task bar.
+    QCOMPARE(title, fixture.form()->windowTitle().trimmed().isEmpty()
+                        ? QStringLiteral("Result")
+                        : QStringLiteral("Result - ") + fixture.form()->windowTitle());
+    QVERIFY(!title.trimmed().isEmpty());
     QCOMPARE(dialogParent, fixture.form());
     QCOMPARE(continueText, QStringLiteral("Run again"));
     QCOMPARE(caption, QStringLiteral("Incorrect Answer"));

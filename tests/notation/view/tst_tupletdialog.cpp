@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -36,7 +37,7 @@ private slots:
     void closing_data();
     void closing();
     void valuesStayInRange();
-    void escapeKeepsItOpen();
+    void escapeTakesTheRatio();
     void picture();
 };
 
@@ -55,7 +56,10 @@ void TestTupletDialog::form()
     QCOMPARE(box(dialog, "edtRight")->value(), 2);
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
-    QVERIFY(dialog.findChildren<QAbstractButton *>().isEmpty());
+    // Its one button closes it as the window's close button does.
+    const QList<QAbstractButton *> buttons = dialog.findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->text(), QStringLiteral("Close"));
     int left = 0;
     int right = 0;
     dialog.setValues(7, 4);
@@ -135,13 +139,16 @@ void TestTupletDialog::valuesStayInRange()
     QCOMPARE(right, 10);
 }
 
-void TestTupletDialog::escapeKeepsItOpen()
+// Escape closes it as its close button does, which takes a valid ratio.
+void TestTupletDialog::escapeTakesTheRatio()
 {
     TfrmInputTuplet dialog(nullptr);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(accepted.count(), 1);
 }
 
 void TestTupletDialog::picture()

@@ -1,0 +1,363 @@
+// Every top-level window the program opens, on the default 1280x800 screen
+// and on a small 1024x700 one: the
+// registered administration forms, the pages the main window shows in a
+// window of their own, the level editor and the dialogs. Each shows a
+// title, lies whole on the screen, offers a button that ends it and closes
+// on Escape. A picture of each is left in the build's screenshots.
+
+#include "admin/adminformgeneric.h"
+#include "admin/adminmanager.h"
+#include "admin/adminpage.h"
+#include "admin/adminpagefactory.h"
+#include "admin/courses/admincoursedrillpercentageform.h"
+#include "admin/courses/coursedrillactionform.h"
+#include "admin/courses/courseentriespage.h"
+#include "admin/courses/coursesyllabusoptions.h"
+#include "admin/courses/coursetimesloteditor.h"
+#include "admin/frmadminpassword.h"
+#include "admin/frmchangedetails.h"
+#include "admin/frmloginnew.h"
+#include "admin/leveleditform.h"
+#include "admin/licenseviewer.h"
+#include "admin/people/classmetropage.h"
+#include "admin/people/classprofessorpage.h"
+#include "admin/people/classtopicspage.h"
+#include "admin/registeredadmin.h"
+#include "admin/scoringsystemsettings.h"
+#include "admin/usersystemsettings.h"
+#include "app/frmabout.h"
+#include "core/base/taskresult.h"
+#include "data/session/appsession.h"
+#include "data/session/class.h"
+#include "data/session/classlist.h"
+#include "data/session/user.h"
+#include "data/topics/topicmanager.h"
+#include "notation/view/tupletdialog.h"
+#include "reports/daterangeseditor.h"
+#include "student/frminputlist.h"
+#include "student/frminputrange.h"
+#include "student/frminputrangestartnote.h"
+#include "student/frmprofessoradvice.h"
+#include "student/inputdaterange.h"
+#include "student/solfegesyllablesform.h"
+#include "student/userimportoptionsform.h"
+#include "support/messageboxrecorder.h"
+#include "support/screenshot.h"
+#include "support/seededsession.h"
+#include "support/stylesheetinforce.h"
+#include "support/testregistry.h"
+#include "support/topicfixture.h"
+#include "topics/intervals/vintcomtopic.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int firstPageKey = 1;
+constexpr int lastPageKey = 200;
+constexpr int courseNum = 1000001;
+constexpr int testNum = 1000002;
+constexpr int courseEntriesKey = 22;
+constexpr int testEntriesKey = 23;
+constexpr int classesKey = 13;
+constexpr int userSettingsKey = 10;
+constexpr int scoringSettingsKey = 14;
+constexpr int intervalLevel = 20101;
+
+using WindowMaker = std::function<QWidget *(QWidget *parent)>;
+
+// The texts of the buttons that end a window.
+bool endsTheWindow(const QAbstractButton *button, bool enabledOnly)
+{
+    static const QStringList texts = {QStringLiteral("Close"), QStringLiteral("OK"),
+                                      QStringLiteral("Cancel"), QStringLiteral("Select"),
+                                      QStringLiteral("Done"), QStringLiteral("Continue"),
+                                      QStringLiteral("No Thanks!")};
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    return button->isVisible() && (button->isEnabled() || !enabledOnly)
+        && texts.contains(text.trimmed());
+}
+
+// The texts of the window's visible buttons, for a failure to name.
+QString buttonTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            texts << button->text();
+    }
+    return texts.join(QLatin1Char('|'));
+}
+
+QString closingButtons(const QWidget *window, bool enabledOnly)
+{
+    QStringList found;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (endsTheWindow(button, enabledOnly))
+            found << button->text().remove(QLatin1Char('&'));
+    }
+    return found.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowMaker)
+
+class TestWindowsOnScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyWindow_data();
+    void everyWindow();
+    void everyPageHasACaption();
+
+private:
+    std::unique_ptr<SeededSession> m_seed;
+    std::unique_ptr<TopicFixture> m_topic;
+    std::unique_ptr<QMainWindow> m_main;
+    TProgramSettings m_savedSettings;
+};
+
+void TestWindowsOnScreen::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The windows are measured on a real X screen (the Xvfb run).");
+    m_savedSettings = *TProgramSettings::instance();
+    TProgramSettings::instance()->setApplication(1);
+    m_seed = std::make_unique<SeededSession>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    m_seed->setCurrentAccess(TUser::SystemAdministrator);
+    // The security form asks for a system administrator among the users.
+    QVERIFY(addSeedUser(m_seed->main().database(), QStringLiteral("ADMIN"),
+                        TUser::SystemAdministrator, QStringLiteral("Secret1"))
+            > 0);
+    QVERIFY(m_seed->session().reloadUsers(true, -1));
+    for (const auto &row : {std::make_pair(courseNum, 0), std::make_pair(testNum, 1)}) {
+        QVERIFY(m_seed->main()
+                    .exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, "
+                                         "COURSE_NAME) values (%1, %2, 1, 'Week One')")
+                              .arg(row.first)
+                              .arg(row.second))
+                    .isEmpty());
+    }
+    QVERIFY(m_seed->session().reloadCourses(true));
+    QVERIFY(m_seed->session().reloadSyllabi(true));
+    QVERIFY(m_seed->session().reloadClasses(true));
+    m_topic = TopicFixture::onSeededLevel(TVIntComTopic::number, intervalLevel);
+    QVERIFY(m_topic);
+
+    // The main window where a first start places it: four fifths of the
+    // screen, centred.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.size() == QSize(1280, 800) || area.size() == QSize(1024, 700),
+             "a screen of the test's runs");
+    const QSize mainSize = area.size() * 4 / 5;
+    m_main = std::make_unique<QMainWindow>();
+    m_main->setWindowTitle(QStringLiteral("Velmora"));
+    m_main->setGeometry(QRect(area.center() - QPoint(mainSize.width(), mainSize.height()) / 2,
+                              mainSize));
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void TestWindowsOnScreen::cleanupTestCase()
+{
+    m_main.reset();
+    m_topic.reset();
+    m_seed.reset();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        TProgramSettings::setInstance(m_savedSettings);
+}
+
+void TestWindowsOnScreen::everyWindow_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    // The agreement is read and accepted first: its Close waits for that,
+    // and Escape asks before it closes.
+    QTest::addColumn<bool>("mustAccept");
+    TAppSession *session = &m_seed->session();
+
+    // The registered administration forms, as the main window opens them.
+    for (const TRegisteredAdmin *registration : TAdminManager::instance()->registrations()) {
+        const int key = registration->adminKey;
+        QTest::addRow("form %d", key) << WindowMaker([key, session](QWidget *parent) {
+            return createAdminForm(key, 0, 0, session, parent);
+        }) << false;
+    }
+    // The pages the main window shows in a window of their own.
+    const int classNum = session->classes()->isEmpty() ? 0 : session->classes()->at(0)->CLASS_NUM;
+    QTest::newRow("user settings") << WindowMaker([session](QWidget *parent) {
+        return createUserSettingsForm(userSettingsKey, session, parent);
+    }) << false;
+    QTest::newRow("scoring settings") << WindowMaker([session](QWidget *parent) {
+        return createScoringSettingsForm(scoringSettingsKey, session, parent);
+    }) << false;
+    QTest::newRow("class metronome") << WindowMaker([session, classNum](QWidget *parent) {
+        return createClassMetroForm(classesKey, session, parent, classNum);
+    }) << false;
+    QTest::newRow("class topics") << WindowMaker([session, classNum](QWidget *parent) {
+        return createClassTopicsForm(classesKey, session, parent, classNum);
+    }) << false;
+    QTest::newRow("class professor") << WindowMaker([session, classNum](QWidget *parent) {
+        return createClassProfessorForm(classesKey, session, parent, classNum);
+    }) << false;
+    QTest::newRow("course entries") << WindowMaker([session](QWidget *parent) {
+        return TCourseEntriesPage::createEntriesForm(courseEntriesKey, session, parent, courseNum);
+    }) << false;
+    QTest::newRow("test entries") << WindowMaker([session](QWidget *parent) {
+        return TCourseEntriesPage::createEntriesForm(testEntriesKey, session, parent, testNum);
+    }) << false;
+
+    // The level editor over a topic's levels.
+    TopicFixture *topic = m_topic.get();
+    QTest::newRow("level editor") << WindowMaker([session, topic](QWidget *parent) {
+        TTaskResult result;
+        if (!session->topicManager()->load(result, topic->seed.database(), 1, false))
+            qWarning("%s", qPrintable(result.fullText()));
+        return new TLevelEditForm(session, topic->drill.get(), true, parent);
+    }) << false;
+
+    // The dialogs.
+    QSqlDatabase database = m_seed->main().database();
+    const int userNum = session->currentUser() ? session->currentUser()->USER_NUM : 0;
+    QTest::newRow("new user") << WindowMaker([database](QWidget *parent) mutable {
+        return new TfrmLoginNew(database, parent);
+    }) << false;
+    QTest::newRow("own details") << WindowMaker([userNum](QWidget *parent) {
+        return new TfrmChangeDetails(userNum, parent);
+    }) << false;
+    QTest::newRow("agreement") << WindowMaker([](QWidget *parent) {
+        return new TLicenseViewer(0, parent);
+    }) << true;
+    QTest::newRow("administrator password") << WindowMaker([](QWidget *parent) {
+        return new TfrmAdminPassword(parent);
+    }) << false;
+    QTest::newRow("about") << WindowMaker([](QWidget *parent) { return new TfrmAbout(parent); }) << false;
+    QTest::newRow("list input") << WindowMaker([](QWidget *parent) {
+        return new TfrmInputList(parent, TIntTextList{TIntText(1, QStringLiteral("Violins"))},
+                                 QStringLiteral("Classes"), QString(), false);
+    }) << false;
+    QTest::newRow("range") << WindowMaker([](QWidget *parent) { return new TfrmInputRange(parent); }) << false;
+    QTest::newRow("range and start note") << WindowMaker([](QWidget *parent) {
+        return new TfrmInputRangeStartNote(parent);
+    }) << false;
+    QTest::newRow("custom date range") << WindowMaker([](QWidget *parent) {
+        return new TInputDateRange(parent);
+    }) << false;
+    QTest::newRow("date ranges") << WindowMaker([database](QWidget *parent) {
+        return new TDateRangesEditor(database, parent);
+    }) << false;
+    QTest::newRow("solfege syllables") << WindowMaker([](QWidget *parent) {
+        auto *form = new TSolfegeSyllablesForm(parent);
+        form->setSyllables(TSolfegeSyllables());
+        return form;
+    }) << false;
+    QTest::newRow("advice") << WindowMaker([](QWidget *parent) {
+        return new TfrmProfessorAdvice(true, true, parent);
+    }) << false;
+    QTest::newRow("user import options") << WindowMaker([](QWidget *parent) {
+        return new TUserImportOptionsForm(parent);
+    }) << false;
+    QTest::newRow("drill action") << WindowMaker([](QWidget *parent) {
+        return new TCourseDrillActionForm(QStringLiteral("Well done"), QStringLiteral("On to the next."),
+                                          QStringLiteral("Continue"), QStringLiteral("Repeat"),
+                                          QString(), parent);
+    }) << false;
+    QTest::newRow("timeslots") << WindowMaker([](QWidget *parent) {
+        return new TCourseTimeslotEditor(parent);
+    }) << false;
+    QTest::newRow("course syllabus options") << WindowMaker([](QWidget *parent) {
+        return new TCourseSyllabusOptions(parent);
+    }) << false;
+    QTest::newRow("drill percentages") << WindowMaker([](QWidget *parent) {
+        return new TAdminCourseDrillPercentageForm(parent);
+    }) << false;
+    QTest::newRow("tuplet") << WindowMaker([](QWidget *parent) { return new TfrmInputTuplet(parent); }) << false;
+}
+
+void TestWindowsOnScreen::everyWindow()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(bool, mustAccept);
+    const StyleSheetInForce style;
+    TMessageBoxRecorder boxes;
+    QPointer<QWidget> window = make(m_main.get());
+    QVERIFY(window);
+    const std::unique_ptr<QWidget> owned(window.data());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The forms that settle their size after opening have done so.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY(saveScreenshot(window, QStringLiteral("window-%1x%2-%3")
+                                       .arg(area.width())
+                                       .arg(area.height())
+                                       .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                .replace(QLatin1Char(' '), QLatin1Char('-')))));
+    QVERIFY2(!window->windowTitle().trimmed().isEmpty(), window->metaObject()->className());
+    // Still larger than the small screen: Question Setup (its columns of
+    // extract panels), the test entries (the entry panel's boxes) and the
+    // course syllabus options (their groups side by side).
+    static const QStringList largerThanSmallScreen = {
+        QStringLiteral("form 31"), QStringLiteral("test entries"),
+        QStringLiteral("course syllabus options")};
+    if (area.width() < 1280 && largerThanSmallScreen.contains(QLatin1String(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "wider or higher than a 1024x700 screen", Abort);
+    QVERIFY2(area.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                            .arg(QLatin1String(window->metaObject()->className()))
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())));
+    QVERIFY2(!closingButtons(window, !mustAccept).isEmpty(),
+             qPrintable(QLatin1String(window->metaObject()->className()) + QLatin1String(": ")
+                        + buttonTexts(window)));
+
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    if (mustAccept) {
+        // The question is answered No (its default): the window stays.
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(window->isVisible());
+        return;
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY2(!window->isVisible(),
+                 qPrintable(QLatin1String(window->metaObject()->className()) + QLatin1String(": ")
+                            + boxes.texts().join(QLatin1Char('|'))));
+}
+
+// The pages of the main window's stack name themselves: their host shows
+// the name as its title.
+void TestWindowsOnScreen::everyPageHasACaption()
+{
+    int pages = 0;
+    for (int key = firstPageKey; key <= lastPageKey; ++key) {
+        TAdminPageFactory *factory = TAdminPageFactory::find(key);
+        if (!factory)
+            continue;
+        ++pages;
+        QVERIFY2(factory->title && *factory->title, qPrintable(factory->id));
+    }
+    QVERIFY(pages > 0);
+}
+
+KORVEL_TEST_MAIN(TestWindowsOnScreen)
+#include "tst_windowsonscreen.moc"
