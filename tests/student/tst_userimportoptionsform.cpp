@@ -89,6 +89,8 @@ private:
 void TestUserImportOptionsForm::init()
 {
     m_saved = *TProgramSettings::instance();
+    // The preview checks the lines' passwords under these rules.
+    TProgramSettings::instance()->PWS_LENGTH = 6;
 }
 
 void TestUserImportOptionsForm::cleanup()
@@ -193,7 +195,10 @@ void TestUserImportOptionsForm::programs()
     QFETCH(bool, dravenixEnabled);
 
     TProgramSettings::instance()->databaseCloud = cloud;
-    TUserImport import = importOf({header, QStringLiteral("ann,Secret1,1,1")});
+    // One field under each header, so that the line passes.
+    const QString line =
+        QStringLiteral("ann,Secret1") + QStringLiteral(",1").repeated(header.count(',') - 1);
+    TUserImport import = importOf({header, line});
     import.defaultVelmora = false;
     import.defaultDravenix = false;
     onNextModal<TUserImportOptionsForm>([&](TUserImportOptionsForm *form) {
