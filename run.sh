@@ -30,23 +30,23 @@ stop_service() {
   rm -rf "$work"
 }
 
-# A signal to the script goes on to the program and the service; the script
-# waits for both and ends with the signal's code. The program closes as on
-# the user's request.
+# A signal to the script ends the program, then the service, and the script
+# ends with the signal's code. The program closes as on the user's request,
+# still served while it does. Both run in the background, which starts them
+# with INT ignored, so they are sent TERM, on which they close the same way.
 forward() {
   trap '' INT TERM
   if [ -z "$program_pid" ] && [ -s "$work/program.pid" ]; then
     program_pid=$(cat "$work/program.pid")
   fi
-  [ -n "$program_pid" ] && kill -"$1" "$program_pid" 2>/dev/null || true
-  [ -n "$service_pid" ] && kill -"$1" "$service_pid" 2>/dev/null || true
+  [ -n "$program_pid" ] && kill -TERM "$program_pid" 2>/dev/null || true
   [ -n "$program_job" ] && wait "$program_job" 2>/dev/null || true
   stop_service
-  exit "$2"
+  exit "$1"
 }
 trap 'stop_service' EXIT
-trap 'forward INT 130' INT
-trap 'forward TERM 143' TERM
+trap 'forward 130' INT
+trap 'forward 143' TERM
 
 "$service" init-demo
 

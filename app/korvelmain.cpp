@@ -401,7 +401,13 @@ bool TKorvelMain::confirmClose()
         && !question(tr("Close"), tr("Are you sure that you want to close the application?"),
                      QMessageBox::No))
         return false;
-    if (pages && !pages->saveBeforeLeaving())
+    // A page that cannot store its edits has said why; closing is still the
+    // user's choice, the edits lost.
+    if (pages && !pages->saveBeforeLeaving()
+        && !question(tr("Close"),
+                     tr("Your changes on this page could not be saved. Close the application "
+                        "anyway and lose them?"),
+                     QMessageBox::No))
         return false;
     const QByteArray sound = TProgramSettings::instance()->closingSound();
     if (sound.isEmpty())

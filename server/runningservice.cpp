@@ -1,6 +1,7 @@
 #include "server/runningservice.h"
 
 #include "core/base/taskresult.h"
+#include "server/cloudsessionfile.h"
 #include "server/servicepaths.h"
 
 #include <QFile>
@@ -47,4 +48,14 @@ bool TRunningService::setAlreadyRunning(TTaskResult &result)
                                    .arg(port)
                              : QStringLiteral("The cloud service is already running.");
     return result.setError(text, TTaskResult::GeneralError, QString());
+}
+
+bool TRunningService::checkNoneServing(TTaskResult &result)
+{
+    const QString path = TServicePaths::sessionDatabase();
+    // No service has served on the folder yet.
+    if (!QFile::exists(path))
+        return true;
+    TCloudSessionFile file(path);
+    return file.open(result);
 }

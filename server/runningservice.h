@@ -23,6 +23,10 @@ public:
     // "The cloud service is already running on port %1." with the recorded
     // port, into the result; returns false.
     static bool setAlreadyRunning(TTaskResult &result);
+    // False, with that text, while a service serves on this folder, whether
+    // or not anyone is logged in to it: the serving service holds the
+    // sessions' file from its start to its end.
+    static bool checkNoneServing(TTaskResult &result);
 };
 
 #endif // SERVER_RUNNINGSERVICE_H

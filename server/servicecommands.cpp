@@ -257,6 +257,9 @@ int TServiceCommands::initDemo(const QCommandLineParser &parser)
     if (parser.positionalArguments().size() != 1)
         return fail(QStringLiteral("Usage: init-demo"));
     TTaskResult result;
+    // The school a service serves is not made again under it.
+    if (!TRunningService::checkNoneServing(result))
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
     QVector<TDemoSchool::Login> logins;
     if (!TDemoSchool::init(result, qEnvironmentVariable(demoPasswordVariable), logins))
         return fail(TServiceLog::withoutFilePaths(result.fullText()));

@@ -115,6 +115,8 @@ TEditUser::TEditUser(QWidget *parent)
             &TEditUser::on_rbVoiceRangeCustom_clicked);
     for (TLineEditUpper *edit : {m_leCurPassword, m_lePassword, m_lePassword2})
         edit->setEchoMode(QLineEdit::Password);
+    for (TLineEditUpper *edit : {m_leFirstName, m_leLastName})
+        edit->setForceUpper(false);
     setStyleSheet(QStringLiteral("QLineEdit:disabled { background-color: rgb(235,235,235); }"));
     setupVoiceRange();
     setFormType(FORM_TYPE_DEFAULT);
@@ -658,10 +660,11 @@ void TEditUser::storeUser(TUser *user)
     };
     // Over several users the fields that belong to one of them are
     // disabled and show the last user's values: each record keeps its own.
-    // Names are typed in capitals; one stored in other letters is kept until
-    // it is changed, so that showing a user does not rewrite it (a session
-    // may not change its own login name, nor anything of a higher level).
-    const auto assignName = [user](QString &field, const QString &typed) {
+    // The login name is typed in capitals; one stored in other letters is
+    // kept until it is changed, so that showing a user does not rewrite it (a
+    // session may not change its own login name, nor anything of a higher
+    // level). First and last names are kept as typed.
+    const auto assignLogin = [user](QString &field, const QString &typed) {
         const QString value = typed.trimmed().toUpper();
         if (field.compare(value, Qt::CaseInsensitive) != 0) {
             field = value;
@@ -670,9 +673,9 @@ void TEditUser::storeUser(TUser *user)
     };
     const bool single = !m_multipleSelection;
     if (single) {
-        assignName(user->LOGIN_NAME, m_leLoginName->text());
-        assignName(user->FIRST_NAME, m_leFirstName->text());
-        assignName(user->LAST_NAME, m_leLastName->text());
+        assignLogin(user->LOGIN_NAME, m_leLoginName->text());
+        assign(user->FIRST_NAME, m_leFirstName->text().trimmed());
+        assign(user->LAST_NAME, m_leLastName->text().trimmed());
         assign(user->EMAIL, m_leEmail->text().trimmed());
         assign(user->EXTERNAL_ID, m_leExternalID->text().trimmed());
     }

@@ -8,6 +8,7 @@
 
 #include "ui_userimportoptionsform.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QHeaderView>
 
@@ -21,6 +22,8 @@ constexpr int importOptionsNoClass = 0;
 constexpr int importOptionsMinimumColumnWidth = 100;
 // A labelled column is at least as wide as its label and this much more.
 constexpr int importOptionsLabelMargin = 10;
+// The background of a line that breaks a rule.
+constexpr QRgb importOptionsRefusedColor = 0xffffd0d0;
 
 } // namespace
 
@@ -71,7 +74,6 @@ void TUserImportOptionsForm::loadImport(TUserImport &import)
     ui->useInstrumentForDrills->setChecked(import.useInstrumentForDrills);
 
     const QString headerError = import.parseHeader();
-    ui->btnImport->setEnabled(headerError.isEmpty());
     if (headerError.isEmpty()) {
         ui->lblWarning->hide();
     } else {
@@ -83,6 +85,52 @@ void TUserImportOptionsForm::loadImport(TUserImport &import)
     ui->classes->setItems(import.knownClasses, import.defaultClass, importOptionsNoClass);
     showPrograms(import);
     fillPreview(import, headerError.isEmpty());
+    const bool linesPass = headerError.isEmpty() ? showRefusedLines(import) : false;
+    if (!headerError.isEmpty())
+        ui->lblRefused->hide();
+    ui->btnImport->setEnabled(headerError.isEmpty() && linesPass);
+}
+
+bool TUserImportOptionsForm::showRefusedLines(const TUserImport &import)
+{
+    QList<TUserImport::Line> passed;
+    QList<TUserImport::LineProblem> problems;
+    import.parseLines(passed, problems, *TProgramSettings::instance());
+    m_skipRefusedLines = !problems.isEmpty();
+    QTableWidget *preview = ui->preview;
+    QStringList messages;
+    for (const TUserImport::LineProblem &problem : qAsConst(problems)) {
+        messages << problem.message.trimmed().toHtmlEscaped();
+        // The first data line, line 2 of the file, is the first row.
+        const int row = problem.lineNumber - 2;
+        for (int column = 0; column < preview->columnCount(); ++column) {
+            QTableWidgetItem *item = preview->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                preview->setItem(row, column, item);
+            }
+            item->setBackground(QColor(importOptionsRefusedColor));
+            item->setToolTip(problem.message.trimmed());
+        }
+    }
+    if (problems.isEmpty()) {
+        ui->lblRefused->hide();
+        return !passed.isEmpty();
+    }
+    QString consequence;
+    if (passed.isEmpty())
+        consequence = tr("No line can be imported. Correct the file and import it again.");
+    else if (passed.count() == 1)
+        consequence = tr("The lines marked in red will be left out; Import adds the other line.");
+    else
+        consequence = tr("The lines marked in red will be left out; Import adds the other %1 "
+                         "lines.")
+                          .arg(passed.count());
+    ui->lblRefused->setText(
+        QStringLiteral("<html><body><font color=\"red\">%1</font><p>%2</p></body></html>")
+            .arg(messages.join(QStringLiteral("<br>")), consequence.toHtmlEscaped()));
+    ui->lblRefused->show();
+    return !passed.isEmpty();
 }
 
 void TUserImportOptionsForm::showPrograms(const TUserImport &import)
@@ -122,6 +170,11 @@ void TUserImportOptionsForm::fillPreview(const TUserImport &import, bool headerA
     preview->setRowCount(rows.count());
     preview->setColumnCount(columns);
     preview->setHorizontalHeaderLabels(labels);
+    // Each row is numbered by its line in the file, as the messages name it.
+    QStringList lineNumbers;
+    for (int row = 0; row < rows.count(); ++row)
+        lineNumbers << QString::number(row + (headerAccepted ? 2 : 1));
+    preview->setVerticalHeaderLabels(lineNumbers);
     for (int row = 0; row < rows.count(); ++row) {
         const QStringList &fields = rows.at(row);
         for (int column = 0; column < fields.count(); ++column)
@@ -151,4 +204,5 @@ void TUserImportOptionsForm::storeImport(TUserImport &import) const
     }
     import.useInstrumentForDrills = ui->useInstrumentForDrills->isChecked();
     import.mustChangePassword = ui->mustChangePassword->isChecked();
+    import.skipRefusedLines = m_skipRefusedLines;
 }

@@ -12,11 +12,13 @@ class UserImportOptionsForm;
 }
 
 // Between reading a CSV file of students and importing it: the file as a
-// table under the column headers recognised, in red why the header line
-// is refused, and the options for lines that do not say otherwise (the
-// class, the programs in cloud mode, a password change at the next login,
-// the instrument's clefs). Import is offered only for an accepted header;
-// the caller imports.
+// table under the column headers recognised, each row numbered by its line
+// in the file, in red why the header line is refused, the lines that break
+// a rule marked in red with their messages below, and the options for lines
+// that do not say otherwise (the class, the programs in cloud mode, a
+// password change at the next login, the instrument's clefs). Import is
+// offered for an accepted header with at least one line that passes; it
+// leaves the refused lines out. The caller imports.
 class TUserImportOptionsForm : public TKorvelForm
 {
     Q_OBJECT
@@ -44,6 +46,11 @@ private slots:
 private:
     void showPrograms(const TUserImport &import);
     void fillPreview(const TUserImport &import, bool headerAccepted);
+    // Marks the lines that break a rule and says what Import does with
+    // them; false when no line passes.
+    bool showRefusedLines(const TUserImport &import);
+
+    bool m_skipRefusedLines = false;
 
     std::unique_ptr<Ui::UserImportOptionsForm> ui;
 };

@@ -177,6 +177,8 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
         ui->courseName->setMaxLength(nameLength);
         ui->groupName->setMaxLength(nameLength);
     }
+    ui->courseDesc->setMaxLength(TCourse::descriptionMaxLength(appSession->database()));
+    ui->courseCopyright->setMaxLength(TCourse::copyrightMaxLength(appSession->database()));
 
     addButtonImages(this);
     connect(appSession, &TAppSession::classesReloaded, this,

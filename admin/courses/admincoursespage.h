@@ -19,6 +19,7 @@ class TAppSession;
 class TButtonGroup;
 class TLtiTask;
 class TLtiTaskCheck;
+class TTaskResult;
 
 namespace Ui {
 class TAdminCoursesPage;
@@ -89,6 +90,9 @@ private:
     void applyDetailsEnabling(TCourse *course, bool &hasResults);
     bool storeCourseDetails(bool validate);
     bool saveCourseDetails();
+    // Says why the edits cannot be stored and offers to discard them; true
+    // when the user discards them, the courses being read again.
+    bool offerDiscard(const QString &problem, const TTaskResult &result);
     void saveAndReloadCourses(int courseNum);
     void updateEntriesSummary();
     void updateTimeLimitSummary(const TCourse *course);

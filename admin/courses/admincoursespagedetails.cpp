@@ -84,7 +84,8 @@ void TAdminCoursesPage::showCourseDetails()
         ui->courseName->setText(shown->COURSE_NAME);
     if (ui->groupName->text() != shown->GROUP_NAME)
         ui->groupName->setText(shown->GROUP_NAME);
-    ui->courseDesc->setPlainText(shown->COURSE_DESC);
+    if (ui->courseDesc->toPlainText() != shown->COURSE_DESC)
+        ui->courseDesc->setPlainText(shown->COURSE_DESC);
     typeGroup->setCheckedId(shown->COURSE_TYPE);
     for (int i = 0; i < optionBoxes.size(); ++i) {
         QCheckBox *box = optionBoxes.at(i);
@@ -117,7 +118,8 @@ void TAdminCoursesPage::showCourseDetails()
     updateTimeslotSummary();
     updateTimeLimitSummary(shown);
     updateEntriesSummary();
-    ui->courseCopyright->setPlainText(shown->COPYRIGHT_MESSAGE);
+    if (ui->courseCopyright->toPlainText() != shown->COPYRIGHT_MESSAGE)
+        ui->courseCopyright->setPlainText(shown->COPYRIGHT_MESSAGE);
     setCopyright(shown->COPYRIGHT_MESSAGE);
     ui->comboApplication->setCurrentValue(shown->APP_NUM);
     ui->comboLessonTopic->selectValue(shown->LESSON_TOPIC_NUM);
@@ -338,11 +340,27 @@ bool TAdminCoursesPage::storeCourseDetails(bool validate)
         complaint = tr("You have cannot have two %1 with the same name")
                         .arg(TCourse::typeName(course->COURSE_TYPE, true));
     if (!complaint.isEmpty()) {
-        showWarning(complaint);
+        if (offerDiscard(complaint, TTaskResult()))
+            return true;
         ui->courseList->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return saveCourseDetails();
+}
+
+bool TAdminCoursesPage::offerDiscard(const QString &problem, const TTaskResult &result)
+{
+    const QString kind = isTestMode() ? tr("test") : tr("course");
+    const QString text = problem + QStringLiteral("\n\n")
+        + tr("Change the %1 and try again, or discard your changes to go on.").arg(kind);
+    if (!IMessageRoutines::questionWithDetails(this, messageCaption(), text, result,
+                                               tr("Discard Changes"), tr("Keep Editing"),
+                                               QMessageBox::No, QString()))
+        return false;
+    // The records go back to what the database holds.
+    if (!session()->reloadCourses(true))
+        showError(tr("We couldn't read course details."), session()->result(), false);
+    return true;
 }
 
 bool TAdminCoursesPage::saveCourseDetails()
@@ -359,25 +377,23 @@ bool TAdminCoursesPage::saveCourseDetails()
     if (!coursesDirty && !tasksDirty)
         return true;
 
-    TDbTransaction transaction(appSession->database());
-    TSqlQuery query(appSession->database());
     TTaskResult result;
-    if (coursesDirty && !courses.save(result, query)) {
-        showError(isTestMode() ? tr("We couldn't save test details.")
-                               : tr("We couldn't save course details."),
-                  result, false);
-        return false;
+    QString problem;
+    {
+        // Rolled back, when it fails, before the user is asked.
+        TDbTransaction transaction(appSession->database());
+        TSqlQuery query(appSession->database());
+        if (coursesDirty && !courses.save(result, query))
+            problem = isTestMode() ? tr("We couldn't save test details.")
+                                   : tr("We couldn't save course details.");
+        else if (tasksDirty && !tasks.save(result, query))
+            problem = tr("We couldn't alter your task.");
+        else if (!transaction.commit(result))
+            problem = isTestMode() ? tr("We couldn't commit test or task details.")
+                                   : tr("We couldn't commit course or task details.");
     }
-    if (tasksDirty && !tasks.save(result, query)) {
-        showError(tr("We couldn't alter your task."), result, false);
-        return false;
-    }
-    if (!transaction.commit(result)) {
-        showError(isTestMode() ? tr("We couldn't commit test or task details.")
-                               : tr("We couldn't commit course or task details."),
-                  result, false);
-        return false;
-    }
+    if (!problem.isEmpty())
+        return offerDiscard(problem, result);
     QTimer::singleShot(coursesPageSignalDelayMs, appSession, &TAppSession::courseDetailsChanged);
     return true;
 }

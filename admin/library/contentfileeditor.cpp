@@ -99,6 +99,9 @@ TContentFileEditor::TContentFileEditor(TAppSession *owner, QWidget *parent)
         copyrightLimit = TContentFile::copyrightMaxLength(database);
         descriptionLimit = TContentExtract::maxDescLength(database);
         tagsLimit = TContentExtract::maxTagsLength(database);
+        ui->copyright->setMaxLength(copyrightLimit);
+        ui->description->setMaxLength(descriptionLimit);
+        ui->tags->setMaxLength(tagsLimit);
     }
     const TContentFileList &files = contentFiles();
     ui->ensemble->setItems(files.ensembleChoices(), notApplicable, -1);

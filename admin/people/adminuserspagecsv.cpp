@@ -96,6 +96,8 @@ void TAdminUsersPage::on_actionImport_triggered()
             return;
         }
     }
+    // The preview checks every line against the school's limits.
+    import.fillMaxLengths(session->database());
     if (!TUserImportOptionsForm::run(import, this))
         return;
     bool imported = false;
@@ -106,7 +108,13 @@ void TAdminUsersPage::on_actionImport_triggered()
             task.setProgressValueMaximum(done, total);
         });
     }
-    if (imported)
+    if (imported && import.refusedCount > 0)
+        showInformation(tr("Users Inserted: %1\n\nUsers ignored due to duplicate user names: "
+                           "%2\n\nLines left out as marked in the preview: %3")
+                            .arg(import.insertedCount)
+                            .arg(import.ignoredCount)
+                            .arg(import.refusedCount));
+    else if (imported)
         showInformation(tr("Users Inserted: %1\n\nUsers ignored due to duplicate user names: %2")
                             .arg(import.insertedCount)
                             .arg(import.ignoredCount));

@@ -87,6 +87,8 @@ TAdminSyllabusPage::TAdminSyllabusPage(int adminKey, QObject *owner, QWidget *pa
     const int nameLength = TSyllabus::nameMaxLength(appSession->database());
     if (nameLength > 0)
         ui->edtSyllabusName->setMaxLength(nameLength);
+    ui->memoSyllabusDescription->setMaxLength(TSyllabus::maxDescLength(appSession->database()));
+    ui->copyright->setMaxLength(TSyllabus::maxCopyrightLength(appSession->database()));
 
     loading = false;
     updating = false;

@@ -59,6 +59,7 @@ TSyllabusEntriesPage::TSyllabusEntriesPage(int adminKey, QObject *owner, QWidget
     const int nameLength = TLevel::nameMaxLength(session()->database());
     if (nameLength > 0)
         ui->edtLevelName->setMaxLength(nameLength);
+    ui->levelMemo->setMaxLength(TLevel::maxDescLength(session()->database()));
     connect(session(), &TAppSession::topicsReloaded, this, &TSyllabusEntriesPage::topicEditFinish);
 }
 

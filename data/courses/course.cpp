@@ -264,12 +264,26 @@ QString TCourse::validate(const QSqlDatabase &database) const
         return tr("Each %1 must have a description!").arg(kind);
     if (COURSE_TYPE != LessonsType && RETAKE < 0)
         return tr("The number of attempts must be 0 or greater");
-    const int descriptionExcess = COURSE_DESC.length() - descriptionMaxLength(database);
+    // What a text has beyond its column; nothing where no limit is known.
+    const auto excess = [](const QString &text, int maxLength) {
+        return maxLength > 0 ? text.length() - maxLength : 0;
+    };
+    const int nameExcess = excess(COURSE_NAME, nameMaxLength(database));
+    if (nameExcess > 0)
+        return tr("Your %1 name is too long - you have %2 characters too many.")
+            .arg(kind)
+            .arg(nameExcess);
+    const int groupExcess = excess(GROUP_NAME, nameMaxLength(database));
+    if (groupExcess > 0)
+        return tr("Your %1 group name is too long - you have %2 characters too many.")
+            .arg(kind)
+            .arg(groupExcess);
+    const int descriptionExcess = excess(COURSE_DESC, descriptionMaxLength(database));
     if (descriptionExcess > 0)
         return tr("Your %1 description is too long - you have %2 characters too many.")
             .arg(kind)
             .arg(descriptionExcess);
-    const int copyrightExcess = COPYRIGHT_MESSAGE.length() - copyrightMaxLength(database);
+    const int copyrightExcess = excess(COPYRIGHT_MESSAGE, copyrightMaxLength(database));
     if (copyrightExcess > 0)
         return tr("Your %1 copyright message is too long - you have %2 characters too many.")
             .arg(kind)
@@ -398,7 +412,11 @@ void TCourse::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindBool(QStringLiteral(":ENTRIES_USER_VIEW"), ENTRIES_USER_VIEW);
     query.bindInt(QStringLiteral(":SCORE_DISPLAY"), SCORE_DISPLAY);
     query.bindInt(QStringLiteral(":LESSON_TOPIC_NUM"), LESSON_TOPIC_NUM, true, 0);
-    query.bindString(QStringLiteral(":SORT_KEY"), SORT_KEY);
+    // The key is the name's start where the name is longer than the key's
+    // column: the lists order by key and then by name, so the order stays.
+    query.bindString(QStringLiteral(":SORT_KEY"),
+                     schemaFittedText(query.database(), courseTable, QStringLiteral("SORT_KEY"),
+                                      SORT_KEY));
     query.bindBool(QStringLiteral(":IMPORTED"), IMPORTED);
     query.bindBool(QStringLiteral(":LOCK_WHEN_IMPORTED"), LOCK_WHEN_IMPORTED);
     query.bindBool(QStringLiteral(":TRANSLATE"), TRANSLATE);

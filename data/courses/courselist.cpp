@@ -140,10 +140,14 @@ bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int ap
         where = QStringLiteral(" where (c.course_num = %1)").arg(courseNum);
     } else if (userNum != 0) {
         const QString alias = QStringLiteral("c");
+        // A course or test without entries is still being built: its
+        // students do not see it yet.
         where = QStringLiteral(" where c.COURSE_TYPE = ") + QString::number(courseType)
             + (courseType == TCourse::TestType
                    ? testListFilter(alias, countryCode, appNum, userNum)
-                   : courseListFilter(alias, countryCode, appNum, userNum));
+                   : courseListFilter(alias, countryCode, appNum, userNum))
+            + QStringLiteral(" and exists (select 1 from g_course_entry ce where ce.course_num "
+                             "= c.course_num)");
     } else if (!isAllApplications(appNum)) {
         where = QStringLiteral(" where (c.app_num = %1)").arg(appNum)
             + QStringLiteral(" and (c.course_num not between %1 and %2)")

@@ -289,6 +289,16 @@ int schemaColumnLength(const QSqlDatabase &database, const QString &table, const
     return record.field(position).length() / 4;
 }
 
+QString schemaFittedText(const QSqlDatabase &database, const QString &table, const QString &column,
+                         const QString &text)
+{
+    const int length = schemaColumnLength(database, table, column);
+    if (length <= 0 || text.size() <= length)
+        return text;
+    const int cut = text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+    return text.left(cut);
+}
+
 bool schemaHasTable(const QSqlDatabase &database, const QString &table)
 {
     const TDbSchema *schema = TSchemaCache::instance()->schemaFor(database);

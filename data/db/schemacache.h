@@ -52,6 +52,11 @@ QSqlIndex schemaPrimaryIndex(const QSqlDatabase &database, const QString &table)
 int schemaFieldLength(const QSqlDatabase &database, const QString &table, const QString &column);
 // The characters a text column holds; 0 means that no limit is known.
 int schemaColumnLength(const QSqlDatabase &database, const QString &table, const QString &column);
+// The text cut to the characters the text column holds, never inside a
+// character of two UTF-16 units; whole when no limit is known. For columns
+// that hold a shortened copy of another, such as a sort key.
+QString schemaFittedText(const QSqlDatabase &database, const QString &table, const QString &column,
+                         const QString &text);
 bool schemaHasTable(const QSqlDatabase &database, const QString &table);
 
 #endif // DATA_DB_SCHEMACACHE_H

@@ -20,10 +20,12 @@ const char *const columnHeaders[TUserImport::columnKindCount] = {
     "LOGIN_NAME", "PASSWORD", "CLASS", "FIRST_NAME", "LAST_NAME",
     "EMAIL",      "VOICE",    "VELMORA", "DRAVENIX", "EXTERNAL_ID"};
 
-// Values stored in upper case; the password and the class keep theirs.
+// Values stored in upper case; the password, the class and the names keep
+// theirs.
 bool isUpperCased(int kind)
 {
-    return kind != TUserImport::Password && kind != TUserImport::ClassName;
+    return kind != TUserImport::Password && kind != TUserImport::ClassName
+        && kind != TUserImport::FirstName && kind != TUserImport::LastName;
 }
 
 QString passwordHashOf(const TUserImport::Line &line)
@@ -127,20 +129,22 @@ void TUserImport::fillMaxLengths(const QSqlDatabase &database)
     maxLengths[ExternalId] = TUser::externalIdMaxLength(database);
 }
 
-QString TUserImport::parseLines(QList<Line> &parsed, const TProgramSettings &settings) const
+void TUserImport::parseLines(QList<Line> &parsed, QList<LineProblem> &problems,
+                             const TProgramSettings &settings) const
 {
     parsed.clear();
+    problems.clear();
     for (int i = 1; i < lines.count(); ++i) {
         const QString text = lines.at(i).trimmed();
         if (text.isEmpty())
             continue;
         Line line;
         const QString message = parseLine(i + 1, text, settings, line);
-        if (!message.isEmpty())
-            return message;
-        parsed << line;
+        if (message.isEmpty())
+            parsed << line;
+        else
+            problems << LineProblem{i + 1, message};
     }
-    return QString();
 }
 
 QString TUserImport::parseLine(int lineNumber, const QString &text,
@@ -187,8 +191,8 @@ QString TUserImport::parseLine(int lineNumber, const QString &text,
 }
 
 // Every line is checked before the first student is written, and the
-// students are written in one transaction: a file is imported whole or not
-// at all. The passwords are hashed on worker threads while the users are
+// students are written in one transaction: a file is imported whole (but
+// for the refused lines when they are to be left out) or not at all. The passwords are hashed on worker threads while the users are
 // written in file order here.
 bool TUserImport::import(TTaskResult &result, const QSqlDatabase &database,
                          const Progress &progress)
@@ -196,13 +200,23 @@ bool TUserImport::import(TTaskResult &result, const QSqlDatabase &database,
     fillMaxLengths(database);
     ignoredCount = 0;
     insertedCount = 0;
+    refusedCount = 0;
     if (lines.count() < 2)
         return true;
 
     QList<Line> students;
-    const QString lineError = parseLines(students, *TProgramSettings::instance());
-    if (!lineError.isEmpty())
-        return result.setError(lineError, TTaskResult::GeneralError, QString());
+    QList<LineProblem> problems;
+    parseLines(students, problems, *TProgramSettings::instance());
+    if (!problems.isEmpty() && !skipRefusedLines) {
+        // Several lines' messages stand one to a line.
+        QStringList messages;
+        for (const LineProblem &problem : qAsConst(problems))
+            messages << problem.message.trimmed();
+        return result.setError(problems.count() == 1 ? problems.first().message
+                                                     : messages.join(QLatin1Char('\n')),
+                               TTaskResult::GeneralError, QString());
+    }
+    refusedCount = problems.count();
     if (!dropDuplicates(result, database, students))
         return false;
 

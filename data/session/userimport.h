@@ -16,10 +16,12 @@ class TTaskResult;
 
 // Students from a CSV file in UTF-8 (with or without a byte-order mark): a
 // header line naming the columns, then one student per line. Every line is
-// checked before any is stored: the first line that breaks a rule stops
-// the import, naming its line, and nothing is stored. Lines whose login
-// name exists, on file or on an earlier line, are skipped and counted; the
-// others are stored together in one transaction.
+// checked before any is stored, each line that breaks a rule named by its
+// line in the file; unless the refused lines are to be left out, one of
+// them stops the import and nothing is stored. Lines whose login name
+// exists, on file or on an earlier line, are skipped and counted; the
+// others are stored together in one transaction. Login names are stored in
+// capitals, first and last names as written.
 class TUserImport
 {
     Q_DECLARE_TR_FUNCTIONS(TUserImport)
@@ -49,6 +51,14 @@ public:
         bool siblingApplication = true;
     };
 
+    // A data line that breaks a rule: its number in the file (the header
+    // is line 1) and why, beginning "Line <number>:".
+    struct LineProblem
+    {
+        int lineNumber = 0;
+        QString message;
+    };
+
     // Told the lines done of all data lines.
     using Progress = std::function<void(int done, int total)>;
 
@@ -58,15 +68,19 @@ public:
     // Empty when the header is usable, else what is wrong with it.
     QString parseHeader();
     QStringList headerLabels() const;
-    // Inserts the users; true when every data line was inserted or skipped,
+    // Inserts the users; true when every data line was inserted or skipped
+    // (or, with skipRefusedLines, refused and counted in refusedCount),
     // false with nothing inserted otherwise.
     bool import(TTaskResult &result, const QSqlDatabase &database,
                 const Progress &progress = Progress());
 
-    // Takes the data lines apart up to the first one that breaks a rule;
-    // that line's message, or empty when every line passed. Needs no
-    // database: maxLengths hold the limits.
-    QString parseLines(QList<Line> &parsed, const TProgramSettings &settings) const;
+    // Takes every data line apart: those that pass into parsed, the others'
+    // problems into problems, both in file order. Needs no database:
+    // maxLengths hold the limits.
+    void parseLines(QList<Line> &parsed, QList<LineProblem> &problems,
+                    const TProgramSettings &settings) const;
+    // The database's limits into maxLengths, before parseLines.
+    void fillMaxLengths(const QSqlDatabase &database);
 
     // The kind of a header in any letter case; the export's CLASS_NAME and
     // VOICE_NAME are CLASS and VOICE. -1 for no kind.
@@ -85,12 +99,14 @@ public:
     QVector<int> maxLengths;
     int ignoredCount = 0;
     int insertedCount = 0;
+    // Whether the lines that break a rule are left out of the import.
+    bool skipRefusedLines = false;
+    int refusedCount = 0;
 
 private:
     // The line's message, or empty when it passes.
     QString parseLine(int lineNumber, const QString &text, const TProgramSettings &settings,
                       Line &line) const;
-    void fillMaxLengths(const QSqlDatabase &database);
     // Takes out the lines whose login name is taken, counting them.
     bool dropDuplicates(TTaskResult &result, const QSqlDatabase &database, QList<Line> &students);
     // Inserts the user of one line.

@@ -74,7 +74,11 @@ void TSyllabus::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindBool(QStringLiteral(":TRANSLATE"), translateTexts);
     query.bindInt(QStringLiteral(":CREATED_BY"), createdBy, true);
     query.bindBool(QStringLiteral(":HIDDEN"), hidden);
-    query.bindString(QStringLiteral(":SORT_KEY"), sortKey);
+    // A name longer than the key's column keeps its start as the key: the
+    // list orders by key and then by name, so the order stays.
+    query.bindString(QStringLiteral(":SORT_KEY"),
+                     schemaFittedText(query.database(), syllabusTable, QStringLiteral("SORT_KEY"),
+                                      sortKey));
     query.bindBool(QStringLiteral(":IS_DEPRECATED"), isDeprecated);
 }
 

@@ -1,4 +1,5 @@
 #include "admin/adminformgeneric.h"
+#include "admin/adminpage.h"
 #include "admin/frmlogin.h"
 #include "admin/scoringsystemsettings.h"
 #include "admin/usersystemsettings.h"
@@ -29,7 +30,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWizard>
 
 #include <functional>
@@ -38,6 +41,8 @@ namespace {
 
 // A start-up with its data load takes a while under the sanitizers.
 constexpr int startupTimeoutMs = 180000;
+// The tests page of the main pages.
+constexpr int testsPageKey = 24;
 
 // Answers the first modal dialog of class T that opens, however long the
 // start-up before it takes (up to startupTimeoutMs).
@@ -120,6 +125,7 @@ private slots:
     void practiceStartNeedsTopicAndSyllabus();
     void practiceRunsAndEnds();
     void closingDuringAnActivityAsks();
+    void closingPastARefusedPage();
     void adminDispatchWithoutAWindow_data();
     void adminDispatchWithoutAWindow();
     void formsStackOverTheWindow();
@@ -529,6 +535,57 @@ void TestKorvelMain::closingDuringAnActivityAsks()
     QVERIFY(m_window->currentPractiseRunner());
     m_window->practiseFinished();
     QVERIFY(!m_window->arePagesDisabled());
+}
+
+// A page that cannot store its edits never keeps the program open: the
+// tests page's box says why, and kept editing there, the close question
+// lets the program close all the same, or stay.
+void TestKorvelMain::closingPastARefusedPage()
+{
+    // No closing sound, which would end the application once played.
+    TProgramSettings *settings = TProgramSettings::instance();
+    for (QBitArray *flags : {&settings->soundFlags, &settings->userSoundFlags}) {
+        if (flags->size() > TProgramSettings::SoundClosing)
+            flags->clearBit(TProgramSettings::SoundClosing);
+    }
+    TMainPages *pages = m_window->mainPages();
+    QVERIFY(pages->showPage(testsPageKey));
+    TAdminPage *page = nullptr;
+    for (TAdminPage *shown : pages->findChildren<TAdminPage *>()) {
+        if (shown->adminKey() == testsPageKey)
+            page = shown;
+    }
+    QVERIFY(page);
+    QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("btnInsertCourse")),
+                      Qt::LeftButton);
+    auto *name = page->findChild<QLineEdit *>(QStringLiteral("courseName"));
+    QVERIFY(name);
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    const int boxesBefore = m_boxes->count();
+
+    // Kept editing, and the program stays.
+    m_boxes->setAnswers({QMessageBox::No, QMessageBox::No});
+    QVERIFY(!m_window->close());
+    QCOMPARE(m_boxes->count(), boxesBefore + 2);
+    QVERIFY(m_boxes->boxes().at(boxesBefore).text.startsWith(
+        QStringLiteral("Each test must have a name!")));
+    QCOMPARE(m_boxes->last().text, QStringLiteral("Your changes on this page could not be saved. "
+                                                  "Close the application anyway and lose them?"));
+    QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
+    QVERIFY(m_window->isVisible());
+
+    // Kept editing on the page, closed all the same.
+    m_boxes->setAnswers({QMessageBox::No, QMessageBox::Yes});
+    QVERIFY(m_window->close());
+    QCOMPARE(m_boxes->count(), boxesBefore + 4);
+    QVERIFY(!m_window->isVisible());
+    // Named and described, the test is stored, so that the page lets the
+    // next cases go.
+    name->setText(QStringLiteral("Named test"));
+    page->findChild<QTextEdit *>(QStringLiteral("courseDesc"))
+        ->setPlainText(QStringLiteral("About it"));
+    QVERIFY(page->saveBeforeLeaving());
 }
 
 void TestKorvelMain::adminDispatchWithoutAWindow_data()

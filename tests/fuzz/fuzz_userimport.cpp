@@ -1,10 +1,10 @@
 // A whole user import file as a teacher's spreadsheet writes it, with or
 // without a byte-order mark: read, header parsed and every data line taken
 // apart with the import's rules before anything is stored, without a
-// database. The mark never reaches the text; a refusal names its line, and
-// only when the lines before it passed; what passes has a login and a
-// password within their limits, in the forms the import stores, one record
-// per data line that is not blank.
+// database. The mark never reaches the text; every data line that is not
+// blank either passes or is refused under its own line number, in file
+// order; what passes has a login and a password within their limits, in the
+// forms the import stores.
 
 #include "core/base/taskresult.h"
 #include "data/session/user.h"
@@ -32,20 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     import.maxLengths.fill(limit);
     static const TProgramSettings settings;
     QList<TUserImport::Line> parsed;
-    const QString message = import.parseLines(parsed, settings);
-    fuzzCheck(message.isEmpty() || message.startsWith(QLatin1String("Line ")),
-              "a failing line is named");
+    QList<TUserImport::LineProblem> problems;
+    import.parseLines(parsed, problems, settings);
     int dataLines = 0;
     for (int i = 1; i < import.lines.count(); ++i)
         dataLines += import.lines.at(i).trimmed().isEmpty() ? 0 : 1;
-    fuzzCheck(!message.isEmpty() || parsed.count() == dataLines,
+    fuzzCheck(parsed.count() + problems.count() == dataLines,
               "every data line is checked before any is stored");
-    if (!message.isEmpty()) {
-        // The refused line follows the lines that passed.
-        const int named = message.mid(5, message.indexOf(QLatin1Char(':')) - 5).toInt();
-        fuzzCheck(named > (parsed.isEmpty() ? 1 : parsed.last().lineNumber),
-                  "the refused line comes after those that passed");
-    }
+    for (const TUserImport::LineProblem &problem : qAsConst(problems))
+        fuzzCheck(problem.message.startsWith(QStringLiteral("Line %1:").arg(problem.lineNumber)),
+                  "a refused line is named by its line in the file");
+    // Lines that pass and lines refused come in file order.
+    for (int i = 1; i < parsed.count(); ++i)
+        fuzzCheck(parsed.at(i - 1).lineNumber < parsed.at(i).lineNumber,
+                  "the lines that pass keep the file's order");
     for (const TUserImport::Line &line : qAsConst(parsed)) {
         const QString &login = line.texts[TUserImport::LoginName];
         const QString &password = line.texts[TUserImport::Password];

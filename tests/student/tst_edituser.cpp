@@ -52,7 +52,7 @@ private slots:
     void validationMessages_data();
     void validationMessages();
     void newAccountMustChooseAVoice();
-    void storesTrimmedUpperCaseNamesAndThePassword();
+    void storesTrimmedNamesAndThePassword();
     void accessLevelsFollowTheEditor_data();
     void accessLevelsFollowTheEditor();
     void defaultRangeFollowsTheVoice();
@@ -464,7 +464,7 @@ void TestEditUser::newAccountMustChooseAVoice()
     QCOMPARE(edit.validate(true), QString());
 }
 
-void TestEditUser::storesTrimmedUpperCaseNamesAndThePassword()
+void TestEditUser::storesTrimmedNamesAndThePassword()
 {
     TEditUser edit;
     edit.setFormType(TEditUser::eufSetupWizard);
@@ -473,13 +473,16 @@ void TestEditUser::storesTrimmedUpperCaseNamesAndThePassword()
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     QTest::keyClicks(edit.loginNameEdit(), QStringLiteral("  ada "));
-    QTest::keyClicks(edit.lastNameEdit(), QStringLiteral("lovelace"));
+    QTest::keyClicks(edit.firstNameEdit(), QStringLiteral(" Ada"));
+    QTest::keyClicks(edit.lastNameEdit(), QStringLiteral("Lovelace "));
     QTest::keyClicks(edit.passwordEdit(), QStringLiteral("pw123456"));
     clickIndicator(edit.voiceButton(TUser::Alto));
     TUser stored;
     edit.storeUser(&stored);
     QCOMPARE(stored.LOGIN_NAME, QStringLiteral("ADA"));
-    QCOMPARE(stored.LAST_NAME, QStringLiteral("LOVELACE"));
+    // The login in capitals, the names as typed.
+    QCOMPARE(stored.FIRST_NAME, QStringLiteral("Ada"));
+    QCOMPARE(stored.LAST_NAME, QStringLiteral("Lovelace"));
     QCOMPARE(stored.VOICETYPE, int(TUser::Alto));
     QCOMPARE(stored.newPassword, QStringLiteral("PW123456"));
     QVERIFY(stored.hasPassword);
@@ -612,7 +615,7 @@ void TestEditUser::hiddenClassSurvivesOwnDetails()
         QVERIFY(table->item(row, 0)->text() != QLatin1String("Choir"));
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    typeInto(edit.firstNameEdit(), QStringLiteral("hedda"));
+    typeInto(edit.firstNameEdit(), QStringLiteral("Hedda"));
     edit.storeUser(&user);
     TTaskResult result;
     TDbTransaction transaction(m_seed->database());
@@ -621,7 +624,7 @@ void TestEditUser::hiddenClassSurvivesOwnDetails()
              qPrintable(result.fullText()));
 
     const TUser stored = readUser(userNum);
-    QCOMPARE(stored.FIRST_NAME, QStringLiteral("HEDDA"));
+    QCOMPARE(stored.FIRST_NAME, QStringLiteral("Hedda"));
     QCOMPARE(stored.classes, (QList<int>{TUser::defaultClassNum, hiddenClassNum}));
     QCOMPARE(stored.CLASS_NUM, int(TUser::defaultClassNum));
 }
@@ -669,9 +672,9 @@ void TestEditUser::signalsCarryWhatTheUserChanged()
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     // Filling the frame tells nobody.
     QCOMPARE(names.count() + classes.count(), 0);
-    QTest::keyClicks(edit.firstNameEdit(), QStringLiteral("augusta"));
-    QTest::keyClicks(edit.lastNameEdit(), QStringLiteral("king"));
-    QCOMPARE(names.last().first().toString(), QStringLiteral("KING, AUGUSTA (ADA)"));
+    QTest::keyClicks(edit.firstNameEdit(), QStringLiteral("Augusta"));
+    QTest::keyClicks(edit.lastNameEdit(), QStringLiteral("King"));
+    QCOMPARE(names.last().first().toString(), QStringLiteral("King, Augusta (ADA)"));
 }
 
 // Changing the type shows the form's fields, not the insides of its combo

@@ -76,6 +76,8 @@ private slots:
     void headerLines();
     void programs_data();
     void programs();
+    void refusedLinesAreMarkedAndLeftOut();
+    void noLineThatPassesOffersNoImport();
     void importWritesTheOptionsBack();
     void closingLeavesTheOptions();
     void pictureOnScreen();
@@ -87,6 +89,8 @@ private:
 void TestUserImportOptionsForm::init()
 {
     m_saved = *TProgramSettings::instance();
+    // The preview checks the lines' passwords under these rules.
+    TProgramSettings::instance()->PWS_LENGTH = 6;
 }
 
 void TestUserImportOptionsForm::cleanup()
@@ -118,8 +122,8 @@ void TestUserImportOptionsForm::headerLines_data()
     QTest::newRow("empty file") << QStringList() << "File is empty." << QStringList() << 0
                                 << QStringList();
     QTest::newRow("more fields than headers")
-        << QStringList{"LOGIN_NAME,PASSWORD", "ann,Secret1,\"Lee, Jr\",x"} << ""
-        << QStringList{"LOGIN_NAME", "PASSWORD", "3", "4"} << 1
+        << QStringList{"LOGIN_NAME,PASSWORD", "ann,Secret1,\"Lee, Jr\",x", "bob,Secret2"} << ""
+        << QStringList{"LOGIN_NAME", "PASSWORD", "3", "4"} << 2
         << QStringList{"ann", "Secret1", "Lee, Jr", "x"};
 }
 
@@ -191,7 +195,10 @@ void TestUserImportOptionsForm::programs()
     QFETCH(bool, dravenixEnabled);
 
     TProgramSettings::instance()->databaseCloud = cloud;
-    TUserImport import = importOf({header, QStringLiteral("ann,Secret1,1,1")});
+    // One field under each header, so that the line passes.
+    const QString line =
+        QStringLiteral("ann,Secret1") + QStringLiteral(",1").repeated(header.count(',') - 1);
+    TUserImport import = importOf({header, line});
     import.defaultVelmora = false;
     import.defaultDravenix = false;
     onNextModal<TUserImportOptionsForm>([&](TUserImportOptionsForm *form) {
@@ -211,6 +218,74 @@ void TestUserImportOptionsForm::programs()
     // outside it.
     QCOMPARE(import.defaultVelmora, cloud && (velmoraChecked || !shown) && shown);
     QCOMPARE(import.defaultDravenix, cloud && dravenixChecked && shown);
+}
+
+// Every line that breaks a rule is marked in red under its line number in
+// the file, its message below the table names the same line, and Import
+// (clicked) leaves those lines out.
+void TestUserImportOptionsForm::refusedLinesAreMarkedAndLeftOut()
+{
+    TUserImport import = importOf({QStringLiteral("LOGIN_NAME,PASSWORD"),
+                                   QStringLiteral("ann,Secret1"), QStringLiteral(",Secret2"),
+                                   QString(), QStringLiteral("cy,Secret3,x"),
+                                   QStringLiteral("dee,Secret4")});
+    onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *form) {
+        const QTableWidget *preview = child<QTableWidget>(form, "preview");
+        QCOMPARE(preview->rowCount(), 5);
+        QStringList numbers;
+        for (int row = 0; row < preview->rowCount(); ++row)
+            numbers << preview->verticalHeaderItem(row)->text();
+        QCOMPARE(numbers, (QStringList{"2", "3", "4", "5", "6"}));
+        // The rows of lines 3 and 5 are marked, with their reasons.
+        const QColor refused(0xffffd0d0);
+        for (int row = 0; row < preview->rowCount(); ++row) {
+            const QTableWidgetItem *item = preview->item(row, 0);
+            const bool marked = row == 1 || row == 3;
+            QCOMPARE(item && item->background().color() == refused, marked);
+        }
+        QCOMPARE(preview->item(1, 0)->toolTip(),
+                 QStringLiteral("Line 3:  LOGIN_NAME or PASSWORD value is empty."));
+        QCOMPARE(preview->item(3, 1)->toolTip(),
+                 QStringLiteral("Line 5:  Expected 2 columns, found 3."));
+        const QLabel *refusedLines = child<QLabel>(form, "lblRefused");
+        QVERIFY(refusedLines->isVisible());
+        QVERIFY(refusedLines->text().contains(
+            QStringLiteral("Line 3:  LOGIN_NAME or PASSWORD value is empty.<br>Line 5:  "
+                           "Expected 2 columns, found 3.")));
+        QVERIFY(refusedLines->text().contains(
+            QStringLiteral("The lines marked in red will be left out; Import adds the other "
+                           "2 lines.")));
+        auto *importButton = child<QPushButton>(form, "btnImport");
+        QVERIFY(importButton->isEnabled());
+        QTest::mouseClick(importButton, Qt::LeftButton);
+    });
+    QVERIFY(TUserImportOptionsForm::run(import, nullptr));
+    QVERIFY(import.skipRefusedLines);
+}
+
+// A file whose every line is refused cannot be imported; a file whose
+// every line passes leaves nothing out.
+void TestUserImportOptionsForm::noLineThatPassesOffersNoImport()
+{
+    TUserImport refused = importOf({QStringLiteral("LOGIN_NAME,PASSWORD"),
+                                    QStringLiteral(",Secret1"), QStringLiteral("bob")});
+    TUserImportOptionsForm form(nullptr);
+    form.loadImport(refused);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!child<QPushButton>(&form, "btnImport")->isEnabled());
+    QVERIFY(child<QLabel>(&form, "lblRefused")->text().contains(
+        QStringLiteral("No line can be imported.")));
+
+    TUserImport passing = importOf({QStringLiteral("LOGIN_NAME,PASSWORD"),
+                                    QStringLiteral("ann,Secret1")});
+    passing.skipRefusedLines = true;
+    onNextModal<TUserImportOptionsForm>([](TUserImportOptionsForm *shown) {
+        QVERIFY(!child<QLabel>(shown, "lblRefused")->isVisible());
+        QTest::mouseClick(child<QPushButton>(shown, "btnImport"), Qt::LeftButton);
+    });
+    QVERIFY(TUserImportOptionsForm::run(passing, nullptr));
+    QVERIFY(!passing.skipRefusedLines);
 }
 
 // A class picked, the password change ticked: Import writes them back; the

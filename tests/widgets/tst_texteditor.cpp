@@ -30,6 +30,8 @@ private slots:
     void cleanup();
 
     void textEditSizeHintsAndScrollBar();
+    void textEditTakesAtMostItsLength_data();
+    void textEditTakesAtMostItsLength();
     void toolBarsAsBuilt();
     void loadsAndReturnsHtml();
     void boldInPlainAndRichMode();
@@ -112,6 +114,59 @@ void TestTextEditor::textEditSizeHintsAndScrollBar()
     QCOMPARE(edit.minimumSizeHint(), QSize(20, 20));
     QVERIFY(edit.verticalScrollBar()->style()->inherits("QFusionStyle"));
     QVERIFY(edit.verticalScrollBar()->style() != edit.style());
+}
+
+// What the user types or pastes beyond the limit is left out where it went
+// in, never half of a character of two units; a text set from outside is
+// kept whole, and may lose characters but gains none.
+void TestTextEditor::textEditTakesAtMostItsLength_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("typed at the end") << "ab" << 2 << "cdef" << "" << "abcd";
+    QTest::newRow("typed in the middle") << "abc" << 1 << "XYZ" << "" << "aXbc";
+    QTest::newRow("pasted at the end") << "abc" << 3 << "" << "12345" << "abc1";
+    QTest::newRow("pasted at the start") << "abc" << 0 << "" << "12345" << "1abc";
+    QTest::newRow("a pair of units that does not fit") << "abc" << 3 << ""
+                                                       << QString::fromUtf8("\xf0\x9f\x8e\xb5")
+                                                       << "abc";
+    QTest::newRow("set from outside, over the limit") << "abcdef" << 6 << "gh" << "" << "abcdef";
+    QTest::newRow("set from outside, shortened")
+        << "abcdef" << 6 << "\b\b" << "" << "abcd";
+}
+
+void TestTextEditor::textEditTakesAtMostItsLength()
+{
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+
+    TTextEdit edit;
+    edit.setMaxLength(4);
+    edit.setPlainText(start);
+    QCOMPARE(edit.toPlainText(), start);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QTextCursor at = edit.textCursor();
+    at.setPosition(cursor);
+    edit.setTextCursor(at);
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&edit, QString(c));
+    }
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(edit.toPlainText(), result);
 }
 
 void TestTextEditor::toolBarsAsBuilt()

@@ -102,6 +102,10 @@ private slots:
     void refusedEditsKeepTheCourse_data();
     void refusedEditsKeepTheCourse();
     void typedNameShowsInTheTree();
+    void descriptionKeepsItsOrderWhileTheNameSettles();
+    void textFieldsTakeWhatTheirColumnsHold();
+    void longNameKeepsItsStartAsTheSortKey();
+    void refusedSaveCanBeDiscarded();
     void severalSelectedTakeOneAttemptsValue();
     void severalSelectedTakeOneOption();
     void resultsLimitTheAttempts();
@@ -518,7 +522,12 @@ void TestAdminCoursesPage::refusedEditsKeepTheCourse()
     child<TTextEdit>(*page, "courseDesc")->setPlainText(description);
 
     select(*page, secondTest);
-    QCOMPARE(m_boxes->texts(), QStringList{warning});
+    // The box says what to change and offers to discard the edits; kept,
+    // the teacher goes on editing.
+    QCOMPARE(m_boxes->texts(),
+             QStringList{warning + "\n\nChange the test and try again, or discard your changes "
+                                   "to go on."});
+    QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
     // After the refusal the first test is current and selected again, with
     // the edits still in the panel; nothing was written.
     QTRY_COMPARE(courseTree(*page)->currentItem(), itemOf(*page, ownTest));
@@ -550,6 +559,127 @@ void TestAdminCoursesPage::typedNameShowsInTheTree()
     QVERIFY(page->saveBeforeLeaving());
     QCOMPARE(stored("COURSE_NAME", ownCourse).toString(), QStringLiteral("Early course"));
     QCOMPARE(stored("SORT_KEY", ownCourse).toString(), QStringLiteral("Early course"));
+}
+
+// The name's pause ends while the teacher types the description: the
+// description keeps its text and its cursor, so that the typing goes on
+// where it was.
+void TestAdminCoursesPage::descriptionKeepsItsOrderWhileTheNameSettles()
+{
+    write(ownCourse, TCourse::CourseType, "Ear course");
+    const auto page = makePage(coursesKey);
+    QVERIFY(page);
+    QSignalSpy renamed(&m_seed->session(), &TAppSession::courseNameGroupChanged);
+    auto *name = child<TLineEdit>(*page, "courseName");
+    name->setFocus();
+    name->setCursorPosition(name->text().size());
+    QTest::keyClicks(name, QStringLiteral(" week"));
+    auto *description = child<TTextEdit>(*page, "courseDesc");
+    QTest::mouseClick(description->viewport(), Qt::LeftButton);
+    QTest::keyClick(description, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(description, QStringLiteral(" A lesson, then chor"));
+    QTRY_COMPARE(renamed.count(), 1);
+    QTest::keyClicks(description, QStringLiteral("d recognition."));
+    QCOMPARE(description->toPlainText(),
+             QStringLiteral("About Ear course A lesson, then chord recognition."));
+    QVERIFY(page->saveBeforeLeaving());
+    QCOMPARE(stored("COURSE_DESC", ownCourse).toString(),
+             QStringLiteral("About Ear course A lesson, then chord recognition."));
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+// Each text field takes what its column holds, typed or pasted, and no
+// more: the engine's truncation cannot be reached from the form.
+void TestAdminCoursesPage::textFieldsTakeWhatTheirColumnsHold()
+{
+    write(ownTest, TCourse::TestType, "Ear test");
+    const auto page = makePage(testsKey);
+    QVERIFY(page);
+    select(*page, ownTest);
+    auto *name = child<TLineEdit>(*page, "courseName");
+    QCOMPARE(name->maxLength(), 100);
+    QCOMPARE(child<TLineEdit>(*page, "groupName")->maxLength(), 100);
+    name->selectAll();
+    QTest::keyClicks(name, QString(105, QLatin1Char('n')));
+    QCOMPARE(name->text(), QString(100, QLatin1Char('n')));
+    const QList<QPair<const char *, int>> fields{{"courseDesc", 2000}, {"courseCopyright", 500}};
+    for (const auto &field : fields) {
+        auto *edit = child<TTextEdit>(*page, field.first);
+        edit->setPlainText(QString(field.second - 2, QLatin1Char('x')));
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("abcd"));
+        QCOMPARE(edit->toPlainText(), QString(field.second - 2, QLatin1Char('x')) + "ab");
+    }
+    QVERIFY(page->saveBeforeLeaving());
+    QVERIFY2(m_boxes->texts().isEmpty(), qPrintable(m_boxes->texts().join('|')));
+    QCOMPARE(stored("COURSE_NAME", ownTest).toString(), QString(100, QLatin1Char('n')));
+    QCOMPARE(stored("char_length(COURSE_DESC)", ownTest).toInt(), 2000);
+    QCOMPARE(stored("char_length(COPYRIGHT_MESSAGE)", ownTest).toInt(), 500);
+}
+
+// A name longer than the sort key's column is saved whole; the key holds
+// its start, and the list still sorts by the whole name.
+void TestAdminCoursesPage::longNameKeepsItsStartAsTheSortKey()
+{
+    write(ownCourse, TCourse::CourseType, "Ear course");
+    write(ownCourse + 1, TCourse::CourseType, "Melody course");
+    const auto page = makePage(coursesKey);
+    QVERIFY(page);
+    select(*page, ownCourse);
+    const QString longName = QStringLiteral("Chords and Rhythm Week ") + QString(77, QLatin1Char('z'));
+    QCOMPARE(longName.size(), 100);
+    auto *name = child<TLineEdit>(*page, "courseName");
+    name->selectAll();
+    QTest::keyClicks(name, longName);
+    QVERIFY(page->saveBeforeLeaving());
+    QVERIFY2(m_boxes->texts().isEmpty(), qPrintable(m_boxes->texts().join('|')));
+    QCOMPARE(stored("COURSE_NAME", ownCourse).toString(), longName);
+    QCOMPARE(stored("SORT_KEY", ownCourse).toString(), longName.left(20));
+    QVERIFY(m_seed->session().reloadCourses(true));
+    QCOMPARE(m_seed->session().courses()->findCourse(ownCourse)->COURSE_NAME, longName);
+}
+
+// A save the database refuses says so and offers to discard the edits:
+// kept, the teacher stays on the test; discarded, the test is read back as
+// stored and the page may be left (the program closed).
+void TestAdminCoursesPage::refusedSaveCanBeDiscarded()
+{
+    write(ownTest, TCourse::TestType, "Ear test");
+    write(secondTest, TCourse::TestType, "Rhythm test");
+    QCOMPARE(exec(QStringLiteral("CREATE EXCEPTION E_COURSE_REFUSED 'Not today.'")), QString());
+    QCOMPARE(exec(QStringLiteral("CREATE TRIGGER COURSE_REFUSED FOR G_COURSE BEFORE UPDATE AS "
+                                 "BEGIN IF (NEW.COURSE_DESC = 'Refused') THEN EXCEPTION "
+                                 "E_COURSE_REFUSED; END")),
+             QString());
+    const auto page = makePage(testsKey);
+    QVERIFY(page);
+    select(*page, ownTest);
+    auto *description = child<TTextEdit>(*page, "courseDesc");
+    description->setPlainText(QStringLiteral("Refused"));
+
+    m_boxes->setAnswers({QMessageBox::No});
+    select(*page, secondTest);
+    QCOMPARE(m_boxes->count(), 1);
+    const TMessageBoxRecorder::Box box = m_boxes->last();
+    QCOMPARE(box.text, QStringLiteral("We couldn't save test details.\n\nChange the test and "
+                                      "try again, or discard your changes to go on."));
+    QVERIFY(box.detail.contains(QStringLiteral("Not today.")));
+    QVERIFY(box.buttonTexts.contains(QStringLiteral("Discard Changes")));
+    QVERIFY(box.buttonTexts.contains(QStringLiteral("Keep Editing")));
+    QTRY_COMPARE(courseTree(*page)->currentItem(), itemOf(*page, ownTest));
+    QCOMPARE(description->toPlainText(), QStringLiteral("Refused"));
+
+    m_boxes->setAnswers({QMessageBox::Yes});
+    QVERIFY(page->saveBeforeLeaving());
+    QCOMPARE(m_boxes->count(), 2);
+    QCOMPARE(m_seed->session().courses()->findCourse(ownTest)->COURSE_DESC,
+             QStringLiteral("About Ear test"));
+    QVERIFY(!m_seed->session().courses()->findCourse(ownTest)->isDirty());
+    QCOMPARE(description->toPlainText(), QStringLiteral("About Ear test"));
+    // Nothing is left to save: leaving again asks nothing.
+    QVERIFY(page->saveBeforeLeaving());
+    QCOMPARE(m_boxes->count(), 2);
 }
 
 void TestAdminCoursesPage::severalSelectedTakeOneAttemptsValue()

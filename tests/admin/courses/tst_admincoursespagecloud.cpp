@@ -3,7 +3,10 @@
 // gives it its details, a time limit, a timeslot open today and one class
 // with real clicks and keys; the student of that class then finds it among
 // the priority tests of the Home page, and the student's own connection may
-// write no test or timeslot.
+// write no test or timeslot. Courses and tests named with 100 characters
+// are saved and read back; a new course is its teacher's class's alone and
+// shown to its students once it has an entry; a save the school's database
+// refuses can be discarded, so that the page may be left.
 
 #include "admin/adminpagefactory.h"
 #include "admin/adminformgeneric.h"
@@ -16,6 +19,7 @@
 #include "data/db/databaseconstants.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/session/appsession.h"
+#include "data/session/class.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/topicmanager.h"
@@ -29,6 +33,7 @@
 #include "support/testregistry.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
+#include "widgets/lineedit.h"
 #include "widgets/textedit.h"
 #include "widgets/treewidget.h"
 
@@ -49,6 +54,11 @@ const QString school = QStringLiteral("TESTS");
 const QString teacherLogin = QStringLiteral("tess");
 const QString studentLogin = QStringLiteral("anna");
 const QString adminLogin = QStringLiteral("adam");
+// A student of the other class.
+const QString otherStudentLogin = QStringLiteral("otto");
+constexpr int coursesKey = 23;
+// The description the school's database refuses to store.
+const QString refusedDescription = QStringLiteral("Refused here");
 const QString password = QStringLiteral("Lute+Strings7");
 constexpr int application = 1;
 constexpr int testsKey = 24;
@@ -70,6 +80,10 @@ private slots:
     void teacherMakesATestTheStudentSees();
     void studentWritesNoTest();
     void teacherBuildsAndCopiesAdministratorDeletes();
+    void longNamesSaveAndReadBack_data();
+    void longNamesSaveAndReadBack();
+    void newCourseIsItsClasssAlone();
+    void refusedSaveIsDiscardedOnLeaving();
 
 private:
     // The session's main connection as a login in cloud mode makes it.
@@ -78,7 +92,9 @@ private:
     int userNum(TAppSession &session, const QString &login) const;
     // A session of the login with its classes, courses, syllabi and topics.
     void startSession(TAppSession &session, const QString &login, int access);
-    std::unique_ptr<TAdminCoursesPage> testsPage(TAppSession &session);
+    std::unique_ptr<TAdminCoursesPage> testsPage(TAppSession &session, int key = testsKey);
+    // The courses (or tests) a student's Home page lists.
+    QList<int> studentsCourses(const QString &login, int classNum, int courseType);
     int storedCount(const QString &sql) const;
 
     TemporaryHome m_home;
@@ -92,17 +108,29 @@ void TestAdminCoursesPageCloud::initTestCase()
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     TProgramSettings::instance()->setApplication(application);
+    // The sessions' syllabi come from the service, not from a local copy.
+    TProgramSettings::instance()->load_korvel_data_from_cloud = true;
     QVERIFY(m_service.initSchool(school));
     QVERIFY(m_service.addUser(school, teacherLogin, TUser::Teacher, password));
     QVERIFY(m_service.addUser(school, studentLogin, TUser::Student, password));
     QVERIFY(m_service.addUser(school, adminLogin, TUser::Administrator, password));
+    QVERIFY(m_service.addUser(school, otherStudentLogin, TUser::Student, password));
     const CloudSchoolFile file(school);
     QCOMPARE(file.exec({QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, "
                                        "CLASS_NAME) VALUES (%1, 15, 'Second class')")
                             .arg(otherClass),
                         QStringLiteral("UPDATE G_USER SET CLASS_NUM = %1 WHERE UPPER(LOGIN_NAME) "
-                                       "= 'ANNA'")
-                            .arg(studentClass)}),
+                                       "IN ('ANNA', 'TESS')")
+                            .arg(studentClass),
+                        QStringLiteral("UPDATE G_USER SET CLASS_NUM = %1 WHERE UPPER(LOGIN_NAME) "
+                                       "= 'OTTO'")
+                            .arg(otherClass),
+                        QStringLiteral("CREATE EXCEPTION E_DESCRIPTION_REFUSED 'Not stored here.'"),
+                        QStringLiteral("GRANT USAGE ON EXCEPTION E_DESCRIPTION_REFUSED TO PUBLIC"),
+                        QStringLiteral("CREATE TRIGGER DESCRIPTION_REFUSED FOR G_COURSE BEFORE "
+                                       "UPDATE AS BEGIN IF (NEW.COURSE_DESC = '%1') THEN "
+                                       "EXCEPTION E_DESCRIPTION_REFUSED; END")
+                            .arg(refusedDescription)}),
              QString());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 }
@@ -175,11 +203,11 @@ void TestAdminCoursesPageCloud::teacherMakesATestTheStudentSees()
         auto *description = page->findChild<TTextEdit *>(QStringLiteral("courseDesc"));
         QTest::mouseClick(description->viewport(), Qt::LeftButton);
         QTest::keyClicks(description->viewport(), QStringLiteral("Intervals and chords"));
-        // Only the student's class keeps the test.
+        // Only the student's class has the test.
         auto *classes = page->findChild<TCheckBoxList *>(QStringLiteral("classList"));
         for (int row = 0; row < classes->count(); ++row) {
-            if (TListWidget::itemValue(classes->item(row), 0) != studentClass
-                && classes->item(row)->checkState() == Qt::Checked)
+            const bool wanted = TListWidget::itemValue(classes->item(row), 0) == studentClass;
+            if (wanted != (classes->item(row)->checkState() == Qt::Checked))
                 clickListRowCheckMark(classes, row);
         }
 
@@ -196,7 +224,9 @@ void TestAdminCoursesPageCloud::teacherMakesATestTheStudentSees()
         }, modalWaitMs);
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnTimeslots")),
                           Qt::LeftButton);
-        QVERIFY(page->saveBeforeLeaving());
+        QVERIFY2(page->saveBeforeLeaving(),
+                 qPrintable(boxes.texts().join('|')
+                            + (boxes.count() ? boxes.last().detail : QString())));
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -280,10 +310,11 @@ void TestAdminCoursesPageCloud::startSession(TAppSession &session, const QString
     QVERIFY(session.reloadCourses(true));
 }
 
-std::unique_ptr<TAdminCoursesPage> TestAdminCoursesPageCloud::testsPage(TAppSession &session)
+std::unique_ptr<TAdminCoursesPage> TestAdminCoursesPageCloud::testsPage(TAppSession &session,
+                                                                       int key)
 {
     std::unique_ptr<TAdminCoursesPage> page(qobject_cast<TAdminCoursesPage *>(
-        TAdminPageFactory::find(testsKey)->create(&session, nullptr)));
+        TAdminPageFactory::find(key)->create(&session, nullptr)));
     page->resize(1300, 800);
     page->show();
     return page;
@@ -387,6 +418,181 @@ void TestAdminCoursesPageCloud::teacherBuildsAndCopiesAdministratorDeletes()
     QCOMPARE(boxes.count(), 5);
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
         QVERIFY2(box.buttons.testFlag(QMessageBox::No), qPrintable(box.text));
+}
+
+QList<int> TestAdminCoursesPageCloud::studentsCourses(const QString &login, int classNum,
+                                                    int courseType)
+{
+    TAppSession session(true);
+    connectAs(login);
+    session.resetDatabases();
+    TUser student;
+    student.USER_NUM = userNum(session, login);
+    student.CLASS_NUM = classNum;
+    student.USER_ACCESS = TUser::Student;
+    session.setCurrentUser(student, false, false);
+    TCourseList list;
+    TTaskResult result;
+    if (!list.reloadForUser(result, session.database(), application, session.countryCode(),
+                            student.USER_NUM, courseType))
+        return {-1};
+    QList<int> numbers;
+    for (const TCourse *course : list)
+        numbers << course->COURSE_NUM;
+    return numbers;
+}
+
+void TestAdminCoursesPageCloud::longNamesSaveAndReadBack_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("course") << coursesKey;
+    QTest::newRow("test") << testsKey;
+}
+
+// A name of 100 characters, typed into a new course or test, is saved and
+// read back whole; its sort key holds its start.
+void TestAdminCoursesPageCloud::longNamesSaveAndReadBack()
+{
+    QFETCH(int, key);
+    const QString longName =
+        QStringLiteral("Chords and Rhythm Week %1 ").arg(key) + QString(74, QLatin1Char('w'));
+    QCOMPARE(longName.size(), 100);
+    TMessageBoxRecorder boxes;
+    int courseNum = 0;
+    {
+        TAppSession session(true);
+        startSession(session, teacherLogin, TUser::Teacher);
+        const auto page = testsPage(session, key);
+        auto *tree = page->findChild<TTreeWidget *>(QStringLiteral("courseList"));
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("btnInsertCourse")),
+                          Qt::LeftButton);
+        courseNum = tree->currentValue(0);
+        QVERIFY(courseNum > 0);
+        auto *name = page->findChild<TLineEdit *>(QStringLiteral("courseName"));
+        name->selectAll();
+        QTest::keyClicks(name, longName + QStringLiteral("tail"));
+        QCOMPARE(name->text(), longName);
+        auto *description = page->findChild<TTextEdit *>(QStringLiteral("courseDesc"));
+        QTest::mouseClick(description->viewport(), Qt::LeftButton);
+        QTest::keyClicks(description->viewport(), QStringLiteral("A lesson, then chords."));
+        QVERIFY(page->saveBeforeLeaving());
+        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join('|')
+                                                      + (boxes.count() ? boxes.last().detail
+                                                                       : QString())));
+    }
+    QSqlQuery rows(QSqlDatabase::database(mainConnectionName));
+    QVERIFY(rows.exec(QStringLiteral("SELECT COURSE_NAME, SORT_KEY FROM G_COURSE WHERE "
+                                     "COURSE_NUM = %1")
+                          .arg(courseNum)));
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(0).toString(), longName);
+    QCOMPARE(rows.value(1).toString(), longName.left(20));
+    rows.finish();
+    // A session of its own reads it back whole.
+    TAppSession session(true);
+    startSession(session, teacherLogin, TUser::Teacher);
+    const TCourse *course = session.courses()->findCourse(courseNum);
+    QVERIFY(course);
+    QCOMPARE(course->COURSE_NAME, longName);
+}
+
+// A new course starts with its teacher's class alone; its students see it
+// once it has an entry, the other class's students never.
+void TestAdminCoursesPageCloud::newCourseIsItsClasssAlone()
+{
+    TMessageBoxRecorder boxes;
+    int courseNum = 0;
+    {
+        TAppSession session(true);
+        startSession(session, teacherLogin, TUser::Teacher);
+        QVERIFY2(session.loadCurrentUserAndClass(TAppSession::UsersForm, false),
+                 qPrintable(session.result().fullText()));
+        QCOMPARE(session.currentClass()->CLASS_NUM, studentClass);
+        const auto page = testsPage(session, coursesKey);
+        auto *tree = page->findChild<TTreeWidget *>(QStringLiteral("courseList"));
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("btnInsertCourse")),
+                          Qt::LeftButton);
+        courseNum = tree->currentValue(0);
+        QVERIFY(courseNum > 0);
+        auto *classes = page->findChild<TCheckBoxList *>(QStringLiteral("classList"));
+        QCOMPARE(classes->checkedValues(), QList<int>{studentClass});
+        auto *name = page->findChild<TLineEdit *>(QStringLiteral("courseName"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("First week"));
+        auto *description = page->findChild<TTextEdit *>(QStringLiteral("courseDesc"));
+        QTest::mouseClick(description->viewport(), Qt::LeftButton);
+        QTest::keyClicks(description->viewport(), QStringLiteral("Intervals"));
+        QVERIFY(page->saveBeforeLeaving());
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+    QCOMPARE(storedCount(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_CLASS WHERE COURSE_NUM = "
+                                        "%1")
+                             .arg(courseNum)),
+             1);
+    QCOMPARE(storedCount(QStringLiteral("SELECT MIN(CLASS_NUM) FROM G_COURSE_CLASS WHERE "
+                                        "COURSE_NUM = %1")
+                             .arg(courseNum)),
+             studentClass);
+    // Without entries the course is still being built.
+    QVERIFY(!studentsCourses(studentLogin, studentClass, TCourse::CourseType).contains(courseNum));
+
+    connectAs(teacherLogin);
+    QSqlQuery rows(QSqlDatabase::database(mainConnectionName));
+    QVERIFY2(rows.exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                      "ENTRY_TYPE, ENTRY_TITLE) VALUES (%1, 1, 3, 'Listen')")
+                           .arg(courseNum)),
+             qPrintable(rows.lastError().text()));
+    rows.finish();
+    QVERIFY(studentsCourses(studentLogin, studentClass, TCourse::CourseType).contains(courseNum));
+    const QList<int> others = studentsCourses(otherStudentLogin, otherClass, TCourse::CourseType);
+    QVERIFY(!others.contains(-1));
+    QVERIFY(!others.contains(courseNum));
+}
+
+// The school's database refuses the test's new description: the teacher is
+// told, keeps editing once, then discards the change, and the page may be
+// left, as closing the program leaves it; the test is as it was stored.
+void TestAdminCoursesPageCloud::refusedSaveIsDiscardedOnLeaving()
+{
+    TMessageBoxRecorder boxes;
+    int testNum = 0;
+    {
+        TAppSession session(true);
+        startSession(session, teacherLogin, TUser::Teacher);
+        QVERIFY2(session.createCourse(TCourse::TestType, QStringLiteral("Kept test"), testNum),
+                 qPrintable(session.result().fullText()));
+        session.courses()->findCourse(testNum)->COURSE_DESC = QStringLiteral("As stored");
+        const auto page = testsPage(session);
+        auto *tree = page->findChild<TTreeWidget *>(QStringLiteral("courseList"));
+        QVERIFY(page->saveBeforeLeaving());
+        clickTreeItem(tree, tree->findItem(testNum, 0));
+        auto *description = page->findChild<TTextEdit *>(QStringLiteral("courseDesc"));
+        QCOMPARE(description->toPlainText(), QStringLiteral("As stored"));
+        description->selectAll();
+        QTest::keyClicks(description->viewport(), refusedDescription);
+        QCOMPARE(boxes.count(), 0);
+
+        boxes.setAnswers({QMessageBox::No});
+        QVERIFY(!page->saveBeforeLeaving());
+        QCOMPARE(boxes.count(), 1);
+        // The service runs the statements when the transaction commits.
+        QCOMPARE(boxes.last().text, QStringLiteral("We couldn't commit test or task details.\n\n"
+                                                   "Change the test and try again, or discard "
+                                                   "your changes to go on."));
+        QVERIFY2(boxes.last().detail.contains(QStringLiteral("Not stored here.")),
+                 qPrintable(boxes.last().detail));
+        boxes.setAnswers({QMessageBox::Yes});
+        QVERIFY(page->saveBeforeLeaving());
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(description->toPlainText(), QStringLiteral("As stored"));
+        QVERIFY(page->saveBeforeLeaving());
+        QCOMPARE(boxes.count(), 2);
+    }
+    QSqlQuery rows(QSqlDatabase::database(mainConnectionName));
+    QVERIFY(rows.exec(QStringLiteral("SELECT COURSE_DESC FROM G_COURSE WHERE COURSE_NUM = %1")
+                          .arg(testNum)));
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(0).toString(), QStringLiteral("As stored"));
 }
 
 KORVEL_TEST_MAIN(TestAdminCoursesPageCloud)

@@ -767,9 +767,12 @@ void TestAdminUsersPage::importChecksEveryLineFirst_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<int>("added");
 
+    // The preview marks the fifth line; Import leaves it out.
     QTest::newRow("bad fifth line")
         << QStringList{"DORA,Secret-1", "EMIL,Secret-2", "FRED,Secret-3", "GRETA,"}
-        << "Unable to import students." << "Line 5:" << 0;
+        << "Users Inserted: 3\n\nUsers ignored due to duplicate user names: 0\n\nLines left "
+           "out as marked in the preview: 1"
+        << "" << 3;
     QTest::newRow("every name taken")
         << QStringList{"anna,Secret-1", "BERT,Secret-2", "Carl,Secret-3"}
         << "Users Inserted: 0\n\nUsers ignored due to duplicate user names: 3" << "" << 0;

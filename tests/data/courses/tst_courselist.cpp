@@ -205,14 +205,26 @@ void TestCourseList::studentListHasTimeslotsOnly()
     TCourseList list;
     QVERIFY2(list.read(result, database(), 1, QStringLiteral("US"), 0, studentNum, 0),
              qPrintable(result.fullText()));
-    QCOMPARE(numbers(list), (QList<int>{ownCourse, builtInCourse}));
+    // The built-in course of the student's class has no entries yet: the
+    // student does not see it.
+    QCOMPARE(numbers(list), QList<int>{ownCourse});
     const TCourse *own = list.findCourse(ownCourse);
     QCOMPARE(own->timeslots.size(), 1);
     QCOMPARE(own->timeslots.first().START_TIME_FROM, QTime(9, 0));
     QCOMPARE(own->timeslots.first().START_TIME_TO, QTime(10, 30));
     QVERIFY(own->classNums.isEmpty());
 
+    // Nor a test without entries, until it has one.
     QVERIFY(list.read(result, database(), 1, QStringLiteral("US"), 0, studentNum, 1));
+    QCOMPARE(numbers(list), QList<int>());
+    const QString entry = QStringLiteral("G_COURSE_ENTRY where COURSE_NUM = %1").arg(ownTest);
+    QCOMPARE(m_seed->exec(QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM) "
+                                         "values (%1, 1)")
+                              .arg(ownTest)),
+             QString());
+    const bool read = list.read(result, database(), 1, QStringLiteral("US"), 0, studentNum, 1);
+    QCOMPARE(m_seed->exec(QStringLiteral("delete from ") + entry), QString());
+    QVERIFY2(read, qPrintable(result.fullText()));
     QCOMPARE(numbers(list), QList<int>{ownTest});
 }
 

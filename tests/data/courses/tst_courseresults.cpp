@@ -191,7 +191,9 @@ void TestCourseResults::courseEntrySummaries()
 {
     TCourseList list;
     readStudentList(list, 0);
-    QCOMPARE(list.size(), 2);
+    // The course without entries is not listed for the student.
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.findCourse(emptyCourse), nullptr);
     TTaskResult result;
     const auto request = params(TReportParams::CourseEntriesReport);
     QVERIFY2(list.readCourseEntries(result, database(), request.get()),
@@ -204,7 +206,6 @@ void TestCourseResults::courseEntrySummaries()
     QCOMPARE(summaries.at(1).title, QStringLiteral("Intervals"));
     QCOMPARE(summaries.at(1).questions, 10);
     QCOMPARE(summaries.at(1).entryTypeDesc, QStringLiteral("Drill"));
-    QVERIFY(list.findCourse(emptyCourse)->entrySummaries.isEmpty());
 }
 
 void TestCourseResults::testSummariesCarryTotalMarks()

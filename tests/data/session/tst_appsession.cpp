@@ -330,17 +330,22 @@ void TestAppSession::newCourses()
     TProgramSettings::instance()->databaseCloud = true;
     TProgramSettings::instance()->cloudBrowserEnabled = true;
     TProgramSettings::instance()->cloudHasLtiData = true;
+    // A new course or test is the current user's class's alone at first.
+    loadUser(teacher);
     QVERIFY(m_session->reloadClasses(false));
+    QCOMPARE(m_session->classes()->size(), 4);
     int courseNum = 0;
     QVERIFY2(m_session->createCourse(0, QStringLiteral("New"), courseNum),
              qPrintable(m_session->result().fullText()));
     const TCourse *course = m_session->courses()->findCourse(courseNum);
     QVERIFY(course);
     QVERIFY(course->isNew);
-    QCOMPARE(course->classNums.size(), 4);
+    QCOMPARE(course->classNums, QList<int>{9});
     QVERIFY(course->classLinksModified);
     QCOMPARE(course->TARGET_PLATFORM, 1);
     QCOMPARE(course->APP_NUM, 1);
+    QVERIFY(m_session->createCourse(1, QStringLiteral("New test"), courseNum));
+    QCOMPARE(m_session->courses()->findCourse(courseNum)->classNums, QList<int>{9});
 
     QVERIFY(m_session->createCourse(2, QStringLiteral("Lessons"), courseNum));
     const TCourse *lessons = m_session->courses()->findCourse(courseNum);

@@ -33,9 +33,11 @@ private slots:
     void repeatedByteOrderMarkIsNoText();
     void lineRules_data();
     void lineRules();
+    void everyRefusedLineIsNamed();
     void formulaCellsReadBack();
     void badFifthLineInsertsNobody();
     void fixtureWithoutItsBadLineIsImportedWhole();
+    void refusedLinesLeftOutOnRequest();
     void duplicatesInsertNobody();
     void failedInsertLeavesNoStudent();
     void exportedStudentsReadBackIntoAnEmptySchool();
@@ -172,10 +174,41 @@ void TestUserImport::lineRules()
     import.maxLengths[TUserImport::Password] = TUser::passwordMaxLength;
     import.maxLengths[TUserImport::LastName] = 10;
     QList<TUserImport::Line> parsed;
-    QCOMPARE(import.parseLines(parsed, *TProgramSettings::instance()), message);
+    QList<TUserImport::LineProblem> problems;
+    import.parseLines(parsed, problems, *TProgramSettings::instance());
     QCOMPARE(parsed.count(), message.isEmpty() ? 1 : 0);
-    if (message.isEmpty())
-        QCOMPARE(parsed.first().texts[TUserImport::LastName], QStringLiteral("LEE, JR"));
+    QCOMPARE(problems.count(), message.isEmpty() ? 0 : 1);
+    if (message.isEmpty()) {
+        // Names are stored as written, the login in capitals.
+        QCOMPARE(parsed.first().texts[TUserImport::LastName], QStringLiteral("Lee, Jr"));
+        QCOMPARE(parsed.first().texts[TUserImport::LoginName], QStringLiteral("ANN"));
+    } else {
+        QCOMPARE(problems.first().lineNumber, 2);
+        QCOMPARE(problems.first().message, message);
+    }
+}
+
+// Every line that breaks a rule is named by its line in the file, blank
+// lines counted; the others pass.
+void TestUserImport::everyRefusedLineIsNamed()
+{
+    TUserImport import;
+    import.lines = QStringList{QStringLiteral("LOGIN_NAME,PASSWORD"), QStringLiteral("ann,Secret1"),
+                               QStringLiteral(",Secret2"), QString(),
+                               QStringLiteral("cy,Secret3,x"), QStringLiteral("dee,Secret4")};
+    QVERIFY(import.parseHeader().isEmpty());
+    QList<TUserImport::Line> parsed;
+    QList<TUserImport::LineProblem> problems;
+    import.parseLines(parsed, problems, *TProgramSettings::instance());
+    QCOMPARE(parsed.count(), 2);
+    QCOMPARE(parsed.at(0).lineNumber, 2);
+    QCOMPARE(parsed.at(1).lineNumber, 6);
+    QCOMPARE(problems.count(), 2);
+    QCOMPARE(problems.at(0).lineNumber, 3);
+    QCOMPARE(problems.at(0).message,
+             QStringLiteral("Line 3:  LOGIN_NAME or PASSWORD value is empty."));
+    QCOMPARE(problems.at(1).lineNumber, 5);
+    QCOMPARE(problems.at(1).message, QStringLiteral("Line 5:  Expected 2 columns, found 3."));
 }
 
 // Cells written as text by the export read back as they were stored.
@@ -188,11 +221,13 @@ void TestUserImport::formulaCellsReadBack()
                                QStringLiteral("cy,Secret3,'t Hooft")};
     QVERIFY(import.parseHeader().isEmpty());
     QList<TUserImport::Line> parsed;
-    QCOMPARE(import.parseLines(parsed, *TProgramSettings::instance()), QString());
+    QList<TUserImport::LineProblem> problems;
+    import.parseLines(parsed, problems, *TProgramSettings::instance());
+    QVERIFY(problems.isEmpty());
     QCOMPARE(parsed.count(), 3);
     QCOMPARE(parsed.at(0).texts[TUserImport::LastName], QStringLiteral("=1+2"));
-    QCOMPARE(parsed.at(1).texts[TUserImport::LastName], QStringLiteral("'@X"));
-    QCOMPARE(parsed.at(2).texts[TUserImport::LastName], QStringLiteral("'T HOOFT"));
+    QCOMPARE(parsed.at(1).texts[TUserImport::LastName], QStringLiteral("'@x"));
+    QCOMPARE(parsed.at(2).texts[TUserImport::LastName], QStringLiteral("'t Hooft"));
 }
 
 // Byte-order mark, mixed-case header, a quoted comma, lines ending in a
@@ -240,7 +275,7 @@ void TestUserImport::fixtureWithoutItsBadLineIsImportedWhole()
                          QStringLiteral("SELECT LOGIN_NAME || '|' || LAST_NAME || '|' || CLASS_NUM || "
                                         "'|' || VOICETYPE || '|' || MUST_CHANGE_PASSWORD || '|' || "
                                         "USER_ACCESS FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
-             (QStringList{"ANN|LEE, JR|7|2|1|0", "CARA|FOX|1|0|1|0", "ERIN|OAK|7|3|1|0"}));
+             (QStringList{"ANN|Lee, Jr|7|2|1|0", "CARA|Fox|1|0|1|0", "ERIN|Oak|7|3|1|0"}));
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD WHERE "
                                                          "PASS_WORD STARTING WITH '$argon2i$'")),
              QStringList{"3"});
@@ -253,6 +288,29 @@ void TestUserImport::fixtureWithoutItsBadLineIsImportedWhole()
                                                          "USER_NUM = %1")
                                          .arg(ann)),
              QStringList{"7"});
+}
+
+// Asked to leave the refused lines out, the import stores the others of
+// the fixture, as the fixture without its bad line gives them.
+void TestUserImport::refusedLinesLeftOutOnRequest()
+{
+    SeedDatabase seed;
+    prepareSeed(seed);
+    TUserImport import;
+    import.knownClasses << TIntText(choirClass, QStringLiteral("Choir"));
+    import.skipRefusedLines = true;
+    TTaskResult result;
+    QVERIFY(import.readFile(result, fixturePath(QStringLiteral("students.csv"))));
+    QVERIFY(import.parseHeader().isEmpty());
+
+    QVERIFY2(import.import(result, seed.database()), qPrintable(result.fullText()));
+    QCOMPARE(import.insertedCount, 3);
+    QCOMPARE(import.ignoredCount, 1);
+    QCOMPARE(import.refusedCount, 1);
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT LOGIN_NAME || '|' || FIRST_NAME || '|' || "
+                                        "LAST_NAME FROM G_USER WHERE USER_NUM <> 500 ORDER BY 1")),
+             (QStringList{"ANN|Ann|Lee, Jr", "CARA|Cara|Fox", "ERIN|Erin|Oak"}));
 }
 
 // Names on file and names an earlier line takes, in any letter case.

@@ -31,6 +31,7 @@ private slots:
     void check();
     void unknownColumnLengthIsNoLimit();
     void newSyllabusWritesItsOptionsFirst();
+    void longNameKeepsItsStartAsTheSortKey();
     void rolledBackSaveWritesEverythingNextTime();
     void storedTexts_data();
     void storedTexts();
@@ -157,6 +158,31 @@ void TestSyllabus::newSyllabusWritesItsOptionsFirst()
     QVERIFY2(second.commit(result), qPrintable(result.fullText()));
     QCOMPARE(syllabusRow(syllabus.syllabusNum),
              QStringList{QStringLiteral("Choir|||%1|").arg(syllabus.drillOptions.number)});
+}
+
+// A name as long as its column is stored whole; the sort key, whose
+// column is narrower, holds the name's start, never half of a character of
+// two units.
+void TestSyllabus::longNameKeepsItsStartAsTheSortKey()
+{
+    const QSqlDatabase database = m_seed->database();
+    const QString note = QString::fromUtf8("\xf0\x9f\x8e\xb5");
+    const QString name = QString(19, QLatin1Char('s')) + note + QString(79, QLatin1Char('t'));
+    TTaskResult result;
+    TSyllabus syllabus;
+    syllabus.syllabusNum = TSyllabusList::newSyllabusNumber(result, database);
+    syllabus.isNew = true;
+    syllabus.syllabusName = name;
+    syllabus.sortKey = name;
+    syllabus.createdBy = 0;
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    QVERIFY2(syllabus.save(result, query), qPrintable(result.fullText()));
+    QVERIFY2(transaction.commit(result), qPrintable(result.fullText()));
+    QCOMPARE(queryRows(database, QStringLiteral("select SYLLABUS_NAME, SORT_KEY from G_SYLLABUS "
+                                                "where SYLLABUS_NUM = %1")
+                                     .arg(syllabus.syllabusNum)),
+             QStringList{name + QLatin1Char('|') + QString(19, QLatin1Char('s'))});
 }
 
 void TestSyllabus::rolledBackSaveWritesEverythingNextTime()
