@@ -198,7 +198,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CHECK_SESSION_RESULT_ROW", "CHECK_SESSION_USER_ROW",
+             QStringList({"CHECK_REFERENCES", "CHECK_SESSION_RESULT_ROW", "CHECK_SESSION_USER_ROW",
                           "CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
                           "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
@@ -214,10 +214,11 @@ void TestSeedDatabase::tablesAndProcedures()
                           "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "LIST_SYLLABUSLEVELS",
                           "LIST_SYLLABUSLEVELS_ALL", "PROC_CLASS_COPY",
                           "PROC_CONTENT_QUESTION_COPY", "PROC_COURSE_COPY",
-                          "PROC_COURSE_ENTRY_RENUMBER",
+                          "PROC_COURSE_ENTRY_REMOVE", "PROC_COURSE_ENTRY_RENUMBER",
                           "PROC_COURSE_ENTRY_SWAP", "PROC_COURSE_VIEW", "PROC_DRILL_OPTIONS_COPY",
-                          "PROC_LEVEL_COPY",
-                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_DELETE", "PROC_LEVEL_SWAP",
+                          "PROC_DRILL_OPTIONS_RELEASE", "PROC_LEVEL_COPY",
+                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_DELETE",
+                          "PROC_LEVEL_SETTINGS_DELETE", "PROC_LEVEL_SWAP",
                           "PROC_LEVEL_TABLE_COPY", "PROC_LEVEL_TABLE_DELETE",
                           "PROC_NEW_DRILL_OPTIONS",
                           "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
@@ -565,6 +566,10 @@ void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
         QVERIFY(schoolClass.CLASS_NUM >= 1000000);
         schoolClass.CLASS_NAME = QStringLiteral("Choir");
         schoolClass.isNew = true;
+        // A class names syllabi that exist: a second one beside the seed's.
+        QVERIFY2(query.exec(result, QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, "
+                                                   "SYLLABUS_NAME) VALUES (20, 'Second')")),
+                 qPrintable(result.fullText()));
         schoolClass.setSyllabi({15, 20}, 20);
         QVERIFY2(schoolClass.save(result, query), qPrintable(result.fullText()));
 
