@@ -4,6 +4,7 @@
 // rest get new keys. They are written inside the import's transaction.
 #include "exchange/xmlimport.h"
 
+#include "core/base/numberhelpers.h"
 #include "exchange/xmlerror.h"
 
 namespace {
@@ -140,9 +141,17 @@ void TXmlImport::InputTerm(QDomElement &node)
 
 void TXmlImport::InputDrillOptions(QDomElement &node)
 {
-    NewKey(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap,
-           QStringLiteral("G_DRILL_OPTIONS"));
-    InsertRow(node, true);
+    const QString key = QStringLiteral("DRILL_OPTIONS_NUM");
+    const QString table = QStringLiteral("G_DRILL_OPTIONS");
+    // The options of a built-in syllabus are this school's own, which the
+    // syllabus, recognised and passed over, keeps using: no copy is made.
+    if (isBuiltInNumber(node.attribute(key).toInt())
+        && !KeyExists(node, key, key, table).isEmpty()) {
+        KeepKey(node, key, m_drillOptionsMap);
+    } else {
+        NewKey(node, key, m_drillOptionsMap, table);
+        InsertRow(node, true);
+    }
     if (node.hasChildNodes())
         throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
 }
