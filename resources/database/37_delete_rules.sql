@@ -6,9 +6,10 @@
    entries close the gap, and a syllabus's levels with all of that. A
    trigger that marks the upkeep puts the mark back as it found it, also
    when a statement of it fails. CHECK_REFERENCES (38_reference_check.sql)
-   shows that nothing is left naming what went. */
+   shows that nothing is left naming what went. Every statement may run
+   again: content 11403 brings this script to installed databases. */
 
-CREATE EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
+CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
 
 SET TERM ^ ;
 
@@ -73,7 +74,7 @@ END^
 
 /* A test that entries of other courses run stays, and the message names
    those courses. */
-CREATE TRIGGER G_COURSE_BD_REFERENCES FOR G_COURSE
+CREATE OR ALTER TRIGGER G_COURSE_BD_REFERENCES FOR G_COURSE
   ACTIVE BEFORE DELETE POSITION 10 AS
   DECLARE VARIABLE USERS INTEGER = 0;
   DECLARE VARIABLE COURSE_NAME TYPE OF COLUMN G_COURSE.COURSE_NAME;
@@ -102,7 +103,7 @@ END^
 /* A course or test takes its entries with their drill parts and
    questions, its class links, countries and timeslots, and then its drill
    options. */
-CREATE TRIGGER G_COURSE_AD_DEPENDANTS FOR G_COURSE
+CREATE OR ALTER TRIGGER G_COURSE_AD_DEPENDANTS FOR G_COURSE
   ACTIVE AFTER DELETE POSITION 10 AS
 BEGIN
   DELETE FROM G_COURSE_ENTRY_QUESTION WHERE COURSE_NUM = OLD.COURSE_NUM;
@@ -117,7 +118,7 @@ END^
 /* A level takes its settings, its results, its class levels and the
    course entries that run it; progress and learning-platform tasks that
    pointed at it point at no level. */
-CREATE TRIGGER G_LEVEL_BD_DEPENDANTS FOR G_LEVEL
+CREATE OR ALTER TRIGGER G_LEVEL_BD_DEPENDANTS FOR G_LEVEL
   ACTIVE BEFORE DELETE POSITION 10 AS
   DECLARE VARIABLE UPKEEP BOOLEAN;
   DECLARE VARIABLE ENTRY_COURSE INTEGER;
@@ -148,7 +149,7 @@ END^
 /* A syllabus takes its levels (with what goes with each), the progress
    and class levels kept in it and its place among the classes' syllabi;
    a class that had it as its default has none. */
-CREATE TRIGGER G_SYLLABUS_BD_DEPENDANTS FOR G_SYLLABUS
+CREATE OR ALTER TRIGGER G_SYLLABUS_BD_DEPENDANTS FOR G_SYLLABUS
   ACTIVE BEFORE DELETE POSITION 10 AS
   DECLARE VARIABLE UPKEEP BOOLEAN;
   DECLARE VARIABLE LEVEL_NUM INTEGER;
@@ -171,7 +172,7 @@ BEGIN
   END
 END^
 
-CREATE TRIGGER G_SYLLABUS_AD_OPTIONS FOR G_SYLLABUS
+CREATE OR ALTER TRIGGER G_SYLLABUS_AD_OPTIONS FOR G_SYLLABUS
   ACTIVE AFTER DELETE POSITION 10 AS
 BEGIN
   EXECUTE PROCEDURE PROC_DRILL_OPTIONS_RELEASE (OLD.DRILL_OPTIONS_NUM);
