@@ -3,7 +3,8 @@
    entries and links, a level's settings in the topic's tables, the results
    of other users (as the upkeep of results, which no session does on its
    own) and the course entries that run a deleted level, whose later
-   entries close the gap, and a syllabus's levels with all of that. A
+   entries close the gap, a syllabus's levels with all of that, and a
+   library item's stored bytes and the questions' links to its extracts. A
    trigger that marks the upkeep puts the mark back as it found it, also
    when a statement of it fails. CHECK_REFERENCES (38_reference_check.sql)
    shows that nothing is left naming what went. Every statement may run
@@ -176,6 +177,24 @@ CREATE OR ALTER TRIGGER G_SYLLABUS_AD_OPTIONS FOR G_SYLLABUS
   ACTIVE AFTER DELETE POSITION 10 AS
 BEGIN
   EXECUTE PROCEDURE PROC_DRILL_OPTIONS_RELEASE (OLD.DRILL_OPTIONS_NUM);
+END^
+
+/* A deleted extract, or the extracts of a deleted item, leave the
+   questions' links to them naming no extract yet. */
+CREATE OR ALTER TRIGGER C_CONTENT_EXTRACT_AD_LINKS FOR C_CONTENT_EXTRACT
+  ACTIVE AFTER DELETE POSITION 10 AS
+BEGIN
+  UPDATE C_QUESTION_EXTRACT SET EXTRACT_NUM = NULL WHERE EXTRACT_NUM = OLD.EXTRACT_NUM;
+END^
+
+/* The stored bytes of an item go when the item is deleted or saved anew
+   under another UUID, unless another item still names them. */
+CREATE OR ALTER TRIGGER C_CONTENT_FILE_AUD_MEDIA FOR C_CONTENT_FILE
+  ACTIVE AFTER UPDATE OR DELETE POSITION 10 AS
+BEGIN
+  IF ((DELETING OR NEW.UUID IS DISTINCT FROM OLD.UUID) AND COALESCE(OLD.UUID, '') <> ''
+      AND NOT EXISTS (SELECT 1 FROM C_CONTENT_FILE WHERE UUID = OLD.UUID)) THEN
+    DELETE FROM C_CONTENT_FILE_DATA WHERE UUID = OLD.UUID;
 END^
 
 SET TERM ; ^

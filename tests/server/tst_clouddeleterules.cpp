@@ -1,6 +1,6 @@
-// What the deletes of courses, tests, levels and syllabi take with them,
-// through the velmora-cloud program over loopback HTTP, each by the role
-// whose page deletes it: the school's database leaves nothing that names a
+// What the deletes of courses, tests, levels, syllabi and library items
+// take with them, through the velmora-cloud program over loopback HTTP,
+// each by the role whose page deletes it: the school's database leaves nothing that names a
 // deleted row (CHECK_REFERENCES finds nothing), what the pages' questions
 // promise is gone, and a test that a course runs stays, with a message
 // naming the course. The seed's school and the demo school pass the check
@@ -47,6 +47,13 @@ constexpr int runningCourse = 1000610;
 constexpr int runningOptions = 1000611;
 constexpr int plainCourse = 1000620;
 constexpr int plainOptions = 1000621;
+constexpr int usedItem = 1000800;
+constexpr int usedExtract = 1000801;
+constexpr int usingQuestion = 1000802;
+constexpr int savedItem = 1000803;
+const QString usedBytes = QStringLiteral("{00000000-0000-4000-8000-000000800000}");
+const QString oldBytes = QStringLiteral("{00000000-0000-4000-8000-000000803000}");
+const QString newBytes = QStringLiteral("{00000000-0000-4000-8000-000000803001}");
 
 } // namespace
 
@@ -62,6 +69,7 @@ private slots:
     void courseGoesWithEverythingOfIt();
     void levelGoesWithSettingsResultsAndEntries();
     void syllabusGoesWithLevelsResultsAndClassSettings();
+    void libraryItemGoesWithItsBytesAndLinks();
     void demoSchoolPassesTheCheck();
 
 private:
@@ -183,6 +191,27 @@ void TestCloudDeleteRules::initTestCase()
                            "TIMESLOT_TYPE, START_DATE, END_DATE) VALUES (%1, 1, 0, "
                            "CURRENT_DATE, CURRENT_DATE)")
                 .arg(plainCourse),
+            // A library item a question uses, and one whose bytes are saved
+            // anew, each with its stored bytes.
+            QStringLiteral("INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID) "
+                           "VALUES (%1, 'used.korml', 3, '%2')")
+                .arg(usedItem)
+                .arg(usedBytes),
+            QStringLiteral("INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('%1')").arg(usedBytes),
+            QStringLiteral("INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM) VALUES (%1, %2)")
+                .arg(usedItem)
+                .arg(usedExtract),
+            QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM) VALUES (%1)")
+                .arg(usingQuestion),
+            QStringLiteral("INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, "
+                           "CHOICE_SEQ_NUM, EXTRACT_NUM) VALUES (%1, 0, 0, %2)")
+                .arg(usingQuestion)
+                .arg(usedExtract),
+            QStringLiteral("INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID) "
+                           "VALUES (%1, 'saved.korml', 3, '%2')")
+                .arg(savedItem)
+                .arg(oldBytes),
+            QStringLiteral("INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('%1')").arg(oldBytes),
         }),
         QString());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
@@ -356,6 +385,37 @@ void TestCloudDeleteRules::syllabusGoesWithLevelsResultsAndClassSettings()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = %1 AND "
                                   "SYLLABUS_NUM IS NULL")
                        .arg(ownClass)),
+             1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+void TestCloudDeleteRules::libraryItemGoesWithItsBytesAndLinks()
+{
+    // Saved anew by a teacher under a fresh UUID, an item frees its old bytes.
+    connectAs(teacherLogin);
+    QCOMPARE(exec(QStringLiteral("INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('%1')")
+                      .arg(newBytes)),
+             QString());
+    QCOMPARE(exec(QStringLiteral("UPDATE C_CONTENT_FILE SET UUID = '%1' WHERE FILE_NUM = %2")
+                      .arg(newBytes)
+                      .arg(savedItem)),
+             QString());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE_DATA WHERE UUID IN "
+                                  "('%1', '%2')")
+                       .arg(oldBytes, newBytes)),
+             1);
+    // Deleted by an administrator (as the library page may where the
+    // school lets items in use be edited), an item takes its bytes, and the
+    // question's link names no extract.
+    connectAs(adminLogin);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM C_CONTENT_FILE WHERE FILE_NUM = %1").arg(usedItem)),
+             QString());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE_DATA WHERE UUID = '%1'")
+                       .arg(usedBytes)),
+             0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_QUESTION_EXTRACT WHERE QUESTION_NUM = "
+                                  "%1 AND EXTRACT_NUM IS NULL")
+                       .arg(usingQuestion)),
              1);
     QCOMPARE(orphans(), QStringList());
 }
