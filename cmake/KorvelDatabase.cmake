@@ -304,6 +304,14 @@ string(APPEND package_entries
   "    <file alias=\"${library_package_folder}/lessons_intervals_scales_chords.sql\">${database_sources}/67_lessons_intervals_scales_chords.sql</file>\n"
   "    <file alias=\"${library_package_folder}/lessons_rhythm_pitch_melody_form.sql\">${database_sources}/67_lessons_rhythm_pitch_melody_form.sql</file>\n")
 
+# Content 11404 brings the delete rules and the consistency check, which
+# may run again, under the package's names; its own script removes what
+# names nothing and logs it.
+set(rules_package_folder "content_11404/upgrade_content/11404")
+string(APPEND package_entries
+  "    <file alias=\"${rules_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
+  "    <file alias=\"${rules_package_folder}/reference_check.sql\">${database_sources}/38_reference_check.sql</file>\n")
+
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
   <qresource prefix=\"/database\">

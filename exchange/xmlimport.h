@@ -147,6 +147,9 @@ public:
     void InputLevel(QDomElement &element, int syllabusNum, int drillOptionsNum);
     void ReplaceSyllabus(int oldKey, int newKey, const QString &name);
     void ImportTest(const QDomNode &node);
+    // Refuses an entry or timeslot that names a built-in test, lesson,
+    // library question or time zone missing here.
+    void RefuseMissingBuiltIn(const QDomElement &element);
     void InputCourseEntry(QDomElement &element, int courseNum);
     void ReplaceCourse(int oldKey, int newKey, const QString &name);
     void ImportTest35(const QDomNode &node);

@@ -2,12 +2,17 @@
 // other written under a new key with its entries, drill rows, library
 // drills' built-in questions and timeslots, a copy over one of the same
 // name made or, when the teacher says so, put in its place; a copy that
-// replaces nothing may be given to the Default Class.
+// replaces nothing may be given to the Default Class. A built-in test,
+// lesson, library question or time zone that this installation lacks
+// refuses the course, naming the entry.
 #include "exchange/xmlimport.h"
 
 #include "core/base/numberhelpers.h"
 #include "data/courses/course.h"
 #include "exchange/xmlerror.h"
+
+#include "core/base/taskresult.h"
+#include "data/db/sqlquery.h"
 
 namespace {
 
@@ -28,7 +33,66 @@ void convertReplays(QDomElement &drill, const QString &plays, const QString &rep
     drill.removeAttribute(replays);
 }
 
+// A built-in row an entry or timeslot names by its number alone: the
+// number's table and key column, and what the refusal calls it.
+struct BuiltInReference
+{
+    const char *column;
+    const char *table;
+    const char *key;
+    const char *what;
+};
+
+// Whether the row exists here; false with the result set when the query
+// fails. The table and key come from the constants above.
+bool builtInRowExists(TSqlQuery &query, TTaskResult &result, const BuiltInReference &reference,
+                      int number, bool &exists)
+{
+    if (!query.prepare(result, QStringLiteral("select 1 from %1 where %2 = :number")
+                                   .arg(QLatin1String(reference.table),
+                                        QLatin1String(reference.key))))
+        return false;
+    query.bindInt(QStringLiteral(":number"), number);
+    if (!query.exec(result))
+        return false;
+    exists = query.next();
+    query.finish();
+    return true;
+}
+
 } // namespace
+
+void TXmlImport::RefuseMissingBuiltIn(const QDomElement &element)
+{
+    static const BuiltInReference references[] = {
+        {"TEST_NUM", "G_COURSE", "COURSE_NUM", QT_TRANSLATE_NOOP("TXmlImport", "test")},
+        {"LESSON_NUM", "G_LESSON", "LESSON_NUM", QT_TRANSLATE_NOOP("TXmlImport", "lesson")},
+        {"QUESTION_NUM", "C_CONTENT_QUESTION", "QUESTION_NUM", QT_TRANSLATE_NOOP("TXmlImport", "library question")},
+        {"TIME_ZONE_NUM", "G_TIME_ZONE", "TIME_ZONE_NUM", QT_TRANSLATE_NOOP("TXmlImport", "time zone")},
+    };
+    const QString course = element.parentNode().toElement().attribute(courseName);
+    const bool timeslot = element.nodeName() == QLatin1String("G_COURSE_TIMESLOT");
+    const QString place = timeslot ? QStringLiteral("TIMESLOT_SEQ") : QStringLiteral("ENTRY_NUM");
+    for (const BuiltInReference &reference : references) {
+        const QString value = element.attribute(QLatin1String(reference.column));
+        const int number = value.toInt();
+        if (value.isEmpty() || number <= 0 || !isBuiltInNumber(number))
+            continue;
+        bool exists = false;
+        if (!builtInRowExists(m_query, m_result, reference, number, exists))
+            throw EXmlError(tr("Unable to look up built-in %1 %2.")
+                                .arg(tr(reference.what))
+                                .arg(number),
+                            m_result);
+        if (!exists)
+            throw EXmlError((timeslot ? tr("Timeslot %1 of '%2' names the built-in %3 %4, which "
+                                           "this installation does not have.")
+                                      : tr("Entry %1 of '%2' names the built-in %3 %4, which "
+                                           "this installation does not have."))
+                                .arg(element.attribute(place), course, tr(reference.what))
+                                .arg(number));
+    }
+}
 
 void TXmlImport::ImportTest(const QDomNode &node)
 {
@@ -139,6 +203,7 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
             ClearZeroAttribute(element, column);
             FixupReference(element, column, m_courseMap, true);
         }
+        RefuseMissingBuiltIn(element);
     } else if (name == QLatin1String("G_COURSE_ENTRY_DRILL")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
         // A library drill has no level, which its row leaves empty.
@@ -161,6 +226,7 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
     } else if (name == QLatin1String("G_COURSE_TIMESLOT")
                || name == QLatin1String("G_COURSE_COUNTRY")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
+        RefuseMissingBuiltIn(element);
     } else if (name == QLatin1String("G_DRILL_SOLFEGE")) {
         // The course's own syllables, on its drill options as imported;
         // built-in drill options are not the course's to change.
@@ -176,6 +242,7 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
             throw EXmlError(tr("The item that you are importing contains custom library "
                                "content or questions, which are not currently supported."));
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
+        RefuseMissingBuiltIn(element);
     } else {
         throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
     }

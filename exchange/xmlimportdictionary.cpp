@@ -154,8 +154,18 @@ void TXmlImport::InputTerm(QDomElement &node)
 
 void TXmlImport::InputDrillOptions(QDomElement &node)
 {
-    const int drillOptionsNum = NewKey(node, drillOptionsColumn, m_drillOptionsMap,
-                                       QStringLiteral("G_DRILL_OPTIONS"));
+    const QString table = QStringLiteral("G_DRILL_OPTIONS");
+    // The options of a built-in syllabus are this school's own, which the
+    // syllabus, recognised and passed over, keeps using: no copy is made,
+    // and the file brings none of their rows.
+    if (isBuiltInNumber(node.attribute(drillOptionsColumn).toInt())
+        && !KeyExists(node, drillOptionsColumn, drillOptionsColumn, table).isEmpty()) {
+        if (node.hasChildNodes())
+            throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
+        KeepKey(node, drillOptionsColumn, m_drillOptionsMap);
+        return;
+    }
+    const int drillOptionsNum = NewKey(node, drillOptionsColumn, m_drillOptionsMap, table);
     InsertRow(node, true);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();

@@ -159,6 +159,29 @@ bool TAdminCoursesPage::refuseDeletion(TLtiTaskCheck &ltiCheck, TCourse *course,
                             QLatin1Char('\n') + clearFirst);
         return true;
     }
+    QStringList users;
+    if (!course->runningCourses(result, session()->database(), users)) {
+        showError(caption, tr("An error occurred while checking for the courses using it."),
+                  result, false);
+        return true;
+    }
+    if (!users.isEmpty()) {
+        const QString used = users.size() == 1
+            ? tr("This test is used by 1 course: %1").arg(users.first())
+            : tr("This test is used by %1 courses: %2")
+                  .arg(users.size())
+                  .arg(users.join(QStringLiteral(", ")));
+        if (!several)
+            showWarning(tr("You are not allowed to delete '%1'.").arg(name) + QLatin1Char('\n') +
+                        used);
+        else
+            showWarning(caption,
+                        tr("You have selected multiple tests to delete, but you may not delete "
+                           "test '%1'.")
+                                .arg(name) +
+                            QLatin1Char('\n') + used + QLatin1Char('\n') + deselect);
+        return true;
+    }
     return false;
 }
 

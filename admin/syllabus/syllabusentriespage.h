@@ -118,6 +118,8 @@ private:
     // written.
     QList<int> levelQuestions;
     int questionsLevel = 0;
+    // The topic of questionsLevel, where the syllabus keeps it.
+    int questionsTopic = 0;
     std::unique_ptr<Ui::SyllabusEntriesPage> ui;
 };
 

@@ -109,6 +109,7 @@ void TSyllabusEntriesPage::on_actionEditLibraryQuestions_triggered()
             return;
         }
         questionsLevel = level->levelDefNum;
+        questionsTopic = level->topicNum;
     }
     const bool created = questionPicker.isNull();
     if (created)
@@ -124,23 +125,30 @@ void TSyllabusEntriesPage::on_actionEditLibraryQuestions_triggered()
 
 void TSyllabusEntriesPage::selectQuestionsFinished()
 {
-    const TLevel *level = currentLevel();
-    if (syllabus == nullptr || topicLevels == nullptr || !modifiable() || level == nullptr
-        || questionPicker.isNull() || level->levelDefNum == 0)
-        return;
-    // The picker stays open while the teacher moves on: its selection
-    // belongs to the level it was opened for, never to another one.
-    if (level->levelDefNum != questionsLevel)
+    if (syllabus == nullptr || !modifiable() || questionPicker.isNull() || questionsLevel <= 0)
         return;
     QList<int> chosen;
     questionPicker->selection(chosen);
     if (chosen == levelQuestions)
         return;
+    // The picker stays open while the teacher moves on: its selection
+    // belongs to the level it was opened for, which is asked about by name
+    // when another one is shown, and kept while the syllabus still has it.
+    const TLevel *level = currentLevel();
+    if (level == nullptr || level->levelDefNum != questionsLevel) {
+        const TLevel *chosenFor = syllabus->findLevel(questionsTopic, questionsLevel);
+        if (chosenFor == nullptr
+            || !question(tr("The library questions were chosen for the level '%1', which is no "
+                            "longer shown.\n\nDo you wish to save them for that level?")
+                             .arg(chosenFor->levelName),
+                         QMessageBox::Yes))
+            return;
+    }
     TAppSession *appSession = session();
     TTaskResult result;
     TDbTransaction transaction(appSession->database());
     TSqlQuery query(appSession->database());
-    if (!TTopicLevel::writeLibraryQuestions(result, query, level->levelDefNum,
+    if (!TTopicLevel::writeLibraryQuestions(result, query, questionsLevel,
                                             levelQuestions.count(), chosen)) {
         showError(tr("Unable to write questions."), result, false);
         return;

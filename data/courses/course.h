@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVector>
@@ -90,6 +91,9 @@ public:
     // kept unless reread.
     bool hasResults(TTaskResult &result, const QSqlDatabase &database, bool &exist,
                     bool reread);
+    // The names of the other courses whose entries run this test, by name.
+    bool runningCourses(TTaskResult &result, const QSqlDatabase &database,
+                        QStringList &names) const;
     // Whether the stored entries ask library questions.
     bool holdsLibraryQuestions(TTaskResult &result, TSqlQuery &query, bool &holds) const;
     // The entries that a platform without library questions, or without the

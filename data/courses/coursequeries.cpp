@@ -44,6 +44,25 @@ bool TCourse::hasResults(TTaskResult &result, const QSqlDatabase &database, bool
     return true;
 }
 
+bool TCourse::runningCourses(TTaskResult &result, const QSqlDatabase &database,
+                             QStringList &names) const
+{
+    names.clear();
+    TSqlQuery query(database);
+    if (!query.prepare(result, QStringLiteral("select distinct c.COURSE_NAME from G_COURSE_ENTRY e "
+                                              "join G_COURSE c on c.COURSE_NUM = e.COURSE_NUM "
+                                              "where e.TEST_NUM = :TEST_NUM and e.COURSE_NUM <> "
+                                              ":COURSE_NUM order by 1")))
+        return false;
+    query.bindInt(QStringLiteral(":TEST_NUM"), COURSE_NUM);
+    query.bindInt(QStringLiteral(":COURSE_NUM"), COURSE_NUM);
+    if (!query.exec(result))
+        return false;
+    while (query.next())
+        names << query.value(0).toString();
+    return true;
+}
+
 bool TCourse::holdsLibraryQuestions(TTaskResult &result, TSqlQuery &query, bool &holds) const
 {
     const QString sql =

@@ -43,6 +43,9 @@ private slots:
     void libraryDrillQuestionsTravel_data();
     void libraryDrillQuestionsTravel();
     void failureInTheLastEntryLeavesNothing();
+    void missingBuiltInRowsRefuseTheCourse_data();
+    void missingBuiltInRowsRefuseTheCourse();
+    void builtInSyllabusOptionsAreNotCopied();
     void test35BecomesATest();
 };
 
@@ -574,6 +577,11 @@ void TestXmlImportCourse::libraryDrillQuestionsTravel_data()
     QTest::newRow("a file naming one is refused")
         << QList<int>{5, 3} << 1000001 << QString()
         << generalMessage + refusal.arg(QStringLiteral("importing")) << QStringList();
+    QTest::newRow("a built-in question missing here is refused")
+        << QList<int>{5, 3} << 999998 << QString()
+        << generalMessage + "Entry 1 of 'Library Course' names the built-in library question "
+                            "999998, which this installation does not have."
+        << QStringList();
 }
 
 void TestXmlImportCourse::libraryDrillQuestionsTravel()
@@ -679,6 +687,79 @@ void TestXmlImportCourse::failureInTheLastEntryLeavesNothing()
     QCOMPARE(importCourse(b.database(), document.toByteArray(), key),
              generalMessage + "Unexpected course sub-node 'G_COURSE_CLASS'");
     QCOMPARE(everyTableRowCount(b.database()), before);
+}
+
+void TestXmlImportCourse::missingBuiltInRowsRefuseTheCourse_data()
+{
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("test") << QByteArray("<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"3\"/>"
+                                        "<G_COURSE_ENTRY ENTRY_NUM=\"2\" ENTRY_TYPE=\"2\" "
+                                        "TEST_NUM=\"900\"/>")
+                          << "Entry 2 of 'Runs it' names the built-in test 900, which this "
+                             "installation does not have.";
+    QTest::newRow("lesson") << QByteArray("<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"1\" "
+                                          "LESSON_NUM=\"999997\"/>")
+                            << "Entry 1 of 'Runs it' names the built-in lesson 999997, which "
+                               "this installation does not have.";
+    QTest::newRow("time zone") << QByteArray("<G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" "
+                                             "TIMESLOT_TYPE=\"0\" TIME_ZONE_NUM=\"9999\"/>")
+                               << "Timeslot 1 of 'Runs it' names the built-in time zone 9999, "
+                                  "which this installation does not have.";
+}
+
+void TestXmlImportCourse::missingBuiltInRowsRefuseTheCourse()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, message);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
+    TMessageBoxRecorder boxes;
+    int key = 0;
+    QCOMPARE(importCourse(seed.database(),
+                          "<KorvelCourse DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000040\" "
+                          "COURSE_NAME=\"Runs it\">"
+                              + entries + "</G_COURSE></KorvelCourse>",
+                          key),
+             generalMessage + message);
+    QCOMPARE(everyTableRowCount(seed.database()), before);
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestXmlImportCourse::builtInSyllabusOptionsAreNotCopied()
+{
+    // The fixture's test drills a level of the built-in syllabus 15, so its
+    // file carries that syllabus with its drill options.
+    ExchangeFixture a;
+    QVERIFY2(a.isValid(), qPrintable(a.errorText()));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("test.xml"));
+    QCOMPARE(TXmlExport::exportTest(a.seed.database(), ExchangeFixture::testNum, path, a.topics,
+                                    nullptr),
+             QString());
+    QDomDocument document;
+    QVERIFY(document.setContent(unscrambledFile(path)));
+    QStringList optionRows;
+    const QDomNodeList options = document.elementsByTagName(QStringLiteral("G_DRILL_OPTIONS"));
+    for (int i = 0; i < options.size(); ++i)
+        optionRows << options.at(i).toElement().attribute(QStringLiteral("DRILL_OPTIONS_NUM"));
+    QVERIFY2(optionRows.contains(QStringLiteral("15")), qPrintable(optionRows.join(' ')));
+    SeedDatabase b;
+    QVERIFY2(b.isValid(), qPrintable(b.errorText()));
+    const int before = everyTableRowCount(b.database()).value(QStringLiteral("G_DRILL_OPTIONS"));
+    for (int import = 1; import <= 2; ++import) {
+        TMessageBoxRecorder boxes;
+        boxes.setAnswers({QMessageBox::No, QMessageBox::No});
+        int key = 0;
+        QCOMPARE(ImportTestFile(b.database(), path, key, nullptr), QString());
+        // Each import adds the test's own options alone.
+        QCOMPARE(everyTableRowCount(b.database()).value(QStringLiteral("G_DRILL_OPTIONS")),
+                 before + import);
+    }
+    QCOMPARE(queryRows(b.database(), QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORPHANS "
+                                                    "FROM CHECK_REFERENCES")),
+             QStringList());
 }
 
 void TestXmlImportCourse::test35BecomesATest()

@@ -168,11 +168,20 @@ void TestAdminClassesPageCloud::administratorClearsAClassesResults()
         roleSession(m_school, QStringLiteral("adam"), RoleSchool::adminPassword,
                     m_school.admin.userNum);
     QVERIFY(session);
-    // A student's practice is its own session's to write.
+    const int tess = m_school.teacher.userNum;
+    // A student's practice is its own session's to write; the teacher
+    // belongs to the student's class and practises there too.
     const QString written = m_school.writeAsProgram(
-        {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (1, "
-                        "%1, current_date)")
-             .arg(bert)});
+        {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values "
+                        "(20101, %1, current_date)")
+             .arg(bert),
+         QStringLiteral("update G_USER set CLASS_NUM = (select CLASS_NUM from G_USER where "
+                        "USER_NUM = %1) where USER_NUM = %2")
+             .arg(bert)
+             .arg(tess),
+         QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values "
+                        "(20101, %1, current_date)")
+             .arg(tess)});
     QVERIFY2(written.isEmpty(), qPrintable(written));
     QSqlQuery query(session->database());
     const int bertsClass = session->users().findUser(bert)->CLASS_NUM;
@@ -190,6 +199,11 @@ void TestAdminClassesPageCloud::administratorClearsAClassesResults()
         QStringLiteral("select count(*) from G_STATS where USER_NUM = %1").arg(bert)));
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), 0);
+    // The class's results are its students'.
+    QVERIFY(query.exec(
+        QStringLiteral("select count(*) from G_STATS where USER_NUM = %1").arg(tess)));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
 }
 
 void TestAdminClassesPageCloud::teacherAndStudentAreRefused_data()

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -83,6 +84,8 @@ private slots:
     void schoolLevelIsEditedAndStored();
     void builtInLevelIsViewedOnly();
     void libraryQuestionsAreStoredInOrder();
+    void choiceForALevelLeftIsAskedAbout_data();
+    void choiceForALevelLeftIsAskedAbout();
     void topicsWindowAndDictionaryRequests();
     void pictureOnScreen();
 
@@ -329,6 +332,48 @@ void TestSyllabusLevelForms::libraryQuestionsAreStoredInOrder()
     QVERIFY(picker->close());
     QCOMPARE(storedQuestions(level), QList<int>({firstQuestion + 2, firstQuestion + 1}));
     QCOMPARE(m_boxes->count(), 0);
+    delete picker.data();
+}
+
+void TestSyllabusLevelForms::choiceForALevelLeftIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved for that level") << true;
+    QTest::newRow("dropped") << false;
+}
+
+// The picker stays open while the teacher shows the next level; when it
+// closes, its choice is for the level it was opened for, which the
+// question names.
+void TestSyllabusLevelForms::choiceForALevelLeftIsAskedAbout()
+{
+    QFETCH(bool, save);
+    const int level = firstLevelOf(ownSyllabus);
+    const auto page = makePage(ownSyllabus);
+    QVERIFY(page);
+    auto *levels = child<TListWidget>(*page, "levelList");
+    const QString levelName = levels->item(0)->text();
+    QPointer<TAdminForm> picker =
+        formOf(*page, [&] { child<QAction>(*page, "actionEditLibraryQuestions")->trigger(); });
+    QVERIFY(picker);
+    auto *matching = child<QTreeWidget>(*picker, "matching");
+    selectRow(matching, rowValues(*matching).indexOf(firstQuestion + 1));
+    QTest::mouseClick(child<QToolButton>(*picker, "btnInclude"), Qt::LeftButton);
+    QVERIFY(levels->count() > 1);
+    clickListRow(levels, 1);
+    const int other = levels->currentValue(0);
+    QVERIFY(other != level);
+
+    m_boxes->setAnswers({save ? QMessageBox::Yes : QMessageBox::No});
+    QVERIFY(picker->close());
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("The library questions were chosen for the level '%1', "
+                                        "which is no longer shown.\n\nDo you wish to save them "
+                                        "for that level?")
+                             .arg(levelName)});
+    QCOMPARE(storedQuestions(level),
+             save ? QList<int>{firstQuestion + 1} : QList<int>());
+    QCOMPARE(storedQuestions(other), QList<int>());
     delete picker.data();
 }
 

@@ -8,6 +8,7 @@
 #include "support/databasescripts.h"
 #include "support/generatedschool.h"
 #include "support/seeddatabase.h"
+#include "support/tablerows.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,11 @@ namespace {
 
 const QString installedScript = QStringLiteral("content11400/report_objects.sql");
 constexpr int installedContent = 11400;
-// The content package that brings the starter library and the lessons.
-constexpr int libraryContentVersion = 11402;
 const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
+// The content version whose package brings the starter library and the
+// lessons courses, and the one that brings the delete rules.
+constexpr int libraryContent = 11402;
+constexpr int deleteRulesContent = 11404;
 
 } // namespace
 
@@ -45,6 +48,7 @@ private slots:
     void partlyUpgradedDatabaseIsCompleted();
     void installedDatabaseTakesTheStarterLibrary();
     void installedDatabaseTakesTheLessonsCourses();
+    void installedOrphansAreRemovedAndLogged();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -60,7 +64,7 @@ private:
     static QMap<QString, QByteArray> libraryMedia(const QSqlDatabase &database);
     // The topics' built-in lessons courses with their entries and lessons.
     static QStringList lessonsCourseRows(const QSqlDatabase &database);
-    // Takes the database back to the content version before the bundle's
+    // Takes the database back to the content version before the library's
     // and runs the upgrade twice, checking each time that rows() reads what
     // the seed holds.
     static void upgradeTwiceReaches(SeedDatabase &installed, const QStringList &seedRows,
@@ -329,7 +333,7 @@ void TestContentUpgrade::upgradeTwiceReaches(SeedDatabase &installed, const QStr
 {
     // The content before the starter library's package, whose rows these
     // are; the later packages run after it.
-    const int before = libraryContentVersion - 1;
+    const int before = libraryContent - 1;
     QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
                                 .arg(before)),
              QString());
@@ -341,6 +345,102 @@ void TestContentUpgrade::upgradeTwiceReaches(SeedDatabase &installed, const QStr
                  QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
         QCOMPARE(rows(installed.database()), seedRows);
     }
+}
+
+// A school installed before the delete rules, holding what deletes left
+// behind then: the upgrade removes exactly those rows (or empties the
+// reference where the row stays), logs each kind with its count, and
+// brings the delete rules; every other table keeps its rows.
+void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    // The installed version has neither the rules nor the check.
+    for (const char *sql :
+         {"DROP TRIGGER G_COURSE_BD_REFERENCES", "DROP TRIGGER G_COURSE_AD_DEPENDANTS",
+          "DROP TRIGGER G_LEVEL_BD_DEPENDANTS", "DROP TRIGGER G_SYLLABUS_BD_DEPENDANTS",
+          "DROP TRIGGER G_SYLLABUS_AD_OPTIONS", "DROP PROCEDURE CHECK_REFERENCES"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    // A deleted test's entry in a course, a deleted course's entries, class
+    // link and drill options, a deleted level's results and settings, a
+    // deleted syllabus's class links and default, an unreferenced blob.
+    const QStringList leftovers{
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000700, 0, "
+        "1, 'Kept course')",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TEST_NUM) VALUES (1000700, "
+        "1, 2, 1000799)",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES "
+        "(1000700, 2, 3, 'Kept entry')",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000798, 1, 0)",
+        "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) VALUES (1000798, "
+        "1, 20101)",
+        "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1000798, 1)",
+        "INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (1000797)",
+        "INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000793, 'PRACTISED')",
+        "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1000796, 1000793, "
+        "CURRENT_DATE)",
+        "INSERT INTO L_INTERVAL (LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM) VALUES (1000796, 1, 14)",
+        "INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) VALUES (1000795, 1000794, "
+        "'Kept class')",
+        "INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (1000795, 1000794)",
+        "INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('{00000000-0000-4000-8000-0000000a0793}')"};
+    for (const QString &sql : leftovers)
+        QCOMPARE(installed.exec(sql), QString());
+    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                .arg(deleteRulesContent - 1)),
+             QString());
+    QMap<QString, int> expected = everyTableRowCount(installed.database());
+    expected["G_COURSE_ENTRY"] -= 2;
+    expected["G_COURSE_ENTRY_DRILL"] -= 1;
+    expected["G_COURSE_CLASS"] -= 1;
+    expected["G_DRILL_OPTIONS"] -= 1;
+    expected["G_STATS"] -= 1;
+    expected["L_INTERVAL"] -= 1;
+    expected["G_CLASS_SYLLABUS"] -= 1;
+    expected["C_CONTENT_FILE_DATA"] -= 1;
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, deleteRulesContent - 1,
+                                                 0, nullptr),
+                 QString());
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(deleteRulesContent - 1)),
+                 QString());
+    }
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+    QMap<QString, int> after = everyTableRowCount(installed.database());
+    QCOMPARE(after.take(QStringLiteral("G_ORPHAN_LOG")), 10);
+    expected.remove(QStringLiteral("G_ORPHAN_LOG"));
+    QCOMPARE(after, expected);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                      "G_ORPHAN_LOG ORDER BY 1, 2")),
+             (QStringList{"C_CONTENT_FILE_DATA|UUID|C_CONTENT_FILE|1",
+                          "G_CLASS|SYLLABUS_NUM|G_SYLLABUS|1",
+                          "G_CLASS_SYLLABUS|SYLLABUS_NUM|G_SYLLABUS|1",
+                          "G_COURSE_CLASS|COURSE_NUM|G_COURSE|1",
+                          "G_COURSE_ENTRY|COURSE_NUM|G_COURSE|1",
+                          "G_COURSE_ENTRY|TEST_NUM|G_COURSE|1",
+                          "G_COURSE_ENTRY_DRILL|ENTRY_NUM|G_COURSE_ENTRY|1",
+                          "G_DRILL_OPTIONS|DRILL_OPTIONS_NUM|an owner|1",
+                          "G_STATS|LEVEL_DEF_NUM|G_LEVEL|1", "L_INTERVAL|LEVEL_DEF_NUM|G_LEVEL|1"}));
+    // The kept course's display entry closes the gap; the class stays
+    // without a default syllabus; the rules are in place.
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT ENTRY_NUM, ENTRY_TITLE FROM G_COURSE_ENTRY WHERE "
+                                      "COURSE_NUM = 1000700")),
+             QStringList{"1|Kept entry"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT CLASS_NAME, SYLLABUS_NUM FROM G_CLASS WHERE "
+                                      "CLASS_NUM = 1000795")),
+             QStringList{"Kept class|"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME "
+                                      "IN ('G_COURSE_BD_REFERENCES', 'G_LEVEL_BD_DEPENDANTS', "
+                                      "'G_SYLLABUS_BD_DEPENDANTS')")),
+             QStringList{"3"});
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)

@@ -117,7 +117,7 @@ QStringList allTables()
         "G_COURSE_RESULT", "G_COURSE_RESULT_QUESTION", "G_COURSE_USER", "G_DATE_RANGE",
         "G_DRILL_CHORD_SYMBOL", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
         "G_GROUPS", "G_LANGUAGE", "G_LESSON_STATS", "G_LEVEL", "G_LTI_RESULT", "G_LTI_TASK",
-        "G_PROGRESS", "G_SCHOOL_MESSAGE", "G_SCHOOL_MESSAGE_APP", "G_USER_MESSAGE",
+        "G_ORPHAN_LOG", "G_PROGRESS", "G_SCHOOL_MESSAGE", "G_SCHOOL_MESSAGE_APP", "G_USER_MESSAGE",
         "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
         "G_TABLE_CLASS",
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
@@ -198,7 +198,7 @@ void TestSeedDatabase::tablesAndProcedures()
                           "V_USER_PERSONAL"}));
     QCOMPARE(column(QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES "
                                    "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1")),
-             QStringList({"CHECK_SESSION_RESULT_ROW", "CHECK_SESSION_USER_ROW",
+             QStringList({"CHECK_REFERENCES", "CHECK_SESSION_RESULT_ROW", "CHECK_SESSION_USER_ROW",
                           "CLEARRES_COURSE", "CLEARRES_COURSESINGLE_USER",
                           "CLEARRES_COURSE_CLASS", "CLEARRES_COURSE_USER", "CLEARRES_PRAC",
                           "CLEARRES_PRAC_CLASS", "CLEARRES_PRAC_USER", "CLEARRES_TESTSINGLE_USER",
@@ -214,10 +214,11 @@ void TestSeedDatabase::tablesAndProcedures()
                           "ID_G_USER", "LEVEL_MOVEDOWN", "LEVEL_MOVEUP", "LIST_SYLLABUSLEVELS",
                           "LIST_SYLLABUSLEVELS_ALL", "PROC_CLASS_COPY",
                           "PROC_CONTENT_QUESTION_COPY", "PROC_COURSE_COPY",
-                          "PROC_COURSE_ENTRY_RENUMBER",
+                          "PROC_COURSE_ENTRY_REMOVE", "PROC_COURSE_ENTRY_RENUMBER",
                           "PROC_COURSE_ENTRY_SWAP", "PROC_COURSE_VIEW", "PROC_DRILL_OPTIONS_COPY",
-                          "PROC_LEVEL_COPY",
-                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_DELETE", "PROC_LEVEL_SWAP",
+                          "PROC_DRILL_OPTIONS_RELEASE", "PROC_LEVEL_COPY",
+                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_DELETE",
+                          "PROC_LEVEL_SETTINGS_DELETE", "PROC_LEVEL_SWAP",
                           "PROC_LEVEL_TABLE_COPY", "PROC_LEVEL_TABLE_DELETE",
                           "PROC_NEW_DRILL_OPTIONS",
                           "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
@@ -565,6 +566,10 @@ void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()
         QVERIFY(schoolClass.CLASS_NUM >= 1000000);
         schoolClass.CLASS_NAME = QStringLiteral("Choir");
         schoolClass.isNew = true;
+        // A class names syllabi that exist: a second one beside the seed's.
+        QVERIFY2(query.exec(result, QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, "
+                                                   "SYLLABUS_NAME) VALUES (20, 'Second')")),
+                 qPrintable(result.fullText()));
         schoolClass.setSyllabi({15, 20}, 20);
         QVERIFY2(schoolClass.save(result, query), qPrintable(result.fullText()));
 

@@ -302,7 +302,7 @@ void TestLtiTask::failedReadLeavesListEmpty()
 
     for (const char *sql : {"drop procedure PROC_REPLACE_SYLLABUS",
                             "drop procedure PROC_REPLACE_COURSE", "drop trigger G_LTI_RESULT_LINK",
-                            "drop table G_LTI_TASK"})
+                            "drop trigger G_LEVEL_BD_DEPENDANTS", "drop table G_LTI_TASK"})
         QCOMPARE(seed.exec(sql), QString());
     QVERIFY(!list.read(result, seed.database(), QString()));
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));

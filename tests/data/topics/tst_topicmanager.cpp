@@ -89,9 +89,9 @@ QList<int> numbersOf(const TTopicList &topics)
     return numbers;
 }
 
-// Drops the table after the views and procedures that read it, directly or
-// through one another, which would keep it: each one once none of the
-// others depends on it any more.
+// Drops the table after the views, procedures and triggers that read it,
+// directly or through one another, which would keep it: each one once none
+// of the others depends on it any more.
 QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
 {
     const auto dependentsOf = [&seed](const QString &name, int kind) {
@@ -103,6 +103,7 @@ QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
                                .arg(kind));
     };
     constexpr int view = 1;
+    constexpr int trigger = 2;
     constexpr int procedure = 5;
     // Each reader with the readers that read it.
     QMap<QString, QString> kinds;
@@ -110,13 +111,14 @@ QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
     QStringList pending{table};
     while (!pending.isEmpty()) {
         const QString name = pending.takeFirst();
-        for (const int kind : {view, procedure}) {
+        for (const int kind : {view, trigger, procedure}) {
             for (const QString &dependent : dependentsOf(name, kind)) {
                 if (name != table)
                     readers[name] << dependent;
                 if (!kinds.contains(dependent)) {
-                    kinds.insert(dependent, kind == view ? QStringLiteral("view")
-                                                         : QStringLiteral("procedure"));
+                    kinds.insert(dependent, kind == view      ? QStringLiteral("view")
+                                            : kind == trigger ? QStringLiteral("trigger")
+                                                              : QStringLiteral("procedure"));
                     pending << dependent;
                 }
             }

@@ -1,0 +1,441 @@
+// What the deletes of courses, tests, levels, syllabi and library items
+// take with them, through the velmora-cloud program over loopback HTTP,
+// each by the role whose page deletes it: the school's database leaves nothing that names a
+// deleted row (CHECK_REFERENCES finds nothing), what the pages' questions
+// promise is gone, and a test that a course runs stays, with a message
+// naming the course. The seed's school and the demo school pass the check
+// as made.
+
+#include "core/base/taskresult.h"
+#include "data/courses/course.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/session/user.h"
+#include "data/settings/programsettings.h"
+#include "support/cloudschoolfile.h"
+#include "support/cloudserviceprocess.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+const QString school = QStringLiteral("DELS");
+const QString connectionName = QStringLiteral("deleteRules");
+const QString teacherLogin = QStringLiteral("tess");
+const QString adminLogin = QStringLiteral("adam");
+const QString studentLogin = QStringLiteral("anna");
+const QString password = QStringLiteral("Lute+Strings7");
+constexpr int application = 1;
+
+// The Standard Syllabus's first interval comparison level, whose settings
+// the school's levels copy (its level table and interval rows).
+constexpr int standardLevel = 20101;
+constexpr int intervalTopic = 201;
+constexpr int ownSyllabus = 1000500;
+constexpr int syllabusOptions = 1000500;
+constexpr int firstLevel = 1000501;
+constexpr int secondLevel = 1000502;
+constexpr int ownClass = 1000510;
+constexpr int ownTest = 1000600;
+constexpr int runningCourse = 1000610;
+constexpr int runningOptions = 1000611;
+constexpr int plainCourse = 1000620;
+constexpr int plainOptions = 1000621;
+constexpr int usedItem = 1000800;
+constexpr int usedExtract = 1000801;
+constexpr int usingQuestion = 1000802;
+constexpr int savedItem = 1000803;
+const QString usedBytes = QStringLiteral("{00000000-0000-4000-8000-000000800000}");
+const QString oldBytes = QStringLiteral("{00000000-0000-4000-8000-000000803000}");
+const QString newBytes = QStringLiteral("{00000000-0000-4000-8000-000000803001}");
+
+} // namespace
+
+class TestCloudDeleteRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void seedSchoolPassesTheCheck();
+    void testRunByACourseStays();
+    void courseGoesWithEverythingOfIt();
+    void levelGoesWithSettingsResultsAndEntries();
+    void syllabusGoesWithLevelsResultsAndClassSettings();
+    void libraryItemGoesWithItsBytesAndLinks();
+    void demoSchoolPassesTheCheck();
+
+private:
+    void connectAs(const QString &login);
+    void disconnect();
+    int count(const QString &sql) const;
+    // The check's findings, one "table.column -> target: count" a kind.
+    QStringList orphans() const;
+    // The statement's error text, empty when it ran.
+    QString exec(const QString &sql) const;
+
+    TemporaryHome m_home;
+    CloudServiceProcess m_service;
+    int m_studentNum = 0;
+};
+
+void TestCloudDeleteRules::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    TProgramSettings::instance()->setApplication(application);
+    QVERIFY(m_service.initSchool(school));
+    QVERIFY(m_service.addUser(school, teacherLogin, TUser::Teacher, password));
+    QVERIFY(m_service.addUser(school, adminLogin, TUser::Administrator, password));
+    QVERIFY(m_service.addUser(school, studentLogin, TUser::Student, password));
+    const CloudSchoolFile file(school);
+    const QStringList students =
+        file.rows(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE UPPER(LOGIN_NAME) = 'ANNA'"));
+    QCOMPARE(students.size(), 1);
+    m_studentNum = students.first().toInt();
+    const QString student = QString::number(m_studentNum);
+    // A syllabus of two copied levels in a class of its own, with the
+    // student's results, progress and the class's level; a test, a course
+    // that runs it and a level drill on the second level, and a course of
+    // its own with a class, a timeslot and its drill options.
+    QCOMPARE(
+        file.exec({
+            QStringLiteral("INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (%1)")
+                .arg(syllabusOptions),
+            QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, "
+                           "DRILL_OPTIONS_NUM) VALUES (%1, 'Own syllabus', %2)")
+                .arg(ownSyllabus)
+                .arg(syllabusOptions),
+            QStringLiteral("EXECUTE PROCEDURE PROC_LEVEL_COPY_TO_SYLLABUS(%1, 1, %2, %3, 'First')")
+                .arg(standardLevel)
+                .arg(firstLevel)
+                .arg(ownSyllabus),
+            QStringLiteral("EXECUTE PROCEDURE PROC_LEVEL_COPY_TO_SYLLABUS(%1, 2, %2, %3, 'Second')")
+                .arg(standardLevel)
+                .arg(secondLevel)
+                .arg(ownSyllabus),
+            QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) VALUES "
+                           "(%1, %2, 'Own class')")
+                .arg(ownClass)
+                .arg(ownSyllabus),
+            QStringLiteral("INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (%1, %2)")
+                .arg(ownClass)
+                .arg(ownSyllabus),
+            QStringLiteral("INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, "
+                           "LEVEL_DEF_NUM) VALUES (%1, %2, %3, %4)")
+                .arg(ownClass)
+                .arg(intervalTopic)
+                .arg(ownSyllabus)
+                .arg(secondLevel),
+            QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                           "PRAC_ATTEMPTED, PRAC_CORRECT) VALUES (%1, %2, CURRENT_DATE, 10, 7)")
+                .arg(firstLevel)
+                .arg(student),
+            QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                           "PRAC_ATTEMPTED, PRAC_CORRECT) VALUES (%1, %2, CURRENT_DATE, 5, 5)")
+                .arg(secondLevel)
+                .arg(student),
+            QStringLiteral("INSERT INTO G_PROGRESS (USER_NUM, SYLLABUS_NUM, TOPIC_NUM, "
+                           "LEVEL_DEF_NUM) VALUES (%1, %2, %3, %4)")
+                .arg(student)
+                .arg(ownSyllabus)
+                .arg(intervalTopic)
+                .arg(secondLevel),
+            QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                           "VALUES (%1, 1, 1, 'Own test')")
+                .arg(ownTest),
+            QStringLiteral("INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (%1)")
+                .arg(runningOptions),
+            QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, "
+                           "DRILL_OPTIONS_NUM) VALUES (%1, 0, 1, 'Course with a test', %2)")
+                .arg(runningCourse)
+                .arg(runningOptions),
+            QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, "
+                           "TEST_NUM) VALUES (%1, 1, 2, %2)")
+                .arg(runningCourse)
+                .arg(ownTest),
+            QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) "
+                           "VALUES (%1, 2, 0)")
+                .arg(runningCourse),
+            QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                           "LEVEL_DEF_NUM) VALUES (%1, 2, %2)")
+                .arg(runningCourse)
+                .arg(secondLevel),
+            QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, "
+                           "ENTRY_TITLE) VALUES (%1, 3, 3, 'Well done')")
+                .arg(runningCourse),
+            QStringLiteral("INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (%1)")
+                .arg(plainOptions),
+            QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME, "
+                           "DRILL_OPTIONS_NUM) VALUES (%1, 0, 1, 'Plain course', %2)")
+                .arg(plainCourse)
+                .arg(plainOptions),
+            QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) "
+                           "VALUES (%1, 1, 0)")
+                .arg(plainCourse),
+            QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                           "LEVEL_DEF_NUM) VALUES (%1, 1, %2)")
+                .arg(plainCourse)
+                .arg(standardLevel),
+            QStringLiteral("INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (%1, 1)")
+                .arg(plainCourse),
+            QStringLiteral("INSERT INTO G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, "
+                           "TIMESLOT_TYPE, START_DATE, END_DATE) VALUES (%1, 1, 0, "
+                           "CURRENT_DATE, CURRENT_DATE)")
+                .arg(plainCourse),
+            // A library item a question uses, and one whose bytes are saved
+            // anew, each with its stored bytes.
+            QStringLiteral("INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID) "
+                           "VALUES (%1, 'used.korml', 3, '%2')")
+                .arg(usedItem)
+                .arg(usedBytes),
+            QStringLiteral("INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('%1')").arg(usedBytes),
+            QStringLiteral("INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM) VALUES (%1, %2)")
+                .arg(usedItem)
+                .arg(usedExtract),
+            QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM) VALUES (%1)")
+                .arg(usingQuestion),
+            QStringLiteral("INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, "
+                           "CHOICE_SEQ_NUM, EXTRACT_NUM) VALUES (%1, 0, 0, %2)")
+                .arg(usingQuestion)
+                .arg(usedExtract),
+            QStringLiteral("INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE, UUID) "
+                           "VALUES (%1, 'saved.korml', 3, '%2')")
+                .arg(savedItem)
+                .arg(oldBytes),
+            QStringLiteral("INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('%1')").arg(oldBytes),
+        }),
+        QString());
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+}
+
+void TestCloudDeleteRules::cleanupTestCase()
+{
+    disconnect();
+    if (m_service.isRunning())
+        QVERIFY(m_service.stop());
+}
+
+void TestCloudDeleteRules::connectAs(const QString &login)
+{
+    disconnect();
+    QSqlDatabase database;
+    const QString address = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port());
+    TDatabase::addCloudConnection(database, connectionName, school, login, password,
+                                  application, false, address);
+    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+}
+
+void TestCloudDeleteRules::disconnect()
+{
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+int TestCloudDeleteRules::count(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName));
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+
+QStringList TestCloudDeleteRules::orphans() const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName));
+    if (!query.exec(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                   "CHECK_REFERENCES")))
+        return {QStringLiteral("the check failed: ") + query.lastError().text()};
+    QStringList found;
+    while (query.next())
+        found << QStringLiteral("%1.%2 -> %3: %4")
+                     .arg(query.value(0).toString(), query.value(1).toString(),
+                          query.value(2).toString(), query.value(3).toString());
+    return found;
+}
+
+QString TestCloudDeleteRules::exec(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName));
+    return query.exec(sql) ? QString() : query.lastError().text();
+}
+
+void TestCloudDeleteRules::seedSchoolPassesTheCheck()
+{
+    connectAs(teacherLogin);
+    QCOMPARE(orphans(), QStringList());
+}
+
+void TestCloudDeleteRules::testRunByACourseStays()
+{
+    connectAs(adminLogin);
+    // What the tests page asks before it deletes, and the database's own
+    // refusal when it is asked all the same.
+    TCourse test;
+    test.COURSE_NUM = ownTest;
+    test.COURSE_TYPE = TCourse::TestType;
+    TTaskResult result;
+    QStringList names;
+    QVERIFY2(test.runningCourses(result, QSqlDatabase::database(connectionName), names),
+             qPrintable(result.fullText()));
+    QCOMPARE(names, QStringList{QStringLiteral("Course with a test")});
+    const QString refusal =
+        exec(QStringLiteral("DELETE FROM G_COURSE WHERE COURSE_NUM = %1").arg(ownTest));
+    QVERIFY2(refusal.contains(QStringLiteral("This test is used by 1 course: Course with a test")),
+             qPrintable(refusal));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_COURSE WHERE COURSE_NUM = %1")
+                       .arg(ownTest)),
+             1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_ENTRY WHERE TEST_NUM = %1")
+                       .arg(ownTest)),
+             1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+void TestCloudDeleteRules::courseGoesWithEverythingOfIt()
+{
+    connectAs(adminLogin);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM G_COURSE WHERE COURSE_NUM = %1").arg(plainCourse)),
+             QString());
+    for (const char *table : {"G_COURSE_ENTRY", "G_COURSE_ENTRY_DRILL", "G_COURSE_CLASS",
+                              "G_COURSE_TIMESLOT"})
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE COURSE_NUM = %2")
+                           .arg(QLatin1String(table))
+                           .arg(plainCourse)),
+                 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE "
+                                  "DRILL_OPTIONS_NUM = %1")
+                       .arg(plainOptions)),
+             0);
+    // The level its entry ran is the Standard Syllabus's and stays.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_LEVEL WHERE LEVEL_DEF_NUM = %1")
+                       .arg(standardLevel)),
+             1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+void TestCloudDeleteRules::levelGoesWithSettingsResultsAndEntries()
+{
+    connectAs(teacherLogin);
+    QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM L_INTERVAL WHERE LEVEL_DEF_NUM = %1")
+                      .arg(secondLevel))
+            > 0);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM = %1").arg(secondLevel)),
+             QString());
+    for (const char *table : {"G_LEVEL", "V_INTCOM", "L_INTERVAL", "G_STATS", "G_CLASSLEVELS",
+                              "G_COURSE_ENTRY_DRILL"})
+        QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LEVEL_DEF_NUM = %2")
+                           .arg(QLatin1String(table))
+                           .arg(secondLevel))
+                     == 0,
+                 table);
+    // The student's place in the topic names no level; the course's
+    // display entry closes the gap its level drill left.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_PROGRESS WHERE SYLLABUS_NUM = %1 AND "
+                                  "LEVEL_DEF_NUM IS NULL")
+                       .arg(ownSyllabus)),
+             1);
+    QSqlQuery entries(QSqlDatabase::database(connectionName));
+    QVERIFY(entries.exec(QStringLiteral("SELECT LIST(ENTRY_NUM || ':' || ENTRY_TYPE) FROM "
+                                        "(SELECT ENTRY_NUM, ENTRY_TYPE FROM G_COURSE_ENTRY WHERE "
+                                        "COURSE_NUM = %1 ORDER BY ENTRY_NUM)")
+                             .arg(runningCourse)));
+    QVERIFY(entries.next());
+    QCOMPARE(entries.value(0).toString(), QStringLiteral("1:2,2:3"));
+    entries.finish();
+    // The other level and its results stay.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_STATS WHERE LEVEL_DEF_NUM = %1")
+                       .arg(firstLevel)),
+             1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+void TestCloudDeleteRules::syllabusGoesWithLevelsResultsAndClassSettings()
+{
+    connectAs(adminLogin);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM = %1")
+                      .arg(ownSyllabus)),
+             QString());
+    for (const char *table : {"G_LEVEL", "G_PROGRESS", "G_CLASSLEVELS", "G_CLASS_SYLLABUS",
+                              "G_CLASS"})
+        QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SYLLABUS_NUM = %2")
+                           .arg(QLatin1String(table))
+                           .arg(ownSyllabus))
+                     == 0,
+                 table);
+    for (const char *table : {"G_STATS", "V_INTCOM", "L_INTERVAL"})
+        QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LEVEL_DEF_NUM = %2")
+                           .arg(QLatin1String(table))
+                           .arg(firstLevel))
+                     == 0,
+                 table);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE "
+                                  "DRILL_OPTIONS_NUM = %1")
+                       .arg(syllabusOptions)),
+             0);
+    // The class stays, without a default syllabus.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = %1 AND "
+                                  "SYLLABUS_NUM IS NULL")
+                       .arg(ownClass)),
+             1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+void TestCloudDeleteRules::libraryItemGoesWithItsBytesAndLinks()
+{
+    // Saved anew by a teacher under a fresh UUID, an item frees its old bytes.
+    connectAs(teacherLogin);
+    QCOMPARE(exec(QStringLiteral("INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('%1')")
+                      .arg(newBytes)),
+             QString());
+    QCOMPARE(exec(QStringLiteral("UPDATE C_CONTENT_FILE SET UUID = '%1' WHERE FILE_NUM = %2")
+                      .arg(newBytes)
+                      .arg(savedItem)),
+             QString());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE_DATA WHERE UUID IN "
+                                  "('%1', '%2')")
+                       .arg(oldBytes, newBytes)),
+             1);
+    // Deleted by an administrator (as the library page may where the
+    // school lets items in use be edited), an item takes its bytes, and the
+    // question's link names no extract.
+    connectAs(adminLogin);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM C_CONTENT_FILE WHERE FILE_NUM = %1").arg(usedItem)),
+             QString());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE_DATA WHERE UUID = '%1'")
+                       .arg(usedBytes)),
+             0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_QUESTION_EXTRACT WHERE QUESTION_NUM = "
+                                  "%1 AND EXTRACT_NUM IS NULL")
+                       .arg(usingQuestion)),
+             1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+void TestCloudDeleteRules::demoSchoolPassesTheCheck()
+{
+    disconnect();
+    QVERIFY(m_service.stop());
+    QVERIFY(m_service.initDemo(password));
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    const CloudSchoolFile demo(QStringLiteral("DEMO"));
+    QVERIFY(QFileInfo::exists(demo.path()));
+    QSqlDatabase database;
+    const QString address = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port());
+    TDatabase::addCloudConnection(database, connectionName, QStringLiteral("DEMO"),
+                                  QStringLiteral("TEACHER"), password, application, false,
+                                  address);
+    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    QCOMPARE(orphans(), QStringList());
+}
+
+KORVEL_TEST_MAIN(TestCloudDeleteRules)
+#include "tst_clouddeleterules.moc"
