@@ -27,7 +27,9 @@ void pickInNextExtractPicker(int extractNum, bool selections)
         if (selections)
             onNextModal<TQuestionExtractOptions>(
                 [](TQuestionExtractOptions *dialog) { dialog->close(); });
-        picker->close();
+        // Closing the picker keeps nothing: its Select button takes the row.
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("btnSelect")),
+                          Qt::LeftButton);
     });
 }
 

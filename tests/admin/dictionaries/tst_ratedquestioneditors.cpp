@@ -18,6 +18,7 @@
 #include "widgets/listwidget.h"
 
 #include <QCollator>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -345,8 +346,12 @@ void TestRatedQuestionEditors::aBuiltInTermTakesLanguageAndCategory()
     QCOMPARE(value("select CATEGORY" + row).toInt(), 3);
 }
 
+// Its first size is wider than the offscreen platform's screen, which a
+// window is kept inside: measured on a screen that holds it (the Xvfb run).
 void TestRatedQuestionEditors::onlyTheFirstShowSizesTheTermEditor()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Sized on a screen that holds the editor (the Xvfb run).");
     TMessageBoxRecorder boxes;
     open(TfrmEditorTerms::EDITOR_TERMS);
     QCOMPARE(m_form->size(), QSize(906, 640));

@@ -282,7 +282,8 @@ void TestContentExtractEditor::loadShowsEachKind()
     QFETCH(bool, waveform);
     const auto editor = openEditor(fileNum, extractNum);
     QVERIFY(editor);
-    QCOMPARE(editor->windowTitle(), QStringLiteral(" "));
+    // The title bar names the window as its caption does.
+    QCOMPARE(editor->windowTitle(), caption);
     QCOMPARE(child<QLabel>(*editor, "windowCaption")->text(), caption);
     QCOMPARE(child<QGroupBox>(*editor, "groupRange")->title(), group);
     QCOMPARE(child<QLabel>(*editor, "lblStartTimeLegend")->text(), legend);

@@ -89,7 +89,7 @@ bool shown(const TContentExtractedWidget &panel, const char *name)
     return child<QWidget>(panel, name)->isVisibleTo(&panel);
 }
 
-// Picks the row of the extract in the next picker, then closes it.
+// Picks the row of the extract in the next picker and selects it.
 void pickInNextPicker(int extractNum)
 {
     onNextModal<TExtractSelectForm>([extractNum](TExtractSelectForm *picker) {
@@ -98,7 +98,7 @@ void pickInNextPicker(int extractNum)
         if (!row)
             row = tree->findItem(extractNum, TExtractSelectForm::ExtractRow);
         tree->setCurrentItem(row);
-        picker->close();
+        QTest::mouseClick(child<QPushButton>(*picker, "btnSelect"), Qt::LeftButton);
     });
 }
 

@@ -167,7 +167,8 @@ void TestContentFileEditor::captionAndRowsPerKind()
     TContentFile *file = addOwnItem(kind);
     const auto editor = openEditor(file);
     QVERIFY(editor);
-    QCOMPARE(editor->windowTitle(), QStringLiteral(" "));
+    // The title bar names the window as its caption does.
+    QCOMPARE(editor->windowTitle(), caption.simplified());
     QCOMPARE(shownText(*editor, "windowCaption"), caption);
     QCOMPARE(shownText(*editor, "uuid"), QStringLiteral("ID:\n%1").arg(file->uuidText()));
     QVERIFY(isShown(*editor, "fileType"));

@@ -226,7 +226,7 @@ void TestQuestionExtractCloud::teacherChoosesMediaThatAFreshLoginReads()
             onNextModal<TExtractSelectForm>([wanted](TExtractSelectForm *picker) {
                 auto *tree = child<TTreeWidget>(*picker, "fileTree");
                 tree->setCurrentItem(tree->findItem(wanted, TExtractSelectForm::FileRow));
-                picker->close();
+                QTest::mouseClick(child<QPushButton>(*picker, "btnSelect"), Qt::LeftButton);
             });
             if (usage == TMediaUsage::QuestionNotation)
                 onNextModal<TQuestionExtractOptions>([](TQuestionExtractOptions *dialog) {
