@@ -1,5 +1,6 @@
 #include "notation/io/musicxmlreader.h"
 
+#include "notation/io/notationvalues.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
@@ -163,7 +164,13 @@ QString TMusicXmlReader::read(TNotationScore *target)
     }
     if (!m_xml.hasError())
         finishScore();
-    score->finishLoad();
+    // A refused file is never padded out: its parts and bars may be what
+    // was refused.
+    if (!m_xml.hasError()) {
+        const QString error = score->finishLoad();
+        if (!error.isEmpty())
+            m_xml.raiseError(error);
+    }
     score = nullptr;
     return m_xml.errorText();
 }
@@ -229,6 +236,10 @@ void TMusicXmlReader::readScorePart()
     }
     if (partsById.contains(id)) {
         m_xml.raiseError(tr("Duplicate score-part id '%1'.").arg(id));
+        return;
+    }
+    if (score->partCount() >= notationMaxParts) {
+        m_xml.raiseError(tr("More than %1 parts in the score.").arg(notationMaxParts));
         return;
     }
     TNotationPart *part = score->addPart(-1);
@@ -409,6 +420,14 @@ void TMusicXmlReader::readMeasure()
                              .arg(number)
                              .arg(name.isEmpty() ? partId : name)
                              .arg(firstMeasureNumber));
+        return;
+    }
+    // Every part will get a measure for every bar: checked before any is made.
+    if (qint64(qMax(barIndex + 1, score->barCount())) * score->partCount() > notationMaxMeasures) {
+        m_xml.raiseError(tr("More than %1 measures in the score: %2 parts, measure %3.")
+                             .arg(notationMaxMeasures)
+                             .arg(score->partCount())
+                             .arg(number));
         return;
     }
     while (score->barCount() <= barIndex)
@@ -775,6 +794,10 @@ void TMusicXmlReader::addNote(const NoteValues &read)
     } else {
         if (values.duration < 1) {
             m_xml.raiseError(tr("Missing duration."));
+            return;
+        }
+        if (++eventCount > notationMaxEvents) {
+            m_xml.raiseError(tr("More than %1 notes in the score.").arg(notationMaxEvents));
             return;
         }
         if (values.dots > xrMaxDots) {
@@ -1232,6 +1255,10 @@ void TMusicXmlReader::readStaves()
     const int staves = m_xml.elementInt(1, xrMaxStaves);
     if (m_xml.hasError())
         return;
+    if (score->partCount() - staffCount + staves > notationMaxParts) {
+        m_xml.raiseError(tr("More than %1 parts in the score.").arg(notationMaxParts));
+        return;
+    }
     while (staffCount < staves) {
         const int last = firstStaffPart + staffCount - 1;
         TNotationPart *copy = score->part(last)->clone(true, false, true);

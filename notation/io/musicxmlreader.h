@@ -62,6 +62,8 @@ public:
     int staffCount = 1;
     int firstMeasureNumber = -1;
     int barIndex = 0;
+    // Notes and rests read, against the document's bound.
+    int eventCount = 0;
     TIntervalNameClass::Type staffInterval = TIntervalNameClass::intUnison;
     TDirectionClass::Type staffDirection = TDirectionClass::dirStationary;
     int position = 0;

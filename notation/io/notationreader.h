@@ -24,6 +24,8 @@ public:
 
     // The notation document's version (1 or 2), set by its top element.
     int version = 0;
+    // Events read so far, against the document's bound.
+    int eventCount = 0;
 };
 
 #endif // NOTATION_IO_NOTATIONREADER_H

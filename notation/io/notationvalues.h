@@ -27,6 +27,16 @@ constexpr int notationMaxPixels = 10000;
 // Irregular lengths and offsets in a bar: up to four whole notes.
 constexpr int notationMaxBarTicks = 4 * Music::NotationTicksPerWhole;
 constexpr int notationMaxChordRow = 9;
+// How much one document may hold, checked as it is read and before the
+// parts are padded to the bars: far above any lesson page, question or score
+// the program writes, and low enough that a small hostile file (a compressed
+// blob expands a thousandfold) cannot make the model fill gigabytes.
+constexpr int notationMaxParts = 64;
+constexpr int notationMaxBars = 1000;
+constexpr int notationMaxMeasures = 16000;
+constexpr int notationMaxEvents = 50000;
+// A voice's music string; one measure's voice needs a few hundred characters.
+constexpr int notationMaxMusicStringLength = 16 * 1024;
 // The stem-direction attributes of parts and measures, one per voice.
 constexpr int notationStemDirectionVoices = 4;
 

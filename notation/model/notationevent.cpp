@@ -304,6 +304,8 @@ QString TNotationEvent::pitchText() const
     return notesToMusicString(list, false);
 }
 
+bool TNotationEvent::storableDuration(int code) { return code >= 0 && code <= eventMaxDuration; }
+
 void TNotationEvent::setFromPlayNote(const TMidiPlayNote &playNote, int noteIndex)
 {
     rest = playNote.rest;

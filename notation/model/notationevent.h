@@ -28,6 +28,8 @@ public:
     enum BeamColour { NormalBeam = 0, PromptBeam = 1, DeletingBeam = 2, HighlightBeam = 3 };
     enum TupletMark { NoMark = 0, NumberBeside = 1, NumberCentred = 2, Bracket = 3 };
     static constexpr int beamLevels = 3;
+    // A duration code (or tuplet base) an event element can store.
+    static bool storableDuration(int code);
 
     // One level of one side of the event's beams.
     struct Beam

@@ -82,6 +82,8 @@ QString TNotationPart::read(INotationReader *reader, TNotationScore *score)
     while (error.isEmpty() && reader->readNextStartElement(child)) {
         if (child != QLatin1String("measure"))
             return tr("Unexpected part element name %1").arg(child);
+        if (measureCount() >= notationMaxBars)
+            return tr("More than %1 measures in a part").arg(notationMaxBars);
         auto *added = new TNotationMeasure;
         addMeasure(added);
         error = added->read(reader, score);

@@ -156,8 +156,9 @@ public:
     QString saveMusicXmlFile(const QString &path);
     // The end of every load, the MusicXML reader's too: bars and measures
     // in step, the defaults taken from the first bar and part, the
-    // anacrusis found; then the layout.
-    void finishLoad();
+    // anacrusis found; then the layout. Empty, else why the document holds
+    // more than a score may (nothing is then padded).
+    QString finishLoad();
     // Loads for a question's display; damaged data shows a whole note C.
     void loadForDisplay(const QByteArray &data);
 

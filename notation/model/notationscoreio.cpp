@@ -217,8 +217,7 @@ QString TNotationScore::readNotation(INotationReader *reader)
     }
     if (!error.isEmpty())
         return error;
-    finishLoad();
-    return QString();
+    return finishLoad();
 }
 
 QString TNotationScore::readNotationAttributes(INotationReader *reader)
@@ -339,6 +338,8 @@ QString TNotationScore::readBars(INotationReader *reader)
     while (reader->readNextStartElement(child)) {
         if (child != QLatin1String("bar"))
             return tr("Unexpected bars sub element name %1").arg(child);
+        if (barCount() >= notationMaxBars)
+            return tr("More than %1 bars in the notation").arg(notationMaxBars);
         const QString error = insertBar(-1)->read(reader);
         if (!error.isEmpty())
             return error;
@@ -351,12 +352,19 @@ QString TNotationScore::readParts(INotationReader *reader)
     if (partCount() > 0)
         return tr("More than one parts element encountered");
     QString child;
+    int measures = 0;
     while (reader->readNextStartElement(child)) {
         if (child != QLatin1String("part"))
             return tr("Unexpected parts sub element name %1").arg(child);
-        const QString error = addPart(-1)->read(reader, this);
+        if (partCount() >= notationMaxParts)
+            return tr("More than %1 parts in the notation").arg(notationMaxParts);
+        TNotationPart *added = addPart(-1);
+        const QString error = added->read(reader, this);
         if (!error.isEmpty())
             return error;
+        measures += added->measureCount();
+        if (measures > notationMaxMeasures)
+            return tr("More than %1 measures in the notation").arg(notationMaxMeasures);
     }
     return QString();
 }
@@ -375,11 +383,17 @@ QString TNotationScore::readPrompt(INotationReader *reader)
     return QString();
 }
 
-void TNotationScore::finishLoad()
+QString TNotationScore::finishLoad()
 {
-    int measures = 0;
+    int measures = barCount();
     for (int p = 0; p < partCount(); ++p)
         measures = qMax(measures, part(p)->measureCount());
+    // Every part gets a measure for every bar: the product is what is filled.
+    if (qint64(measures) * partCount() > notationMaxMeasures)
+        return tr("More than %1 measures in the notation: %2 parts of %3 bars")
+            .arg(notationMaxMeasures)
+            .arg(partCount())
+            .arg(measures);
     while (barCount() < measures)
         insertBar(-1);
     for (int p = 0; p < partCount(); ++p) {
@@ -422,6 +436,7 @@ void TNotationScore::finishLoad()
     relayout();
     updateBarChordTexts();
     createBarChordWidgets();
+    return QString();
 }
 
 void TNotationScore::writeNotation(INotationWriter *writer) const

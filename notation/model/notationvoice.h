@@ -161,8 +161,9 @@ private:
     void completeSecondaryLevels(const TNotationVoice &reference);
     bool splitTuplet(int start, int last, int &number);
     QString readAttribute(const QString &name, const QString &value);
-    // Empty when every note of the voice has an octave a document can hold.
-    QString checkNoteOctaves() const;
+    // Empty when every event of the voice has a length, and every note an
+    // octave, that a document can hold.
+    QString checkStorableEvents() const;
     // The no-fit warning box, shown only when the request names a parent.
     static void warnNoFit(const TNotationEditRequest &request, const QString &reason);
 };

@@ -72,10 +72,17 @@ QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
     }
     clearEvents();
     if (!midiplay.isEmpty()) {
+        if (midiplay.size() > notationMaxMusicStringLength)
+            return tr("Voice music string longer than %1 characters").arg(
+                notationMaxMusicStringLength);
         setMusicString(midiplay, stemDirection);
-        // A music string reaches below the octaves a note of the document
-        // can name; such a voice could be shown but never saved and read back.
-        const QString error = checkNoteOctaves();
+        reader->eventCount += count();
+        if (reader->eventCount > notationMaxEvents)
+            return tr("More than %1 events in the notation").arg(notationMaxEvents);
+        // A music string reaches octaves and lengths an event of the
+        // document cannot hold; such a voice could be shown but never saved
+        // and read back.
+        const QString error = checkStorableEvents();
         if (!error.isEmpty())
             return error;
     }
@@ -84,8 +91,11 @@ QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
     while (reader->readNextStartElement(child)) {
         if (child != eventElementName)
             return tr("Unexpected voice element name %1").arg(child);
-        if (index == count())
+        if (index == count()) {
+            if (++reader->eventCount > notationMaxEvents)
+                return tr("More than %1 events in the notation").arg(notationMaxEvents);
             addEvent(new TNotationEvent);
+        }
         TNotationEvent *current = event(index);
         const QString error = current->read(reader, score);
         if (!error.isEmpty())
@@ -105,10 +115,14 @@ QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
     return QString();
 }
 
-QString TNotationVoice::checkNoteOctaves() const
+QString TNotationVoice::checkStorableEvents() const
 {
     for (int e = 0; e < count(); ++e) {
         const TNotationEvent *current = event(e);
+        if (!TNotationEvent::storableDuration(current->duration))
+            return tr("Unexpected event duration %1").arg(current->duration);
+        if (current->tupletBase != -1 && !TNotationEvent::storableDuration(current->tupletBase))
+            return tr("Unexpected event tuplet-base %1").arg(current->tupletBase);
         for (int n = 0; n < current->noteCount(); ++n) {
             const int octave = current->note(n)->octave;
             if (current->note(n)->noteName != TNoteNameClass::nnNone

@@ -1,4 +1,5 @@
 #include "notation/io/musicxmlreader.h"
+#include "notation/io/notationvalues.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
@@ -9,6 +10,7 @@
 #include "support/notationelement.h"
 #include "support/notationnotes.h"
 #include "support/testregistry.h"
+#include "support/ziparchive.h"
 #include "theory/catalogues/notationpartcounter.h"
 #include "theory/duration.h"
 #include "theory/musicconstants.h"
@@ -50,6 +52,9 @@ private slots:
     void modes();
     void polyrhythmsHaveTwoParts();
     void entityExpansionIsBounded();
+    void scoreBounds_data();
+    void scoreBounds();
+    void refusedScoreIsNotPadded();
 };
 
 namespace {
@@ -758,6 +763,75 @@ void TestMusicXmlReader::entityExpansionIsBounded()
     xml += "]><score-partwise><work><work-title>&j;</work-title></work></score-partwise>";
     TNotationScore score;
     QVERIFY(!score.readMusicXmlData(xml, noKey).isEmpty());
+}
+
+// Parts (staves included) are counted as they are declared and the measures
+// every part will get before a bar is made: a small file cannot fill the
+// memory, plain or compressed.
+void TestMusicXmlReader::scoreBounds_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("staves");
+    QTest::addColumn<int>("measureNumber");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("64 parts of 250 measures") << 64 << 1 << 250 << QString();
+    QTest::newRow("65 parts") << 65 << 1 << 1 << "More than 64 parts in the score.";
+    QTest::newRow("7 parts of 10 staves") << 7 << 10 << 1 << "More than 64 parts in the score.";
+    QTest::newRow("100 parts of 10 staves to measure 1000")
+        << 100 << 10 << 1000 << "More than 64 parts in the score.";
+    QTest::newRow("20 parts to measure 1000")
+        << 20 << 1 << 1000 << "More than 16000 measures in the score: 20 parts, measure 1000.";
+    // Refused at the second part's last measure, before the third's staves.
+    QTest::newRow("3 parts of 10 staves to measure 1000")
+        << 3 << 10 << 1000 << "More than 16000 measures in the score: 21 parts, measure 1000.";
+}
+
+void TestMusicXmlReader::scoreBounds()
+{
+    QFETCH(int, parts);
+    QFETCH(int, staves);
+    QFETCH(int, measureNumber);
+    QFETCH(QString, error);
+    QString list;
+    QString body;
+    for (int p = 1; p <= parts; ++p) {
+        list += QStringLiteral("<score-part id=\"P%1\"/>").arg(p);
+        body += QStringLiteral("<part id=\"P%1\"><measure number=\"1\"><attributes>"
+                               "<staves>%2</staves></attributes></measure>"
+                               "<measure number=\"%3\"/></part>")
+                    .arg(p)
+                    .arg(staves)
+                    .arg(measureNumber);
+    }
+    const QByteArray xml = QStringLiteral("<score-partwise><part-list>%1</part-list>%2"
+                                          "</score-partwise>")
+                               .arg(list, body)
+                               .toUtf8();
+    for (const QByteArray &data : {xml, compressedMusicXml(xml)}) {
+        TNotationScore score;
+        QCOMPARE(firstLine(score.loadFromData(data)), error);
+        QVERIFY(score.partCount() <= notationMaxParts);
+        qint64 measures = 0;
+        for (int p = 0; p < score.partCount(); ++p)
+            measures += score.part(p)->measureCount();
+        QVERIFY(measures <= notationMaxMeasures);
+    }
+}
+
+// A file refused part-way keeps what was read and is not padded out: the
+// second part stays without measures.
+void TestMusicXmlReader::refusedScoreIsNotPadded()
+{
+    const QByteArray xml(
+        "<score-partwise><part-list><score-part id=\"A\"/><score-part id=\"B\"/></part-list>"
+        "<part id=\"A\"><measure number=\"1\"/><measure number=\"500\"/></part>"
+        "<part id=\"B\"><measure number=\"1\"><note><pitch><step>C</step><octave>4</octave>"
+        "</pitch></note></measure></part></score-partwise>");
+    TNotationScore score;
+    QCOMPARE(firstLine(score.readMusicXmlData(xml, noKey)), QStringLiteral("Missing duration."));
+    QCOMPARE(score.partCount(), 2);
+    QCOMPARE(score.part(0)->measureCount(), 500);
+    QCOMPARE(score.part(1)->measureCount(), 1);
 }
 
 KORVEL_TEST_MAIN(TestMusicXmlReader)

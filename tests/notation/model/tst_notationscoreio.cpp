@@ -1,5 +1,6 @@
 #include "notation/io/notationjsonreader.h"
 #include "notation/io/notationjsonwriter.h"
+#include "notation/io/notationvalues.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationkeysig.h"
@@ -122,6 +123,9 @@ private slots:
     void truncatedDocumentFailsWithItsPosition();
     void savesReportErrors();
     void hugeBlobRefusedAtOnce();
+    void documentBounds_data();
+    void documentBounds();
+    void eventBound();
     void largeIntegersRoundTripThroughJson();
     void textsXmlCannotCarry();
 };
@@ -345,6 +349,13 @@ void TestNotationScoreIo::refusals_data()
     row("music string below the first octave",
         document("", "<parts><part><measure><voice midiplay=\"O0 L4 C\"/></measure></part></parts>"),
         "Unexpected octave 0");
+    row("music string longer than a document's lengths",
+        document("", "<parts><part><measure><voice midiplay=\"X1L81CL3EF\"/></measure></part></parts>"),
+        "Unexpected event duration 81");
+    row("music string past its length",
+        document("", "<parts><part><measure><voice midiplay=\"" + QByteArray(16385, 'C')
+            + "\"/></measure></part></parts>"),
+        "Voice music string longer than 16384 characters");
     row("measure minimum past the range",
         document("", "<parts><part><measure minimum-above=\"10001\"/></part></parts>"),
         "Unexpected measure minimum-above 10001");
@@ -621,6 +632,72 @@ void TestNotationScoreIo::hugeBlobRefusedAtOnce()
     // The true length is accepted.
     QCOMPARE(TNotationScore::uncompressedData("KSML" + qCompress(QByteArray("<notation/>"))),
         QByteArray("<notation/>"));
+}
+
+// Parts and bars are counted as they are read, and their product before the
+// parts are padded to the bars: nothing past the bounds is ever made, so a
+// small file cannot fill the memory.
+void TestNotationScoreIo::documentBounds_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("measuresPerPart");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("64 parts of 250 bars") << 64 << 250 << 0 << QString();
+    QTest::newRow("1000 bars of 16 parts") << 16 << 1000 << 1 << QString();
+    QTest::newRow("65 parts") << 65 << 1 << 0 << "More than 64 parts in the notation";
+    QTest::newRow("1001 bars") << 1 << 1001 << 0 << "More than 1000 bars in the notation";
+    QTest::newRow("1400 x 1400") << 1400 << 1400 << 0 << "More than 1000 bars in the notation";
+    QTest::newRow("1001 measures in a part") << 1 << 0 << 1001 << "More than 1000 measures in a part";
+    QTest::newRow("40 parts of 1000 bars") << 40 << 1000 << 1
+        << "More than 16000 measures in the notation: 40 parts of 1000 bars";
+    QTest::newRow("40 parts of 1000 measures") << 40 << 0 << 1000
+        << "More than 16000 measures in the notation";
+}
+
+void TestNotationScoreIo::documentBounds()
+{
+    QFETCH(int, parts);
+    QFETCH(int, bars);
+    QFETCH(int, measuresPerPart);
+    QByteArray children;
+    if (bars > 0)
+        children += "<bars>" + QByteArray("<bar/>").repeated(bars) + "</bars>";
+    QByteArray part = "<part>" + QByteArray("<measure/>").repeated(measuresPerPart) + "</part>";
+    children += "<parts>" + part.repeated(parts) + "</parts>";
+    const QByteArray xml = document("", children.constData());
+    // The same document as the blob a library item stores: a few hundred
+    // bytes that expand to it.
+    const QByteArray blob = QByteArrayLiteral("KSML") + qCompress(xml);
+    QVERIFY(blob.size() < xml.size());
+    for (const QByteArray &data : {xml, blob}) {
+        TNotationScore score;
+        QTEST(score.loadFromData(data), "error");
+        QVERIFY(score.partCount() <= notationMaxParts);
+        QVERIFY(score.barCount() <= notationMaxBars);
+        qint64 measures = 0;
+        for (int p = 0; p < score.partCount(); ++p)
+            measures += score.part(p)->measureCount();
+        // The parts' measures are counted part by part: the refused part may
+        // have read its own bound.
+        QVERIFY(measures <= notationMaxMeasures + notationMaxBars);
+    }
+}
+
+// Events, from elements and from music strings, count against one bound.
+void TestNotationScoreIo::eventBound()
+{
+    const QByteArray voice = "<voice midiplay=\"" + QByteArray("C").repeated(10000) + "\"/>";
+    const QByteArray measure = "<measure>" + voice + "</measure>";
+    TNotationScore atBound;
+    QCOMPARE(atBound.loadFromData(document("",
+                 ("<parts><part>" + measure.repeated(5) + "</part></parts>").constData())),
+        QString());
+    const QByteArray over = "<parts><part>" + measure.repeated(5)
+        + "<measure><voice><event/></voice></measure></part></parts>";
+    TNotationScore past;
+    QCOMPARE(past.loadFromData(document("", over.constData())),
+        QStringLiteral("More than 50000 events in the notation"));
 }
 
 void TestNotationScoreIo::largeIntegersRoundTripThroughJson()
