@@ -22,6 +22,7 @@
 #include "drill/runners/singledrillrunner.h"
 #include "drill/runners/testrunner.h"
 #include "notation/layout/notationfonts.h"
+#include "sound/alsa/alsasoundsystems.h"
 #include "sound/audioactivationcharm.h"
 #include "sound/audiosystem.h"
 #include "student/lessonviewermodal.h"
@@ -109,9 +110,16 @@ void installKorvelMainHooks()
     TProgramInfoHook::install(programInfo);
 }
 
+// The sound interfaces make the ALSA wave and MIDI systems.
+void installSoundBackEnds()
+{
+    TAlsaSoundSystems::install();
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installKorvelMainHooks)
+Q_COREAPP_STARTUP_FUNCTION(installSoundBackEnds)
 
 TKorvelMain::TKorvelMain(int identity)
     : QMainWindow(nullptr)

@@ -198,6 +198,8 @@ void TSetupWizard::retranslateUi()
     m_grpBoxLanguage->setTitle(setupWizardFormText("Language"));
     m_grpTerminology->setTitle(setupWizardFormText("Terminology"));
     m_pageSound->setTitle(setupWizardFormText("Sound Settings"));
+    // The form's own text; setTextsInCode, always called after, puts the
+    // instructions in code there.
     m_soundInstructions->setText(setupWizardFormText("instructions placeholder"));
     m_pageUser->setTitle(setupWizardFormText("User Account"));
     m_userInstructions->setText(setupWizardFormText("instructions"));

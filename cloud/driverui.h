@@ -1,7 +1,10 @@
 #ifndef CLOUD_DRIVERUI_H
 #define CLOUD_DRIVERUI_H
 
+#include <QMetaObject>
 #include <QString>
+
+#include <functional>
 
 class QObject;
 
@@ -20,9 +23,13 @@ public:
 
     // The shared progress window of long work; null while none exists.
     virtual QObject *sharedProgressForm() const = 0;
-    // Whether that window shows a Cancel button; its cancelled() signal
-    // then reaches the driver.
+    // Whether that window shows a Cancel button, whose click then reaches
+    // the driver through connectCancel.
     virtual bool offersCancel(const QObject *form) const = 0;
+    // Calls cancelled in receiver's thread whenever the form's Cancel is
+    // clicked, while both live; an invalid connection for another form.
+    virtual QMetaObject::Connection connectCancel(QObject *form, QObject *receiver,
+                                                  const std::function<void()> &cancelled) const = 0;
     // The driver's own window: no parent, the message, no Cancel button,
     // the cloud animation. The driver owns it.
     virtual QObject *createProgressForm(const QString &message) const = 0;

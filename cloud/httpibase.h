@@ -175,6 +175,8 @@ private:
     QNetworkAccessManager m_network;
     QPointer<QObject> m_progressForm;
     QPointer<QObject> m_sharedProgressForm;
+    // The shared form's Cancel to networkCancelled.
+    QMetaObject::Connection m_cancelConnection;
     QPointer<QNetworkReply> m_reply;
 
 protected:

@@ -157,13 +157,10 @@ QEventLoop::ProcessEventsFlags Driver::prepareWait()
     QObject *shared = ui ? ui->sharedProgressForm() : nullptr;
     if (shared && ui->offersCancel(shared)) {
         if (m_sharedProgressForm != shared) {
-            if (m_sharedProgressForm)
-                disconnect(m_sharedProgressForm, SIGNAL(cancelled()), this,
-                           SLOT(networkCancelled()));
+            disconnect(m_cancelConnection);
             m_sharedProgressForm = shared;
+            m_cancelConnection = ui->connectCancel(shared, this, [this] { networkCancelled(); });
         }
-        connect(shared, SIGNAL(cancelled()), this, SLOT(networkCancelled()),
-                Qt::UniqueConnection);
         return QEventLoop::AllEvents;
     }
     if (ui && !shared && isMainThread()) {

@@ -35,6 +35,11 @@ void TKorvelShowForm::setNoAdjustSize()
     setProperty("no-adjust-size", true);
 }
 
+TKorvelShowForm::ShowPlacement TKorvelShowForm::showPlacement() const
+{
+    return property("no-adjust-size").toBool() ? ShowPlacement::Never : ShowPlacement::EveryShow;
+}
+
 void TKorvelShowForm::followMinimised(bool minimised)
 {
     if (minimised) {
@@ -74,12 +79,10 @@ bool TKorvelShowForm::event(QEvent *event)
 {
     if (event->type() == QEvent::Show) {
         ++m_showCount;
-        if (inherits("TLessonViewer")) {
-            if (m_showCount == 1)
-                placeOverParent();
-        } else if (!inherits("TfrmNotePalette") && !property("no-adjust-size").toBool()) {
+        const ShowPlacement placement = showPlacement();
+        if (placement == ShowPlacement::EveryShow
+            || (placement == ShowPlacement::FirstShow && m_showCount == 1))
             placeOverParent();
-        }
     }
     const bool answer = QFrame::event(event);
     if (event->type() == QEvent::Polish)

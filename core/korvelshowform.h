@@ -52,6 +52,12 @@ protected:
 
     virtual void retranslate() = 0;
 
+    // When a show places the form over its parent window: on every show
+    // unless the form has the property "no-adjust-size", on the first show
+    // alone, or never (a form that places itself).
+    enum class ShowPlacement { EveryShow, FirstShow, Never };
+    virtual ShowPlacement showPlacement() const;
+
 private:
     void placeOverParent();
 

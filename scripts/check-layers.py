@@ -8,19 +8,35 @@ An include of a folder the table does not list, or a source file outside
 every listed folder, is an error too, so a new folder needs a row first.
 Every folder directly under topics/ is a family of topics, and a family never
 includes another family, whatever their layers.
+The same holds for the ties an include does not show: inherits("TFoo") of a
+class that only a header the file may not include declares, and a string
+connection, SIGNAL(name(...)) or SLOT(name(...)), of a member that only such
+headers declare. Names the project's headers do not declare pass, and so do
+names Qt's headers declare as well (QAction's triggered(), say), since the
+text alone does not tell whose member a string names.
 
 Usage: check-layers.py [--root DIR]    check the tree (default: the project)
-       check-layers.py --self-test     show that forbidden includes fail
+       check-layers.py --self-test     show that forbidden includes and ties fail
 """
 
 import argparse
+import functools
 import pathlib
 import re
+import subprocess
 import sys
 import tempfile
 
 TABLE_HEADING = "## Layers"
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)
+INHERITS = re.compile(r'\binherits\(\s*"(\w+)"\s*\)')
+STRING_MEMBER = re.compile(r"\b(SIGNAL|SLOT)\(\s*(\w+)\s*\(")
+# A class definition (not a forward declaration) and the name it defines.
+CLASS_DEFINITION = re.compile(r"^[ \t]*class[ \t]+(?:[A-Z_]+_EXPORT[ \t]+)?(\w+)\b[^;\n]*$",
+                              re.MULTILINE)
+# A member function declaration: a return type, then the name and its "(".
+MEMBER_DECLARATION = re.compile(r"^[ \t]*(?:(?:virtual|static|Q_INVOKABLE)[ \t]+)*"
+                                r"[\w:<>]+[ \t*&]+(\w+)[ \t]*\(", re.MULTILINE)
 SOURCE_SUFFIXES = {".h", ".cpp"}
 # The folders whose sub-folders are families that never include each other.
 FAMILY_ROOTS = {"topics"}
@@ -64,23 +80,85 @@ def family_of(path):
     return None
 
 
+def may_use(relative, own, target, layers):
+    """Whether the file relative (in the folder own) may include target."""
+    other = folder_of(target, layers)
+    if other is None or layers[other] > layers[own]:
+        return False
+    own_family = family_of(relative)
+    return not own_family or family_of(target) in (None, own_family)
+
+
+@functools.lru_cache(maxsize=None)
+def qt_names():
+    """Every class and member name Qt's headers declare (empty without qmake)."""
+    try:
+        folder = subprocess.run(["qmake", "-query", "QT_INSTALL_HEADERS"], check=True,
+                                capture_output=True, text=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return frozenset()
+    names = set()
+    for header in pathlib.Path(folder).glob("Qt*/q*.h"):
+        text = header.read_text(encoding="utf-8", errors="replace")
+        names.update(re.findall(r"\b(\w+)[ \t]*\(", text))
+        names.update(match.group(1) for match in CLASS_DEFINITION.finditer(text))
+    return frozenset(names)
+
+
+class Declarations:
+    """The project's headers, asked which of them declare a class or a member."""
+
+    def __init__(self, sources):
+        self.classes = {}
+        self.members = {}
+        for header, text in sources.items():
+            if header.endswith(".h"):
+                for match in CLASS_DEFINITION.finditer(text):
+                    self.classes.setdefault(match.group(1), set()).add(header)
+                for match in MEMBER_DECLARATION.finditer(text):
+                    self.members.setdefault(match.group(1), set()).add(header)
+
+    def of_class(self, name):
+        return self.classes.get(name, set())
+
+    def of_member(self, name):
+        return self.members.get(name, set())
+
+
+def hidden_tie_errors(relative, own, text, layers, declarations):
+    """inherits() and string connections that reach only headers above."""
+    errors = []
+    ties = [(m, m.group(1), f'inherits("{m.group(1)}")', declarations.of_class(m.group(1)))
+            for m in INHERITS.finditer(text)]
+    ties += [(m, m.group(2), f"{m.group(1)}({m.group(2)}(...))",
+              declarations.of_member(m.group(2))) for m in STRING_MEMBER.finditer(text)]
+    for match, name, tie, headers in sorted(ties, key=lambda tie: tie[0].start()):
+        if (headers and not any(may_use(relative, own, header, layers) for header in headers)
+                and name not in qt_names()):
+            line = text.count("\n", 0, match.start()) + 1
+            errors.append(f"{relative}:{line}: {own}/ (layer {layers[own]}) names {tie}, "
+                          f"declared only in {', '.join(sorted(headers))}")
+    return errors
+
+
 def find_errors(root):
-    """Every include against the table, and every file outside it."""
+    """Every include and hidden tie against the table, and every file outside it."""
     root = pathlib.Path(root)
     layers = read_layers(root / "README.md")
     areas = {folder.split("/")[0] for folder in layers}
-    errors = []
+    sources = {}
     for path in sorted(root.rglob("*")):
         relative = path.relative_to(root).as_posix()
-        top = relative.split("/")[0]
-        if path.suffix not in SOURCE_SUFFIXES or top not in areas:
-            continue
+        if path.suffix in SOURCE_SUFFIXES and relative.split("/")[0] in areas:
+            sources[relative] = path.read_text(encoding="utf-8", errors="replace")
+    declarations = Declarations(sources)
+    errors = []
+    for relative, text in sources.items():
         own = folder_of(relative, layers)
         if own is None:
             errors.append(f"{relative}: its folder has no row in the layer table")
             continue
         own_family = family_of(relative)
-        text = path.read_text(encoding="utf-8", errors="replace")
         for match in INCLUDE.finditer(text):
             target = match.group(1)
             if target.split("/")[0] not in areas:
@@ -96,6 +174,7 @@ def find_errors(root):
             elif own_family and family_of(target) not in (None, own_family):
                 errors.append(f"{relative}:{line}: the family {own_family}/ "
                               f"includes {target} of the family {family_of(target)}/")
+        errors += hidden_tie_errors(relative, own, text, layers, declarations)
     return errors
 
 
@@ -108,24 +187,49 @@ def check(root):
 
 def self_test():
     """Checks a small tree that keeps the table, then the tree with each
-    forbidden include planted on its own."""
+    forbidden include or hidden tie planted on its own."""
     readme = ("## Layers\n\n| layer | folders | why |\n|---|---|---|\n"
               "| 1 | `core/base/` | bottom |\n| 2 | `student/`, `topics/` | screens |\n"
               "| 3 | `student/pages/` | pages |\n")
     files = {
         "README.md": readme,
-        "core/base/value.h": "#pragma once\n",
-        "student/form.h": '#include "core/base/value.h"\n',
-        "topics/intervals/drill.h": '#include "student/form.h"\n',
+        "core/base/value.h": "#pragma once\nclass TValue\n{\npublic:\n    void valueRead();\n};\n",
+        "student/form.h": '#include "core/base/value.h"\nclass TForm : public QWidget\n{\n'
+                          "public slots:\n    void formShown();\n};\n",
+        "student/form.cpp": '#include "student/form.h"\nbool isForm(QObject *o) '
+                            '{ return o->inherits("TForm") && o->inherits("QWidget"); }\n'
+                            'void tie(QObject *o) { connect(o, SIGNAL(destroyed()), o, '
+                            'SLOT(valueRead())); }\n',
+        "topics/intervals/drill.h": '#include "student/form.h"\nclass TIntervalDrill\n{\n'
+                                    "signals:\n    void intervalAsked(int code);\n};\n",
         "topics/intervals/drill.cpp": '#include "topics/intervals/drill.h"\n',
         "topics/chords/drill.h": '#include "core/base/value.h"\n',
-        "student/pages/page.cpp": '#include "student/form.h"\n#include "topics/chords/drill.h"\n',
+        "student/pages/page.h": "class TPage : public TForm\n{\npublic slots:\n"
+                                "    void pageOpened(int index);\n};\n",
+        "student/pages/page.cpp": '#include "student/form.h"\n#include "topics/chords/drill.h"\n'
+                                  'void open(QObject *o) { o->inherits("TPage"); '
+                                  'connect(o, SIGNAL(pageOpened(int)), o, SLOT(formShown())); }\n',
     }
     planted = {
-        "an include of a higher layer": ("core/base/value.cpp", "student/form.h"),
-        "an include of student/pages/ in student/": ("student/form.cpp", "student/pages/page.h"),
+        "an include of a higher layer": ("core/base/value.cpp", '#include "student/form.h"'),
+        "an include of student/pages/ in student/": ("student/list.cpp",
+                                                     '#include "student/pages/page.h"'),
         "an include of another family under topics/": ("topics/chords/drill.cpp",
-                                                       "topics/intervals/drill.h"),
+                                                       '#include "topics/intervals/drill.h"'),
+        "inherits() of a class of a higher layer": ("core/base/value.cpp",
+                                                    'bool f(QObject *o) { return o->inherits("TForm"); }'),
+        "inherits() of a class of another family": ("topics/chords/drill.cpp",
+                                                    'bool f(QObject *o) '
+                                                    '{ return o->inherits("TIntervalDrill"); }'),
+        "a string slot of a higher layer": ("student/list.cpp",
+                                            "void f(QObject *a, QObject *b) { QObject::connect("
+                                            "a, SIGNAL(destroyed()), b, SLOT(pageOpened(int))); }"),
+        "a string signal of a higher layer": ("core/base/value.cpp",
+                                              "void f(QObject *a) { QObject::connect(a, "
+                                              "SIGNAL(formShown()), a, SLOT(deleteLater())); }"),
+        "a string signal of another family": ("topics/chords/drill.cpp",
+                                              "void f(QObject *a) { QObject::connect(a, "
+                                              "SIGNAL(intervalAsked(int)), a, SLOT(update())); }"),
     }
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work)
@@ -135,9 +239,9 @@ def self_test():
         if not check(root):
             print("self-test: a tree that keeps the table was refused")
             return False
-        for kind, (name, target) in planted.items():
+        for kind, (name, line) in planted.items():
             path = root / name
-            path.write_text(f'\n#include "{target}"\n', encoding="utf-8")
+            path.write_text(f"\n{line}\n", encoding="utf-8")
             print(f"self-test: expecting one error for {kind}:")
             errors = find_errors(root)
             for error in errors:

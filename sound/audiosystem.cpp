@@ -11,6 +11,7 @@
 #include "sound/audio/waveoutput.h"
 #include "sound/audio/waverecorder.h"
 #include "sound/audio/wavesystem.h"
+#include "sound/conversionprogress.h"
 #include "sound/media/mediasource.h"
 #include "sound/media/pcmsource.h"
 #include "sound/mediasourcefactory.h"
@@ -150,12 +151,16 @@ bool TAudioSystem::convertMedia(TTaskResult &result, TContentFile *file, QIODevi
                 extract->readMediaInfo(source);
         }
         if (out) {
-            std::unique_ptr<QObject> progress;
+            std::unique_ptr<TConversionProgress> progress;
             if (g_conversionProgressMaker)
                 progress = g_conversionProgressMaker(parent, tr("Converting media"));
-            if (progress)
-                connect(source, SIGNAL(encodingProgress(int)), progress.get(),
-                        SLOT(setProgressPercent(int)));
+            // The source reports from the pool's thread; the relay, on this
+            // one, passes the percentages on and goes before the progress,
+            // taking any still queued with it.
+            QObject relay;
+            if (TConversionProgress *shown = progress.get())
+                connect(source, &TMediaSource::encodingProgress, &relay,
+                        [shown](int percent) { shown->setProgressPercent(percent); });
             encodeOnPool(source, out, result);
         }
     }
@@ -244,21 +249,18 @@ QString TAudioSystem::loadContentExtract(const TContentExtract &extract, QWidget
     TTaskResult result;
     QByteArray data;
     {
-        std::unique_ptr<QObject> progress;
+        std::unique_ptr<TConversionProgress> progress;
         if (g_conversionProgressMaker)
             progress = g_conversionProgressMaker(parent, tr("Fetching media"));
-        QMetaObject::Connection relay;
-        if (progress && contentFileStore()) {
-            QObject *receiver = progress.get();
-            relay = connect(contentFileStore(), &TContentFileStore::transferProgress, receiver,
-                            [receiver](qlonglong done, qlonglong total) {
-                                QMetaObject::invokeMethod(receiver, "setProgressValueMaximum",
-                                                          Q_ARG(int, int(done)),
-                                                          Q_ARG(int, int(total)));
-                            });
-        }
+        // Ends, with its connection, before the progress does.
+        QObject relay;
+        TConversionProgress *shown = progress.get();
+        if (shown && contentFileStore())
+            connect(contentFileStore(), &TContentFileStore::transferProgress, &relay,
+                    [shown](qlonglong done, qlonglong total) {
+                        shown->setProgressValueMaximum(int(done), int(total));
+                    });
         data = extract.fileData(result);
-        disconnect(relay);
     }
     if (result.isOk() && loadSoundData(result, data)) {
         m_mediaSource->setPositions(extract.START_POS, extract.END_POS);

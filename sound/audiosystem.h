@@ -21,6 +21,7 @@ class QIODevice;
 class QWidget;
 class TContentExtract;
 class TContentFile;
+class TConversionProgress;
 class TTaskResult;
 
 // The one object through which the program reaches sound: it owns the MIDI
@@ -36,12 +37,10 @@ public:
     // Created on first use; lives until the process ends.
     static TAudioSystem *instance();
 
-    // The screens install the progress a conversion or a fetch shows: an
-    // object with the slots setProgressPercent(int) and
-    // setProgressValueMaximum(int, int), shown while it lives. While none
-    // is installed nothing shows progress.
-    using ConversionProgressMaker = std::unique_ptr<QObject> (*)(QWidget *parent,
-                                                               const QString &message);
+    // The screens install the progress a conversion or a fetch shows.
+    // While none is installed nothing shows progress.
+    using ConversionProgressMaker = std::unique_ptr<TConversionProgress> (*)(
+        QWidget *parent, const QString &message);
     static void installConversionProgress(ConversionProgressMaker maker);
 
     // Opens the media data on in, records its media information in the

@@ -40,6 +40,15 @@ bool TCloudDriverUi::offersCancel(const QObject *form) const
     return progress && progress->noCancel() == 0;
 }
 
+QMetaObject::Connection TCloudDriverUi::connectCancel(QObject *form, QObject *receiver,
+                                                      const std::function<void()> &cancelled) const
+{
+    auto *progress = qobject_cast<TProgressForm *>(form);
+    if (!progress)
+        return {};
+    return QObject::connect(progress, &TProgressForm::cancelled, receiver, cancelled);
+}
+
 QObject *TCloudDriverUi::createProgressForm(const QString &message) const
 {
     if (!cloudDriverHasWidgets())

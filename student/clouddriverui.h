@@ -11,6 +11,8 @@ class TCloudDriverUi : public THttpIBase::DriverUi
 public:
     QObject *sharedProgressForm() const override;
     bool offersCancel(const QObject *form) const override;
+    QMetaObject::Connection connectCancel(QObject *form, QObject *receiver,
+                                          const std::function<void()> &cancelled) const override;
     QObject *createProgressForm(const QString &message) const override;
     void rearm(QObject *form) const override;
     void show(QObject *form) const override;

@@ -206,3 +206,8 @@ void TLessonViewer::on_comboLessons_currentIndexChanged(int index)
     TAudioSystem::instance()->stopAll();
     emit selectLesson(index);
 }
+
+TKorvelShowForm::ShowPlacement TLessonViewer::showPlacement() const
+{
+    return ShowPlacement::FirstShow;
+}

@@ -56,6 +56,9 @@ signals:
     void selectLesson(int index);
 
 protected:
+    // Placed over its parent on the first show; later shows keep where
+    // the user moved it.
+    ShowPlacement showPlacement() const override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -3,6 +3,7 @@
 #include "core/longtaskprogress.h"
 #include "core/messageroutines.h"
 #include "sound/audiosystem.h"
+#include "sound/conversionprogress.h"
 #include "student/progressform.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,27 @@ void installSharedProgressHider()
 }
 
 // Media conversions show the shared window at once, busy.
-std::unique_ptr<QObject> conversionProgress(QWidget *parent, const QString &message)
+class LongTaskConversionProgress : public TConversionProgress
 {
-    return std::make_unique<TLongRunningTask>(true, parent, message, true, 0, 0);
+public:
+    LongTaskConversionProgress(QWidget *parent, const QString &message)
+        : m_task(true, parent, message, true, 0, 0)
+    {
+    }
+
+    void setProgressPercent(int percent) override { m_task.setProgressPercent(percent); }
+    void setProgressValueMaximum(int value, int maximum) override
+    {
+        m_task.setProgressValueMaximum(value, maximum);
+    }
+
+private:
+    TLongRunningTask m_task;
+};
+
+std::unique_ptr<TConversionProgress> conversionProgress(QWidget *parent, const QString &message)
+{
+    return std::make_unique<LongTaskConversionProgress>(parent, message);
 }
 
 void installMediaConversionProgress()

@@ -647,10 +647,9 @@ void TResultPageMobile::showMessagePage(const QString &text, Qt::Alignment align
 
 // ---- One-score page ----
 
-void TResultPageMobile::showOneScorePage(int timeSig, int unused, const QString &beatGrouping,
+void TResultPageMobile::showOneScorePage(int timeSig, int, const QString &beatGrouping,
                                          const QString &beamGrouping)
 {
-    Q_UNUSED(unused)
     makeCurrent(m_pageOneScore, true);
     m_scoreOneMessage->setText(m_drill ? m_drill->assessmentText : QString());
     TNotation *score = m_scoreOne;

@@ -67,8 +67,9 @@ public:
     // The one-score page, its score reset for a result: single-line
     // justification, centred systems, no minimum room above and below, and
     // the given time signature and beat and beam groupings for the bars
-    // added later. The drill's message is shown above the score.
-    void showOneScorePage(int timeSig, int unused, const QString &beatGrouping,
+    // added later. The drill's message is shown above the score. The
+    // second number is not read.
+    void showOneScorePage(int timeSig, int, const QString &beatGrouping,
                           const QString &beamGrouping);
     // A part of the given clef, key and staff lines appended to the score,
     // voice 0 filled from the notes (bars added as they fill), named with

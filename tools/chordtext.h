@@ -6,6 +6,8 @@
 // note name (the root) and a quality: none (major), m, 7, m7, maj7, 6, m6,
 // dim, dim7 or m7b5.
 
+#include "theory/musicconstants.h"
+
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -33,9 +35,8 @@ inline int noteNameOffset(const QString &text, int &used)
 // The pitch class 0..11 of the name; -1 for none.
 inline int noteNamePitchClass(const QString &text, int &used)
 {
-    constexpr int semitonesPerOctave = 12;
     const int offset = noteNameOffset(text, used);
-    return offset == INT_MIN ? -1 : (offset + semitonesPerOctave) % semitonesPerOctave;
+    return offset == INT_MIN ? -1 : (offset + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
 }
 
 // The root's pitch class and the chord's intervals above it, from root

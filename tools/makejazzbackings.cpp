@@ -29,6 +29,8 @@
 
 #include "chordtext.h"
 #include "listingtool.h"
+#include "theory/midifile/midiconstants.h"
+#include "theory/musicconstants.h"
 
 #include <QDir>
 #include <QMap>
@@ -44,8 +46,6 @@ namespace {
 
 constexpr int kDivision = 480;
 constexpr int kBeatsPerBar = 4;
-constexpr int kMicrosecondsPerMinute = 60000000;
-constexpr int kSemitonesPerOctave = 12;
 constexpr int kBassChannel = 2;
 constexpr int kPianoChannel = 3;
 constexpr int kDrumChannel = 10;
@@ -94,7 +94,7 @@ const QMap<QString, QVector<int>> &qualities()
 
 int mod12(int value)
 {
-    return ((value % kSemitonesPerOctave) + kSemitonesPerOctave) % kSemitonesPerOctave;
+    return ((value % Music::SemitonesPerOctave) + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
 }
 
 bool parseChord(const QString &field, Chord &chord)
@@ -176,8 +176,8 @@ QVector<int> pianoVoicing(const Chord &chord)
     QVector<int> notes;
     for (const int interval : chord.intervals) {
         int pitch = pitchAbove(chord.root + interval, kPianoFloor);
-        if (interval > kSemitonesPerOctave && pitch < kPianoFloor + 7)
-            pitch += kSemitonesPerOctave;
+        if (interval > Music::SemitonesPerOctave && pitch < kPianoFloor + 7)
+            pitch += Music::SemitonesPerOctave;
         notes.append(pitch);
     }
     std::sort(notes.begin(), notes.end());
@@ -358,7 +358,7 @@ bool BackingWriter::write(const QString &fileName, int tempo, bool withTwoBeat,
     QString listing;
     QTextStream out(&listing);
     out << "format 1\ndivision " << kDivision << "\n";
-    out << "track\n0 tempo " << kMicrosecondsPerMinute / tempo << "\n0 timesig 4/4\n";
+    out << "track\n0 tempo " << Midi::MicrosecondsPerMinute / tempo << "\n0 timesig 4/4\n";
     if (withTwoBeat) {
         out << "track\n0 program " << kBassChannel << ' ' << kBassProgram << "\n";
         writeTwoBeatBass(out, chords);

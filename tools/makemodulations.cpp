@@ -22,6 +22,8 @@
 
 #include "listingtool.h"
 #include "chordtext.h"
+#include "theory/midifile/midiconstants.h"
+#include "theory/musicconstants.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,8 +42,6 @@
 namespace {
 
 constexpr int kDivision = 480;
-constexpr int kSemitonesPerOctave = 12;
-constexpr int kMicrosecondsPerMinute = 60000000;
 constexpr int kPiano = 1;
 constexpr int kSopranoChannel = 1;
 constexpr int kBassChannel = 2;
@@ -88,7 +88,7 @@ struct Chord
     // -1 for none.
     int toneOf(int key) const
     {
-        const int interval = ((key - root) % kSemitonesPerOctave + kSemitonesPerOctave) % kSemitonesPerOctave;
+        const int interval = ((key - root) % Music::SemitonesPerOctave + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
         return int(intervals.indexOf(interval));
     }
 };
@@ -130,8 +130,8 @@ bool parseChord(const QString &text, Chord &chord)
     const int octave = parts.last().mid(used).toInt(&number);
     if (bassOffset == INT_MIN || !number)
         return false;
-    chord.bass = (octave + 1) * kSemitonesPerOctave + bassOffset;
-    return chord.toneOf(chord.bass) >= 0 && chord.bass >= kLowestBass + kSemitonesPerOctave;
+    chord.bass = (octave + 1) * Music::SemitonesPerOctave + bassOffset;
+    return chord.toneOf(chord.bass) >= 0 && chord.bass >= kLowestBass + Music::SemitonesPerOctave;
 }
 
 // Every placing of the upper voices over the chord's bass that keeps the
@@ -141,10 +141,10 @@ QVector<Voicing> voicingsOf(const Chord &chord)
     QVector<Voicing> out;
     for (int s = kLowest[0]; s <= kHighest[0]; ++s) {
         for (int a = kLowest[1]; a <= kHighest[1] && a < s; ++a) {
-            if (s - a > kSemitonesPerOctave)
+            if (s - a > Music::SemitonesPerOctave)
                 continue;
             for (int t = kLowest[2]; t <= kHighest[2] && t < a; ++t) {
-                if (a - t > kSemitonesPerOctave || t <= chord.bass)
+                if (a - t > Music::SemitonesPerOctave || t <= chord.bass)
                     continue;
                 const Voicing voicing{s, a, t};
                 std::array<int, 4> count{};
@@ -192,7 +192,7 @@ int ownCost(const Chord &chord, const Voicing &voicing, bool last)
 
 bool perfect(int lower, int upper)
 {
-    const int interval = (upper - lower) % kSemitonesPerOctave;
+    const int interval = (upper - lower) % Music::SemitonesPerOctave;
     return interval == 0 || interval == kDominantAbove;
 }
 
@@ -206,8 +206,8 @@ int moveCost(const Chord &from, const Voicing &a, const Chord &to, const Voicing
         for (size_t lower = upper + 1; lower < first.size(); ++lower) {
             const bool moved = first[upper] != second[upper] || first[lower] != second[lower];
             if (moved && perfect(first[lower], first[upper]) && perfect(second[lower], second[upper])
-                && (first[upper] - first[lower]) % kSemitonesPerOctave
-                       == (second[upper] - second[lower]) % kSemitonesPerOctave)
+                && (first[upper] - first[lower]) % Music::SemitonesPerOctave
+                       == (second[upper] - second[lower]) % Music::SemitonesPerOctave)
                 return kForbidden;
         }
     }
@@ -220,7 +220,7 @@ int moveCost(const Chord &from, const Voicing &a, const Chord &to, const Voicing
         cost += kSopranoRepeat;
     // A dominant's third rises to the next root a fourth above, its seventh
     // falls by step.
-    const bool resolving = (to.root - from.root + kSemitonesPerOctave) % kSemitonesPerOctave == 5;
+    const bool resolving = (to.root - from.root + Music::SemitonesPerOctave) % Music::SemitonesPerOctave == 5;
     for (int v = 0; v < kVoices; ++v) {
         const int tone = from.toneOf(a[size_t(v)]);
         const int step = b[size_t(v)] - a[size_t(v)];
@@ -355,8 +355,8 @@ bool ModulationWriter::readProgression(const QStringList &fields)
     const Chord &dominant = chords.at(chords.size() - 2);
     const bool tonicTriad = tonic.root == m_targetTonic && !tonic.seventh() && tonic.majorThird() == m_targetMajor
         && tonic.toneOf(tonic.bass) == 0;
-    const bool dominantBass = dominant.bass % kSemitonesPerOctave == (m_targetTonic + kDominantAbove) % kSemitonesPerOctave
-        && dominant.root == dominant.bass % kSemitonesPerOctave && dominant.majorThird();
+    const bool dominantBass = dominant.bass % Music::SemitonesPerOctave == (m_targetTonic + kDominantAbove) % Music::SemitonesPerOctave
+        && dominant.root == dominant.bass % Music::SemitonesPerOctave && dominant.majorThird();
     if (!tonicTriad || !dominantBass)
         return fail(QStringLiteral("a progression ends with a perfect cadence in the target key"));
     const QVector<Voicing> voices = voiceProgression(chords);
@@ -405,15 +405,15 @@ bool ModulationWriter::writeRecording(const QVector<Chord> &chords, const QVecto
     out << "# modulation " << m_id << " recording " << file << "\n"
         << "format 1\ndivision " << kDivision << "\ntrack\n"
         << "0 timesig " << metre.timeSig << "\n"
-        << "0 tempo " << kMicrosecondsPerMinute / tempo << "\n";
+        << "0 tempo " << Midi::MicrosecondsPerMinute / tempo << "\n";
     out << "track\n0 program " << kSopranoChannel << ' ' << kPiano << "\n";
     for (int i = 0; i < chords.size(); ++i)
         out << starts[i] << " note " << kSopranoChannel << ' ' << voices[i][0] << ' ' << kSopranoVelocity << ' '
             << lengths[i] << "\n";
     out << "track\n0 program " << kBassChannel << ' ' << kPiano << "\n";
     for (int i = 0; i < chords.size(); ++i) {
-        const int bass = texture == LowBass && chords[i].bass - kSemitonesPerOctave >= kLowestBass
-            ? chords[i].bass - kSemitonesPerOctave
+        const int bass = texture == LowBass && chords[i].bass - Music::SemitonesPerOctave >= kLowestBass
+            ? chords[i].bass - Music::SemitonesPerOctave
             : chords[i].bass;
         out << starts[i] << " note " << kBassChannel << ' ' << bass << ' ' << kBassVelocity << ' ' << lengths[i]
             << "\n";

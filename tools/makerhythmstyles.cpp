@@ -28,6 +28,8 @@
 
 #include "listingtool.h"
 #include "chordtext.h"
+#include "theory/midifile/midiconstants.h"
+#include "theory/musicconstants.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,10 +47,8 @@ constexpr int kDivision = 480;
 constexpr int kDrumChannel = 10;
 constexpr int kMaxDataByte = 127;
 constexpr int kAccent = 25;
-constexpr int kMicrosecondsPerMinute = 60000000;
 constexpr int kBassRegister = 36; // C2
 constexpr int kCompRegister = 55; // G3: chords sit from here up
-constexpr int kSemitonesPerOctave = 12;
 constexpr int kDefaultSeventh = 10;
 constexpr int kMajorSixth = 9;
 constexpr int kFifthBelow = -5;
@@ -189,7 +189,7 @@ bool StyleWriter::readPart(const QStringList &fields)
 int rootPitch(const Chord &chord, int registerBase)
 {
     constexpr int highestRootAbove = 7;
-    return registerBase + chord.root - (chord.root > highestRootAbove ? kSemitonesPerOctave : 0);
+    return registerBase + chord.root - (chord.root > highestRootAbove ? Music::SemitonesPerOctave : 0);
 }
 
 // The notes of one step symbol over the chord; empty for none.
@@ -211,7 +211,7 @@ QVector<int> stepNotes(QChar symbol, const Chord &chord, const Chord &next, int 
     case '5': return {root + tones.at(2)};
     case '6': return {root + kMajorSixth};
     case '7': return {root + (tones.size() > 3 ? tones.at(3) : kDefaultSeventh)};
-    case '8': return {root + kSemitonesPerOctave};
+    case '8': return {root + Music::SemitonesPerOctave};
     case 'l': return {root + kFifthBelow};
     case 'n': return {rootPitch(next, registerBase)};
     case 'c': return {rootPitch(next, registerBase) - 1};
@@ -258,7 +258,7 @@ bool StyleWriter::writePattern(const QStringList &fields)
     out << "# " << fields.value(1) << ": style " << m_groove.style << "\n"
         << "format 1\ndivision " << kDivision << "\ntrack\n"
         << "0 timesig " << m_groove.timeSig << "\n"
-        << "0 tempo " << kMicrosecondsPerMinute / crotchetsPerMinute << "\n";
+        << "0 tempo " << Midi::MicrosecondsPerMinute / crotchetsPerMinute << "\n";
     // The drums share a track; the bass and the comp have one each.
     bool drumTrack = false;
     for (const Part &part : qAsConst(m_groove.parts)) {

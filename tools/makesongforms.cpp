@@ -26,6 +26,8 @@
 
 #include "listingtool.h"
 #include "chordtext.h"
+#include "theory/midifile/midiconstants.h"
+#include "theory/musicconstants.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,8 +45,6 @@ namespace {
 
 constexpr int kDivision = 480;
 constexpr int kWhole = 4 * kDivision;
-constexpr int kSemitonesPerOctave = 12;
-constexpr int kMicrosecondsPerMinute = 60000000;
 constexpr int kBarsPerSection = 8;
 constexpr int kTuneVelocity = 88;
 constexpr int kAccompanimentVelocity = 56;
@@ -70,7 +70,7 @@ struct Chord
     QVector<int> intervals;
     bool hasClass(int pitchClass) const
     {
-        const int interval = ((pitchClass - root) % kSemitonesPerOctave + kSemitonesPerOctave) % kSemitonesPerOctave;
+        const int interval = ((pitchClass - root) % Music::SemitonesPerOctave + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
         return intervals.contains(interval);
     }
 };
@@ -106,7 +106,7 @@ struct Section
 
 int modulo(int value)
 {
-    return ((value % kSemitonesPerOctave) + kSemitonesPerOctave) % kSemitonesPerOctave;
+    return ((value % Music::SemitonesPerOctave) + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
 }
 
 bool parseChord(const QString &text, Chord &chord)
@@ -411,7 +411,7 @@ bool SongFormWriter::finish()
     out << "# " << m_name << ".mid: " << m_order << "\n"
         << "format 1\ndivision " << kDivision << "\ntrack\n"
         << "0 timesig " << m_metre.text << "\n"
-        << "0 tempo " << kMicrosecondsPerMinute / crotchetsPerMinute << "\n";
+        << "0 tempo " << Midi::MicrosecondsPerMinute / crotchetsPerMinute << "\n";
     // Track n holds the sections of channel n.
     for (int channel = 1; channel <= 4; ++channel) {
         bool used = false;

@@ -5,7 +5,7 @@
 
 #include "admin/courses/admincoursespage.h"
 
-#include "admin/courses/storechangedvalue.h"
+#include "admin/storechangedvalue.h"
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
 #include "data/courses/courselist.h"

@@ -5,8 +5,8 @@
 
 #include "admin/courses/admincoursedrillpercentageform.h"
 #include "admin/courses/coursetimelimiteditor.h"
-#include "admin/courses/storechangedvalue.h"
 #include "admin/library/selectcontentquestionsform.h"
+#include "admin/storechangedvalue.h"
 #include "data/content/contentquestionlist.h"
 #include "data/content/lesson.h"
 #include "data/content/lessonlist.h"

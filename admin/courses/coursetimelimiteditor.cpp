@@ -1,6 +1,6 @@
 #include "admin/courses/coursetimelimiteditor.h"
 
-#include "admin/courses/storechangedvalue.h"
+#include "admin/storechangedvalue.h"
 #include "core/closebuttonbox.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentrylist.h"

@@ -1,11 +1,11 @@
 #include "admin/library/admincontentchoice.h"
 
 #include "admin/admincaptionrow.h"
-#include "admin/courses/storechangedvalue.h"
 #include "admin/library/admincontentquestion.h"
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/librarytoolbutton.h"
+#include "admin/storechangedvalue.h"
 #include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"

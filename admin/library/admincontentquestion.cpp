@@ -1,10 +1,10 @@
 #include "admin/library/admincontentquestion.h"
 
-#include "admin/courses/storechangedvalue.h"
 #include "admin/library/admincontentchoice.h"
 #include "admin/library/libraryadminkeys.h"
 #include "admin/library/questionstartingpitch.h"
 #include "admin/registeredadmin.h"
+#include "admin/storechangedvalue.h"
 #include "core/base/taskresult.h"
 #include "core/closebuttonbox.h"
 #include "core/formutilities.h"

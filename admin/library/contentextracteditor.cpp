@@ -1,7 +1,7 @@
 #include "admin/library/contentextracteditor.h"
 
-#include "admin/courses/storechangedvalue.h"
 #include "admin/library/mediafetchprogress.h"
+#include "admin/storechangedvalue.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
 #include "core/helpsystem.h"

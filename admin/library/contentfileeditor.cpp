@@ -1,9 +1,9 @@
 #include "admin/library/contentfileeditor.h"
 
 #include "admin/adminform.h"
-#include "admin/courses/storechangedvalue.h"
 #include "admin/dictionaries/frmeditorcomposers.h"
 #include "admin/registeredadmin.h"
+#include "admin/storechangedvalue.h"
 #include "core/helpsystem.h"
 #include "core/updatesblocker.h"
 #include "data/content/composerdata.h"

@@ -1,6 +1,6 @@
 #include "admin/library/contentmusicalwidget.h"
 
-#include "admin/courses/storechangedvalue.h"
+#include "admin/storechangedvalue.h"
 #include "data/content/contentextract.h"
 #include "drill/instruments/tempoinput.h"
 #include "theory/catalogues/instrumentdata.h"

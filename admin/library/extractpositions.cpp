@@ -1,6 +1,6 @@
 #include "admin/library/extractpositions.h"
 
-#include "admin/courses/storechangedvalue.h"
+#include "admin/storechangedvalue.h"
 #include "data/content/contentextract.h"
 
 #include <algorithm>

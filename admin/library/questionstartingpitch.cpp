@@ -1,9 +1,9 @@
 #include "admin/library/questionstartingpitch.h"
 
 #include "admin/admincaptionrow.h"
-#include "admin/courses/storechangedvalue.h"
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
+#include "admin/storechangedvalue.h"
 #include "core/helpsystem.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"

@@ -9,6 +9,7 @@
 #include "theory/catalogues/midiinstrument.h"
 #include "theory/duration.h"
 #include "theory/key.h"
+#include "theory/musicconstants.h"
 #include "theory/timesigdata.h"
 #include "theory/tonalitydata.h"
 #include "widgets/buttongroup.h"
@@ -25,7 +26,6 @@ const QString lineBreakText = QStringLiteral("\\n");
 constexpr int modeUnpitched = 1;
 constexpr int modePitched = 2;
 constexpr int noChoice = -1;
-constexpr int notationTicksPerWhole = 9600;
 constexpr int drumChannel = 10;
 constexpr int firstMidiChannel = 1;
 constexpr int lastMidiChannel = 16;
@@ -139,7 +139,7 @@ void TNotationEditorSettings::fillAnacrusis(int timeSig, int selectLength)
     TIntTextList items{{0, tr("none")}};
     const int nameStyle = TDuration::settingsNameStyle();
     for (const TDuration &d : durations)
-        items.append(TIntText(durationLength(d.duration, d.dotted, notationTicksPerWhole).length,
+        items.append(TIntText(durationLength(d.duration, d.dotted, Music::NotationTicksPerWhole).length,
                               d.name(nameStyle)));
     ui->Anacrusis->setItems(items, selectLength, 0);
 }

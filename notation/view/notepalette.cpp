@@ -754,3 +754,8 @@ void TfrmNotePalette::retranslate()
     button("btnRest")->setProperty("double",
                                    QCoreApplication::translate("frmNotePalette", "horizontal"));
 }
+
+TKorvelShowForm::ShowPlacement TfrmNotePalette::showPlacement() const
+{
+    return ShowPlacement::Never;
+}

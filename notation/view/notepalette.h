@@ -69,6 +69,9 @@ signals:
     void zoomOut();
 
 protected:
+    // The palette places itself: beside its parent window, or where a
+    // stand-alone palette was put.
+    ShowPlacement showPlacement() const override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void retranslate() override;

@@ -1,13 +1,38 @@
 #include "sound/audio/wavesystem.h"
 
 #include "core/base/singleton.h"
-#include "sound/alsa/wavesystemalsa.h"
 #include "sound/audio/waveinput.h"
 #include "sound/audio/waveoutput.h"
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
-TSingleton<TWaveSystemAlsa> platformWaveSystem;
+std::atomic<TWaveSystem::Factory> g_waveSystemFactory{nullptr};
+
+// The system of a process without a sound back end.
+class WaveSystemWithoutDevices : public TWaveSystem
+{
+public:
+    void refreshInputDevices() override {}
+    void refreshOutputDevices() override {}
+    QStringList hardwareInputNames() const override { return {}; }
+    QStringList hardwareOutputNames() const override { return {}; }
+};
+
+struct PlatformWaveSystem
+{
+    std::unique_ptr<TWaveSystem> system;
+
+    PlatformWaveSystem()
+    {
+        const TWaveSystem::Factory factory = g_waveSystemFactory.load();
+        system.reset(factory ? factory() : new WaveSystemWithoutDevices);
+    }
+};
+
+TSingleton<PlatformWaveSystem> platformWaveSystem;
 
 // The first name of one list that the other lacks, or an empty one.
 QString firstMissing(const QStringList &names, const QStringList &from)
@@ -22,7 +47,12 @@ QString firstMissing(const QStringList &names, const QStringList &from)
 
 TWaveSystem *TWaveSystem::instance()
 {
-    return platformWaveSystem.instance();
+    return platformWaveSystem.instance()->system.get();
+}
+
+TWaveSystem::Factory TWaveSystem::installFactory(Factory factory)
+{
+    return g_waveSystemFactory.exchange(factory);
 }
 
 TWaveSystem::TWaveSystem(QObject *parent)

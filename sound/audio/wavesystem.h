@@ -21,8 +21,14 @@ class TWaveSystem : public QObject
     Q_OBJECT
 
 public:
-    // The platform's system, made on first use; lives until the process ends.
+    // The platform's system, made on first use by the installed factory;
+    // lives until the process ends. The program and the tests install the
+    // ALSA system at start-up (TAlsaSoundSystems); while no factory is
+    // installed the system has no devices.
     static TWaveSystem *instance();
+    using Factory = TWaveSystem *(*)();
+    // Returns the factory it replaces; a system already made stays.
+    static Factory installFactory(Factory factory);
 
     explicit TWaveSystem(QObject *parent = nullptr);
     ~TWaveSystem() override;

@@ -1,19 +1,48 @@
 #include "sound/midi/midisystem.h"
 
 #include "core/base/singleton.h"
-#include "sound/alsa/midisystemalsa.h"
 #include "sound/midi/midiinput.h"
 #include "sound/midi/midioutput.h"
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
-TSingleton<TMidiSystemAlsa> platformMidiSystem;
+std::atomic<TMidiSystem::Factory> g_midiSystemFactory{nullptr};
+
+// The system of a process without a sound back end.
+class MidiSystemWithoutDevices : public TMidiSystem
+{
+public:
+    void refreshInputs() override {}
+    void refreshOutputs() override {}
+    bool loadSounds(TTaskResult &) override { return true; }
+};
+
+struct PlatformMidiSystem
+{
+    std::unique_ptr<TMidiSystem> system;
+
+    PlatformMidiSystem()
+    {
+        const TMidiSystem::Factory factory = g_midiSystemFactory.load();
+        system.reset(factory ? factory() : new MidiSystemWithoutDevices);
+    }
+};
+
+TSingleton<PlatformMidiSystem> platformMidiSystem;
 
 } // namespace
 
 TMidiSystem *TMidiSystem::instance()
 {
-    return platformMidiSystem.instance();
+    return platformMidiSystem.instance()->system.get();
+}
+
+TMidiSystem::Factory TMidiSystem::installFactory(Factory factory)
+{
+    return g_midiSystemFactory.exchange(factory);
 }
 
 void TMidiSystem::destroyInstance()

@@ -16,10 +16,16 @@ class TMidiSystem : public QObject
     Q_OBJECT
 
 public:
-    // The platform's system, made on first use; lives until destroyInstance.
+    // The platform's system, made on first use by the installed factory;
+    // lives until destroyInstance. The program and the tests install the
+    // ALSA system at start-up (TAlsaSoundSystems); while no factory is
+    // installed the system has no devices.
     static TMidiSystem *instance();
     // Deletes the system; the next instance() makes a new one.
     static void destroyInstance();
+    using Factory = TMidiSystem *(*)();
+    // Returns the factory it replaces; a system already made stays.
+    static Factory installFactory(Factory factory);
 
     explicit TMidiSystem(QObject *parent = nullptr);
     ~TMidiSystem() override;

@@ -41,13 +41,28 @@ protected:
     void retranslate() override { ++retranslations; }
 };
 
-// Placed over its parent on its first Show only.
-class TLessonViewer : public TSampleShowForm
+// Placed over its parent on its first Show only, as the lesson viewer is.
+class TFirstShowForm : public TSampleShowForm
 {
     Q_OBJECT
 
 public:
     using TSampleShowForm::TSampleShowForm;
+
+protected:
+    ShowPlacement showPlacement() const override { return ShowPlacement::FirstShow; }
+};
+
+// Never placed, as the note palette, which places itself.
+class TSelfPlacedForm : public TSampleShowForm
+{
+    Q_OBJECT
+
+public:
+    using TSampleShowForm::TSampleShowForm;
+
+protected:
+    ShowPlacement showPlacement() const override { return ShowPlacement::Never; }
 };
 
 } // namespace
@@ -65,7 +80,8 @@ private slots:
     void closingWithoutDoneRejects();
     void centredOverItsParent();
     void withoutParentCentredOnTheScreen();
-    void lessonViewerPlacedOnFirstShowOnly();
+    void firstShowPlacementPlacesOnce();
+    void selfPlacedFormIsNeverMoved();
     void noAdjustSizeKeepsSizeAndPlace();
     void embeddedFormKeepsItsPlace();
     void followsTheMinimisedMainWindow();
@@ -228,14 +244,14 @@ void TestKorvelShowForm::withoutParentCentredOnTheScreen()
     QCOMPARE(small.x(), area.x() + area.width() / 2 - small.width() / 2 - frameWidth);
 }
 
-void TestKorvelShowForm::lessonViewerPlacedOnFirstShowOnly()
+void TestKorvelShowForm::firstShowPlacementPlacesOnce()
 {
     QMainWindow window;
     window.setGeometry(100, 100, 800, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    TLessonViewer viewer(&window);
+    TFirstShowForm viewer(&window);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     const QPoint first = viewer.pos();
@@ -252,6 +268,26 @@ void TestKorvelShowForm::lessonViewerPlacedOnFirstShowOnly()
     other.move(placed + QPoint(37, 21));
     other.show();
     QCOMPARE(other.pos(), placed);
+}
+
+void TestKorvelShowForm::selfPlacedFormIsNeverMoved()
+{
+    QMainWindow window;
+    window.setGeometry(100, 100, 800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Without "no-adjust-size", yet it keeps the place it was given on
+    // every show.
+    TSelfPlacedForm form(&window);
+    form.setGeometry(150, 170, 333, 222);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.geometry().topLeft(), QPoint(150, 170));
+    form.hide();
+    form.setGeometry(QRect(QPoint(190, 200), form.size()));
+    form.show();
+    QCOMPARE(form.geometry().topLeft(), QPoint(190, 200));
 }
 
 void TestKorvelShowForm::noAdjustSizeKeepsSizeAndPlace()

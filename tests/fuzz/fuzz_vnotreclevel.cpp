@@ -21,6 +21,7 @@
 #include "topics/pitch/vnotrecdrill.h"
 #include "topics/pitch/vnotreclevel.h"
 #include "topics/pitch/vnotrectopic.h"
+#include "theory/musicconstants.h"
 
 #include <QStringList>
 
@@ -37,7 +38,6 @@ const QStringList kColumns{
     "RANGE_START",         "RANGE_FINISH"};
 constexpr int kDetailFields = 1;
 constexpr int kQuestions = 6;
-constexpr int kOctave = 12;
 constexpr int kHighestMidi = 127;
 
 } // namespace
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(drill.isAnswerCorrect() == QStringLiteral("Answer not selected."),
                   "no note is not selected");
         fuzzCheck(drill.answerNotes.isEmpty(), "no note shows nothing");
-        if (target.noteNum + kOctave > kHighestMidi)
+        if (target.noteNum + Music::SemitonesPerOctave > kHighestMidi)
             continue;
         drill.answerNote = target;
         drill.answerNote.setPitch(target.noteName, target.octave + 1);

@@ -17,6 +17,7 @@
 #include "topics/pitch/vpitimidrill.h"
 #include "topics/pitch/vpitimilevel.h"
 #include "topics/pitch/vpitimitopic.h"
+#include "theory/musicconstants.h"
 
 #include <QStringList>
 
@@ -30,7 +31,6 @@ const QStringList kColumns{"NOTE_C",   "NOTE_CSH",    "NOTE_D",       "NOTE_DSH"
                            "VOCALRANGE", "INSTRUMENT"};
 constexpr int kDetailFields = 1;
 constexpr int kQuestions = 8;
-constexpr int kOctave = 12;
 
 } // namespace
 
@@ -66,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(note >= drill.lowNote && note <= drill.highNote, "the note lies in the window");
         fuzzCheck(note >= TVPitImiDrill::lowestNote && note <= TVPitImiDrill::highestNote,
                   "the window stays within E3 to A6");
-        fuzzCheck(level.notes.pitchClasses.at(note % kOctave), "the note is of the level's");
+        fuzzCheck(level.notes.pitchClasses.at(note % Music::SemitonesPerOctave), "the note is of the level's");
         fuzzCheck(drill.questionNotes.size() == 1 && drill.questionNotes.first().noteNum == note,
                   "the question is its one note");
         fuzzCheck(level.instrument <= 0 || drill.instrument == level.instrument,
                   "the level's instrument plays it");
         drill.answerNote = note;
         fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the note itself is right");
-        drill.answerNote = note + kOctave;
+        drill.answerNote = note + Music::SemitonesPerOctave;
         fuzzCheck(drill.isAnswerCorrect().isEmpty() == level.octaves,
                   "the note an octave up is right only when octaves count");
         drill.answerNote = note + 1;

@@ -4,6 +4,7 @@
 #include "data/settings/programsettings.h"
 #include "sound/audio/waveoutput.h"
 #include "sound/audiosystem.h"
+#include "sound/conversionprogress.h"
 #include "sound/media/mediasource.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
@@ -57,7 +58,7 @@ private:
 namespace {
 
 // Records the progress a conversion shows.
-class ProgressProbe : public QObject
+class ProgressProbe : public QObject, public TConversionProgress
 {
     Q_OBJECT
 
@@ -65,7 +66,7 @@ public:
     static QStringList messages;
     static QPointer<ProgressProbe> last;
 
-    static std::unique_ptr<QObject> make(QWidget *parent, const QString &message)
+    static std::unique_ptr<TConversionProgress> make(QWidget *parent, const QString &message)
     {
         Q_UNUSED(parent)
         messages.append(message);
@@ -74,8 +75,12 @@ public:
         return probe;
     }
 
-public slots:
-    void setProgressPercent(int percent) { Q_UNUSED(percent) }
+    void setProgressPercent(int percent) override { Q_UNUSED(percent) }
+    void setProgressValueMaximum(int value, int maximum) override
+    {
+        Q_UNUSED(value)
+        Q_UNUSED(maximum)
+    }
 };
 
 QStringList ProgressProbe::messages;

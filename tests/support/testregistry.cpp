@@ -1,5 +1,7 @@
 #include "support/testregistry.h"
 
+#include "sound/alsa/alsasoundsystems.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -96,6 +98,9 @@ int TTestRegistry::run(int argc, char *argv[])
     if (test == tests().end())
         return usage(argv[0]);
     chosenTest() = test->first;
+    // The sound back ends the program's start-up installs, in place before
+    // a test's globals are built.
+    TAlsaSoundSystems::install();
     // The test's own program name: the application's name, and so the
     // folders and settings named after it, stay what they were when each
     // test was a program of its own.

@@ -1,5 +1,6 @@
 #include "theory/midifile/smf.h"
 
+#include "theory/midifile/midiconstants.h"
 #include "theory/midifile/smfformat.h"
 #include "theory/midifile/smfreader.h"
 #include "theory/midifile/smfwriter.h"
@@ -339,5 +340,5 @@ int TSMF::beatsToCrotchets(int beats, int timeSig)
 
 int TSMF::tempoFromMicroseconds(quint32 microseconds)
 {
-    return qRound(60000000.0 / microseconds);
+    return qRound(double(Midi::MicrosecondsPerMinute) / microseconds);
 }

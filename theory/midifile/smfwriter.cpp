@@ -1,6 +1,7 @@
 #include "theory/midifile/smfwriter.h"
 
 #include "theory/key.h"
+#include "theory/midifile/midiconstants.h"
 #include "theory/midifile/smf.h"
 #include "theory/midifile/smfformat.h"
 #include "theory/musicconstants.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int MaxTrackCount = 0xFFFF;
 constexpr int ChunkIdSize = 4;
-constexpr double TempoMicrosecondsPerMinute = 60000000.0;
 // The tempo meta event holds three bytes of microseconds a crotchet.
 constexpr qint64 SlowestTempo = 0xFFFFFF;
 
@@ -86,7 +86,7 @@ bool TSMFWriter::writeTempoTrack()
     if (m_file.tempo() > 0) {
         const int crotchets = hasTimeSig ? TSMF::beatsToCrotchets(m_file.tempo(), timeSig) : m_file.tempo();
         appendVariableLength(body, 0);
-        appendTempo(body, crotchets < 1 ? SlowestTempo : qRound64(TempoMicrosecondsPerMinute / crotchets));
+        appendTempo(body, crotchets < 1 ? SlowestTempo : qRound64(double(Midi::MicrosecondsPerMinute) / crotchets));
     }
     appendEndOfTrack(body);
     return writeChunk("MTrk", body);

@@ -82,6 +82,7 @@ void TVCadDrillForm::retranslate()
         return;
     }
     // The design texts, until a question replaces them.
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     firstGroupBox()->setTitle(tr("First Cadence"));
     secondGroupBox()->setTitle(tr("Second Cadence"));

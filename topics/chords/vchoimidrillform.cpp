@@ -89,6 +89,7 @@ TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 3, 0, 1,
                     2);
 
+    // The placeholder texts show until the first question puts its own there.
     instructions->setText(tr("instructions placeholder"));
     m_chordName->setText(tr("Chord name"));
     m_singingInstructions->setText(TDrill::singInstructions());

@@ -69,6 +69,7 @@ TVChoRecDrillForm::TVChoRecDrillForm(TDrill *drill, QWidget *parent)
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
     retranslate();
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
 }
 

@@ -81,6 +81,7 @@ TVChoSinDrillForm::TVChoSinDrillForm(TDrill *drill, QWidget *parent)
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 8, 0, 1,
                     3);
 
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_chordName->setText(tr("Chord name"));
     m_singingInstructions->setText(tr("instructions placeholder - singing"));

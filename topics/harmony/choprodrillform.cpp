@@ -87,6 +87,7 @@ TChoProDrillForm::TChoProDrillForm(TDrill *drill, QWidget *parent)
     m_notePalette->setOptions(TNotePaletteOptions(choProPaletteMask));
     m_progression->setNotePalette(m_notePalette);
     retranslate();
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
 }
 

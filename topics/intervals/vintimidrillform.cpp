@@ -102,6 +102,7 @@ TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
 
 void TVIntImiDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_intervalName->setText(tr("Interval name"));
     m_progress->setTitle(tr("Progress"));

@@ -115,6 +115,7 @@ TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
     retranslate();
+    // The placeholder texts show until the first question puts its own there.
     instructions->setText(tr("instructions placeholder"));
 }
 

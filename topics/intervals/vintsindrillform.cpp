@@ -77,6 +77,7 @@ TVIntSinDrillForm::TVIntSinDrillForm(TDrill *drill, QWidget *parent)
 
 void TVIntSinDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_intervalName->setText(tr("Interval name"));
     m_singingInstructions->setText(tr("instructions placeholder - singing"));

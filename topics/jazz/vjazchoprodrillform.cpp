@@ -92,6 +92,7 @@ TVJazChoProDrillForm::TVJazChoProDrillForm(TDrill *drill, QWidget *parent)
     connect(m_progression, qOverload<int, int>(&TJazzChordGrid::answerClicked), this,
             [this](int index, int) { answerClicked(index); });
     retranslate();
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
 }
 

@@ -82,6 +82,7 @@ TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
     instructionsLabel()->setText(
         tr("A two part progression will be played.  You will have to sing either the top part "
            "or the bottom part.  Click the Start button when you are ready to sing."));
+    // The placeholder texts show until the first question puts its own there.
     m_singingInstructions->setText(tr("instructions placeholder - singing"));
     retranslate();
 }

@@ -152,6 +152,7 @@ TVMelComDrillForm::TVMelComDrillForm(TDrill *drill, QWidget *parent)
 
 void TVMelComDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     helpButton()->setText(tr("..."));
     m_multiInstructions->setText(tr("instructions placeholder"));

@@ -59,6 +59,7 @@ TVMelDicDrillForm::TVMelDicDrillForm(TDrill *drill, QWidget *parent)
 
 void TVMelDicDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     helpButton()->setText(tr("..."));
 }

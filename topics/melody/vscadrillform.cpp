@@ -61,6 +61,7 @@ TVScaDrillForm::TVScaDrillForm(TDrill *drill, QWidget *parent)
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
     retranslate();
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_notesEntered->setText(tr("numNotesEntered placeholder"));
 }

@@ -108,6 +108,7 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 6, 0, 1,
                     2);
 
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_scaleName->setText(tr("Scale name"));
     m_singingInstructions->setText(tr("singing instructions placeholder"));

@@ -61,6 +61,7 @@ TVSigSinDrillForm::TVSigSinDrillForm(TDrill *drill, QWidget *parent)
     bottom->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
     layout->addLayout(bottom);
 
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_singingInstructions->setText(tr("singing instructions placeholder"));
     retranslate();

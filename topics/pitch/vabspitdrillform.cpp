@@ -173,6 +173,7 @@ void TVAbsPitDrillForm::buildSingPage()
 void TVAbsPitDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
+    // The placeholder texts show until the first question puts its own there.
     m_prompt->setText(tr("instructions placeholder"));
     m_singingPrompt->setText(tr("instructions placeholder"));
     m_staffGroupBox->setTitle(tr("Target"));

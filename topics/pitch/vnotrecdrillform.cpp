@@ -96,6 +96,7 @@ TVNotRecDrillForm::TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent)
 
 void TVNotRecDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_question->setText(tr("question"));
     m_singingInstructions->setText(tr("singing instructions placeholder"));

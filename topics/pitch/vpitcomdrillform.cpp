@@ -126,6 +126,7 @@ void TVPitComDrillForm::retranslate()
 {
     helpButton()->setText(QString());
     helpButton()->setToolTip(tr("Help"));
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_indicator1->setText(tr("Note 1"));
     m_indicator2->setText(tr("Note 2"));

@@ -155,6 +155,7 @@ QPushButton *TVPitDicDrillForm::degreeButton(int degree) const
 
 void TVPitDicDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     helpButton()->setText(tr("..."));
     m_scaleDegreePalette->setTitle(tr("Scale degree palette"));

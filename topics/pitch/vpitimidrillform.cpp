@@ -95,6 +95,7 @@ TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
 
 void TVPitImiDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_noteName->setText(tr("______"));
     m_staffBox->setTitle(tr("Target"));

@@ -195,6 +195,7 @@ QFrame *TVTunDrillForm::buildAdjustFrame()
 void TVTunDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_firstNote->setText(tr("First Note"));
     m_secondNote->setText(tr("Second Note"));

@@ -82,6 +82,7 @@ TVMetRecDrillForm::TVMetRecDrillForm(TDrill *drill, QWidget *parent)
 void TVMetRecDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_extraInstructions->setText(tr("extra instructions placeholder"));
     m_extraInstructions->setProperty("style", tr("topicInstructions2"));

@@ -127,6 +127,7 @@ TVPulTapDrillForm::TVPulTapDrillForm(TDrill *drill, QWidget *parent)
 void TVPulTapDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_extraInstructions->setText(tr("extra instructions placeholder"));
     m_barLimitInfo->setText(tr("tapping start placeholder"));

@@ -73,6 +73,7 @@ TVRhyDicDrillForm::TVRhyDicDrillForm(TDrill *drill, QWidget *parent)
 
 void TVRhyDicDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     helpButton()->setText(tr("..."));
 }

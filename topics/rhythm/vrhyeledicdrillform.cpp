@@ -86,6 +86,7 @@ TVRhyEleDicDrillForm::TVRhyEleDicDrillForm(TDrill *drill, QWidget *parent)
 
 void TVRhyEleDicDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     helpButton()->setText(tr("..."));
 }

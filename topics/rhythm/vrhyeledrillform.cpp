@@ -54,6 +54,7 @@ TVRhyEleDrillForm::TVRhyEleDrillForm(TDrill *drill, QWidget *parent)
 void TVRhyEleDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
 }
 

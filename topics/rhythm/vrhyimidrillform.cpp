@@ -88,6 +88,7 @@ TVRhyImiDrillForm::TVRhyImiDrillForm(TDrill *drill, QWidget *parent)
 
 void TVRhyImiDrillForm::retranslate()
 {
+    // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_extraInstructions->setText(tr("extra instructions placeholder"));
     m_extraInstructions->setProperty("style", QStringLiteral("topicInstructions2"));

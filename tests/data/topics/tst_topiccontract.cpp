@@ -8,10 +8,14 @@
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
+#include <typeinfo>
 
 // What every registered topic promises, one row per topic of the registry
 // on a fresh copy of the seed: its factories make their objects, the
@@ -49,11 +53,39 @@ const QSet<int> topicsWithoutEditor;
 // Questions asked of each seeded level.
 constexpr int questionsPerLevel = 4;
 
+// The class of each registered topic by its number, as the rows are named;
+// a class that serves several numbers gets the number after its name.
+QHash<int, QString> topicRowNames()
+{
+    QHash<int, QString> names;
+    QHash<QString, int> uses;
+    for (const QSharedPointer<TTopic> &topic : TRegisteredTopic::registry()) {
+        const TTopic &registered = *topic;
+        int status = 0;
+        char *demangled =
+            abi::__cxa_demangle(typeid(registered).name(), nullptr, nullptr, &status);
+        names.insert(topic->topicNum, status == 0 ? QString::fromLatin1(demangled)
+                                                  : QString::fromLatin1(typeid(registered).name()));
+        std::free(demangled);
+        ++uses[names.value(topic->topicNum)];
+    }
+    for (auto name = names.begin(); name != names.end(); ++name)
+        if (uses.value(name.value()) > 1)
+            name.value() += QStringLiteral(" %1").arg(name.key());
+    return names;
+}
+
+QByteArray topicRowName(int topicNum)
+{
+    static const QHash<int, QString> names = topicRowNames();
+    return names.value(topicNum, QString::number(topicNum)).toLatin1();
+}
+
 void addTopicRows()
 {
     QTest::addColumn<int>("topicNum");
     for (const int topicNum : TopicFixture::registeredTopicNumbers())
-        QTest::newRow(qPrintable(QString::number(topicNum))) << topicNum;
+        QTest::newRow(topicRowName(topicNum).constData()) << topicNum;
 }
 
 // The level's values in its column table, "name=value" each.
@@ -114,11 +146,11 @@ void TestTopicContract::seededLevelsReadInOneBatchAndPass_data()
     QTest::addColumn<QString>("plant");
     QTest::addColumn<QStringList>("failures");
     for (const int topicNum : TopicFixture::registeredTopicNumbers())
-        QTest::newRow(qPrintable(QString::number(topicNum))) << topicNum << QString()
-                                                             << QStringList();
+        QTest::newRow(topicRowName(topicNum).constData()) << topicNum << QString()
+                                                          << QStringList();
     // The check catches a level that breaks its topic's rules: different
     // starting notes with no distance between them.
-    QTest::newRow("201 with a planted invalid level")
+    QTest::newRow((topicRowName(201) + " with a planted invalid level").constData())
         << 201
         << "update V_INTCOM set STARTNOTE_SAME = 0, STARTNOTE_INTERVAL = 0 "
            "where LEVEL_DEF_NUM = 20102"

@@ -1,5 +1,5 @@
-#ifndef ADMIN_COURSES_STORECHANGEDVALUE_H
-#define ADMIN_COURSES_STORECHANGEDVALUE_H
+#ifndef ADMIN_STORECHANGEDVALUE_H
+#define ADMIN_STORECHANGEDVALUE_H
 
 // Writes value into a record's field when it differs and then raises the
 // record's modified flag, so that an untouched record stays clean; true
@@ -14,4 +14,4 @@ bool storeChangedValue(Value &field, const Value &value, bool &modified)
     return true;
 }
 
-#endif // ADMIN_COURSES_STORECHANGEDVALUE_H
+#endif // ADMIN_STORECHANGEDVALUE_H
