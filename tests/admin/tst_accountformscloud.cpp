@@ -237,7 +237,8 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
     QVERIFY(loginNumber(loginName, password) <= 0);
     TUser user;
     QVERIFY(readFresh(loginName, changed, userNum, user));
-    QCOMPARE(user.FIRST_NAME, QStringLiteral("RENAMED ") + role.toUpper());
+    // Stored as typed.
+    QCOMPARE(user.FIRST_NAME, QStringLiteral("Renamed ") + role);
 
     // The forced change after a login stores the password itself.
     QVERIFY(openAs(loginName, changed));
@@ -258,7 +259,7 @@ void TestAccountFormsCloud::everyRoleChangesItsOwnAccount()
     TUser again;
     QVERIFY(readFresh(loginName, forced, userNum, again));
     QVERIFY(!again.MUST_CHANGE_PASSWORD);
-    QCOMPARE(again.FIRST_NAME, QStringLiteral("RENAMED ") + role.toUpper());
+    QCOMPARE(again.FIRST_NAME, QStringLiteral("Renamed ") + role);
 }
 
 void TestAccountFormsCloud::acceptedAgreementIsStoredInUtc()

@@ -260,7 +260,8 @@ void TestSingleTestResultsForm::percentagesOfTheLatestAttempt()
     const Shown shown = showResults(testNum, scoreDisplay, course, course ? 2 : 0);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(shown.deleted);
-    QCOMPARE(shown.title, QStringLiteral(" "));
+    // The title bar names the window as its caption does.
+    QCOMPARE(shown.title, QStringLiteral("Test Results - Quiz"));
     QCOMPARE(shown.caption, QStringLiteral("Test Results - Quiz"));
     QVERIFY(shown.detailedFrame);
     QCOMPARE(shown.detailedPercent, detailedPercent);

@@ -458,11 +458,10 @@ void TestNotationEditorUser::settingsDialogMarksModifiedAndLeavingAsks()
 {
     Page p(owner());
     TNotation *score = p.score();
-    // Escape does not close the dialog; its window does.
+    // Escape closes the dialog as its window's close button does.
     onNextModal<TNotationEditorSettings>([](TNotationEditorSettings *dialog) {
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
-        dialog->close();
+        QVERIFY(!dialog->isVisible());
     });
     clickButton(*p.page, "btnSettings");
     QVERIFY(score->isModified());
