@@ -150,7 +150,7 @@ void TestAdminCopyLevelSyllabusForm::offersTheOtherSchoolSyllabi()
 {
     const auto form = makeForm(brassSyllabus);
     QVERIFY(form);
-    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Copy Level to Syllabus"));
     QCOMPARE(child<QLabel>(*form, "windowCaption")->text(), QStringLiteral("Copy Level to Syllabus"));
     QVERIFY(!child<QWidget>(*form, "btnHelp")->isVisible());
     QVERIFY(!child<QWidget>(*form, "topic_name")->isVisible());
