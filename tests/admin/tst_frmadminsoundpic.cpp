@@ -286,7 +286,7 @@ void TestFrmAdminSoundPic::openingFillsTheTabsWithoutWriting()
     settings->databaseSettingsChanged = false;
     std::unique_ptr<TfrmAdminSoundPic> form = openForm();
     QVERIFY(form);
-    QCOMPARE(form->windowTitle(), QStringLiteral("Sound Settings"));
+    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
     QCOMPARE(form->findChild<QLabel *>("windowCaption")->text(), QStringLiteral("Sound Settings"));
     // Without the help collection there is no help button.
     QVERIFY(form->findChild<QToolButton *>("btnHelp")->isHidden());

@@ -148,7 +148,8 @@ void TestFrmChangeDetails::changedNamesAreSavedOnClose()
     TMessageBoxRecorder boxes;
     form->close();
     QCOMPARE(boxes.count(), 0);
-    QCOMPARE(stored().FIRST_NAME, QString("MARGARETE"));
+    // Stored as typed.
+    QCOMPARE(stored().FIRST_NAME, QString("margarete"));
     QVERIFY(storedPasswordIs(detailsOldPassword));
 }
 

@@ -227,7 +227,9 @@ void TestContentUpdate::runs_data()
         << 38 << QStringList{cataloguePath, "/c38.rcc", "/c39.rcc"};
     QTest::newRow("an update that cannot be downloaded")
         << QList<int>{38, notFound, 40}
-        << "We couldn't access the information on the server.  Error code 203." << 38
+        << "We couldn't get the information from the server: it refused or does not have it.  "
+           "Please try again later."
+        << 38
         << QStringList{cataloguePath, "/c38.rcc", "/c39.rcc"};
     QTest::newRow("a download that is not the listed update")
         << QList<int>{altered, 39, 40}

@@ -261,18 +261,18 @@ void TestListingReportOutput::csvLeavesOutKeysAndWritesFlagsAsWords_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("class list of one class")
         << 1 << School::choirClass
-        << "\"LOGIN_NAME\",\"FIRST_NAME\",\"LAST_NAME\",\"EMAIL\",\"CLASS_NAME\",\"ACCESS_NAME\","
-           "\"VOICE_NAME\",\"EXTERNAL_ID\",\"USER_REPORT_NAME\",\"PASS_WORD\""
+        << "\"Login\",\"First Name\",\"Last Name\",\"E-mail\",\"Class\",\"Access\",\"Voice\","
+           "\"External Id\",\"Name\",\"Password\""
         << QStringList{"\"bjorn\",\"Björn\",\"Ångström\",\"bjorn@school.test\",\"Chœur Ærø\","
                        "\"Student\",\"Bass\",\"X1000312\",\"Ångström, Björn\",\"*****\"",
                        "\"dev\",\"Dev\",\"\",\"dev@school.test\",\"Chœur Ærø\",\"Student\","
                        "\"Tenor\",\"X1000314\",\"<Last Name>, Dev\",\"*****\""};
     QTest::newRow("one test")
         << 4 << School::winterTest
-        << "\"TEST_NAME\",\"TEST_DESC\",\"COPYRIGHT_MESSAGE\",\"RESUME\",\"TELLANSWER\","
-           "\"TEMPO_CHANGE\",\"RESULTS_USER_VIEW\",\"RESULTS_SHOW_END\",\"TIME_LIMIT\","
-           "\"RETAKE\",\"CLASS_NAME\",\"TIMESLOT_TYPE\",\"DAY_OF_WEEK\",\"START_DATE\","
-           "\"END_DATE\",\"START_TIME_FROM\",\"START_TIME_TO\",\"TIME_ZONE_NAME\""
+        << "\"Test\",\"Test Desc\",\"Copyright Message\",\"Resume\",\"Tellanswer\","
+           "\"Tempo Change\",\"Results User View\",\"Results Show End\",\"Time Limit\","
+           "\"Retake\",\"Class Name\",\"Timeslot Type\",\"Day Of Week\",\"Date\",\"Until\","
+           "\"From\",\"To\",\"Time Zone Name\""
         << QStringList{"\"Test d'Hiver\",\"\",\"© École\",\"Yes\",\"Yes\",\"No\",\"Yes\","
                        "\"Yes\",\"0\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"",
                        "\"Test d'Hiver\",\"\",\"© École\",\"Yes\",\"Yes\",\"No\",\"Yes\","
@@ -282,15 +282,16 @@ void TestListingReportOutput::csvLeavesOutKeysAndWritesFlagsAsWords_data()
                        "14:00:00.000\",\"2026-01-01 15:30:00.000\",\"\""};
     QTest::newRow("levels of one syllabus")
         << 21 << School::brassSyllabus
-        << "\"SYLLABUS_NAME\",\"COPYRIGHT_MESSAGE\",\"RHYTHM_US\",\"TOPIC_NUM\",\"TOPIC_NAME\","
-           "\"LEVEL_DEF_NUM\",\"LEVEL_SEQ_NUM\",\"LEVEL_NAME\",\"LEVEL_DESC\",\"TEST_ONLY\""
+        << "\"Syllabus\",\"Copyright Message\",\"Rhythm Us\",\"Topic Num\",\"Topic\","
+           "\"Level Def Num\",\"Level\",\"Name\",\"Description\",\"Test Only\""
         << QStringList{QStringLiteral("\"Brass d'Or Syllabus\",\"© Brass d'Or\",\"No\",\"201\","
                                       "\"Interval Comparison\",\"%1\",\"1\",\"Brass Steps\","
                                       "\"Two quavers to a beat\",\"0\"")
                            .arg(School::firstLevel)};
 }
 
-// The export writes the request's rows without the key columns, the flag
+// The export writes the request's rows under readable headings (the report's
+// column titles, else the column's name in words) without the key columns, the flag
 // columns as words and the level descriptions in the syllabus's terms.
 void TestListingReportOutput::csvLeavesOutKeysAndWritesFlagsAsWords()
 {

@@ -23,6 +23,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -575,6 +576,10 @@ void TestResultPagePages::drillInformationBehindItsPassword()
 
 void TestResultPagePages::pictureOnScreen()
 {
+    // The window is kept inside its screen, which offscreen is smaller
+    // than the result window of a score.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     StyleSheetInForce style;
     QDir folder(QCoreApplication::applicationDirPath());
     folder.cdUp();

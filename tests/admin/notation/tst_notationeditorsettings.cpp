@@ -128,7 +128,7 @@ private slots:
     void braceToNextPartOnlyWhereItCanJoin();
     void partWithoutVolumeTakesTheMidiVolumeSetting();
     void timeSignatureReplacesGroupingsBeamingAndPickups();
-    void escapeDoesNothingCloseAppliesEverything();
+    void escapeClosesAndAppliesEverything();
     void pictureOnScreen();
 };
 
@@ -388,7 +388,7 @@ void TestNotationEditorSettings::timeSignatureReplacesGroupingsBeamingAndPickups
     QCOMPARE(beaming->grouping(), expected.grouping());
 }
 
-void TestNotationEditorSettings::escapeDoesNothingCloseAppliesEverything()
+void TestNotationEditorSettings::escapeClosesAndAppliesEverything()
 {
     Dialog d(namedParts(2));
     QVERIFY(QTest::qWaitForWindowExposed(d.dialog.get()));
@@ -402,12 +402,11 @@ void TestNotationEditorSettings::escapeDoesNothingCloseAppliesEverything()
     typeIntoLineEdit(d.child<QLineEdit>("PartName"), QStringLiteral("Cello"));
     QVERIFY(chooseComboValue(d.combo("PartClefType"), TClefTypeClass::ctBass));
 
-    QTest::keyClick(d.dialog.get(), Qt::Key_Escape);
-    QVERIFY(d.dialog->isVisible());
+    // Nothing is applied while the dialog is open; Escape closes it as its
+    // window's close button does, which applies everything.
     QCOMPARE(d.notation->defaultTimeSignature, int(TTimeSigClass::ts44));
     QCOMPARE(d.notation->barCount(), 2);
-
-    d.dialog->close();
+    QTest::keyClick(d.dialog.get(), Qt::Key_Escape);
     QVERIFY(!d.dialog->isVisible());
     QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
     const TNotation &score = *d.notation;

@@ -101,7 +101,8 @@ void TestClassPages::windowIsCaptionedWithTheClass()
     QCOMPARE(form->owner(), &m_seed->session());
     QCOMPARE(form->parentWidget(), &parent);
     QCOMPARE(form->caption(), caption);
-    QCOMPARE(form->windowTitle(), QStringLiteral(" "));
+    // The title bar names the window as its caption does.
+    QCOMPARE(form->windowTitle(), caption);
     QCOMPARE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), sizeable);
     QCOMPARE(form->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint), !sizeable);
     QCOMPARE(form->page()->helpPath(), helpPath);
