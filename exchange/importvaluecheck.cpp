@@ -8,9 +8,9 @@
 
 namespace {
 
-// Firebird's type codes of its whole-number columns.
+// Firebird's type code of its small whole-number columns; the others read
+// as 64-bit values are bigints, the rest integers.
 constexpr int smallintType = 7;
-constexpr int integerType = 8;
 constexpr qint64 smallintMinimum = std::numeric_limits<qint16>::min();
 constexpr qint64 smallintMaximum = std::numeric_limits<qint16>::max();
 constexpr qint64 integerMinimum = std::numeric_limits<qint32>::min();
