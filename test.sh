@@ -16,6 +16,9 @@
 #      fuzz targets; there they report their times without holding them to
 #      their limits. Every test of the release suite then runs once, in the
 #      one build (the others of that suite run in stage 2 already).
+#   5. the Debian package of the release build (scripts/package.sh),
+#      checked by scripts/check-package.sh: lintian, the menu entry and the
+#      AppStream metadata, and the programs run from the unpacked package.
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
 # KORVEL_JOBS limits the build jobs.
 #
@@ -26,7 +29,8 @@
 # out, and the table at the end says so and why, and where its tests ran
 # instead. The fuzz targets run for less time (5 or 2 seconds each), or
 # around the own driver (at the least over their seeds and kept corpus
-# only), when the full stage would not fit.
+# only), when the full stage would not fit. Stage 5 takes about the same
+# time on any machine and runs where the release build ran and it fits.
 set -eu
 cd "$(dirname "$0")"
 
@@ -191,6 +195,7 @@ fi
 
 if [ "$benchmarks_merged" -eq 1 ]; then
   skipped "Release build and tests" "$release_why; its tests ran in the sanitizer build"
+  skipped "Package" "it is made from the release build"
 elif fits $((release_build + release_tests)); then
   stage "Release build"
   ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -200,9 +205,23 @@ elif fits $((release_build + release_tests)); then
   stage "Tests in the release build"
   run_tests build-release -L "release|benchmark" "$@"
   stage_done
+  # The Debian package of the release build, checked and run unpacked:
+  # about 35 s to make (mostly its compression, on one core) and 20 s to
+  # check on the 15-core machine, whatever the cores; the estimate keeps a
+  # margin.
+  package_estimate=150
+  if fits "$package_estimate"; then
+    stage "Package"
+    package=$(./scripts/package.sh build-release | tail -n 1)
+    ./scripts/check-package.sh "$package"
+    stage_done
+  else
+    skipped "Package" "estimated $(minutes "$package_estimate"), $(left) left"
+  fi
 else
   # The fuzz targets took the time: the benchmarks still run once.
   skipped "Release build and tests" "estimated $(minutes $((release_build + release_tests))), $(left) left; its tests ran in the sanitizer build"
+  skipped "Package" "it is made from the release build"
   stage "Benchmarks in the sanitizer build"
   run_tests build-test -L benchmark "$@"
   stage_done

@@ -26,6 +26,7 @@ PACKAGES="
   fluidr3mono-gm-soundfont
   aubio-tools
   xvfb xauth libxcb1-dev poppler-utils
+  dpkg-dev lintian desktop-file-utils appstream x11-utils
   musescore3 lilypond
 "
 

@@ -2,11 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+QString resourcesFolderOf(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    const QString buildTree = QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("../Resources")));
+    if (QFileInfo(buildTree).isDir())
+        return buildTree;
+    return QDir::cleanPath(folder.absoluteFilePath(QStringLiteral(KORVEL_INSTALLED_RESOURCES)));
+}
 
 QString resourcesFolder()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absolutePath()
-                           + QStringLiteral("/../Resources"));
+    return resourcesFolderOf(QCoreApplication::applicationDirPath());
 }
 
 void initResourceSearchPaths()

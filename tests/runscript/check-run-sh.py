@@ -4,13 +4,14 @@ the first serves with nobody logged in, is refused and leaves the first one
 serving; Ctrl-C in the first one's terminal then closes the program and the
 service and ends the script with 130.
 
-The script runs from a copy of the checkout's run.sh in a folder of its own,
+The script runs from a copy of the checkout's run.sh and of the demo
+launcher it hands over to, in a folder of its own,
 whose install and build steps do nothing and whose build folder holds the
 programs of this build; HOME and the XDG folders are the test's own. Nothing
 waits a fixed time: each step waits for the line, process or end it expects,
 up to a deadline that only a hang reaches.
 
-    check-run-sh.py RUN_SH VELMORA_CLOUD VELMORA
+    check-run-sh.py RUN_SH VELMORA_DEMO VELMORA_CLOUD VELMORA
 """
 
 import os
@@ -33,8 +34,10 @@ def fail(message):
     sys.exit(1)
 
 
-def make_tree(root, run_sh, service, program):
+def make_tree(root, run_sh, demo, service, program):
     shutil.copy(run_sh, os.path.join(root, "run.sh"))
+    os.makedirs(os.path.join(root, "resources", "desktop"))
+    shutil.copy(demo, os.path.join(root, "resources", "desktop", "velmora-demo"))
     os.makedirs(os.path.join(root, "scripts"))
     for name in ("install-deps.sh", "build.sh"):
         path = os.path.join(root, "scripts", name)
@@ -143,14 +146,14 @@ def port_open(port):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         fail(__doc__)
-    run_sh, service, program = (os.path.abspath(path) for path in sys.argv[1:])
+    run_sh, demo, service, program = (os.path.abspath(path) for path in sys.argv[1:])
     deadline = time.monotonic() + DEADLINE_SECS
     with tempfile.TemporaryDirectory() as folder:
         root = os.path.join(folder, "checkout")
         os.makedirs(root)
-        make_tree(root, run_sh, service, program)
+        make_tree(root, run_sh, demo, service, program)
         env = environment(os.path.join(folder, "user"))
 
         first = Terminal(root, env)

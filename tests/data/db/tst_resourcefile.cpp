@@ -22,6 +22,8 @@ private slots:
     void holderSetsTheSearchPaths();
     void searchPaths_data();
     void searchPaths();
+    void folderOfAProgram_data();
+    void folderOfAProgram();
     void fileIsVisibleWhileTheHolderLives();
     void prefixedNameResolves();
     void missingFile();
@@ -89,6 +91,41 @@ void TestResourceFile::searchPaths()
                                            + QStringLiteral("/../Resources"));
     QCOMPARE(resourcesFolder(), folder);
     QCOMPARE(QDir::searchPaths(prefix), QStringList{folder + subfolder} + systemFolders);
+}
+
+void TestResourceFile::folderOfAProgram_data()
+{
+    // Folders made under a temporary root, the program's folder and the
+    // resources folder expected, all relative to the root.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("expected");
+
+    const QString installedProgram = QStringLiteral("usr/" KORVEL_INSTALL_PROGRAM_DIR);
+    const QString installedData = QStringLiteral("usr/" KORVEL_INSTALL_DATA_DIR);
+    QTest::newRow("build tree") << QStringList{"build/app", "build/Resources"} << "build/app"
+                                << "build/Resources";
+    QTest::newRow("installed tree") << QStringList{installedProgram, installedData}
+                                    << installedProgram << installedData;
+    QTest::newRow("installed tree through a dot folder")
+        << QStringList{installedProgram, installedData} << installedProgram + "/." << installedData;
+    // Without a build tree beside it, a program names the installed data
+    // folder, there or not.
+    QTest::newRow("nothing beside") << QStringList{installedProgram} << installedProgram
+                                    << installedData;
+}
+
+void TestResourceFile::folderOfAProgram()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, program);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString &folder : qAsConst(folders))
+        QVERIFY(QDir(root.path()).mkpath(folder));
+    QCOMPARE(resourcesFolderOf(root.filePath(program)), root.filePath(expected));
 }
 
 void TestResourceFile::fileIsVisibleWhileTheHolderLives()
