@@ -212,8 +212,12 @@ elif fits $((release_build + release_tests)); then
   package_estimate=150
   if fits "$package_estimate"; then
     stage "Package"
-    package=$(./scripts/package.sh build-release | tail -n 1)
-    ./scripts/check-package.sh "$package"
+    # The script names the package on its last line.
+    if ! ./scripts/package.sh build-release >build-release/package.out; then
+      cat build-release/package.out
+      exit 1
+    fi
+    ./scripts/check-package.sh "$(tail -n 1 build-release/package.out)"
     stage_done
   else
     skipped "Package" "estimated $(minutes "$package_estimate"), $(left) left"

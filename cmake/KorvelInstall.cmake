@@ -2,16 +2,18 @@
 # viewer's link and the demo school's launcher in KORVEL_INSTALL_PROGRAM_DIR,
 # with commands of the programs' names in the binary folder; the resources
 # (seed database, instrument samples, lesson packs, help collection,
-# translations) in KORVEL_INSTALL_DATA_DIR; the menu entry, its icons drawn
-# from resources/desktop/velmora.svg, the AppStream metadata and the manual
-# pages where the desktop and man look for them. scripts/package.sh makes
-# the Debian package of it.
+# translations) in KORVEL_INSTALL_DATA_DIR; the program's menu entry and
+# the demo school's, the icons drawn from resources/desktop/velmora.svg, the
+# AppStream metadata and the manual pages where the desktop and man look
+# for them. scripts/package.sh makes the Debian package of it.
 
 set(desktop_source "${PROJECT_SOURCE_DIR}/resources/desktop")
 set(desktop_build "${CMAKE_BINARY_DIR}/desktop")
 set(KORVEL_DESKTOP_ID net.velmora.Velmora)
 # The date of this version, in the metadata's release and the manual pages.
 set(KORVEL_RELEASE_DATE 2026-12-28)
+# The demo school's entry names its launcher by its full path, under the
+# prefix configured.
 set(KORVEL_DEMO_LAUNCHER "${CMAKE_INSTALL_PREFIX}/${KORVEL_INSTALL_PROGRAM_DIR}/velmora-demo")
 
 # An installed program finds the resources by their path from its own
@@ -42,11 +44,15 @@ install(CODE "
 ")
 
 configure_file("${desktop_source}/velmora.desktop.in" "${desktop_build}/${KORVEL_DESKTOP_ID}.desktop" @ONLY)
+# The demo school's entry runs in a terminal, which shows the logins.
+configure_file("${desktop_source}/velmora-demo.desktop.in"
+  "${desktop_build}/${KORVEL_DESKTOP_ID}.DemoSchool.desktop" @ONLY)
 configure_file("${desktop_source}/velmora.metainfo.xml.in"
   "${desktop_build}/${KORVEL_DESKTOP_ID}.metainfo.xml" @ONLY)
 configure_file("${desktop_source}/velmora.1" "${desktop_build}/velmora.1" @ONLY)
 configure_file("${desktop_source}/velmora-cloud.1" "${desktop_build}/velmora-cloud.1" @ONLY)
 install(FILES "${desktop_build}/${KORVEL_DESKTOP_ID}.desktop"
+  "${desktop_build}/${KORVEL_DESKTOP_ID}.DemoSchool.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${desktop_build}/${KORVEL_DESKTOP_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Checks a package that scripts/package.sh made: lintian finds no error,
-# the menu entry and the AppStream metadata validate, and the programs run
+# the menu entries and the AppStream metadata validate, and the programs run
 # from the package unpacked into a temporary root, in a temporary home:
-# "velmora --version" names the package's version, "velmora-cloud
-# init-demo" makes the demo school and "serve" serves it, and the program,
-# pointed at it, starts under Xvfb, finding its resources in the unpacked
-# tree, until its main window is up, and closes on TERM.
+# "velmora --version" names the package's version, and the demo launcher
+# of the Demo School entry, in a display of its own under Xvfb, makes the
+# demo school ("velmora-cloud init-demo"), serves it ("serve"), points the
+# settings at it and starts the program, which finds its resources in the
+# unpacked tree and shows its main window; TERM to the launcher then closes
+# the program and the service and ends it with 143.
 # Nothing waits a fixed time: each step waits for what it expects, up to a
 # deadline that only a hang reaches.
 # Usage: scripts/check-package.sh <package.deb>
@@ -14,13 +16,12 @@ set -eu
 package=$(realpath "$1")
 deadline=$(($(date +%s) + 300))
 work=$(mktemp -d)
-service_pid=
-program_pid=
+run_pid=
 finish() {
-  for pid in $program_pid $service_pid; do
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  if [ -n "$run_pid" ]; then
+    [ -s "$work/demo.pid" ] && kill -TERM "$(cat "$work/demo.pid")" 2>/dev/null || true
+    wait "$run_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap finish EXIT
@@ -44,7 +45,9 @@ lintian --fail-on error --tag-display-limit 0 "$package"
 
 root="$work/root"
 dpkg-deb -x "$package" "$root"
-desktop-file-validate "$root"/usr/share/applications/*.desktop
+for entry in "$root"/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry"
+done
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 
 version=$(dpkg-deb -f "$package" Version)
@@ -57,38 +60,37 @@ chmod 0700 "$home/runtime"
 HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime"
 export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
+unset KORVEL_CLOUD_SERVICE KORVEL_PROGRAM KORVEL_CLOUD_PORT
 
-"$root/usr/bin/velmora-cloud" init-demo >"$work/demo.out" ||
-  fail "init-demo: $(cat "$work/demo.out")"
-grep -q "School code: DEMO" "$work/demo.out" || fail "init-demo named no demo school"
-"$root/usr/bin/velmora-cloud" serve --port 0 --port-file "$work/port" >"$work/service.out" 2>&1 &
-service_pid=$!
-service_listens() {
-  kill -0 "$service_pid" 2>/dev/null || fail "the service ended: $(cat "$work/service.out")"
-  [ -s "$work/port" ]
-}
-waits "the service did not listen" service_listens
-"$root/usr/bin/velmora-cloud" configure-client --port "$(cat "$work/port")"
-
-# The program in a display of its own; it writes its display and process
-# number first, as a child of xvfb-run, which ends with its status.
+# The launcher the Demo School entry names, as the desktop would run it;
+# it writes its display and process number first.
+launcher=$(sed -n 's/^Exec=//p' "$root"/usr/share/applications/*.DemoSchool.desktop)
 xvfb-run -a -f "$work/xauthority" -e "$work/xvfb.out" \
-  sh -c 'echo "$DISPLAY" >"$0.display"; echo $$ >"$0.pid"; exec "$@"' "$work/program" \
-  "$root/usr/bin/velmora" >"$work/program.out" 2>&1 &
-program_pid=$!
-program_said() {
-  grep -v '^Alsa\|^ALSA' "$work/program.out"
+  sh -c 'echo "$DISPLAY" >"$0.display"; echo $$ >"$0.pid"; exec "$@"' "$work/demo" \
+  "$root$launcher" >"$work/demo.out" 2>&1 &
+run_pid=$!
+demo_said() {
+  grep -v '^Alsa\|^ALSA' "$work/demo.out"
 }
 main_window_up() {
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(program_said)"
-  [ -s "$work/program.pid" ] && [ -s "$work/program.display" ] &&
-    XAUTHORITY="$work/xauthority" xwininfo -display "$(cat "$work/program.display")" -root -tree 2>/dev/null |
+  kill -0 "$run_pid" 2>/dev/null || fail "the demo launcher ended: $(demo_said)"
+  [ -s "$work/demo.pid" ] && [ -s "$work/demo.display" ] &&
+    XAUTHORITY="$work/xauthority" xwininfo -display "$(cat "$work/demo.display")" -root -tree 2>/dev/null |
     grep -q '"Velmora": ("velmora" "Velmora")'
 }
 waits "the program's main window did not come up" main_window_up
-kill -TERM "$(cat "$work/program.pid")"
+grep -q "School code: DEMO" "$work/demo.out" || fail "init-demo named no demo school: $(demo_said)"
+port=$(sed -n 's/^Cloud service on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$work/demo.out")
+[ -n "$port" ] || fail "the service named no port: $(demo_said)"
+serves() {
+  python3 -c 'import socket, sys; sys.exit(socket.socket().connect_ex(("127.0.0.1", int(sys.argv[1]))))' "$1"
+}
+serves "$port" || fail "nothing serves on port $port"
+
+kill -TERM "$(cat "$work/demo.pid")"
 status=0
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" -eq 0 ] || fail "the program ended with $status on TERM: $(program_said)"
+wait "$run_pid" || status=$?
+run_pid=
+[ "$status" -eq 143 ] || fail "the demo launcher ended with $status on TERM, not 143: $(demo_said)"
+! serves "$port" || fail "the service still serves on port $port"
 echo "The package checks out: $package"
