@@ -2,7 +2,9 @@
 """run.sh as a terminal runs it: a second run.sh on the same folder, while
 the first serves with nobody logged in, is refused and leaves the first one
 serving; Ctrl-C in the first one's terminal then closes the program and the
-service and ends the script with 130.
+service and ends the script with 130. With --hang-up, the first one's
+terminal is closed instead, as a desktop's terminal window is, and the
+script closes the program and the service all the same and ends with 129.
 
 The script runs from a copy of the checkout's run.sh and of the demo
 launcher it hands over to, in a folder of its own,
@@ -11,7 +13,7 @@ programs of this build; HOME and the XDG folders are the test's own. Nothing
 waits a fixed time: each step waits for the line, process or end it expects,
 up to a deadline that only a hang reaches.
 
-    check-run-sh.py RUN_SH VELMORA_DEMO VELMORA_CLOUD VELMORA
+    check-run-sh.py [--hang-up] RUN_SH VELMORA_DEMO VELMORA_CLOUD VELMORA
 """
 
 import os
@@ -121,6 +123,17 @@ class Terminal:
             select.select([self.master], [], [], 0.5)
         fail("run.sh did not end after Ctrl-C:\n" + self.text())
 
+    def close(self, deadline):
+        """Closes the terminal, which hangs up its processes, and waits for
+        run.sh's end."""
+        os.close(self.master)
+        while time.monotonic() < deadline:
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid == self.pid:
+                return os.waitstatus_to_exitcode(status)
+            time.sleep(0.2)
+        fail("run.sh did not end after its terminal closed:\n" + self.text())
+
 
 def group_processes(group, name=None):
     found = []
@@ -146,9 +159,13 @@ def port_open(port):
 
 
 def main():
-    if len(sys.argv) != 5:
+    arguments = sys.argv[1:]
+    hang_up = arguments[:1] == ["--hang-up"]
+    if hang_up:
+        arguments = arguments[1:]
+    if len(arguments) != 4:
         fail(__doc__)
-    run_sh, demo, service, program = (os.path.abspath(path) for path in sys.argv[1:])
+    run_sh, demo, service, program = (os.path.abspath(path) for path in arguments)
     deadline = time.monotonic() + DEADLINE_SECS
     with tempfile.TemporaryDirectory() as folder:
         root = os.path.join(folder, "checkout")
@@ -164,6 +181,14 @@ def main():
                 fail("the program did not start:\n" + first.text())
             first.drain()
             select.select([first.master], [], [], 0.2)
+
+        if hang_up:
+            code = first.close(deadline)
+            if code != 129:
+                fail("run.sh ended with %d when its terminal closed:\n%s" % (code, first.text()))
+            check_all_ended(first, port)
+            print("PASS")
+            return
 
         second = subprocess.run(["/bin/sh", "./run.sh"], cwd=root, env=env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -181,14 +206,18 @@ def main():
         code = first.wait(deadline)
         if code != 130:
             fail("run.sh ended with %d after Ctrl-C:\n%s" % (code, first.text()))
-        if port_open(port):
-            fail("the service still serves after run.sh ended")
-        left = group_processes(first.pid)
-        if left:
-            for pid in left:
-                os.kill(pid, signal.SIGKILL)
-            fail("processes of run.sh outlived it: %s" % left)
+        check_all_ended(first, port)
     print("PASS")
+
+
+def check_all_ended(terminal, port):
+    if port_open(port):
+        fail("the service still serves after run.sh ended")
+    left = group_processes(terminal.pid)
+    if left:
+        for pid in left:
+            os.kill(pid, signal.SIGKILL)
+        fail("processes of run.sh outlived it: %s" % left)
 
 
 if __name__ == "__main__":
