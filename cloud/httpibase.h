@@ -157,6 +157,10 @@ private slots:
 private:
     // Timers, network and certificates of a new driver.
     void setUpTransport();
+    // Adds the certificate authorities of the setting
+    // "database/cloudCertificateAuthority" to those the program's
+    // connections trust; false with the error set when its file holds none.
+    bool trustCertificateAuthority();
     // Sends "quit" for the session of the login, whatever the answer, on
     // the driver's own thread while the application runs.
     void endSession();

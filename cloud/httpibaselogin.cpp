@@ -113,7 +113,7 @@ bool Driver::open(const QString &db, const QString &user, const QString &passwor
     programNumber = port;
     useSsl = connectOptions.contains(loginSslOption);
 
-    const bool loggedIn = login();
+    const bool loggedIn = (!useSsl || trustCertificateAuthority()) && login();
     setOpen(loggedIn);
     setOpenError(!loggedIn);
     return loggedIn;

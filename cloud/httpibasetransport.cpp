@@ -8,6 +8,7 @@
 #include "cloud/driverui.h"
 #include "core/base/programversion.h"
 #include "core/base/scrambler.h"
+#include "data/settings/programsettings.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
@@ -57,6 +58,30 @@ void Driver::setUpTransport()
     connect(&m_network, &QNetworkAccessManager::sslErrors, this, &Driver::networkSslErrors);
     // Loaded now, so that the first request does not wait for them.
     QSslConfiguration::defaultConfiguration().caCertificates();
+}
+
+bool Driver::trustCertificateAuthority()
+{
+    const QString path = TProgramSettings::instance()->cloudCertificateAuthority;
+    if (path.isEmpty())
+        return true;
+    const QList<QSslCertificate> authorities =
+        QSslCertificate::fromPath(path, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    if (authorities.isEmpty()) {
+        return setError(tr("The cloud server's certificate authority %1 cannot be read: it must "
+                           "be a file of PEM certificates.")
+                            .arg(path),
+                        TTaskResult::SqlConnectionError, QSqlError::ConnectionError);
+    }
+    // The default configuration, so that the media downloads of the
+    // session trust the same server.
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    const QList<QSslCertificate> trusted = configuration.caCertificates();
+    for (const QSslCertificate &authority : authorities)
+        if (!trusted.contains(authority))
+            configuration.addCaCertificate(authority);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    return true;
 }
 
 Driver::~Driver()
@@ -256,7 +281,13 @@ bool Driver::sendRequest(const QDomDocument &request, QDomDocument &answer)
 bool Driver::takeReply(QByteArray &body)
 {
     if (m_reply->error() != QNetworkReply::NoError) {
-        TTaskResult failure(m_reply->errorString(), TTaskResult::NetworkError, sslReport());
+        // The toolkit says only that the handshake failed; the user is told why.
+        const QString message =
+            sslErrors.isEmpty()
+                ? m_reply->errorString()
+                : tr("The cloud server's certificate is refused: %1").arg(sslErrors.join(
+                      QStringLiteral("; ")));
+        TTaskResult failure(message, TTaskResult::NetworkError, sslReport());
         return setFailure(failure, QSqlError::ConnectionError);
     }
     body = AnswerCheck::plainBody(m_reply->readAll());

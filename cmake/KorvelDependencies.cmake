@@ -46,8 +46,9 @@ set_target_properties(QuaZip::quazip PROPERTIES
   IMPORTED_LOCATION "${QUAZIP_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${QUAZIP_INCLUDE_DIR}")
 
-# The item hashes of the content stores use the crypto library's SHA-256.
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+# The item hashes of the content stores use the crypto library's SHA-256;
+# the cloud service speaks TLS with its SSL library.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
 
 # The waveform envelope's cache form is zlib data, unpacked into a buffer of
 # bounded size.

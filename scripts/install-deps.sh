@@ -15,7 +15,7 @@ PACKAGES="
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   pulseaudio pulseaudio-utils libasound2-plugins
   cups-daemon cups-client
-  libquazip5-dev zlib1g-dev libssl-dev
+  libquazip5-dev zlib1g-dev libssl-dev openssl
   libogg-dev libvorbis-dev libopus-dev libopusfile-dev libspeexdsp-dev
   libsndfile1-dev opus-tools
   libavformat-dev libavcodec-dev libswresample-dev ffmpeg

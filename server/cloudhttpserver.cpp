@@ -5,6 +5,7 @@
 #include "server/mediaaddresses.h"
 #include "server/mediarequesthandler.h"
 #include "server/mediaupload.h"
+#include "server/tlscontext.h"
 
 #include <httplib.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 const char *const loopbackAddress = "127.0.0.1";
 const char *const localHostName = "localhost";
+const char *const everyAddress = "0.0.0.0";
 const int forbiddenStatus = 403;
 const int notFoundStatus = 404;
 const int wrongMethodStatus = 405;
@@ -73,11 +75,12 @@ httplib::Server::HandlerResponse refuse(httplib::Response &response, int status)
 } // namespace
 
 TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
-                                   QObject *parent)
+                                   const TTlsContext *tls, QObject *parent)
     : QObject(parent)
     , m_handler(std::move(handler))
     , m_media(media)
-    , m_server(std::make_unique<TDeadlineHttpServer>(workerCount))
+    , m_tls(tls)
+    , m_server(std::make_unique<TDeadlineHttpServer>(workerCount, tls))
 {
     // Each route bounds its own body as it reads it: a media upload may be
     // larger than any service request.
@@ -163,12 +166,13 @@ void TCloudHttpServer::setReadDeadlineSecs(int secs)
     m_server->setReadDeadlineSecs(secs);
 }
 
-int TCloudHttpServer::bind(int port)
+int TCloudHttpServer::bind(const QString &address, int port)
 {
+    m_address = address.toStdString();
     if (port == 0)
-        m_port = m_server->bind_to_any_port(loopbackAddress);
+        m_port = m_server->bind_to_any_port(m_address.c_str());
     else
-        m_port = m_server->bind_to_port(loopbackAddress, port) ? port : -1;
+        m_port = m_server->bind_to_port(m_address.c_str(), port) ? port : -1;
     if (m_port > 0 && !m_server->widenBacklog())
         m_port = -1;
     return m_port;
@@ -237,9 +241,29 @@ void TCloudHttpServer::serveMediaUpload(const httplib::Request &request,
         m_media->logRefusedUpload(upload.refusal(), upload.refusalReason());
 }
 
+QString TCloudHttpServer::origin() const
+{
+    if (m_port <= 0)
+        return QString();
+    if (m_tls)
+        return QStringLiteral("https://%1:%2").arg(m_tls->names().value(0)).arg(m_port);
+    return QStringLiteral("http://%1:%2").arg(QLatin1String(loopbackAddress)).arg(m_port);
+}
+
 bool TCloudHttpServer::isServedHost(const std::string &host) const
 {
+    // A page of another site that a browser sends here names that site's
+    // host (or an address the name was rebound to), never these.
     const std::string port = ":" + std::to_string(m_port);
     const std::string name = lowerCase(host);
-    return name == loopbackAddress + port || name == localHostName + port;
+    if (m_address == loopbackAddress && (name == loopbackAddress + port || name == localHostName + port))
+        return true;
+    if (!m_tls)
+        return false;
+    if (m_address != everyAddress && name == m_address + port)
+        return true;
+    for (const QString &certified : m_tls->names())
+        if (name == certified.toStdString() + port)
+            return true;
+    return false;
 }

@@ -1,5 +1,8 @@
 #include "server/connectionfront.h"
 
+#include "server/servedconnection.h"
+#include "server/tlscontext.h"
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -17,8 +20,9 @@ const size_t receiveChunk = 4096;
 
 } // namespace
 
-TConnectionFront::TConnectionFront(int workerCount, Serve serve)
+TConnectionFront::TConnectionFront(int workerCount, Serve serve, const TTlsContext *tls)
     : m_serve(std::move(serve))
+    , m_tls(tls)
     , m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     m_reader = std::thread([this] { readHeads(); });
@@ -71,8 +75,6 @@ void TConnectionFront::stop()
     for (const int socket : m_incoming)
         drop(socket);
     m_incoming.clear();
-    for (const Pending &waiting : m_waiting)
-        drop(waiting.socket);
     m_waiting.clear();
 }
 
@@ -83,7 +85,7 @@ void TConnectionFront::readHeads()
     for (;;) {
         entries.assign(1, pollfd{m_wakeFd, POLLIN, 0});
         for (const Pending &connection : pending)
-            entries.push_back(pollfd{connection.socket, POLLIN, 0});
+            entries.push_back(pollfd{connection.connection->socket(), connection.events, 0});
         // The oldest connection's deadline comes first.
         int waitMs = -1;
         if (!pending.empty()) {
@@ -108,22 +110,17 @@ void TConnectionFront::readHeads()
         for (size_t index = 0; index < pending.size(); ++index) {
             Pending &connection = pending[index];
             const short events = entries[index + 1].revents;
-            if (events != 0 && !receive(connection)) {
-                drop(connection.socket);
-            } else if (headComplete(connection.received)
-                       || connection.received.size() >= maxHeadBytes) {
+            if (events != 0 && !receive(connection))
+                continue;
+            if (headComplete(connection.received) || connection.received.size() >= maxHeadBytes)
                 handOver(std::move(connection));
-            } else if (now >= connection.accepted + headDeadline) {
-                drop(connection.socket);
-            } else {
+            else if (now < connection.accepted + headDeadline)
                 kept.push_back(std::move(connection));
-            }
         }
+        // What is not kept or handed over is dropped with its connection.
         pending.swap(kept);
         takeIncoming(pending);
     }
-    for (const Pending &connection : pending)
-        drop(connection.socket);
 }
 
 void TConnectionFront::takeIncoming(std::vector<Pending> &pending)
@@ -142,25 +139,42 @@ void TConnectionFront::takeIncoming(std::vector<Pending> &pending)
                 drop(socket);
                 continue;
             }
-            drop(pending.front().socket);
             pending.erase(pending.begin());
         }
-        pending.push_back(Pending{socket, now, std::string()});
+        std::unique_ptr<TServedConnection> connection = connectionOf(socket);
+        if (connection)
+            pending.push_back(Pending{std::move(connection), now, std::string(), POLLIN});
     }
+}
+
+std::unique_ptr<TServedConnection> TConnectionFront::connectionOf(int socket) const
+{
+    if (m_tls)
+        return m_tls->accept(socket);
+    return std::make_unique<TServedConnection>(socket, nullptr);
 }
 
 bool TConnectionFront::receive(Pending &connection)
 {
+    // Read until the socket has nothing more: bytes TLS has decrypted
+    // already would wake no poll.
     std::array<char, receiveChunk> buffer = {};
-    ssize_t received = 0;
-    do {
-        received = ::recv(connection.socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
-    } while (received < 0 && errno == EINTR);
-    if (received < 0)
-        return errno == EAGAIN || errno == EWOULDBLOCK;
-    if (received == 0)
-        return false;
-    connection.received.append(buffer.data(), size_t(received));
+    while (connection.received.size() < maxHeadBytes) {
+        size_t count = 0;
+        switch (connection.connection->receive(buffer.data(), buffer.size(), count)) {
+        case TServedConnection::Io::Done:
+            connection.received.append(buffer.data(), count);
+            break;
+        case TServedConnection::Io::WantRead:
+            connection.events = POLLIN;
+            return true;
+        case TServedConnection::Io::WantWrite:
+            connection.events = POLLOUT;
+            return true;
+        case TServedConnection::Io::Closed:
+            return false;
+        }
+    }
     return true;
 }
 
@@ -191,7 +205,7 @@ void TConnectionFront::serveRequests()
             m_waiting.pop_front();
             ++m_busy;
         }
-        m_serve(connection.socket, std::move(connection.received));
+        m_serve(std::move(connection.connection), std::move(connection.received));
         const std::lock_guard<std::mutex> lock(m_mutex);
         --m_busy;
     }

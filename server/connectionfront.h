@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,20 +19,25 @@
 // requests served at once, not the connections held. Open connections are
 // bounded: a new one beyond the bound drops the oldest connection still
 // sending its head, or is dropped itself when every open one has sent its
-// head.
+// head. Under TLS the handshake is part of the head's time.
+class TServedConnection;
+class TTlsContext;
+
 class TConnectionFront
 {
 public:
-    // On a worker: serves the request of the socket, whose first bytes were
-    // received already, and closes the socket.
-    using Serve = std::function<void(int socket, std::string received)>;
+    // On a worker: serves the request of the connection, whose first bytes
+    // were received already; the connection ends with it.
+    using Serve =
+        std::function<void(std::unique_ptr<TServedConnection> connection, std::string received)>;
 
     static constexpr std::chrono::milliseconds headDeadline{2000};
     static constexpr int maxConnections = 512;
     // A head this long goes to a worker unfinished, whose reader refuses it.
     static constexpr size_t maxHeadBytes = 64 * 1024;
 
-    TConnectionFront(int workerCount, Serve serve);
+    // tls, when given, outlives the front; its connections speak TLS only.
+    TConnectionFront(int workerCount, Serve serve, const TTlsContext *tls = nullptr);
     // Stops.
     ~TConnectionFront();
     TConnectionFront(const TConnectionFront &) = delete;
@@ -48,9 +54,11 @@ private:
 
     struct Pending
     {
-        int socket = -1;
+        std::unique_ptr<TServedConnection> connection;
         Clock::time_point accepted;
         std::string received;
+        // What the connection waits for: a TLS handshake may wait to write.
+        short events = 0;
     };
 
     void readHeads();
@@ -60,9 +68,11 @@ private:
     static bool headComplete(const std::string &received);
     void handOver(Pending connection);
     void serveRequests();
+    std::unique_ptr<TServedConnection> connectionOf(int socket) const;
     static void drop(int socket);
 
     const Serve m_serve;
+    const TTlsContext *const m_tls;
     const int m_wakeFd;
     std::mutex m_mutex;
     std::condition_variable m_ready;

@@ -1,5 +1,7 @@
 #include "server/deadlinehttpserver.h"
 
+#include "server/servedconnection.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -47,14 +49,14 @@ bool socketReady(int socket, short events, std::chrono::milliseconds wait)
     }
 }
 
-// The connection's socket, read from the bytes the front received on until
-// the deadline, and written with the server's write timeout.
+// The connection, read from the bytes the front received on until the
+// deadline, and written with the server's write timeout.
 class DeadlineSocketStream : public httplib::Stream
 {
 public:
-    DeadlineSocketStream(int socket, std::string received, std::chrono::seconds readDeadline,
-                         std::chrono::milliseconds writeTimeout)
-        : m_socket(socket)
+    DeadlineSocketStream(TServedConnection &connection, std::string received,
+                         std::chrono::seconds readDeadline, std::chrono::milliseconds writeTimeout)
+        : m_connection(connection)
         , m_start(DeadlineClock::now())
         , m_readDeadline(readDeadline)
         , m_writeTimeout(writeTimeout)
@@ -65,30 +67,23 @@ public:
 
     bool is_readable() const override
     {
-        if (m_readFrom < m_buffer.size())
+        if (m_readFrom < m_buffer.size() || m_connection.hasBuffered())
             return true;
-        const auto allowance = std::chrono::milliseconds(
-            static_cast<long long>(m_received) * 1000 / TDeadlineHttpServer::bodyBytesPerSecond);
-        // Rounded up, so the connection is never dropped before its deadline.
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            m_start + m_readDeadline + allowance - DeadlineClock::now());
-        return left.count() > 0 && socketReady(m_socket, POLLIN, left);
+        return socketReady(m_connection.socket(), POLLIN, readTimeLeft());
     }
 
-    bool is_writable() const override { return socketReady(m_socket, POLLOUT, m_writeTimeout); }
+    bool is_writable() const override
+    {
+        return socketReady(m_connection.socket(), POLLOUT, m_writeTimeout);
+    }
 
     ssize_t read(char *ptr, size_t size) override
     {
         if (m_readFrom == m_buffer.size()) {
-            if (!is_readable())
-                return -1;
             m_buffer.resize(socketReadChunk);
-            ssize_t received = 0;
-            do {
-                received = ::recv(m_socket, &m_buffer[0], m_buffer.size(), 0);
-            } while (received < 0 && errno == EINTR);
-            m_buffer.resize(size_t(std::max<ssize_t>(0, received)));
             m_readFrom = 0;
+            const ssize_t received = receive();
+            m_buffer.resize(size_t(std::max<ssize_t>(0, received)));
             if (received <= 0)
                 return received;
             m_received += size_t(received);
@@ -101,29 +96,62 @@ public:
 
     ssize_t write(const char *ptr, size_t size) override
     {
-        if (!is_writable())
-            return -1;
-        ssize_t sent = 0;
-        do {
-            sent = ::send(m_socket, ptr, size, MSG_NOSIGNAL);
-        } while (sent < 0 && errno == EINTR);
-        return sent;
+        for (;;) {
+            size_t sent = 0;
+            const TServedConnection::Io outcome = m_connection.send(ptr, size, sent);
+            if (outcome == TServedConnection::Io::Done)
+                return ssize_t(sent);
+            if (outcome == TServedConnection::Io::Closed
+                || !socketReady(m_connection.socket(), eventsFor(outcome), m_writeTimeout))
+                return -1;
+        }
     }
 
     void get_remote_ip_and_port(std::string &ip, int &port) const override
     {
-        socketAddress(m_socket, true, ip, port);
+        socketAddress(m_connection.socket(), true, ip, port);
     }
 
     void get_local_ip_and_port(std::string &ip, int &port) const override
     {
-        socketAddress(m_socket, false, ip, port);
+        socketAddress(m_connection.socket(), false, ip, port);
     }
 
-    socket_t socket() const override { return m_socket; }
+    socket_t socket() const override { return m_connection.socket(); }
 
 private:
-    int m_socket;
+    static short eventsFor(TServedConnection::Io outcome)
+    {
+        return outcome == TServedConnection::Io::WantWrite ? POLLOUT : POLLIN;
+    }
+
+    std::chrono::milliseconds readTimeLeft() const
+    {
+        const auto allowance = std::chrono::milliseconds(
+            static_cast<long long>(m_received) * 1000 / TDeadlineHttpServer::bodyBytesPerSecond);
+        // Rounded up, so the connection is never dropped before its deadline.
+        return std::chrono::ceil<std::chrono::milliseconds>(m_start + m_readDeadline + allowance
+                                                            - DeadlineClock::now());
+    }
+
+    // Into m_buffer; the bytes read, 0 at the peer's end, -1 past the deadline.
+    ssize_t receive()
+    {
+        for (;;) {
+            size_t count = 0;
+            const TServedConnection::Io outcome =
+                m_connection.receive(&m_buffer[0], m_buffer.size(), count);
+            if (outcome == TServedConnection::Io::Done)
+                return ssize_t(count);
+            if (outcome == TServedConnection::Io::Closed)
+                return 0;
+            const std::chrono::milliseconds left = readTimeLeft();
+            if (left.count() <= 0 || !socketReady(m_connection.socket(), eventsFor(outcome), left))
+                return -1;
+        }
+    }
+
+    TServedConnection &m_connection;
     DeadlineClock::time_point m_start;
     std::chrono::seconds m_readDeadline;
     std::chrono::milliseconds m_writeTimeout;
@@ -151,11 +179,13 @@ private:
 
 } // namespace
 
-TDeadlineHttpServer::TDeadlineHttpServer(int workerCount)
+TDeadlineHttpServer::TDeadlineHttpServer(int workerCount, const TTlsContext *tls)
     : m_front(std::make_unique<TConnectionFront>(
-          workerCount, [this](int socket, std::string received) {
-              serve(socket, std::move(received));
-          }))
+          workerCount,
+          [this](std::unique_ptr<TServedConnection> connection, std::string received) {
+              serve(std::move(connection), std::move(received));
+          },
+          tls))
 {
     // The library owns and deletes the queue it is given.
     new_task_queue = [this] { return new FrontTaskQueue(*m_front); };
@@ -178,14 +208,13 @@ bool TDeadlineHttpServer::process_and_close_socket(socket_t sock)
     return true;
 }
 
-void TDeadlineHttpServer::serve(int socket, std::string received)
+void TDeadlineHttpServer::serve(std::unique_ptr<TServedConnection> connection,
+                                std::string received)
 {
     const auto writeTimeout = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
-    DeadlineSocketStream stream(socket, std::move(received),
+    DeadlineSocketStream stream(*connection, std::move(received),
                                 std::chrono::seconds(m_readDeadlineSecs), writeTimeout);
     bool closed = false;
     process_request(stream, true, closed, nullptr);
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
 }

@@ -14,7 +14,11 @@
 // moment it takes the request up, which each bodyBytesPerSecond received
 // lengthens by a second, so that a large upload arrives while a client
 // that trickles a byte now and then is dropped and its worker is free
-// again. (The library's own read timeout holds for each read alone.)
+// again. (The library's own read timeout holds for each read alone.) With a
+// TLS context every connection speaks TLS.
+class TServedConnection;
+class TTlsContext;
+
 class TDeadlineHttpServer : public httplib::Server
 {
 public:
@@ -23,7 +27,8 @@ public:
     // Room for every connection the front holds.
     static constexpr int listenBacklog = TConnectionFront::maxConnections;
 
-    explicit TDeadlineHttpServer(int workerCount);
+    // tls, when given, outlives the server.
+    explicit TDeadlineHttpServer(int workerCount, const TTlsContext *tls = nullptr);
     ~TDeadlineHttpServer() override;
 
     void setReadDeadlineSecs(int secs) { m_readDeadlineSecs = secs; }
@@ -33,7 +38,7 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override;
-    void serve(int socket, std::string received);
+    void serve(std::unique_ptr<TServedConnection> connection, std::string received);
 
     std::atomic<int> m_readDeadlineSecs{defaultReadDeadlineSecs};
     std::unique_ptr<TConnectionFront> m_front;

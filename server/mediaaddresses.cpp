@@ -13,26 +13,22 @@ const QString itemPlaceholder = QStringLiteral("%1");
 const QString TMediaAddresses::mediaPrefix = QStringLiteral("/media/");
 const QString TMediaAddresses::uploadPath = QStringLiteral("/media/upload");
 
-QString TMediaAddresses::origin(int port)
+QString TMediaAddresses::downloadTemplate(const QString &origin, const QString &mediaKey)
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
-
-QString TMediaAddresses::downloadTemplate(int port, const QString &mediaKey)
-{
-    if (port <= 0)
+    if (origin.isEmpty())
         return QString();
-    return origin(port) + mediaPrefix + mediaKey + QLatin1Char('/') + itemPlaceholder;
+    return origin + mediaPrefix + mediaKey + QLatin1Char('/') + itemPlaceholder;
 }
 
-QString TMediaAddresses::uploadUrl(int port)
+QString TMediaAddresses::uploadUrl(const QString &origin)
 {
-    return port > 0 ? origin(port) + uploadPath : QString();
+    return origin.isEmpty() ? QString() : origin + uploadPath;
 }
 
-void TMediaAddresses::addDownloadUrls(QDomElement &answerRoot, int port, const QString &mediaKey)
+void TMediaAddresses::addDownloadUrls(QDomElement &answerRoot, const QString &origin,
+                                      const QString &mediaKey)
 {
-    const QString address = downloadTemplate(port, mediaKey);
+    const QString address = downloadTemplate(origin, mediaKey);
     if (address.isEmpty())
         return;
     QDomDocument document = answerRoot.ownerDocument();

@@ -4,8 +4,9 @@
 #include <QDomElement>
 #include <QString>
 
-// The addresses of the service's media side on the loopback address:
-// downloads under "/media/<media key>/<item>", uploads to "/media/upload".
+// The addresses of the service's media side, under the origin the service
+// is reached at ("https://host:port"): downloads under
+// "/media/<media key>/<item>", uploads to "/media/upload".
 class TMediaAddresses
 {
 public:
@@ -15,15 +16,13 @@ public:
     TMediaAddresses() = delete;
 
     // The download template of a session ("%1" stands for the item's
-    // braced UUID); empty while the port is not known.
-    static QString downloadTemplate(int port, const QString &mediaKey);
-    static QString uploadUrl(int port);
+    // braced UUID); empty while the origin is not known.
+    static QString downloadTemplate(const QString &origin, const QString &mediaKey);
+    static QString uploadUrl(const QString &origin);
     // Appends the start answer's "download_urls" with the session's one
-    // template; nothing while the port is not known.
-    static void addDownloadUrls(QDomElement &answerRoot, int port, const QString &mediaKey);
-
-private:
-    static QString origin(int port);
+    // template; nothing while the origin is not known.
+    static void addDownloadUrls(QDomElement &answerRoot, const QString &origin,
+                                const QString &mediaKey);
 };
 
 #endif // SERVER_MEDIAADDRESSES_H

@@ -55,7 +55,8 @@ bool TMediaUploadOperation::isChecksum(const QString &text)
 
 TCloudAnswer TMediaUploadOperation::run(const QDomElement &request, const TCloudSession &session,
                                         const TSessionConnection &connection,
-                                        TMediaUploadTokens &tokens, int port)
+                                        TMediaUploadTokens &tokens,
+                                        const QString &origin)
 {
     // The students' role has no write on the items' table: its upload
     // would fail only once the bytes had come.
@@ -84,7 +85,7 @@ TCloudAnswer TMediaUploadOperation::run(const QDomElement &request, const TCloud
     QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::mediaUploadOperation);
     QDomElement root = document.documentElement();
     root.setAttribute(uuidAttribute, uuid.toString(QUuid::WithBraces));
-    const QString url = TMediaAddresses::uploadUrl(port);
+    const QString url = TMediaAddresses::uploadUrl(origin);
     root.setAttribute(urlAttribute, url);
     if (!url.isEmpty()) {
         TSchoolConfig config;

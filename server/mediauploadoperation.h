@@ -20,10 +20,11 @@ class TMediaUploadOperation
 public:
     TMediaUploadOperation() = delete;
 
-    // port: the service's port; without one the answer offers no address.
+    // origin: where the service is reached; without one the answer offers
+    // no address.
     static TCloudAnswer run(const QDomElement &request, const TCloudSession &session,
                             const TSessionConnection &connection, TMediaUploadTokens &tokens,
-                            int port);
+                            const QString &origin);
 
     static bool isChecksum(const QString &text);
 };

@@ -50,10 +50,10 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
 {
 }
 
-void TCloudRequestHandler::setServedPort(int port)
+void TCloudRequestHandler::setServedOrigin(const QString &origin)
 {
-    m_servedPort = port;
-    m_start.setServedPort(port);
+    m_servedOrigin = origin;
+    m_start.setServedOrigin(origin);
 }
 
 TCloudAnswer TCloudRequestHandler::handle(const QByteArray &body)
@@ -181,7 +181,7 @@ TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
     if (operation == CloudProtocol::mediaUploadOperation) {
         const std::lock_guard<std::mutex> lock(m_control);
         return TMediaUploadOperation::run(request, session, connection, m_uploadTokens,
-                                          m_servedPort);
+                                          m_servedOrigin);
     }
     TDbTransaction transaction(connection.database());
     if (!TPasswordChange::apply(result, connection, request, guesses)

@@ -46,9 +46,10 @@ public:
 
     TCloudAnswer handle(const QByteArray &body);
 
-    // The port the service is reached on, for the media addresses of its
-    // answers; until it is set they offer none. Set before requests come.
-    void setServedPort(int port);
+    // Where the service is reached ("https://host:port"), for the media
+    // addresses of its answers; until it is set they offer none. Set before
+    // requests come.
+    void setServedOrigin(const QString &origin);
     void setStatementLimitSecs(int secs) { m_statementTimeout.setLimitSecs(secs); }
     void setStudentStatementLimitSecs(int secs) { m_statementTimeout.setStudentLimitSecs(secs); }
     // The media side, with the same sessions, workers and lock.
@@ -80,7 +81,7 @@ private:
     TStartOperation m_start;
     TMediaUploadTokens m_uploadTokens;
     TMediaRequestHandler m_media;
-    int m_servedPort = 0;
+    QString m_servedOrigin;
 };
 
 #endif // SERVER_REQUESTHANDLER_H

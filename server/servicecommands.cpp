@@ -17,9 +17,12 @@
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 #include "server/statementtimeout.h"
+#include "server/tlscontext.h"
 
 #include <QCommandLineParser>
 #include <QDomDocument>
+#include <QHostAddress>
+#include <QSettings>
 #include <QRandomGenerator>
 #include <QVector>
 #include <QFile>
@@ -41,6 +44,25 @@ const char demoPasswordVariable[] = "KORVEL_DEMO_PASSWORD";
 const QCommandLineOption portOption(QStringLiteral("port"),
                                     QStringLiteral("Port on 127.0.0.1 (0: any free one)."),
                                     QStringLiteral("N"));
+const QCommandLineOption listenOption(QStringLiteral("listen"),
+                                      QStringLiteral("IPv4 address and port to serve on; any "
+                                                     "but 127.0.0.1 needs TLS."),
+                                      QStringLiteral("ADDRESS:PORT"));
+const QCommandLineOption tlsCertificateOption(
+    QStringLiteral("tls-certificate"),
+    QStringLiteral("PEM certificate chain the service proves itself with."), QStringLiteral("F"));
+const QCommandLineOption tlsKeyOption(QStringLiteral("tls-key"),
+                                      QStringLiteral("PEM private key of the certificate."),
+                                      QStringLiteral("F"));
+const QCommandLineOption hostOption(QStringLiteral("host"),
+                                    QStringLiteral("Name the program reaches the service by."),
+                                    QStringLiteral("NAME"));
+const QCommandLineOption tlsOption(QStringLiteral("tls"),
+                                   QStringLiteral("The program speaks TLS to the service."));
+const QCommandLineOption caCertificateOption(
+    QStringLiteral("ca-certificate"),
+    QStringLiteral("PEM certificate of the authority that signed the service's certificate."),
+    QStringLiteral("F"));
 const QCommandLineOption portFileOption(QStringLiteral("port-file"),
                                         QStringLiteral("File that gets the port once bound."),
                                         QStringLiteral("F"));
@@ -80,6 +102,11 @@ const QCommandLineOption ltiTaskOption(QStringLiteral("lti-task"),
 const QCommandLineOption ltiAssessmentOption(QStringLiteral("lti-assessment"),
                                              QStringLiteral("The link is an assessment."));
 
+// The service's settings file: the TLS files when not given on the command line.
+const QString tlsCertificateSetting = QStringLiteral("tls/certificate");
+const QString tlsKeySetting = QStringLiteral("tls/key");
+const QString loopbackAddress = QStringLiteral("127.0.0.1");
+
 const int lowestAccess = 0;
 const int highestAccess = 3;
 const int highestPort = 65535;
@@ -118,7 +145,9 @@ int TServiceCommands::run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The loopback cloud service."));
     parser.addHelpOption();
-    parser.addOptions({portOption, portFileOption, statementLimitOption, readDeadlineOption,
+    parser.addOptions({portOption, listenOption, tlsCertificateOption, tlsKeyOption, hostOption,
+                       tlsOption, caCertificateOption, portFileOption, statementLimitOption,
+                       readDeadlineOption,
                        studentStatementLimitOption,
                        seedOption, recreateOption, accessOption,
                        passwordFileOption, schoolOption, ltiLinkOption, ltiTitleOption,
@@ -148,13 +177,73 @@ int TServiceCommands::run(const QStringList &arguments)
     return fail(QStringLiteral("Unknown command \"%1\".").arg(command));
 }
 
+bool TServiceCommands::readListenAddress(const QCommandLineParser &parser, QString &address,
+                                         int &port, QString &error)
+{
+    address = loopbackAddress;
+    port = defaultPort;
+    bool numeric = true;
+    if (parser.isSet(listenOption) && parser.isSet(portOption)) {
+        error = QStringLiteral("Give either --listen or --port.");
+        return false;
+    }
+    if (parser.isSet(listenOption)) {
+        const QString listen = parser.value(listenOption);
+        const int colon = listen.lastIndexOf(QLatin1Char(':'));
+        address = listen.left(colon);
+        port = listen.mid(colon + 1).toInt(&numeric);
+        const QHostAddress host(address);
+        if (colon < 0 || host.protocol() != QAbstractSocket::IPv4Protocol
+            || host.toString() != address) {
+            error = QStringLiteral("--listen takes an IPv4 address and a port, as in "
+                                   "192.168.1.10:8061.");
+            return false;
+        }
+    } else if (parser.isSet(portOption)) {
+        port = parser.value(portOption).toInt(&numeric);
+    }
+    if (!numeric || port < 0 || port > highestPort) {
+        error = QStringLiteral("The port must be a number from 0 to %1.").arg(highestPort);
+        return false;
+    }
+    return true;
+}
+
+bool TServiceCommands::readTls(const QCommandLineParser &parser, TTlsContext &tls,
+                               QString &error)
+{
+    QSettings settings(TServicePaths::serviceSettings(), QSettings::IniFormat);
+    const QString certificate = parser.isSet(tlsCertificateOption)
+                                    ? parser.value(tlsCertificateOption)
+                                    : settings.value(tlsCertificateSetting).toString();
+    const QString key = parser.isSet(tlsKeyOption) ? parser.value(tlsKeyOption)
+                                                   : settings.value(tlsKeySetting).toString();
+    if (certificate.isEmpty() && key.isEmpty())
+        return true;
+    if (certificate.isEmpty() || key.isEmpty()) {
+        error = QStringLiteral("TLS needs both a certificate and its private key.");
+        return false;
+    }
+    return tls.load(certificate, key, error);
+}
+
 int TServiceCommands::serve(const QCommandLineParser &parser)
 {
+    QString address;
+    int port = 0;
+    QString error;
+    if (!readListenAddress(parser, address, port, error))
+        return fail(error);
+    TTlsContext tls;
+    if (!readTls(parser, tls, error))
+        return fail(error);
+    // Without TLS the bodies are merely scrambled with a key every program
+    // holds: they may travel only within this computer.
+    if (!tls.isLoaded() && address != loopbackAddress)
+        return fail(QStringLiteral("Plain HTTP is served on 127.0.0.1 only: give "
+                                   "--tls-certificate and --tls-key to serve on %1.")
+                        .arg(address));
     bool numeric = true;
-    const int port = parser.isSet(portOption) ? parser.value(portOption).toInt(&numeric)
-                                              : defaultPort;
-    if (!numeric || port < 0 || port > highestPort)
-        return fail(QStringLiteral("The port must be a number from 0 to %1.").arg(highestPort));
     const int statementLimit = parser.isSet(statementLimitOption)
                                    ? parser.value(statementLimitOption).toInt(&numeric)
                                    : TStatementTimeout::defaultLimitSecs;
@@ -199,12 +288,12 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     handler.setStatementLimitSecs(statementLimit);
     handler.setStudentStatementLimitSecs(studentStatementLimit);
     TCloudHttpServer server([&handler](const QByteArray &body) { return handler.handle(body); },
-                            &handler.media());
+                            &handler.media(), tls.isLoaded() ? &tls : nullptr);
     server.setReadDeadlineSecs(readDeadline);
-    const int boundPort = server.bind(port);
+    const int boundPort = server.bind(address, port);
     if (boundPort < 0)
-        return fail(QStringLiteral("Cannot listen on 127.0.0.1:%1.").arg(port));
-    handler.setServedPort(boundPort);
+        return fail(QStringLiteral("Cannot listen on %1:%2.").arg(address).arg(port));
+    handler.setServedOrigin(server.origin());
     if (parser.isSet(portFileOption) && !writePortFile(parser.value(portFileOption), boundPort))
         return fail(QStringLiteral("Cannot write the port file."));
     // Another run of this program on the folder names the port it serves on.
@@ -214,7 +303,10 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     QObject::connect(&quitSignals, &TQuitSignals::quitRequested, QCoreApplication::instance(),
                      &QCoreApplication::quit);
     server.start();
-    log.write(QStringLiteral("serving on 127.0.0.1:%1").arg(boundPort));
+    log.write(QStringLiteral("serving on %1:%2 as %3")
+                  .arg(address)
+                  .arg(boundPort)
+                  .arg(server.origin()));
     const int exitCode = QCoreApplication::exec();
     server.stop();
     if (holdsFolder)
@@ -276,15 +368,25 @@ int TServiceCommands::initDemo(const QCommandLineParser &parser)
 int TServiceCommands::configureClient(const QCommandLineParser &parser)
 {
     bool numeric = false;
-    const int port = parser.value(portOption).toInt(&numeric);
+    TClientConfiguration::Service service;
+    service.port = parser.value(portOption).toInt(&numeric);
+    service.host = parser.isSet(hostOption) ? parser.value(hostOption) : loopbackAddress;
+    service.tls = parser.isSet(tlsOption);
+    service.certificateAuthority = parser.value(caCertificateOption);
     const QString school =
         parser.isSet(schoolOption) ? parser.value(schoolOption) : TDemoSchool::code;
-    if (parser.positionalArguments().size() != 1 || !numeric || port <= 0 || port > highestPort
-        || !TServicePaths::isValidSchoolCode(school))
-        return fail(QStringLiteral("Usage: configure-client --port 1..%1 [--school CODE]")
+    if (parser.positionalArguments().size() != 1 || !numeric || service.port <= 0
+        || service.port > highestPort || !TServicePaths::isValidSchoolCode(school)
+        || !TClientConfiguration::isValidHost(service.host)
+        || (parser.isSet(caCertificateOption) && !service.tls))
+        return fail(QStringLiteral("Usage: configure-client --port 1..%1 [--host NAME --tls "
+                                   "[--ca-certificate F]] [--school CODE]")
                         .arg(highestPort));
+    if (!service.tls && service.host != loopbackAddress)
+        return fail(QStringLiteral("Without --tls the program reaches only the service on this "
+                                   "computer (127.0.0.1)."));
     TTaskResult result;
-    if (!TClientConfiguration::write(result, port, school))
+    if (!TClientConfiguration::write(result, service, school))
         return fail(result.fullText());
     return 0;
 }

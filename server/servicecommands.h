@@ -5,17 +5,22 @@
 #include <QStringList>
 
 class QCommandLineParser;
+class TTlsContext;
 
 // The commands of velmora-cloud:
-//   serve [--port N|0] [--port-file F] [--statement-limit S]
+//   serve [--port N|0 | --listen ADDRESS:PORT] [--tls-certificate F
+//         --tls-key F] [--port-file F] [--statement-limit S]
 //         [--student-statement-limit S] [--read-deadline S]
-//         (a request's statements are cancelled after S seconds, 30 unless
-//         set, a student's after 5 unless set; a request whose body is not
-//         read within S seconds, 10 unless set, is dropped)
+//         (127.0.0.1 unless another IPv4 address is given, which needs TLS;
+//         the certificate and key may also come from the service's
+//         settings; a request's statements are cancelled after S seconds,
+//         30 unless set, a student's after 5 unless set; a request whose
+//         body is not read within S seconds, 10 unless set, is dropped)
 //   init-school CODE [--seed F] [--recreate]
 //   add-user CODE LOGIN --access N [--password-file F]
 //   init-demo (KORVEL_DEMO_PASSWORD, when set, is the new users' password)
-//   configure-client --port N [--school CODE]
+//   configure-client --port N [--host NAME --tls [--ca-certificate F]]
+//                    [--school CODE]
 //   issue-launch-token CODE LOGIN --port N [--lti-link ID [--lti-title T]
 //                      [--lti-task|--lti-assessment]] prints the launch URL
 //                      of a single-use login of five minutes
@@ -34,6 +39,13 @@ public:
     static int run(const QStringList &arguments);
 
 private:
+    // The address and port serve binds: 127.0.0.1 and the default port
+    // unless given.
+    static bool readListenAddress(const QCommandLineParser &parser, QString &address, int &port,
+                                  QString &error);
+    // The TLS files from the command line, else from the service's
+    // settings; tls stays unloaded when neither names them.
+    static bool readTls(const QCommandLineParser &parser, TTlsContext &tls, QString &error);
     static int serve(const QCommandLineParser &parser);
     static int initSchool(const QCommandLineParser &parser);
     static int addUser(const QCommandLineParser &parser);

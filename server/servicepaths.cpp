@@ -12,6 +12,7 @@ namespace {
 const QString serviceFolderName = QStringLiteral("cloud-service");
 const QString schoolsFolderName = QStringLiteral("schools");
 const QString logFileName = QStringLiteral("service.log");
+const QString serviceSettingsName = QStringLiteral("service.ini");
 const QString sessionDatabaseName = QStringLiteral("sessions.fdb");
 const QString portRecordName = QStringLiteral("service.port");
 const QString schoolDatabaseName = QStringLiteral("school.fdb");
@@ -32,6 +33,11 @@ QString TServicePaths::schoolsFolder()
 QString TServicePaths::logFile()
 {
     return serviceFolder() + QLatin1Char('/') + logFileName;
+}
+
+QString TServicePaths::serviceSettings()
+{
+    return serviceFolder() + QLatin1Char('/') + serviceSettingsName;
 }
 
 QString TServicePaths::sessionDatabase()

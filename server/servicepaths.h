@@ -21,6 +21,8 @@ public:
     static QString serviceFolder();
     static QString schoolsFolder();
     static QString logFile();
+    // The service's own settings ("service.ini").
+    static QString serviceSettings();
     static QString sessionDatabase();
     // The port of the service serving on this folder, while it serves.
     static QString portRecord();

@@ -186,7 +186,7 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
         program.setAttribute(flag.key(), flag.value() ? QStringLiteral("true")
                                                       : QStringLiteral("false"));
     root.appendChild(program);
-    TMediaAddresses::addDownloadUrls(root, m_servedPort, session.mediaKey);
+    TMediaAddresses::addDownloadUrls(root, m_servedOrigin, session.mediaKey);
     if (!ltiData.isEmpty()) {
         QDomElement lti = document.createElement(ltiDataElement);
         lti.appendChild(document.createTextNode(ltiData));

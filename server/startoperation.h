@@ -36,8 +36,8 @@ public:
                     TLoginThrottle::Clock clock = TLoginThrottle::Clock());
 
     TCloudAnswer run(const QDomElement &request);
-    // The service's port, for the session's media download address.
-    void setServedPort(int port) { m_servedPort = port; }
+    // Where the service is reached, for the session's media download address.
+    void setServedOrigin(const QString &origin) { m_servedOrigin = origin; }
 
 private:
     // The stored user a login names.
@@ -70,7 +70,7 @@ private:
     // Checked against when the name is unknown, so that the answer takes as
     // long as for a known name.
     QString m_dummyHash;
-    int m_servedPort = 0;
+    QString m_servedOrigin;
 };
 
 #endif // SERVER_STARTOPERATION_H

@@ -314,6 +314,9 @@ public:
     QString cloudHostUrl;
     QString cloudSchool;
     bool cloudV2UseSSL = true;
+    // A PEM file of the certificate authorities, beside the system's, that
+    // the cloud server's certificate may be signed by: a school's own.
+    QString cloudCertificateAuthority;
     bool cloudUserCanChangeSettings = true;
     bool cloudProxyHideDetails = false;
     bool showPopupIfCloudReconnecting = false;

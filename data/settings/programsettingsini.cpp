@@ -130,6 +130,8 @@ const IniValue iniValues[] = {
     {databaseCloudKey, &Settings::databaseCloud, IniUse::ReadWrite},
     {cloudSchoolKey, &Settings::cloudSchool, IniUse::ReadWrite},
     {cloudSslKey, &Settings::cloudV2UseSSL, IniUse::ReadOnly},
+    {QStringLiteral("database/cloudCertificateAuthority"), &Settings::cloudCertificateAuthority,
+     IniUse::ReadOnly},
     {QStringLiteral("database/cloudUserCanChangeSettings"), &Settings::cloudUserCanChangeSettings,
      IniUse::ReadWrite},
     {QStringLiteral("database/cloudProxyHideDetails"), &Settings::cloudProxyHideDetails,
