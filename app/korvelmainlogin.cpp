@@ -229,13 +229,16 @@ bool TKorvelMain::loadAfterLogin(QWidget *parent, bool fatal, const QString &cap
 {
     if (!startup->loadData(session.get(), parent))
         return false;
+    // The user first: a student's classes are read by the user's own class
+    // list, which comes with the user. Read before it, a student's login
+    // read every class of the school with all their levels.
+    if (!loadUserInformation(userReason, parent, fatal, 1))
+        return false;
     if (!session->reloadClasses(true)) {
         IMessageRoutines::showError(parent, caption, tr("Unable to load classes"),
                                     session->result(), fatal);
         return false;
     }
-    if (!loadUserInformation(userReason, parent, fatal, 1))
-        return false;
     completeLogin(parent);
     return true;
 }

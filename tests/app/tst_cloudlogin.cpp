@@ -17,11 +17,14 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
+#include "data/session/class.h"
+#include "data/session/classlist.h"
 #include "data/session/practicedaystats.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drillscore.h"
 #include "student/pages/mainpages.h"
+#include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/mainwindowanswers.h"
@@ -141,6 +144,11 @@ void TestCloudLogin::initTestCase()
     QVERIFY(m_home.isValid());
     TProgramSettings::instance()->setApplication(1);
     QVERIFY(m_service.initDemo(cloudLoginPassword));
+    // A class the demo users are not in.
+    QCOMPARE(CloudSchoolFile(cloudLoginSchool)
+                 .exec({QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
+                                       "VALUES (1000900, 15, 'Brass Ensemble')")}),
+             QString());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     QVERIFY(m_service.configureClient());
 }
@@ -202,14 +210,16 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
     QTest::addColumn<QString>("statusText");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("firstPage");
+    // The classes the session holds: a student's own only.
+    QTest::addColumn<bool>("holdsOtherClass");
     QTest::newRow("student") << QStringLiteral("student")
                              << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-student.png")
-                             << int(TMainPages::homePageKey);
+                             << int(TMainPages::homePageKey) << false;
     QTest::newRow("teacher") << QStringLiteral("teacher")
                              << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-teacher.png")
-                             << int(TMainPages::peoplePageKey);
+                             << int(TMainPages::peoplePageKey) << true;
 }
 
 void TestCloudLogin::logsInToTheDemoSchool()
@@ -218,6 +228,7 @@ void TestCloudLogin::logsInToTheDemoSchool()
     QFETCH(QString, statusText);
     QFETCH(QString, picture);
     QFETCH(int, firstPage);
+    QFETCH(bool, holdsOtherClass);
     TMessageBoxRecorder boxes;
     answerLogin(loginName, {cloudLoginPassword});
     TKorvelMain window(1);
@@ -226,6 +237,12 @@ void TestCloudLogin::logsInToTheDemoSchool()
     TMainPages *pages = window.mainPages();
     QVERIFY(pages->currentPage());
     QCOMPARE(pages->currentPage()->adminKey(), firstPage);
+    const QSharedPointer<TClassList> classes = window.appSession()->classes();
+    QStringList classNames;
+    for (const TClass *held : *classes)
+        classNames << held->CLASS_NAME;
+    QVERIFY2(!classNames.isEmpty(), "no class read");
+    QCOMPARE(classNames.contains(QStringLiteral("Brass Ensemble")), holdsOtherClass);
     QVERIFY(pages->pageStack()->currentWidget()->isVisible());
     QVERIFY(!toolBarHasGap(*pages->pageToolBar()));
     QVERIFY(window.grab().toImage().save(cloudLoginScreenshot(picture)));
