@@ -186,6 +186,7 @@ set(library_folder "${CMAKE_BINARY_DIR}/database/library")
 set(library_stamp "${library_folder}.stamp")
 set(library_writer_sources
   "${PROJECT_SOURCE_DIR}/tools/makelibrary.cpp"
+  "${PROJECT_SOURCE_DIR}/tools/metrerows.h"
   "${PROJECT_SOURCE_DIR}/notation/io/musicxmlwriter.cpp"
   "${PROJECT_SOURCE_DIR}/notation/model/notationpartmusic.cpp"
   "${PROJECT_SOURCE_DIR}/sound/media/opusencoder.cpp"

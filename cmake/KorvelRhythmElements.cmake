@@ -1,7 +1,8 @@
 # The rhythm elements' pictures, ":/topics/v_rhyele/element_<n>.png" and
 # their "@2x" copies, drawn from the elements' music strings by
 # tools/renderrhythmelements with the program's own notation engine and
-# music font. The tool links the library, so the pictures cannot be
+# music font, beamed by the time-signature catalogue read from the seed's
+# reference rows. The tool links the library, so the pictures cannot be
 # compiled into it: their resources form an object library that the
 # program and the test programs link, and that registers them when the
 # program loads.
@@ -10,6 +11,7 @@ add_executable(renderrhythmelements "${PROJECT_SOURCE_DIR}/tools/renderrhythmele
 target_link_libraries(renderrhythmelements PRIVATE korvel)
 
 set(rhythm_element_folder "${CMAKE_BINARY_DIR}/rhythmelements")
+set(rhythm_element_metre_rows "${PROJECT_SOURCE_DIR}/resources/database/41_c_rows.sql")
 set(rhythm_element_pictures)
 set(rhythm_element_entries)
 foreach(element RANGE 0 50)
@@ -25,9 +27,13 @@ endforeach()
 add_custom_command(
   OUTPUT ${rhythm_element_pictures}
   COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:renderrhythmelements> "${rhythm_element_folder}"
+          $<TARGET_FILE:renderrhythmelements> "${rhythm_element_metre_rows}"
+          "${rhythm_element_folder}"
   DEPENDS "${PROJECT_SOURCE_DIR}/tools/renderrhythmelements.cpp"
+          "${PROJECT_SOURCE_DIR}/tools/metrerows.h"
+          "${PROJECT_SOURCE_DIR}/notation/model/rhythmelementscore.cpp"
           "${PROJECT_SOURCE_DIR}/theory/catalogues/rhythmelementcodes.cpp"
+          "${rhythm_element_metre_rows}"
           "${KORVEL_MUSIC_FONT}"
   COMMENT "Drawing the rhythm element pictures"
   VERBATIM)

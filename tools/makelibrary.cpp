@@ -35,6 +35,7 @@
 #include "notation/model/notationscore.h"
 #include "core/base/taskresult.h"
 #include "listinglines.h"
+#include "metrerows.h"
 #include "sound/media/opusencoder.h"
 #include "sound/media/rawsource.h"
 #include "theory/duration.h"
@@ -46,18 +47,12 @@
 #include "theory/notes/musicstring.h"
 #include "theory/midifile/smf.h"
 #include "theory/timesig.h"
-#include "theory/timesigdata.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaEnum>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTextStream>
 #include <QVector>
 
 #include <fluidsynth.h>
@@ -346,50 +341,6 @@ QString libWriteItem(const LibraryItem &item, LibrarySynth &synth, const QDir &f
     return error;
 }
 
-// Fills the time-signature catalogue, with the tonalities it reads last,
-// from the INSERT lines of their tables
-// in the script; empty on success, else the problem.
-QString libLoadTimeSignatures(const QString &script)
-{
-    QFile file(script);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QStringLiteral("Cannot read %1").arg(script);
-    static const QRegularExpression insert(QStringLiteral(
-        "^INSERT INTO (C_METER_TYPE|C_TIME_SIG|C_TIME_SIG_GROUPING|C_TEMPO_RANGE|C_TONALITY) \\(([^)]*)\\)"));
-    const QString connection = QStringLiteral("library-metres");
-    QString error;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(QStringLiteral(":memory:"));
-        if (!database.open())
-            return database.lastError().text();
-        QSqlQuery query(database);
-        QStringList tables;
-        QTextStream in(&file);
-        in.setCodec("UTF-8");
-        while (error.isEmpty() && !in.atEnd()) {
-            const QString line = in.readLine().trimmed();
-            const QRegularExpressionMatch match = insert.match(line);
-            if (!match.hasMatch())
-                continue;
-            // SQLite takes the values as they come, whatever the columns' types.
-            if (!tables.contains(match.captured(1))) {
-                tables.append(match.captured(1));
-                if (!query.exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                                    .arg(match.captured(1), match.captured(2))))
-                    error = query.lastError().text();
-            }
-            if (error.isEmpty() && !query.exec(QString(line).remove(QRegularExpression(";$"))))
-                error = query.lastError().text() + QLatin1Char(' ') + line;
-        }
-        TTaskResult result;
-        if (error.isEmpty() && !TTimeSigData::load(result, database))
-            error = result.fullText();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return error;
-}
-
 int libFail(const QString &message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -411,7 +362,7 @@ int main(int argc, char *argv[])
     QFile source(arguments.at(2));
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
         return libFail(QStringLiteral("Cannot read %1").arg(source.fileName()));
-    const QString metreError = libLoadTimeSignatures(arguments.at(3));
+    const QString metreError = loadMetreRows(arguments.at(3));
     if (!metreError.isEmpty())
         return libFail(metreError);
     const QDir folder(arguments.at(4));

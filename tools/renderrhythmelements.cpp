@@ -1,20 +1,22 @@
 // Draws the pictures of the rhythm elements with the program's notation
 // engine and music font: each element's music string as a beamed group on
-// a one-line staff, without clef or time signature, black on transparent.
+// a one-line staff, beamed as a beat of 2/4 or 6/8 (TRhythmElementScore),
+// without clef or time signature, black on transparent.
 //
-//   renderrhythmelements <output folder>
+//   renderrhythmelements <reference rows> <output folder>
+//
+// The beam groups come from the time-signature catalogue, read from the
+// rows of its tables in the seed's reference script (metrerows.h).
 //
 // Writes element_<n>.png and element_<n>@2x.png for every element. All
 // pictures share one height, the band that the tallest element needs, so
 // that they line up side by side; each is as wide as its own staff.
 
+#include "metrerows.h"
 #include "notation/layout/notationfonts.h"
-#include "notation/layout/notationnames.h"
-#include "notation/model/notationpart.h"
-#include "notation/model/notationscore.h"
+#include "notation/model/rhythmelementscore.h"
 #include "notation/view/canvasqt.h"
 #include "theory/catalogues/rhythmelementcodes.h"
-#include "theory/notes/musicstring.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,42 +29,9 @@
 
 namespace {
 
-// Room the layout gets: far wider than any one-beat group.
-constexpr int layoutWidth = 2000;
 // Transparent room kept around the drawn symbols, in logical pixels.
 constexpr int pictureMargin = 2;
 constexpr int pictureScales[] = {1, 2};
-
-struct ElementScore
-{
-    std::unique_ptr<TNotationScore> score;
-    int width = 0;
-    int height = 0;
-};
-
-ElementScore layoutElement(int element)
-{
-    ElementScore out;
-    out.score = std::make_unique<TNotationScore>();
-    TNotationScore &score = *out.score;
-    score.clefDraw = false;
-    score.timeSigDraw = false;
-    score.keySigDraw = false;
-    score.partNamesDraw = false;
-    score.bracesDraw = false;
-    score.systemLineDraw = false;
-    score.barLineTypesAuto = false;
-    score.defaultBarLineType = TNotationBarLineType::None;
-    score.defaultTimeSignature = TTimeSigClass::tsNone;
-    score.viewportWidth = layoutWidth;
-    TNotationPart *line = score.addPart(-1);
-    line->setClefType(TClefTypeClass::ctPercussion);
-    QList<TMidiPlayNote> notes;
-    parseMusicString(notes, rhythmElementCode(element), true);
-    line->setVoiceFromMusicEvents(notes, &score, 0, int(TNotationStemDirection::Up), true);
-    score.layout(out.height, out.width);
-    return out;
-}
 
 QImage drawElement(TNotationScore &score, int width, int height, int scale)
 {
@@ -97,8 +66,8 @@ QRect inkBounds(const QImage &picture)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: renderrhythmelements <output folder>\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: renderrhythmelements <reference rows> <output folder>\n", stderr);
         return 2;
     }
     const QString fontError = initNotationFonts();
@@ -106,17 +75,21 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(fontError));
         return 1;
     }
-    const QDir folder(QFile::decodeName(argv[1]));
+    const QString metreError = loadMetreRows(QFile::decodeName(argv[1]));
+    if (!metreError.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(metreError));
+        return 1;
+    }
+    const QDir folder(QFile::decodeName(argv[2]));
     QDir().mkpath(folder.path());
 
-    std::vector<ElementScore> scores;
+    std::vector<std::unique_ptr<TRhythmElementScore>> scores;
     std::vector<QRect> bounds;
     QRect band;
     for (int element = 0; element < RhythmElementCount; ++element) {
-        scores.push_back(layoutElement(element));
-        const ElementScore &laid = scores.back();
-        const QRect ink =
-            inkBounds(drawElement(*laid.score, laid.width, laid.height, 1));
+        scores.push_back(std::make_unique<TRhythmElementScore>(element));
+        TRhythmElementScore &laid = *scores.back();
+        const QRect ink = inkBounds(drawElement(laid.score(), laid.width(), laid.height(), 1));
         if (ink.isEmpty()) {
             std::fprintf(stderr, "element %d draws nothing\n", element);
             return 1;
@@ -126,13 +99,13 @@ int main(int argc, char *argv[])
     }
 
     for (int element = 0; element < RhythmElementCount; ++element) {
-        ElementScore &laid = scores.at(size_t(element));
+        TRhythmElementScore &laid = *scores.at(size_t(element));
         const QRect ink = bounds.at(size_t(element));
         const QRect crop(ink.left() - pictureMargin, band.top() - pictureMargin,
                          ink.width() + 2 * pictureMargin, band.height() + 2 * pictureMargin);
         for (const int scale : pictureScales) {
-            const QImage whole = drawElement(*laid.score, laid.width + pictureMargin,
-                                             laid.height + pictureMargin, scale);
+            const QImage whole = drawElement(laid.score(), laid.width() + pictureMargin,
+                                             laid.height() + pictureMargin, scale);
             const QRect scaled(crop.topLeft() * scale, crop.size() * scale);
             QImage picture(scaled.size(), QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);

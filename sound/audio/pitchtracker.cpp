@@ -24,6 +24,15 @@ constexpr int kReservedFrames = 64;
 // frames of the note sounding are a breath: the note is sung again.
 constexpr float kBreathMs = 80.0f;
 constexpr int kFewestBreathFrames = 2;
+// A frame of the sounding note below this share of the note's loudest
+// (6 dB down) begins a dip; a frame more than this many times the dip's
+// quietest (4 dB up) within the longest dip is the note sung again.
+constexpr float kDipShare = 0.5f;
+constexpr float kSwellFactor = 1.6f;
+constexpr float kLongestDipMs = 200.0f;
+// The swell and the frames after it hold the note's pitch this long before
+// the note counts as sung again: the dip before a new pitch is no repeat.
+constexpr int kSwellHeldFrames = 3;
 
 float meanWithoutFirst(const QVector<float> &values)
 {
@@ -117,6 +126,9 @@ void CPitchTracker::StartRecording()
     m_noteMean = 0.0f;
     m_currentNote = 0;
     m_gapCount = 0;
+    m_notePeakLevel = 0.0f;
+    m_dipFrames = 0;
+    m_swellFrames = 0;
     m_removedFrames = 0;
     if (m_followTuning) {
         m_tuningMeasured = false;
@@ -138,11 +150,12 @@ void CPitchTracker::pushNext(int ms, float pitch, float confidence, float level)
     if (std::fabs(m_noteMean - pitch) > m_jumpThreshold)
         handleOffNote(pitch);
     else
-        handleOnNote(pitch);
+        handleOnNote(pitch, level);
 }
 
 void CPitchTracker::handleOffNote(float pitch)
 {
+    m_swellFrames = 0;
     if (m_candidate.isEmpty()) {
         m_candidate.append(pitch);
         return;
@@ -174,11 +187,38 @@ bool CPitchTracker::candidateIsBreath() const
                           [](float pitch) { return pitch == 0.0f; });
 }
 
-void CPitchTracker::handleOnNote(float pitch)
+bool CPitchTracker::levelRearticulates(float level)
 {
-    if (pitch > 0.0f && m_currentNote != 0 && candidateIsBreath()) {
+    if (m_swellFrames > 0)
+        return ++m_swellFrames >= kSwellHeldFrames;
+    if (m_dipFrames > 0) {
+        const int longestDip = qMax(1, int(std::ceil(kLongestDipMs / frameDuration())));
+        if (level > kSwellFactor * m_dipLevel) {
+            m_dipFrames = 0;
+            m_swellFrames = 1;
+        } else if (++m_dipFrames > longestDip) {
+            // No dip, a quieter note.
+            m_dipFrames = 0;
+            m_notePeakLevel = level;
+        } else {
+            m_dipLevel = std::min(m_dipLevel, level);
+        }
+    } else if (level < kDipShare * m_notePeakLevel) {
+        m_dipFrames = 1;
+        m_dipLevel = level;
+    } else {
+        m_notePeakLevel = std::max(m_notePeakLevel, level);
+    }
+    return false;
+}
+
+void CPitchTracker::handleOnNote(float pitch, float level)
+{
+    const bool sounding = pitch > 0.0f && m_currentNote != 0;
+    if (sounding && (candidateIsBreath() || levelRearticulates(level))) {
         m_candidate.fill(pitch, 1);
         commit();
+        m_notePeakLevel = level;
         return;
     }
     m_notePitches.append(pitch);
@@ -206,6 +246,9 @@ void CPitchTracker::commit()
         }
     }
     m_removedFrames = 0;
+    m_notePeakLevel = 0.0f;
+    m_dipFrames = 0;
+    m_swellFrames = 0;
     // Copied element by element, so that both keep their reserved room.
     m_notePitches.resize(m_candidate.size());
     std::copy(m_candidate.cbegin(), m_candidate.cend(), m_notePitches.begin());

@@ -7,8 +7,9 @@
 // Turns the per-frame pitches (fractional MIDI numbers; 0 a quiet frame,
 // -1 a rejected one) into note starts and ends. A new pitch must hold for a
 // few frames before it is believed, a rest too; a note that sounds again
-// after a breath too short for a rest is sung again; a long held note can
-// be cut into repeated notes of an expected length.
+// after a breath too short for a rest, or that swells again after a dip in
+// level, is sung again; a long held note can be cut into repeated notes of
+// an expected length.
 class CPitchTracker : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,8 @@ public:
 public slots:
     void StartRecording();
     void FinishRecording() {}
-    // One frame; only the pitch takes part in the decisions.
+    // One frame; the pitch and, within a sounding note, the level (the
+    // frame's RMS) take part in the decisions.
     void pushNext(int ms, float pitch, float confidence, float level);
 
 signals:
@@ -63,9 +65,13 @@ signals:
 
 private:
     void handleOffNote(float pitch);
-    void handleOnNote(float pitch);
+    void handleOnNote(float pitch, float level);
     // The candidate is the quiet frames of a breath.
     bool candidateIsBreath() const;
+    // Follows the level of the sounding note; true when it has swelled
+    // again after a dip and held its pitch since, a note sung again
+    // without a breath.
+    bool levelRearticulates(float level);
     void commit();
     void decide();
 
@@ -84,6 +90,13 @@ private:
     bool m_tuningMeasured = true;
     QVector<float> m_candidate;
     unsigned m_gapCount = 0;
+    // The loudest frame of the sounding note since it began or was sung
+    // again; the frames of a dip below it (0: none) and its quietest; the
+    // frames since it swelled out of the dip (0: none).
+    float m_notePeakLevel = 0.0f;
+    int m_dipFrames = 0;
+    float m_dipLevel = 0.0f;
+    int m_swellFrames = 0;
     int m_expectedNote = -1;
     bool m_hasExpectedNote = false;
     float m_tolerance = 1.0f;

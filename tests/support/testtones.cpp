@@ -80,6 +80,21 @@ QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate)
     return samples;
 }
 
+QVector<float> sungNotesWithDips(const QList<int> &midiNotes, float dipShare, float sampleRate)
+{
+    const int noteLength = samplesOf(kSungNoteMs, sampleRate);
+    QVector<float> samples(samplesOf(kSilenceMs, sampleRate), 0.0f);
+    for (const int midi : midiNotes) {
+        QVector<float> note = harmonicTone(dsp::midiToHz(float(midi)), kVoiceHarmonics, sampleRate,
+                                           noteLength + samplesOf(kBreathMs, sampleRate));
+        std::transform(note.begin() + noteLength, note.end(), note.begin() + noteLength,
+                       [dipShare](float sample) { return sample * dipShare; });
+        samples += note;
+    }
+    samples += QVector<float>(samplesOf(kSilenceMs, sampleRate), 0.0f);
+    return samples;
+}
+
 QVector<float> sungNoteWithVibrato(float hz, float depthCents, float rateHz, float sampleRate)
 {
     const int length = samplesOf(kSungNoteMs, sampleRate);

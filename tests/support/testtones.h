@@ -22,6 +22,10 @@ void addBurst(QVector<float> &signal, int start, float amplitude, int attackSamp
 // like a voice's of 600 ms with a breath of 100 ms after it, and 300 ms of
 // silence before the first: what a test sings into a microphone.
 QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate);
+// The same notes sung without a breath: each holds on through the 100 ms
+// after it at dipShare of its level, so that a note sung again is heard
+// only by its level falling and rising.
+QVector<float> sungNotesWithDips(const QList<int> &midiNotes, float dipShare, float sampleRate);
 // One note sung like those, its pitch swinging by depthCents either side of
 // hz rateHz times a second, as a voice's vibrato does.
 QVector<float> sungNoteWithVibrato(float hz, float depthCents, float rateHz, float sampleRate);

@@ -18,15 +18,19 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 const QString installedScript = QStringLiteral("content11400/report_objects.sql");
 constexpr int installedContent = 11400;
 const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // The content version whose package brings the starter library and the
-// lessons courses, and the one that brings the delete rules.
+// lessons courses, the one that brings the delete rules, and the one that
+// brings the re-graded levels of the default syllabus.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
+constexpr int regradedLevelsContent = 11406;
 
 } // namespace
 
@@ -49,6 +53,7 @@ private slots:
     void installedDatabaseTakesTheStarterLibrary();
     void installedDatabaseTakesTheLessonsCourses();
     void installedOrphansAreRemovedAndLogged();
+    void installedDatabaseTakesTheRegradedLevels();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -64,10 +69,13 @@ private:
     static QMap<QString, QByteArray> libraryMedia(const QSqlDatabase &database);
     // The topics' built-in lessons courses with their entries and lessons.
     static QStringList lessonsCourseRows(const QSqlDatabase &database);
-    // Takes the database back to the content version before the library's
-    // and runs the upgrade twice, checking each time that rows() reads what
-    // the seed holds.
-    static void upgradeTwiceReaches(SeedDatabase &installed, const QStringList &seedRows,
+    // The rows of the re-graded levels of the default syllabus.
+    static QStringList regradedLevelRows(const QSqlDatabase &database);
+    // Takes the database back to the content version before, and runs the
+    // upgrade twice, checking each time that rows() reads what the seed
+    // holds.
+    static void upgradeTwiceReaches(SeedDatabase &installed, int before,
+                                    const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
 };
 
@@ -287,7 +295,7 @@ void TestContentUpgrade::installedDatabaseTakesTheStarterLibrary()
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
     QCOMPARE(installed.clearStarterLibrary(), QString());
-    upgradeTwiceReaches(installed, seedRows, libraryRows);
+    upgradeTwiceReaches(installed, libraryContent - 1, seedRows, libraryRows);
     QVERIFY(libraryMedia(installed.database()) == seedMedia);
 }
 
@@ -325,15 +333,14 @@ void TestContentUpgrade::installedDatabaseTakesTheLessonsCourses()
           "DELETE FROM G_COURSE WHERE COURSE_TYPE = 2 AND COURSE_NUM < 1000000"})
         QCOMPARE(installed.exec(QLatin1String(sql)), QString());
     QCOMPARE(lessonsCourseRows(installed.database()).size(), 0);
-    upgradeTwiceReaches(installed, seedRows, lessonsCourseRows);
+    upgradeTwiceReaches(installed, libraryContent - 1, seedRows, lessonsCourseRows);
 }
 
-void TestContentUpgrade::upgradeTwiceReaches(SeedDatabase &installed, const QStringList &seedRows,
+void TestContentUpgrade::upgradeTwiceReaches(SeedDatabase &installed, int before,
+                                             const QStringList &seedRows,
                                              QStringList (*rows)(const QSqlDatabase &))
 {
-    // The content before the starter library's package, whose rows these
-    // are; the later packages run after it.
-    const int before = libraryContent - 1;
+    // The packages after before run, the one of these rows among them.
     QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
                                 .arg(before)),
              QString());
@@ -441,6 +448,69 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
                                       "IN ('G_COURSE_BD_REFERENCES', 'G_LEVEL_BD_DEPENDANTS', "
                                       "'G_SYLLABUS_BD_DEPENDANTS')")),
              QStringList{"3"});
+}
+
+QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)
+{
+    const QLatin1String levels(
+        "21108, 21602, 21604, 21701, 22201, 22204, 22508, 22606, 22607, 24301, 24302");
+    QStringList rows;
+    for (const auto &[table, order] :
+         {std::pair{"G_LEVEL", "1"}, std::pair{"L_RHYTHM_TIME", "1, 2"},
+          std::pair{"L_CHORD", "1, 2"}, std::pair{"L_CHORD_CONTEXT", "1, 2, 3"},
+          std::pair{"V_RHYELE", "1"}, std::pair{"V_RHYELEDIC", "1"},
+          std::pair{"V_JAZCHOPRO", "1"}, std::pair{"L_JAZHARMONY_PROG", "1, 2"}})
+        rows << queryRows(database, QStringLiteral("SELECT * FROM %1 WHERE LEVEL_DEF_NUM IN (%2) "
+                                                   "ORDER BY %3")
+                                        .arg(QLatin1String(table), levels, QLatin1String(order)));
+    return rows;
+}
+
+// A school installed before the default syllabus was re-graded takes its
+// levels' new names, steps, chords, beats, tempi, tolerances and
+// progressions, and the package run once more changes nothing.
+void TestContentUpgrade::installedDatabaseTakesTheRegradedLevels()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedRows = regradedLevelRows(seed.database());
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    // The levels as they were graded before.
+    QStringList before{
+        "UPDATE G_LEVEL SET LEVEL_NAME = 'Primary Chords in Major Keys', LEVEL_DESC = 'Chords "
+        "I, IV and V and the dominant seventh V7, heard in major keys with up to two sharps or "
+        "flats: name the chord as major or dominant seventh.' WHERE LEVEL_DEF_NUM = 21108",
+        "DELETE FROM L_CHORD_CONTEXT WHERE LEVEL_DEF_NUM = 21108 AND CHORD_NUM IN (7, 26)",
+        "DELETE FROM L_CHORD WHERE LEVEL_DEF_NUM = 21108 AND CHORD_NUM IN (7, 26)",
+        "UPDATE G_LEVEL SET LEVEL_SEQ_NUM = 4 WHERE LEVEL_DEF_NUM = 21604",
+        "UPDATE G_LEVEL SET LEVEL_SEQ_NUM = 3 WHERE LEVEL_DEF_NUM = 21602",
+        "UPDATE L_RHYTHM_TIME SET ACCURACY = 4 WHERE LEVEL_DEF_NUM IN (22201, 22204, 24301)",
+        "UPDATE L_RHYTHM_TIME SET ACCURACY = 3 WHERE LEVEL_DEF_NUM = 24302",
+        "UPDATE G_LEVEL SET LEVEL_NAME = 'All Simple and Compound Beats', LEVEL_DESC = 'Every "
+        "crotchet and dotted-crotchet beat, with and without rests.' WHERE LEVEL_DEF_NUM = 22508",
+        "UPDATE V_RHYELE SET ELEMENT_8 = 1, ELEMENT_9 = 1 WHERE LEVEL_DEF_NUM = 22508",
+        "UPDATE V_RHYELEDIC SET ELEMENT_8 = 1, ELEMENT_9 = 1, SIMP_TEMPO = 80, COMP_TEMPO = 54 "
+        "WHERE LEVEL_DEF_NUM = 22607",
+        "UPDATE G_LEVEL SET LEVEL_DESC = 'Four bars of 2/4, 3/4, 4/4, 6/8 or 9/8 from every "
+        "rhythm element.' WHERE LEVEL_DEF_NUM = 22607",
+        "UPDATE G_LEVEL SET LEVEL_NAME = 'Compound Beats with Semiquavers and Rests' WHERE "
+        "LEVEL_DEF_NUM = 22606",
+        "UPDATE V_JAZCHOPRO SET PROG_LENGTH = 4 WHERE LEVEL_DEF_NUM = 21701",
+        "DELETE FROM L_JAZHARMONY_PROG WHERE LEVEL_DEF_NUM = 21701 AND MIDIFILE = "
+        "'jazz_251_major_4.mid'",
+        "INSERT INTO L_JAZHARMONY_PROG (LEVEL_DEF_NUM, MIDIFILE) VALUES (21701, "
+        "'jazz_251_major_2.mid')"};
+    QStringList compoundRests;
+    for (int element = 34; element <= 50; ++element)
+        compoundRests << QStringLiteral("ELEMENT_%1 = 1").arg(element);
+    before << QStringLiteral("UPDATE V_RHYELEDIC SET %1 WHERE LEVEL_DEF_NUM = 22606")
+                  .arg(compoundRests.join(QStringLiteral(", ")));
+    for (const QString &sql : before)
+        QCOMPARE(installed.exec(sql), QString());
+    QVERIFY(regradedLevelRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, regradedLevelsContent - 1, seedRows, regradedLevelRows);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)

@@ -12,7 +12,7 @@ namespace {
 
 // The tracker's note changes as text: "60+" starts note 60, "60-" ends it;
 // after each pushed frame whose changes are listed, "@frame:".
-QStringList push(CPitchTracker &tracker, const Floats &pitches)
+QStringList push(CPitchTracker &tracker, const Floats &pitches, const Floats &levels = Floats())
 {
     QStringList events;
     QStringList frameEvents;
@@ -21,7 +21,7 @@ QStringList push(CPitchTracker &tracker, const Floats &pitches)
         frameEvents.append(QString::number(note) + (on ? QLatin1Char('+') : QLatin1Char('-')));
     });
     for (int i = 0; i < pitches.size(); ++i) {
-        tracker.pushNext(0, pitches[i], 0.0f, 0.0f);
+        tracker.pushNext(0, pitches[i], 0.0f, levels.value(i, 0.0f));
         if (!frameEvents.isEmpty())
             events.append(QStringLiteral("@%1:").arg(i + 1) + frameEvents.join(QLatin1Char(' ')));
         frameEvents.clear();
@@ -44,6 +44,8 @@ class TestPitchTracker : public QObject
 private slots:
     void noteChanges_data();
     void noteChanges();
+    void levelDips_data();
+    void levelDips();
     void heldNoteIsSplitAtTheExpectedLength();
     void automaticLengthLearnsTheMedian();
     void expectedNoteChangesNoDecision();
@@ -91,6 +93,39 @@ void TestPitchTracker::noteChanges()
     QFETCH(Floats, pitches);
     CPitchTracker tracker;
     QTEST(push(tracker, pitches), "events");
+}
+
+void TestPitchTracker::levelDips_data()
+{
+    QTest::addColumn<Floats>("pitches");
+    QTest::addColumn<Floats>("levels");
+    QTest::addColumn<QStringList>("events");
+    // The swell (frame 10) and two frames after it hold the pitch.
+    QTest::newRow("a dip and a swell sing the note again")
+        << repeated(60.0f, 12) << repeated(0.2f, 8) + Floats{0.09f, 0.2f, 0.2f, 0.2f}
+        << QStringList{QStringLiteral("@6:60+"), QStringLiteral("@12:60- 60+")};
+    QTest::newRow("a dip of two frames")
+        << repeated(60.0f, 13) << repeated(0.2f, 8) + Floats{0.09f, 0.11f, 0.2f, 0.2f, 0.2f}
+        << QStringList{QStringLiteral("@6:60+"), QStringLiteral("@13:60- 60+")};
+    QTest::newRow("a dip into a new pitch is no repeat")
+        << repeated(60.0f, 10) + repeated(64.0f, 6)
+        << repeated(0.2f, 8) + Floats{0.09f, 0.2f} + repeated(0.2f, 6)
+        << QStringList{QStringLiteral("@6:60+"), QStringLiteral("@16:60- 64+")};
+    QTest::newRow("a level wavering by 3 dB is one note")
+        << repeated(60.0f, 16) << repeated(0.2f, 6) + Floats{0.14f, 0.2f, 0.14f, 0.2f, 0.14f, 0.2f, 0.14f, 0.2f, 0.14f, 0.2f}
+        << QStringList{QStringLiteral("@6:60+")};
+    // Six quiet frames, 279 ms, are longer than a dip.
+    QTest::newRow("a note that grows quieter and then louder is one note")
+        << repeated(60.0f, 16) << repeated(0.2f, 6) + repeated(0.09f, 6) + repeated(0.2f, 4)
+        << QStringList{QStringLiteral("@6:60+")};
+}
+
+void TestPitchTracker::levelDips()
+{
+    QFETCH(Floats, pitches);
+    QFETCH(Floats, levels);
+    CPitchTracker tracker;
+    QTEST(push(tracker, pitches, levels), "events");
 }
 
 void TestPitchTracker::heldNoteIsSplitAtTheExpectedLength()

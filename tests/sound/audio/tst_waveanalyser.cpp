@@ -38,6 +38,8 @@ private slots:
     void frameTiming();
     void silenceReportsTheFloorLevel();
     void harmonicToneBecomesANote();
+    void noteSungAgainAfterADip_data();
+    void noteSungAgainAfterADip();
     void pitchesAreRefined_data();
     void pitchesAreRefined();
     void clapTracks_data();
@@ -117,6 +119,36 @@ void TestWaveAnalyser::harmonicToneBecomesANote()
     QCOMPARE(run.notes.last().midi, 57);
     QVERIFY(!run.notes.last().on);
     QVERIFY(run.notes.last().frameMs > 1000);
+}
+
+void TestWaveAnalyser::noteSungAgainAfterADip_data()
+{
+    QTest::addColumn<float>("dipShare");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QVector<int>>("started");
+    // The delay moves the dip against the frames, a quarter hop at a time.
+    for (const int delay : {0, 512, 1024, 1536}) {
+        QTest::addRow("to a tenth, delayed %d", delay) << 0.1f << delay << QVector<int>{60, 60, 64};
+        QTest::addRow("to a quarter, delayed %d", delay) << 0.25f << delay << QVector<int>{60, 60, 64};
+        // 2 dB down, as a voice wavers within a held note.
+        QTest::addRow("by 2 dB, delayed %d", delay) << 0.8f << delay << QVector<int>{60, 64};
+    }
+}
+
+void TestWaveAnalyser::noteSungAgainAfterADip()
+{
+    QFETCH(float, dipShare);
+    QFETCH(int, delay);
+    AnalyserRun run;
+    QVector<float> signal(delay, 0.0f);
+    signal += testtones::sungNotesWithDips({60, 60, 64}, dipShare, kRate);
+    run.play(signal, kRate, 1024);
+    QVector<int> started;
+    for (const AnalyserRun::NoteChange &change : run.notes) {
+        if (change.on)
+            started.append(change.midi);
+    }
+    QTEST(started, "started");
 }
 
 void TestWaveAnalyser::clapTracks_data()

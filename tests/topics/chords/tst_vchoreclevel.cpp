@@ -241,7 +241,7 @@ void TestVChoRecLevel::syllabusLevelsReadInOneBatchAndPass_data()
     QTest::addColumn<int>("keysLevel");
     QTest::addColumn<int>("playBackLevel");
     // In sequence: the level's chord count; the levels played from voicings.
-    QTest::newRow("211") << classical << QList<int>{2, 2, 4, 6, 5, 5, 4, 2, 3} << QList<int>()
+    QTest::newRow("211") << classical << QList<int>{2, 2, 4, 6, 5, 5, 4, 4, 3} << QList<int>()
                          << 21108 << 21109;
     QTest::newRow("215") << jazz << QList<int>{3, 5, 3, 7, 3, 4, 6}
                          << QList<int>{21505, 21503, 21506, 21507} << 0 << 0;

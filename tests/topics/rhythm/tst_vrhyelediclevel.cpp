@@ -122,17 +122,20 @@ void TestVRhyEleDicLevel::syllabusLevelsReadInOneBatchAndPass_data()
 
     QList<int> allSimple;
     QList<int> allCompound;
-    for (int element = 0; element < RhythmElementCount; ++element)
-        (rhythmElementIsSimple(element) ? allSimple : allCompound).append(element);
-    QList<int> compoundSemiquaversAndRests;
-    for (int element = 10; element <= 50; ++element)
-        if (!rhythmElementIsSimple(element))
-            compoundSemiquaversAndRests.append(element);
+    // The quintuplet and septuplet beats (8 and 9) no step introduces.
+    for (int element = 0; element < RhythmElementCount; ++element) {
+        if (element != 8 && element != 9)
+            (rhythmElementIsSimple(element) ? allSimple : allCompound).append(element);
+    }
+    QList<int> compoundSemiquavers;
+    for (int element = 10; element <= 25; ++element)
+        compoundSemiquavers.append(element);
     const TimeSigs simpleTimes{T::ts24, T::ts34, T::ts44};
 
     // In teaching order: quavers and semiquavers in one bar of 2/4, the
     // mixed beats, dotted beats in 4/4, triplets and rests, then compound
-    // time, its semiquavers and rests, and four bars of everything.
+    // time, its semiquavers, and four bars of them all with the compound
+    // rests at the tempi of the steps before.
     QTest::newRow("1") << 22601 << QList<int>{0, 3} << QList<int>() << TimeSigs{T::ts24} << 1
                        << 60 << 40;
     QTest::newRow("2") << 22604 << QList<int>{0, 1, 2, 3} << QList<int>()
@@ -144,10 +147,10 @@ void TestVRhyEleDicLevel::syllabusLevelsReadInOneBatchAndPass_data()
                        << QList<int>() << simpleTimes << 2 << 72 << 40;
     QTest::newRow("5") << 22603 << QList<int>() << QList<int>{10, 11, 18} << TimeSigs{T::ts68}
                        << 2 << 60 << 50;
-    QTest::newRow("6") << 22606 << QList<int>() << compoundSemiquaversAndRests
+    QTest::newRow("6") << 22606 << QList<int>() << compoundSemiquavers
                        << TimeSigs{T::ts68, T::ts98} << 2 << 60 << 50;
     QTest::newRow("7") << 22607 << allSimple << allCompound
-                       << (simpleTimes + TimeSigs{T::ts68, T::ts98}) << 4 << 80 << 54;
+                       << (simpleTimes + TimeSigs{T::ts68, T::ts98}) << 4 << 72 << 50;
 }
 
 // The default syllabus's levels, read in one batch as a practice reads

@@ -110,7 +110,9 @@ void TestVRhyEleLevel::syllabusLevelsReadInOneBatchAndPass()
         {22504, {10, 11, 18}},
         {22506, span(10, 25)},
         {22507, span(10, 25) + span(34, 50)},
-        {22508, span(0, 50)},
+        // Every beat of the steps before: the quintuplet and septuplet
+        // (8 and 9) no step introduces.
+        {22508, span(0, 7) + span(10, 50)},
     };
     TTaskResult result;
     TSqlQuery query(m_seed->database());
