@@ -77,7 +77,10 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_scrollArea->setMinimumHeight(topicGroupScrollMinimumHeight);
-    m_topicFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    // Preferred, not Minimum: a scroll area holds a Minimum widget to its
+    // size hint, in which each wrapped label guesses two lines, and so
+    // scrolled topics that fit.
+    m_topicFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     auto *topicLayout = new QVBoxLayout(m_topicFrame);
     topicLayout->setContentsMargins(0, 0, 0, 0);
     topicLayout->setSpacing(0);
@@ -85,7 +88,9 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
     // rather than widening the page.
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(m_topicFrame);
-    layout->addWidget(m_scrollArea);
+    // The room to spare goes to the topics, so that the headings of a row
+    // line up under their bars.
+    layout->addWidget(m_scrollArea, 1);
 
     for (const QSharedPointer<TTopic> &member : qAsConst(group->topics)) {
         // A topic no class of this build registers gets no label.
