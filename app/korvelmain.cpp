@@ -435,7 +435,7 @@ bool TKorvelMain::confirmClose()
 
 bool TKorvelMain::pagesAllowLeaving() const
 {
-    return !pages || pages->saveBeforeLeaving();
+    return !pages || pages->leaveOrDiscard();
 }
 
 void TKorvelMain::setPagesEnabled(bool enabled)
