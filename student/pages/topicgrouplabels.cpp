@@ -5,6 +5,8 @@
 #include "student/pages/scorebarwidget.h"
 #include "widgets/labelwidget.h"
 
+#include <QLayout>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -32,6 +34,42 @@ public:
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
         return widget()->sizeHint() + QSize(frame, frame);
+    }
+
+    // Where the topics scroll, the view ends under the last topic it shows
+    // whole, so that no name is cut through.
+    void endOnAWholeTopic()
+    {
+        const QWidget *topics = widget();
+        if (!topics || !topics->layout())
+            return;
+        const int room = contentsRect().height();
+        const int width = viewport()->width();
+        int bottom = 0;
+        if (topics->heightForWidth(width) > room) {
+            const QLayout *layout = topics->layout();
+            int top = 0;
+            for (int i = 0; i < layout->count(); ++i) {
+                const QWidget *label = layout->itemAt(i)->widget();
+                if (!label || label->isHidden())
+                    continue;
+                top += label->hasHeightForWidth() ? label->heightForWidth(width)
+                                                  : label->sizeHint().height();
+                if (top > room)
+                    break;
+                bottom = top;
+            }
+        }
+        const int margin = bottom > 0 ? room - bottom : 0;
+        if (viewportMargins().bottom() != margin)
+            setViewportMargins(0, 0, 0, margin);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        endOnAWholeTopic();
     }
 };
 } // namespace
@@ -122,6 +160,7 @@ void TTopicGroupLabels::showTopics(const QList<int> &topicNums)
     // The column asks for the height of the topics now shown.
     m_topicFrame->layout()->activate();
     m_scrollArea->updateGeometry();
+    static_cast<TopicGroupScrollArea *>(m_scrollArea)->endOnAWholeTopic();
 }
 
 void TTopicGroupLabels::retranslate()

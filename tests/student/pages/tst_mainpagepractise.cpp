@@ -832,18 +832,22 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
         const int needed = topics->heightForWidth(scroll->viewport()->width());
         const bool scrolls = needed > scroll->maximumViewportSize().height();
         QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
-        if (scrolls) {
+        if (scrolls)
             ++scrolled;
-            continue;
-        }
+        // Shown whole, or where the topics scroll, below the view: no name
+        // is cut through.
         const QRect viewport = scroll->viewport()->rect();
+        int whole = 0;
         for (const QSharedPointer<TTopic> &topic : qAsConst(column->group()->topics)) {
             const TLabelWidget *label = column->topicLabel(topic->topicNum);
             if (!label || label->isHidden())
                 continue;
             const QRect shown(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
-            QVERIFY2(viewport.contains(shown), qPrintable(label->text()));
+            QTRY_VERIFY2(viewport.contains(shown) || (scrolls && shown.top() > viewport.bottom()),
+                         qPrintable(label->text()));
+            whole += viewport.contains(shown) ? 1 : 0;
         }
+        QVERIFY(whole > 0);
     }
     QCOMPARE(scrolled == 0, everyTopicWhole);
 }
