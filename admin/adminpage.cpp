@@ -34,12 +34,12 @@ bool TAdminPage::leaveOrDiscard()
 {
     if (saveBeforeLeaving())
         return true;
-    if (!canDiscardChanges()
-        || !questionWithDetails(this, messageCaption(),
-                                tr("Your changes on this page could not be saved.") + QStringLiteral("\n\n")
-                                    + tr("Change them and try again, or discard them to go on."),
-                                TTaskResult(), tr("Discard Changes"), tr("Keep Editing"),
-                                QMessageBox::No, QString()))
+    if (!canDiscardChanges())
+        return false;
+    const QString text = tr("Your changes on this page could not be saved.")
+        + QStringLiteral("\n\n") + tr("Change them and try again, or discard them to go on.");
+    if (!questionWithDetails(this, messageCaption(), text, TTaskResult(), tr("Discard Changes"),
+                             tr("Keep Editing"), QMessageBox::No, QString()))
         return false;
     discardChanges();
     return true;

@@ -221,13 +221,14 @@ void TestKorvelMain::screenHeightSetsSquash()
 {
     const QRect screen = m_window->windowHandle()->screen()->geometry();
     const QSize size = m_window->size();
-    QCOMPARE(m_window->property("vsquash").toBool(), screen.height() < 1000 || size.height() < 1000);
+    const bool low = screen.height() < 1000 || size.height() < 1000;
+    QCOMPARE(m_window->property("vsquash").toBool(), low);
     m_window->resize(size.width(), 800);
     QTRY_COMPARE(m_window->height(), 800);
     QCOMPARE(m_window->property("vsquash").toBool(), true);
     m_window->resize(size);
     QTRY_COMPARE(m_window->size(), size);
-    QCOMPARE(m_window->property("vsquash").toBool(), screen.height() < 1000 || size.height() < 1000);
+    QCOMPARE(m_window->property("vsquash").toBool(), low);
 }
 
 void TestKorvelMain::loginByLevel_data()

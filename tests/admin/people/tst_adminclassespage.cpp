@@ -259,8 +259,9 @@ void TestAdminClassesPage::refusedNameCanBeDiscarded()
     boxes.setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
     QVERIFY(!page->leaveOrDiscard());
     QCOMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.last().text, QStringLiteral("Your changes on this page could not be saved.\n\n"
-                                               "Change them and try again, or discard them to go on."));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Your changes on this page could not be saved.\n\n"
+                            "Change them and try again, or discard them to go on."));
     QCOMPARE(boxes.last().buttonTexts.mid(0, 2),
              (QStringList{QStringLiteral("Discard Changes"), QStringLiteral("Keep Editing")}));
     QCOMPARE(edit->text(), QStringLiteral("Cellos"));
@@ -268,7 +269,8 @@ void TestAdminClassesPage::refusedNameCanBeDiscarded()
     QVERIFY(page->leaveOrDiscard());
     QCOMPARE(boxes.count(), 4);
     QTRY_COMPARE(edit->text(), QStringLiteral("Violins"));
-    QCOMPARE(m_seed->session().classes()->findClass(violinsClass)->CLASS_NAME, QStringLiteral("Violins"));
+    QCOMPARE(m_seed->session().classes()->findClass(violinsClass)->CLASS_NAME,
+             QStringLiteral("Violins"));
     QCOMPARE(classList(*page)->currentValue(), violinsClass);
     QVERIFY(page->leaveOrDiscard());
     QCOMPARE(boxes.count(), 4);

@@ -352,7 +352,8 @@ void TestAdminMessagePage::refusedNewMessageCanBeDiscarded()
     boxes.setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
     QVERIFY(!page->leaveOrDiscard());
     QCOMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("You cannot have two messages with the same Name"));
+    QCOMPARE(boxes.boxes().at(0).text,
+             QStringLiteral("You cannot have two messages with the same Name"));
     QCOMPARE(messageList(*page)->currentValue(0), newNum);
 
     QVERIFY(page->leaveOrDiscard());

@@ -326,7 +326,8 @@ void TestDefaultSyllabus::rhythmTermsFollowTheLevelNames()
     const auto levelsNaming = [this](const QStringList &words) {
         QStringList conditions;
         for (const QString &word : words)
-            conditions << QStringLiteral("(LEVEL_NAME || ' ' || coalesce(LEVEL_DESC, '')) containing '%1'")
+            conditions << QStringLiteral("(LEVEL_NAME || ' ' || coalesce(LEVEL_DESC, '')) "
+                                         "containing '%1'")
                               .arg(word);
         return count(QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = 15 and (%1)")
                          .arg(conditions.join(QStringLiteral(" or "))));

@@ -822,9 +822,10 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
     QTRY_COMPARE(main.size(), window);
     auto *page = qobject_cast<TMainPagePractise *>(pages->currentPage());
     QVERIFY(page);
-    QVERIFY(main.grab().toImage().save(practiseScreenshot(
-        QStringLiteral("practise-window-%1.png")
-            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))))));
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QVERIFY(main.grab().toImage().save(
+        practiseScreenshot(QStringLiteral("practise-window-%1.png").arg(tag))));
     int scrolled = 0;
     for (TTopicGroupLabels *column : page->groupColumns()) {
         auto *scroll = column->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
