@@ -83,7 +83,7 @@ void TAdminFormGeneric::retranslate()
 void TAdminFormGeneric::closeEvent(QCloseEvent *event)
 {
     TAudioSystem::instance()->stopAll();
-    if (m_page && !m_page->saveBeforeLeaving()) {
+    if (m_page && !m_page->leaveOrDiscard()) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #include "admin/adminpage.h"
 
 #include "admin/adminmanager.h"
+#include "core/base/taskresult.h"
 #include "core/helpsystem.h"
 
 TAdminPage::TAdminPage(int adminKey, QObject *owner, QWidget *parent)
@@ -27,6 +28,30 @@ int TAdminPage::currentTabIndex() const
 QString TAdminPage::helpPath() const
 {
     return QString();
+}
+
+bool TAdminPage::leaveOrDiscard()
+{
+    if (saveBeforeLeaving())
+        return true;
+    if (!canDiscardChanges())
+        return false;
+    const QString text = tr("Your changes on this page could not be saved.")
+        + QStringLiteral("\n\n") + tr("Change them and try again, or discard them to go on.");
+    if (!questionWithDetails(this, messageCaption(), text, TTaskResult(), tr("Discard Changes"),
+                             tr("Keep Editing"), QMessageBox::No, QString()))
+        return false;
+    discardChanges();
+    return true;
+}
+
+bool TAdminPage::canDiscardChanges() const
+{
+    return false;
+}
+
+void TAdminPage::discardChanges()
+{
 }
 
 void TAdminPage::helpRequested()

@@ -48,6 +48,17 @@ public:
     // Stores or validates pending edits; false keeps the user on the page
     // (or its window open), the page having said why.
     virtual bool saveBeforeLeaving() = 0;
+    // saveBeforeLeaving, and where it refuses, on a page that can throw its
+    // edits away, the user's choice to discard them and go on; false keeps
+    // the user on the page.
+    bool leaveOrDiscard();
+
+protected:
+    // Whether discardChanges can bring the page back to what the database
+    // holds; the pages that cannot keep the user until the edits save.
+    virtual bool canDiscardChanges() const;
+    // Throws away the edits saveBeforeLeaving could not store.
+    virtual void discardChanges();
 
 signals:
     void setFormTitle(const QString &title);

@@ -45,7 +45,9 @@ namespace {
 
 // Each link of the start-up chain waits this long for the event loop.
 constexpr int korvelMainChainDelayMs = 10;
-// Screens lower than this compact the practice page ("vsquash").
+// Screens and windows lower than this compact the practice page
+// ("vsquash"): its full layout shows every topic only from about this
+// height of the window.
 constexpr int korvelMainSquashHeight = 1000;
 
 // The program's exit code when the start-up failed.
@@ -310,6 +312,8 @@ void TKorvelMain::on_actionTestSetupWizard_triggered()
 void TKorvelMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    if (screenWatchInstalled && windowHandle())
+        updateScreenSquash(windowHandle()->screen());
 }
 
 void TKorvelMain::showEvent(QShowEvent *event)
@@ -330,7 +334,8 @@ void TKorvelMain::updateScreenSquash(QScreen *screen)
     if (!screen)
         return;
     const QRect geometry = screen->geometry();
-    const bool squash = geometry.bottom() - geometry.top() + 1 < korvelMainSquashHeight;
+    const bool squash = geometry.bottom() - geometry.top() + 1 < korvelMainSquashHeight
+        || height() < korvelMainSquashHeight;
     const QVariant current = property(korvelMainSquashProperty);
     if (current.isValid() && current.toBool() == squash)
         return;
@@ -430,7 +435,7 @@ bool TKorvelMain::confirmClose()
 
 bool TKorvelMain::pagesAllowLeaving() const
 {
-    return !pages || pages->saveBeforeLeaving();
+    return !pages || pages->leaveOrDiscard();
 }
 
 void TKorvelMain::setPagesEnabled(bool enabled)

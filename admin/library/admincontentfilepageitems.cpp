@@ -93,6 +93,7 @@ void TAdminContentFilePage::editFileDetails(int fileNum)
 void TAdminContentFilePage::editExtractDetails(TContentExtract *extract)
 {
     auto *editor = new TContentExtractEditor(this);
+    editor->limitFieldLengths(session()->database());
     if (!editor->loadExtract(extract->file, extract)) {
         editor->deleteLater();
         return;

@@ -89,6 +89,16 @@ void TContentExtractEditor::retranslate()
     }
 }
 
+void TContentExtractEditor::limitFieldLengths(const QSqlDatabase &database)
+{
+    // A column without a limit (a text blob) answers 0.
+    const int nameLimit = TContentExtract::maxNameLength(database);
+    if (nameLimit > 0)
+        ui->extractName->setMaxLength(nameLimit);
+    ui->description->setMaxLength(TContentExtract::maxDescLength(database));
+    ui->tags->setMaxLength(TContentExtract::maxTagsLength(database));
+}
+
 bool TContentExtractEditor::loadExtract(TContentFile *item, TContentExtract *extract)
 {
     TBusyGuard guard(&busy);

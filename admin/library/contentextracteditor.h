@@ -14,6 +14,7 @@
 
 class QLineEdit;
 class QMouseEvent;
+class QSqlDatabase;
 class TContentExtract;
 class TContentFile;
 class TPcmSource;
@@ -43,6 +44,9 @@ public:
     // Fills the editor; false when a score cannot be prepared, and then the
     // editor is not to be shown.
     bool loadExtract(TContentFile *item, TContentExtract *extract);
+    // The name, description and tags take at most what their columns in
+    // the database hold.
+    void limitFieldLengths(const QSqlDatabase &database);
 
     static QString formatTime(int ms) { return TExtractPositions::formatTime(ms); }
     QString beatText(int index) const { return positions.beatText(index); }

@@ -189,6 +189,20 @@ bool TAdminClassesPage::saveBeforeLeaving()
     return storeCurrentClass();
 }
 
+bool TAdminClassesPage::canDiscardChanges() const
+{
+    return session() != nullptr;
+}
+
+void TAdminClassesPage::discardChanges()
+{
+    // The classes and their users as the database holds them, the current
+    // class shown again.
+    TAppSession *session = this->session();
+    if (!session->reloadUsers(true, -1) || !session->reloadClasses(true))
+        showError(tr("We couldn't read class details."), session->result());
+}
+
 void TAdminClassesPage::showEvent(QShowEvent *event)
 {
     m_shown = true;

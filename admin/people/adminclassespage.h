@@ -79,6 +79,8 @@ private slots:
     void userRenamed(int userNum, const QString &name);
 
 protected:
+    bool canDiscardChanges() const override;
+    void discardChanges() override;
     void showEvent(QShowEvent *event) override;
 
 private:

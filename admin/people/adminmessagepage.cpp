@@ -173,6 +173,11 @@ void TAdminMessagePage::refreshMessages(int selectNum)
         return;
     if (selectNum > noMessage)
         m_currentNum = selectNum;
+    readMessages(selectNum);
+}
+
+void TAdminMessagePage::readMessages(int selectNum)
+{
     TAppSession *session = this->session();
     TTaskResult result;
     if (!session || !m_messages.read(result, session->database())) {
@@ -180,6 +185,17 @@ void TAdminMessagePage::refreshMessages(int selectNum)
         return;
     }
     fillMessageList(selectNum);
+}
+
+bool TAdminMessagePage::canDiscardChanges() const
+{
+    return session() != nullptr;
+}
+
+void TAdminMessagePage::discardChanges()
+{
+    // The messages as the database holds them; a new one is gone.
+    readMessages(m_currentNum);
 }
 
 void TAdminMessagePage::fillMessageList(int selectNum)

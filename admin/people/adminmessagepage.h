@@ -41,6 +41,10 @@ public:
     void storeMessageTargets(TSchoolMessage *message);
     void setAllUsersChecked(bool checked);
 
+protected:
+    bool canDiscardChanges() const override;
+    void discardChanges() override;
+
 private slots:
     void on_actionSelectAll_triggered();
     void on_actionSelectNone_triggered();
@@ -54,6 +58,8 @@ private slots:
 
 private:
     TAppSession *session() const;
+    // Reads the messages from the database and selects the given one.
+    void readMessages(int selectNum);
     bool fillClassesAndUsers();
     void enableTimeRange(bool enabled);
     // Copies the edits into the message, marking what changed.

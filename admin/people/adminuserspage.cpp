@@ -190,6 +190,19 @@ bool TAdminUsersPage::saveBeforeLeaving()
     return saveCurrentUser();
 }
 
+bool TAdminUsersPage::canDiscardChanges() const
+{
+    return session() != nullptr;
+}
+
+void TAdminUsersPage::discardChanges()
+{
+    // The users as the database holds them, the current one shown again.
+    TAppSession *session = this->session();
+    if (!session->reloadUsers(true, m_currentUserNum))
+        showError(tr("We couldn't read user details."), session->result());
+}
+
 bool TAdminUsersPage::showsSelectedClass() const
 {
     return ui->actionShowUsersCurrentClass->isChecked();

@@ -38,6 +38,10 @@ public:
     void retranslate() override;
     bool saveBeforeLeaving() override;
 
+protected:
+    bool canDiscardChanges() const override;
+    void discardChanges() override;
+
 public slots:
     void setFocusToLoginName();
     // From the classes page: its current class and whether several classes

@@ -149,6 +149,19 @@ bool TAdminSyllabusPage::saveBeforeLeaving()
         && saveSyllabusDetails();
 }
 
+bool TAdminSyllabusPage::canDiscardChanges() const
+{
+    return session() != nullptr;
+}
+
+void TAdminSyllabusPage::discardChanges()
+{
+    // The syllabi and their levels as the database holds them, the current
+    // syllabus shown again.
+    if (!session()->reloadSyllabi(true))
+        showError(tr("We couldn't read syllabus details."), session()->result(), false);
+}
+
 void TAdminSyllabusPage::filterChanged()
 {
     if (updating)

@@ -44,6 +44,10 @@ public:
 
     TSyllabusEntriesPage *entriesPage() const { return levelsPage; }
 
+protected:
+    bool canDiscardChanges() const override;
+    void discardChanges() override;
+
 signals:
     void syllabusSelected(int syllabusNum);
 

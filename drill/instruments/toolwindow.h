@@ -33,8 +33,9 @@ void followMainWindowState(const QWidget *mainWindow);
 constexpr int toolWindowScreenMargin = 20;
 
 // Centres the window at the bottom of the available room of its parent's
-// screen (its own without a parent), toolWindowScreenMargin pixels up;
-// answers the window's new top. The instruments place themselves so when
+// screen (its own without a parent), toolWindowScreenMargin pixels up, or
+// as far above the status bar of the parent's window where it would cover
+// that bar; answers the window's new top. The instruments place themselves so when
 // shown, and the drill form places its bottom controller window so.
 int placeAtScreenBottom(QWidget *window);
 

@@ -1,6 +1,7 @@
 /* The default syllabus 15, offered in every country. Its terminology
    follows the program-wide language settings; it names rhythm values the
-   US way and uses the default solfege syllables. Its levels come with the
+   British way, as its level names and descriptions do (crotchets and
+   quavers), and uses the default solfege syllables. Its levels come with the
    level rows of the topics. Its name, description and level names are
    shown in the user's language (TRANSLATE 1), so the translation source
    collects them. */
@@ -8,7 +9,7 @@
 INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM, RHYTHM_US, RHYTHM_UK, SOLFEGE_DO_STYLE,
   INSTRUMENT_NUMBER, RANDOM_INSTRUMENT, DRUM_NUMBER, DRUM_NUMBER_TAP, DRUM_NUMBER_TAP_LEFT,
   DRUM_NUMBER_TAP_RIGHT, METRONOME_START, METRONOME_BEAT, CADENCE_TERMINOLOGY)
-  VALUES (15, 1, 0, 0, 1, 0, 38, 39, 56, 39, 76, 77, 0);
+  VALUES (15, 0, 1, 0, 1, 0, 38, 39, 56, 39, 76, 77, 0);
 
 INSERT INTO G_DRILL_SOLFEGE (DRILL_OPTIONS_NUM, SYLLABLES_MOVABLE,
   BASE1, BASE2, BASE3, BASE4, BASE5, BASE6, BASE7,

@@ -225,7 +225,7 @@ void TMainPages::actionTriggered()
 
 void TMainPages::settingsActionTriggered(QAction *action)
 {
-    if (!m_currentPage || m_currentPage->saveBeforeLeaving())
+    if (leaveOrDiscard())
         m_settingsMenu->runAction(action);
 }
 
@@ -238,7 +238,7 @@ bool TMainPages::showPage(int adminKey)
             m_currentPage->helpRequested();
         return true;
     }
-    if (m_currentPage && !m_currentPage->saveBeforeLeaving()) {
+    if (!leaveOrDiscard()) {
         if (QAction *button = m_buttons.value(adminKey))
             button->setChecked(m_currentPage->adminKey() == adminKey);
         return false;
@@ -389,6 +389,11 @@ void TMainPages::retranslate()
 bool TMainPages::saveBeforeLeaving()
 {
     return m_currentPage ? m_currentPage->saveBeforeLeaving() : true;
+}
+
+bool TMainPages::leaveOrDiscard()
+{
+    return m_currentPage ? m_currentPage->leaveOrDiscard() : true;
 }
 
 QString TMainPages::currentCopyright() const

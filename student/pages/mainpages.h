@@ -56,6 +56,9 @@ public:
     void retranslate();
     // The current page's answer; true while no page is on show.
     bool saveBeforeLeaving();
+    // The same, offering to discard the edits a page could not store
+    // (TAdminPage::leaveOrDiscard): before another page or an activity.
+    bool leaveOrDiscard();
     // The current page's copyright notice; empty while no page is on show.
     QString currentCopyright() const;
     // Restyles the practice page after the window's "vsquash" property

@@ -5,6 +5,8 @@
 #include "student/pages/scorebarwidget.h"
 #include "widgets/labelwidget.h"
 
+#include <QLayout>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -32,6 +34,42 @@ public:
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
         return widget()->sizeHint() + QSize(frame, frame);
+    }
+
+    // Where the topics scroll, the view ends under the last topic it shows
+    // whole, so that no name is cut through.
+    void endOnAWholeTopic()
+    {
+        const QWidget *topics = widget();
+        if (!topics || !topics->layout())
+            return;
+        const int room = contentsRect().height();
+        const int width = viewport()->width();
+        int bottom = 0;
+        if (topics->heightForWidth(width) > room) {
+            const QLayout *layout = topics->layout();
+            int top = 0;
+            for (int i = 0; i < layout->count(); ++i) {
+                const QWidget *label = layout->itemAt(i)->widget();
+                if (!label || label->isHidden())
+                    continue;
+                top += label->hasHeightForWidth() ? label->heightForWidth(width)
+                                                  : label->sizeHint().height();
+                if (top > room)
+                    break;
+                bottom = top;
+            }
+        }
+        const int margin = bottom > 0 ? room - bottom : 0;
+        if (viewportMargins().bottom() != margin)
+            setViewportMargins(0, 0, 0, margin);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        endOnAWholeTopic();
     }
 };
 } // namespace
@@ -77,7 +115,10 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_scrollArea->setMinimumHeight(topicGroupScrollMinimumHeight);
-    m_topicFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    // Preferred, not Minimum: a scroll area holds a Minimum widget to its
+    // size hint, in which each wrapped label guesses two lines, and so
+    // scrolled topics that fit.
+    m_topicFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     auto *topicLayout = new QVBoxLayout(m_topicFrame);
     topicLayout->setContentsMargins(0, 0, 0, 0);
     topicLayout->setSpacing(0);
@@ -85,7 +126,9 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
     // rather than widening the page.
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(m_topicFrame);
-    layout->addWidget(m_scrollArea);
+    // The room to spare goes to the topics, so that the headings of a row
+    // line up under their bars.
+    layout->addWidget(m_scrollArea, 1);
 
     for (const QSharedPointer<TTopic> &member : qAsConst(group->topics)) {
         // A topic no class of this build registers gets no label.
@@ -117,6 +160,7 @@ void TTopicGroupLabels::showTopics(const QList<int> &topicNums)
     // The column asks for the height of the topics now shown.
     m_topicFrame->layout()->activate();
     m_scrollArea->updateGeometry();
+    static_cast<TopicGroupScrollArea *>(m_scrollArea)->endOnAWholeTopic();
 }
 
 void TTopicGroupLabels::retranslate()

@@ -323,6 +323,13 @@ void TestFrmAdminLanguage::closingStoresTheTerms()
 // the session's list.
 void TestFrmAdminLanguage::terminologyIsCarriedIntoTheSyllabi()
 {
+    // The seed's British names, as its level names are, set to US first so
+    // that the carry shows.
+    QCOMPARE(m_seed->value(syllabusTerms).toString(), QStringLiteral("0 1"));
+    QVERIFY(m_seed->main()
+                .exec(QStringLiteral("update G_DRILL_OPTIONS set RHYTHM_US = 1, RHYTHM_UK = 0 "
+                                     "where DRILL_OPTIONS_NUM = 15"))
+                .isEmpty());
     QVERIFY(m_seed->session().reloadSyllabi(true));
     QCOMPARE(m_seed->value(syllabusTerms).toString(), QStringLiteral("1 0"));
     TMessageBoxRecorder boxes;
@@ -363,7 +370,7 @@ void TestFrmAdminLanguage::aFailedSyllabusUpdateKeepsTheFormOpen()
                                          "We couldn't save your terminology for appropriate "
                                          "syllabi."}));
     QCOMPARE(stored(), QStringLiteral("en_US 0 0 1 0"));
-    QCOMPARE(m_seed->value(syllabusTerms).toString(), QStringLiteral("1 0"));
+    QCOMPARE(m_seed->value(syllabusTerms).toString(), QStringLiteral("0 1"));
     QVERIFY(form->close());
     QCOMPARE(boxes.count(), 2);
 }

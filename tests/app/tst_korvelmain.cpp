@@ -216,10 +216,19 @@ void TestKorvelMain::startedOnTheLocalPath()
                  qPrintable(box.caption + QLatin1String(": ") + box.text));
 }
 
+// A screen or a window lower than 1000 pixels compacts the practice page.
 void TestKorvelMain::screenHeightSetsSquash()
 {
     const QRect screen = m_window->windowHandle()->screen()->geometry();
-    QCOMPARE(m_window->property("vsquash").toBool(), screen.height() < 1000);
+    const QSize size = m_window->size();
+    const bool low = screen.height() < 1000 || size.height() < 1000;
+    QCOMPARE(m_window->property("vsquash").toBool(), low);
+    m_window->resize(size.width(), 800);
+    QTRY_COMPARE(m_window->height(), 800);
+    QCOMPARE(m_window->property("vsquash").toBool(), true);
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->size(), size);
+    QCOMPARE(m_window->property("vsquash").toBool(), low);
 }
 
 void TestKorvelMain::loginByLevel_data()

@@ -154,8 +154,8 @@ void TestKorvelMainScreens::mainWindowOnScreen()
     QVERIFY(label.right() > window.width() / 2);
     QVERIFY(window.grab().toImage().save(screenshotPath(
         QStringLiteral("korvelmain-window-%1x%2.png").arg(screenSize.width()).arg(screenSize.height()))));
-    // The screen is 1024 pixels high: no compact layout.
-    QCOMPARE(window.property("vsquash"), QVariant(false));
+    // The screen may be high enough, the window is not: the compact layout.
+    QCOMPARE(window.property("vsquash"), QVariant(true));
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
         // A machine without a microphone is told so; nothing else is said.
         QVERIFY2(box.caption == QLatin1String("Sound input"),

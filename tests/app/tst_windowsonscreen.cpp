@@ -311,11 +311,9 @@ void TestWindowsOnScreen::everyWindow()
                                                 .replace(QLatin1Char(' '), QLatin1Char('-')))));
     QVERIFY2(!window->windowTitle().trimmed().isEmpty(), window->metaObject()->className());
     // Still larger than the small screen: Question Setup (its columns of
-    // extract panels), the test entries (the entry panel's boxes) and the
-    // course syllabus options (their groups side by side).
-    static const QStringList largerThanSmallScreen = {
-        QStringLiteral("form 31"), QStringLiteral("test entries"),
-        QStringLiteral("course syllabus options")};
+    // extract panels) and the test entries (the entry panel's boxes).
+    static const QStringList largerThanSmallScreen = {QStringLiteral("form 31"),
+                                                      QStringLiteral("test entries")};
     if (area.width() < 1280 && largerThanSmallScreen.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "wider or higher than a 1024x700 screen", Abort);
     QVERIFY2(area.contains(window->frameGeometry()),

@@ -214,7 +214,7 @@ void TestXmlImportDictionary::newChordAndScaleTakeNewKeys()
                                           .arg(scale)),
              1);
     QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE "
-                                      "DRILL_OPTIONS_NUM <> 5 AND RHYTHM_US = 0"),
+                                      "DRILL_OPTIONS_NUM NOT IN (5, 15) AND RHYTHM_US = 0"),
              1);
 }
 

@@ -86,7 +86,7 @@ void TestXmlImportPeople::transferWritesClassesAndUsers()
     const int teacher = firstNumberOf(database, "SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'teacher2'");
     const int choir = firstNumberOf(database, "SELECT CLASS_NUM FROM G_CLASS WHERE CLASS_NAME = 'Choir'");
     const int options = firstNumberOf(database, "SELECT DRILL_OPTIONS_NUM FROM G_DRILL_OPTIONS WHERE RHYTHM_US = 0 "
-                                          "AND DRILL_OPTIONS_NUM <> 1000010");
+                                          "AND DRILL_OPTIONS_NUM NOT IN (15, 1000010)");
     QVERIFY(teacher >= 1000000);
     QVERIFY(choir >= 1000000);
     QVERIFY(options > 0);

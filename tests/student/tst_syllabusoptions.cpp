@@ -852,7 +852,9 @@ void TestSyllabusOptions::pictureOnScreen()
     general.resize(general.sizeHint().expandedTo(QSize(538, 497)));
     general.show();
     QVERIFY(QTest::qWaitForWindowExposed(&general));
-    QVERIFY(general.findChild<QCheckBox *>("cbRhythmUS")->isChecked());
+    // The British names of the default syllabus.
+    QVERIFY(general.findChild<QCheckBox *>("cbRhythmUK")->isChecked());
+    QVERIFY(!general.findChild<QCheckBox *>("cbRhythmUS")->isChecked());
     QCOMPARE(general.findChild<TComboBox *>("comboDrumPlay")->currentText(),
              findMidiDrum(midiDrums(), 38)->name);
     for (const QGroupBox *group : general.findChildren<QGroupBox *>())
@@ -883,7 +885,7 @@ void TestSyllabusOptions::pictureOnScreen()
     QVERIFY(groupings->count() > 1);
     QCOMPARE(groupings->checkedValues().size(), 1);
     const QGroupBox *groupBox = timeSigs.findChild<QGroupBox *>("groupBoxGroupings");
-    QCOMPARE(groupBox->title(), QStringLiteral("Groupings (eighth notes)"));
+    QCOMPARE(groupBox->title(), QStringLiteral("Groupings (quavers)"));
     // The title is read in full beside the list.
     QVERIFY(groupBox->width() > groupBox->fontMetrics().horizontalAdvance(groupBox->title()));
     QTest::qWait(50);

@@ -60,14 +60,15 @@ void closeWhenShown()
 }
 
 // UK rhythm names on and US names off, clicked as a person clicks.
-void chooseUkRhythmNames(QWidget *form)
+// The US names, the opposite of the Standard Syllabus's British ones.
+void chooseUsRhythmNames(QWidget *form)
 {
     auto *uk = form->findChild<QCheckBox *>(QStringLiteral("cbRhythmUK"));
     auto *us = form->findChild<QCheckBox *>(QStringLiteral("cbRhythmUS"));
-    if (!uk->isChecked())
-        clickIndicator(uk);
-    if (us->isChecked())
+    if (!us->isChecked())
         clickIndicator(us);
+    if (uk->isChecked())
+        clickIndicator(uk);
 }
 
 } // namespace
@@ -214,14 +215,14 @@ void TestCourseSyllabusOptions::optionsReachTheCourse()
 {
     TCourse course;
     course.drillOptions = m_syllabusOptions;
-    QVERIFY(course.drillOptions.rhythmUS());
+    QVERIFY(!course.drillOptions.rhythmUS());
     const auto form = openForm(course);
     QVERIFY(form);
-    chooseUkRhythmNames(form.get());
+    chooseUsRhythmNames(form.get());
     QVERIFY(form->close());
     QVERIFY(form->storeCourse(&course));
-    QVERIFY(!course.drillOptions.rhythmUS());
-    QVERIFY(course.drillOptions.rhythmUk);
+    QVERIFY(course.drillOptions.rhythmUS());
+    QVERIFY(!course.drillOptions.rhythmUk);
     QVERIFY(course.isDirty());
 }
 
@@ -271,8 +272,8 @@ void TestCourseSyllabusOptions::courseDrillRunsWithTheOptions_data()
 {
     QTest::addColumn<bool>("override");
     QTest::addColumn<bool>("rhythmUS");
-    QTest::newRow("the course's options") << true << false;
-    QTest::newRow("the syllabus's options") << false << true;
+    QTest::newRow("the course's options") << true << true;
+    QTest::newRow("the syllabus's options") << false << false;
 }
 
 // A level drill of a saved course takes the course's options only with the
@@ -290,7 +291,7 @@ void TestCourseSyllabusOptions::courseDrillRunsWithTheOptions()
             TCourseSyllabusOptions form(nullptr);
             form.loadCourse(&written);
             form.show();
-            chooseUkRhythmNames(&form);
+            chooseUsRhythmNames(&form);
             auto *overrides = form.findChild<QCheckBox *>(QStringLiteral("useOptionsForNonFixed"));
             if (override)
                 clickIndicator(overrides);

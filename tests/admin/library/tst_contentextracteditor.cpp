@@ -31,7 +31,9 @@
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "widgets/qxtspanslider.h"
+#include "widgets/textedit.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -145,6 +147,7 @@ private slots:
     void envelopeIsCachedForTheUnchangedItem();
     void notationRangeButtonsFollowThePlayedBeat();
     void closingWritesTheExtract();
+    void fieldsTakeWhatTheirColumnsHold();
     void lockedExtractsAreLeftAlone_data();
     void lockedExtractsAreLeftAlone();
     void unreadableScoreIsNotShown();
@@ -602,6 +605,31 @@ void TestContentExtractEditor::closingWritesTheExtract()
     QCOMPARE(middle->START_POS, 1000);
     QCOMPARE(middle->END_POS, 7500);
     QVERIFY(middle->modified);
+}
+
+// Typed or pasted, a name or tags longer than their columns are cut to
+// them, so that saving cannot fail on the engine's truncation.
+void TestContentExtractEditor::fieldsTakeWhatTheirColumnsHold()
+{
+    const QSqlDatabase database = m_seed->session().database();
+    const int nameLimit = TContentExtract::maxNameLength(database);
+    const int tagsLimit = TContentExtract::maxTagsLength(database);
+    QVERIFY(nameLimit > 0);
+    QVERIFY(tagsLimit > 0);
+    auto editor = std::make_unique<TContentExtractEditor>(nullptr);
+    editor->limitFieldLengths(database);
+    TContentExtract *middle = extractOf(folkMiddle);
+    QVERIFY(editor->loadExtract(contentFiles().findFile(folkFile), middle));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    typeInto(child<QLineEdit>(*editor, "extractName"), QString(nameLimit + 3, QLatin1Char('n')));
+    auto *tags = child<TTextEdit>(*editor, "tags");
+    tags->selectAll();
+    QGuiApplication::clipboard()->setText(QString(tagsLimit + 5, QLatin1Char('t')));
+    tags->paste();
+    QVERIFY(editor->close());
+    QCOMPARE(middle->extractName, QString(nameLimit, QLatin1Char('n')));
+    QCOMPARE(middle->tags, QString(tagsLimit, QLatin1Char('t')));
 }
 
 void TestContentExtractEditor::lockedExtractsAreLeftAlone_data()

@@ -86,6 +86,7 @@ private slots:
     void oneClassIsStoredWhenLeft();
     void refusedNameKeepsTheClass_data();
     void refusedNameKeepsTheClass();
+    void refusedNameCanBeDiscarded();
     void severalClassesShareAChange();
     void typingRenamesTheRow();
     void readOnlyNameOfAFixedClass();
@@ -240,6 +241,39 @@ void TestAdminClassesPage::refusedNameKeepsTheClass()
     QCOMPARE(m_seed->value(QStringLiteral("select CLASS_NAME from G_CLASS where CLASS_NUM = 3"))
                  .toString(),
              QStringLiteral("Violins"));
+}
+
+// Leaving the page past a refused name offers to discard the edits: kept,
+// the teacher stays; discarded, the class is read back as stored and the
+// page may be left.
+void TestAdminClassesPage::refusedNameCanBeDiscarded()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    clickClass(*page, violinsClass);
+    QLineEdit *edit = child<QLineEdit>(page.get(), "class_name");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Cellos"));
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(!page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Your changes on this page could not be saved.\n\n"
+                            "Change them and try again, or discard them to go on."));
+    QCOMPARE(boxes.last().buttonTexts.mid(0, 2),
+             (QStringList{QStringLiteral("Discard Changes"), QStringLiteral("Keep Editing")}));
+    QCOMPARE(edit->text(), QStringLiteral("Cellos"));
+
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 4);
+    QTRY_COMPARE(edit->text(), QStringLiteral("Violins"));
+    QCOMPARE(m_seed->session().classes()->findClass(violinsClass)->CLASS_NAME,
+             QStringLiteral("Violins"));
+    QCOMPARE(classList(*page)->currentValue(), violinsClass);
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 4);
 }
 
 void TestAdminClassesPage::severalClassesShareAChange()

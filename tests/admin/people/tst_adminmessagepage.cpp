@@ -106,6 +106,7 @@ private slots:
     void refusedMessageKeepsTheTeacher_data();
     void refusedMessageKeepsTheTeacher();
     void refusedMessageKeepsNewAndTheUsers();
+    void refusedNewMessageCanBeDiscarded();
     void viewedUserKeepsTheRow();
     void classSwitchKeepsTheMarks();
     void deleteSelectsTheRowBelow();
@@ -333,6 +334,34 @@ void TestAdminMessagePage::refusedMessageKeepsTheTeacher()
     QVERIFY(!page->saveBeforeLeaving());
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(page->focusWidget(), child<TTextEdit>(page.get(), "messageText"));
+    QCOMPARE(value("select count(*) from G_SCHOOL_MESSAGE"), 1);
+}
+
+// Leaving the page past a new message that cannot be saved offers to
+// discard it: discarded, the messages are read back as stored, the new one
+// gone, and the page may be left.
+void TestAdminMessagePage::refusedNewMessageCanBeDiscarded()
+{
+    addMessage(2001, QStringLiteral("Concert"), QStringLiteral("2026-01-01 10:00:00"));
+    const auto page = showPage();
+    QVERIFY(page);
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnNewMessage"), Qt::LeftButton);
+    const int newNum = messageList(*page)->currentValue(0);
+    typeMessage(*page, QStringLiteral("Concert"), QStringLiteral("Bring your music."));
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(!page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.boxes().at(0).text,
+             QStringLiteral("You cannot have two messages with the same Name"));
+    QCOMPARE(messageList(*page)->currentValue(0), newNum);
+
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 4);
+    QTRY_COMPARE(messageList(*page)->count(), 1);
+    QCOMPARE(messageList(*page)->currentValue(0), 2001);
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 4);
     QCOMPARE(value("select count(*) from G_SCHOOL_MESSAGE"), 1);
 }
 

@@ -124,6 +124,7 @@ private slots:
     void deleteAfterConfirmation();
     void newUserIsSavedWithAHashedPassword();
     void invalidNewUserStaysSelected();
+    void invalidNewUserCanBeDiscarded();
     void severalUsersTakeOneChangeAtOnce();
     void userLeavingTheClassLeavesTheList();
     void clearingStopsAtTheFailingUser();
@@ -537,6 +538,33 @@ void TestAdminUsersPage::invalidNewUserStaysSelected()
     action(*page, "actionShowUsersAllClasses")->trigger();
     QCOMPARE(boxes.count(), 2);
     QVERIFY(action(*page, "actionShowUsersCurrentClass")->isChecked());
+}
+
+// Leaving the page past a new user that cannot be saved offers to discard
+// it: discarded, the users are read back as stored, the new one gone, and
+// the page may be left.
+void TestAdminUsersPage::invalidNewUserCanBeDiscarded()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    QTest::mouseClick(child<QToolButton>(page.get(), "btnNewUser"), Qt::LeftButton);
+    TTableWidget *list = userList(*page);
+    const int newNum = list->currentValue();
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(!page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Each user must have a password!"));
+    QCOMPARE(list->currentValue(), newNum);
+
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 4);
+    QVERIFY(!m_seed->session().users().findUser(newNum));
+    QTRY_COMPARE(list->rowOfValue(newNum, 0), -1);
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 4);
+    QCOMPARE(count(QStringLiteral("select count(*) from G_USER where USER_NUM = %1").arg(newNum)),
+             0);
 }
 
 // Two users whose MUST_CHANGE_PASSWORD differ show a partly checked box;

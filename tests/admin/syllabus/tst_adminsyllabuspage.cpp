@@ -89,6 +89,7 @@ private slots:
     void countryOutsideTheListIsKept();
     void refusedDetailsKeepTheSyllabus_data();
     void refusedDetailsKeepTheSyllabus();
+    void refusedDetailsCanBeDiscarded();
     void filterKeepsOneOriginListed();
     void newSyllabusTakesTheTemplateOptions();
     void copyHoldsTheSourcesLevels();
@@ -335,6 +336,32 @@ void TestAdminSyllabusPage::refusedDetailsKeepTheSyllabus()
     QCOMPARE(edit->text(), name);
     // Nothing invalid is written, and leaving is refused as well.
     QVERIFY(!page->saveBeforeLeaving());
+    QCOMPARE(stored("SYLLABUS_NAME", ownSyllabus).toString(), QStringLiteral("Brass"));
+}
+
+// Leaving the page past refused details offers to discard them: kept, the
+// teacher stays; discarded, the syllabus is read back as stored and the
+// page may be left.
+void TestAdminSyllabusPage::refusedDetailsCanBeDiscarded()
+{
+    const auto page = makePage();
+    QVERIFY(page);
+    select(*page, ownSyllabus);
+    auto *edit = child<QLineEdit>(*page, "edtSyllabusName");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Fixed choir"));
+    m_boxes->setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(!page->leaveOrDiscard());
+    QCOMPARE(m_boxes->count(), 2);
+    QVERIFY(m_boxes->last().buttonTexts.contains(QStringLiteral("Discard Changes")));
+    QCOMPARE(edit->text(), QStringLiteral("Fixed choir"));
+
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(m_boxes->count(), 4);
+    QTRY_COMPARE(edit->text(), QStringLiteral("Brass"));
+    QCOMPARE(syllabusList(*page)->currentValue(0), ownSyllabus);
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(m_boxes->count(), 4);
     QCOMPARE(stored("SYLLABUS_NAME", ownSyllabus).toString(), QStringLiteral("Brass"));
 }
 

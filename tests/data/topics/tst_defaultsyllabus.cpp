@@ -33,6 +33,7 @@ private slots:
     void intervalRecognitionGrades();
     void rangeTypesAreKnown();
     void rhythmDetails();
+    void rhythmTermsFollowTheLevelNames();
     void melodyDetails();
     void noLevelBreaksItsTopicRules_data();
     void noLevelBreaksItsTopicRules();
@@ -317,6 +318,32 @@ void TestDefaultSyllabus::rhythmDetails()
                                     .arg(topic == 223 ? 2 : 1)),
                  name + QStringLiteral("|0"));
     }
+}
+
+// The levels name note values the British way, and so do the questions.
+void TestDefaultSyllabus::rhythmTermsFollowTheLevelNames()
+{
+    const auto levelsNaming = [this](const QStringList &words) {
+        QStringList conditions;
+        for (const QString &word : words)
+            conditions << QStringLiteral("(LEVEL_NAME || ' ' || coalesce(LEVEL_DESC, '')) "
+                                         "containing '%1'")
+                              .arg(word);
+        return count(QStringLiteral("select count(*) from G_LEVEL where SYLLABUS_NUM = 15 and (%1)")
+                         .arg(conditions.join(QStringLiteral(" or "))));
+    };
+    QVERIFY(levelsNaming({QStringLiteral("crotchet"), QStringLiteral("quaver"),
+                          QStringLiteral("minim"), QStringLiteral("semibreve")})
+                .toInt()
+            > 10);
+    QCOMPARE(levelsNaming({QStringLiteral("quarter note"), QStringLiteral("eighth note"),
+                           QStringLiteral("half note"), QStringLiteral("whole note"),
+                           QStringLiteral("quarter-note"), QStringLiteral("eighth-note")}),
+             QStringLiteral("0"));
+    QCOMPARE(count(QStringLiteral("select o.RHYTHM_US || ' ' || o.RHYTHM_UK from G_SYLLABUS s join "
+                                  "G_DRILL_OPTIONS o on o.DRILL_OPTIONS_NUM = s.DRILL_OPTIONS_NUM "
+                                  "where s.SYLLABUS_NUM = 15")),
+             QStringLiteral("0 1"));
 }
 
 void TestDefaultSyllabus::melodyDetails()

@@ -186,7 +186,8 @@ void TestSyllabusList::reloadReadsTheDefaultSyllabus()
     QVERIFY(standard->translatesTexts());
     QVERIFY(!standard->nameUntranslated);
     QCOMPARE(standard->drillOptions.number, 15);
-    QVERIFY(standard->drillOptions.rhythmUS());
+    // British note names, as its level names have.
+    QVERIFY(!standard->drillOptions.rhythmUS());
     QCOMPARE(standard->drillOptions.drum, 38);
     QVERIFY(standard->drillOptions.syllables.sameSyllables(TSolfegeSyllables(),
                                                            TSolfegeSyllables::FixedSet));
@@ -484,9 +485,10 @@ void TestSyllabusList::failedTerminologyLeavesTheListAlone()
     exec("drop table D_DIACHO");
     TTaskResult result;
     TDbTransaction transaction(m_seed->database());
-    QVERIFY(!list.changeTerminology(result, m_seed->database(), 0, false, 0, 0));
+    QVERIFY(!list.changeTerminology(result, m_seed->database(), 1, false, 0, 0));
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
-    QVERIFY(list.findSyllabus(15)->drillOptions.rhythmUs);
+    QVERIFY(!list.findSyllabus(15)->drillOptions.rhythmUs);
+    QVERIFY(list.findSyllabus(15)->drillOptions.rhythmUk);
 }
 
 // The login's reload on the seed plus ten school syllabi with six levels of

@@ -9,7 +9,9 @@
 #include "support/testglobal.h"
 #include "support/testregistry.h"
 
+#include <QMainWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 // Where a drill form stands: inside its anchor with 20-pixel margins, in the
@@ -33,6 +35,8 @@ private slots:
     void resultWindowInsideTheAnchor();
     void controllerWindowsMoveOnlyAPlacedForm();
     void bottomWindowSitsAtTheScreensFoot();
+    void bottomWindowLeavesTheStatusBarInView_data();
+    void bottomWindowLeavesTheStatusBarInView();
 };
 
 namespace {
@@ -253,6 +257,37 @@ void TestDrillFormPlacement::bottomWindowSitsAtTheScreensFoot()
     const int top = placeAtScreenBottom(&guitar);
     QCOMPARE(top, 599 - 20 - (120 + 2 * frameMargin));
     QCOMPARE(guitar.frameGeometry(), QRect(48, top, 704, 124));
+}
+
+void TestDrillFormPlacement::bottomWindowLeavesTheStatusBarInView_data()
+{
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<int>("top");
+    // The main window over the whole screen: its status bar (21 pixels
+    // high here) at the screen's foot, the piano 20 pixels above it.
+    QTest::newRow("main window filling the screen")
+        << QRect(2, 2, 796, 596) << 598 - 21 - 20 - 124;
+    // A bar higher than the piano at the screen's foot stays clear of it.
+    QTest::newRow("main window in the upper half") << QRect(2, 2, 796, 300) << 599 - 20 - 124;
+}
+
+void TestDrillFormPlacement::bottomWindowLeavesTheStatusBarInView()
+{
+    QFETCH(QRect, mainWindow);
+    QFETCH(int, top);
+    QMainWindow main;
+    main.statusBar()->showMessage(QStringLiteral("Copyright"));
+    main.statusBar()->setFixedHeight(21);
+    main.setGeometry(mainWindow);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QWidget piano(&main, Qt::Tool);
+    piano.setFixedSize(700, 120);
+    piano.show();
+    QCOMPARE(placeAtScreenBottom(&piano), top);
+    QCOMPARE(piano.frameGeometry().top(), top);
+    const QRect bar(main.statusBar()->mapToGlobal(QPoint(0, 0)), main.statusBar()->size());
+    QVERIFY(!piano.frameGeometry().intersects(bar));
 }
 
 KORVEL_TEST_MAIN(TestDrillFormPlacement)

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -75,6 +78,8 @@ private slots:
     void scoreBarFillsItsShare();
     void pageStackFollowsTheSession();
     void everyTopicShowsWhereThePageHasRoom();
+    void everyTopicShowsInTheFirstWindow_data();
+    void everyTopicShowsInTheFirstWindow();
     void pictureOnScreen();
 
 private:
@@ -779,6 +784,73 @@ void TestMainPagePractise::everyTopicShowsWhereThePageHasRoom()
                          || topics->height() <= scroll->viewport()->height(),
                      qPrintable(column->group()->labelText()));
     }
+}
+
+void TestMainPagePractise::everyTopicShowsInTheFirstWindow_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<bool>("everyTopicWhole");
+    // The main window's first size on a 1600x1000 screen and its least
+    // size, both lower than 1000 pixels and so compact. At the least size
+    // the longer groups scroll.
+    QTest::newRow("1280x800") << QSize(1280, 800) << true << true;
+    QTest::newRow("1024x700") << QSize(1024, 700) << true << false;
+    QTest::newRow("1024x700 full layout") << QSize(1024, 700) << false << false;
+}
+
+// In a main window with its status bar, a column scrolls only when its
+// topics are higher than its room; in the first window every topic of the
+// Standard Syllabus shows whole.
+void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, compact);
+    QFETCH(bool, everyTopicWhole);
+    loadSession();
+    const StyleSheetInForce sheet;
+    QMainWindow main;
+    main.setProperty("vsquash", compact);
+    auto *pages = new TMainPages(&session(), &main);
+    main.setCentralWidget(pages);
+    main.statusBar()->addPermanentWidget(new QLabel(QStringLiteral(" User: Student "), &main));
+    pages->setPagesEnabled(true);
+    QVERIFY(pages->showPage(TMainPages::practisePageKey));
+    main.resize(window);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_COMPARE(main.size(), window);
+    auto *page = qobject_cast<TMainPagePractise *>(pages->currentPage());
+    QVERIFY(page);
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    QVERIFY(main.grab().toImage().save(
+        practiseScreenshot(QStringLiteral("practise-window-%1.png").arg(tag))));
+    int scrolled = 0;
+    for (TTopicGroupLabels *column : page->groupColumns()) {
+        auto *scroll = column->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
+        const QWidget *topics = scroll->widget();
+        const int needed = topics->heightForWidth(scroll->viewport()->width());
+        const bool scrolls = needed > scroll->maximumViewportSize().height();
+        QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
+        if (scrolls)
+            ++scrolled;
+        // Shown whole, or where the topics scroll, below the view: no name
+        // is cut through.
+        const QRect viewport = scroll->viewport()->rect();
+        int whole = 0;
+        for (const QSharedPointer<TTopic> &topic : qAsConst(column->group()->topics)) {
+            const TLabelWidget *label = column->topicLabel(topic->topicNum);
+            if (!label || label->isHidden())
+                continue;
+            const QRect shown(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+            QTRY_VERIFY2(viewport.contains(shown) || (scrolls && shown.top() > viewport.bottom()),
+                         qPrintable(label->text()));
+            whole += viewport.contains(shown) ? 1 : 0;
+        }
+        QVERIFY(whole > 0);
+    }
+    QCOMPARE(scrolled == 0, everyTopicWhole);
 }
 
 void TestMainPagePractise::pictureOnScreen()
