@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -166,6 +167,14 @@ bool TSchoolBackup::checkRestored(TTaskResult &result, const QString &path,
                                     QString());
         else if (countRows(result, db, rows)) {
             checked = true;
+            // An engine whose messages are missing reports no table at all.
+            const QList<qint64> counts = rows.values();
+            if (reported.isEmpty()
+                && std::any_of(counts.cbegin(), counts.cend(),
+                               [](qint64 count) { return count > 0; }))
+                checked = result.setError(QStringLiteral("The restore reported the rows of no "
+                                                         "table."),
+                                          TTaskResult::GeneralError, QString());
             for (auto table = reported.cbegin(); checked && table != reported.cend(); ++table)
                 if (!rows.contains(table.key()))
                     checked = result.setError(QStringLiteral("The restored database has no "

@@ -31,6 +31,8 @@ const QString teacherLogin = QStringLiteral("maria");
 const QString newcomerLogin = QStringLiteral("newcomer");
 const QString password = QStringLiteral("Cello-Suite6");
 constexpr int application = 1;
+// Where the engine finds its message file.
+const char messageFolderVariable[] = "FIREBIRD_MSG";
 
 } // namespace
 
@@ -176,26 +178,31 @@ void TestSchoolBackup::refused_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("fileContent");
     QTest::addColumn<QString>("message");
+    // The engine's messages are missing, so that its restore reports nothing.
+    QTest::addColumn<bool>("withoutMessages");
 
     const QString schoolFolder = TServicePaths::schoolFolder(school);
     QTest::newRow("backup into the school's folder")
         << "backup" << school << schoolFolder + QStringLiteral("/copy.fbk") << QByteArray()
-        << "A backup is not written into the cloud service's folder.";
+        << "A backup is not written into the cloud service's folder." << false;
     QTest::newRow("backup over the sessions")
         << "backup" << school << TServicePaths::sessionDatabase() << QByteArray()
-        << "A backup is not written into the cloud service's folder.";
+        << "A backup is not written into the cloud service's folder." << false;
     QTest::newRow("backup into no folder")
         << "backup" << school << "missing/school.fbk" << QByteArray()
-        << "The backup's folder does not exist.";
+        << "The backup's folder does not exist." << false;
     QTest::newRow("backup of no school")
-        << "backup" << "NOSUCH" << "none.fbk" << QByteArray() << "There is no school NOSUCH.";
+        << "backup" << "NOSUCH" << "none.fbk" << QByteArray() << "There is no school NOSUCH." << false;
     QTest::newRow("restore of no file")
-        << "restore" << school << "missing.fbk" << QByteArray() << "Cannot read the backup file.";
+        << "restore" << school << "missing.fbk" << QByteArray() << "Cannot read the backup file." << false;
     QTest::newRow("restore of another file")
         << "restore" << school << "notes.fbk" << QByteArray("not a backup\n")
-        << "Restoring";
+        << "Restoring" << false;
     QTest::newRow("restore to no school")
-        << "restore" << "NOSUCH" << "missing.fbk" << QByteArray() << "There is no school NOSUCH.";
+        << "restore" << "NOSUCH" << "missing.fbk" << QByteArray() << "There is no school NOSUCH." << false;
+    QTest::newRow("restore that reports no rows")
+        << "restore" << school << "school.fbk" << QByteArray()
+        << "The restore reported the rows of no table." << true;
 }
 
 void TestSchoolBackup::refused()
@@ -205,6 +212,7 @@ void TestSchoolBackup::refused()
     QFETCH(QString, file);
     QFETCH(QByteArray, fileContent);
     QFETCH(QString, message);
+    QFETCH(bool, withoutMessages);
     const QString path = QFileInfo(file).isAbsolute() ? file : backupFile(file);
     if (!fileContent.isEmpty()) {
         QFile written(path);
@@ -218,7 +226,12 @@ void TestSchoolBackup::refused()
     }();
 
     QString error;
-    QCOMPARE(command({verb, code, path}, &error), 1);
+    QTemporaryDir noMessages;
+    if (withoutMessages)
+        qputenv(messageFolderVariable, QFile::encodeName(noMessages.path()));
+    const int exitCode = command({verb, code, path}, &error);
+    qunsetenv(messageFolderVariable);
+    QCOMPARE(exitCode, 1);
     QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(QFile::exists(path), existed);
     QFile after(TServicePaths::schoolDatabase(school));
