@@ -4,7 +4,6 @@
 #include "data/db/fbdatabase.h"
 #include "data/db/fberror.h"
 
-#include <QDir>
 #include <QDebug>
 #include <QFile>
 
@@ -51,7 +50,7 @@ void appendInt(QByteArray &block, char tag, quint32 value)
 
 QByteArray enginePath(const QString &path)
 {
-    return QFile::encodeName(QDir::toNativeSeparators(path));
+    return QFile::encodeName(path);
 }
 
 } // namespace
