@@ -10,6 +10,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "server/cloudschool.h"
+#include "server/cloudsessionfile.h"
 #include "server/schoolbackup.h"
 #include "server/schoolsetup.h"
 #include "server/servicepaths.h"
@@ -23,6 +24,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +56,9 @@ private:
     // Every table's rows of the school, read in this process.
     QMap<QString, qint64> schoolRows() const;
     bool hasNewcomer() const;
+    // The school's sessions kept in the service's database; -1 when it
+    // cannot be read.
+    static int keptSessions();
     int command(const QStringList &arguments, QString *error = nullptr) const;
     // Starts the service and logs the teacher in; the newcomer's login
     // answers as expected.
@@ -94,6 +100,18 @@ bool TestSchoolBackup::hasNewcomer() const
 {
     TTaskResult result;
     return TSchoolSetup::hasUser(result, school, newcomerLogin);
+}
+
+int TestSchoolBackup::keptSessions()
+{
+    TTaskResult result;
+    TCloudSessionFile file(TServicePaths::sessionDatabase());
+    QVector<TCloudSessionFile::Row> rows;
+    if (!file.open(result)
+        || !file.readLive(result, QDateTime::currentDateTimeUtc().addDays(-1), rows))
+        return -1;
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [](const TCloudSessionFile::Row &row) { return row.school == school; }));
 }
 
 int TestSchoolBackup::command(const QStringList &arguments, QString *error) const
@@ -164,8 +182,11 @@ void TestSchoolBackup::backupWhileServed()
     QVERIFY(TSchoolSetup::addUser(result, school, QStringLiteral("latecomer"), TUser::Student,
                                   password));
     QVERIFY(schoolRows() != served);
+    QVERIFY(keptSessions() > 0);
     QCOMPARE(command({QStringLiteral("restore"), school, file}, &error), 0);
     QCOMPARE(schoolRows(), served);
+    // Its user numbers may name other users now.
+    QCOMPARE(keptSessions(), 0);
     QVERIFY(!TSchoolSetup::hasUser(result, school, QStringLiteral("latecomer")));
     QVERIFY(serveAndLogIn(true));
 }
