@@ -4,6 +4,7 @@
 #include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
+#include "server/backupcontrol.h"
 #include "server/clientconfiguration.h"
 #include "server/cloudhttpserver.h"
 #include "server/cloudsessionstore.h"
@@ -12,6 +13,7 @@
 #include "server/launchtokens.h"
 #include "server/requesthandler.h"
 #include "server/runningservice.h"
+#include "server/schoolbackup.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
 #include "server/servicelog.h"
@@ -21,6 +23,7 @@
 
 #include <QCommandLineParser>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QSettings>
 #include <QRandomGenerator>
@@ -38,6 +41,8 @@ const QString addUserCommand = QStringLiteral("add-user");
 const QString initDemoCommand = QStringLiteral("init-demo");
 const QString configureClientCommand = QStringLiteral("configure-client");
 const QString issueLaunchTokenCommand = QStringLiteral("issue-launch-token");
+const QString backupCommand = QStringLiteral("backup");
+const QString restoreCommand = QStringLiteral("restore");
 // Sets the passwords of the demo users that init-demo makes.
 const char demoPasswordVariable[] = "KORVEL_DEMO_PASSWORD";
 
@@ -153,8 +158,8 @@ int TServiceCommands::run(const QStringList &arguments)
                        passwordFileOption, schoolOption, ltiLinkOption, ltiTitleOption,
                        ltiTaskOption, ltiAssessmentOption});
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("serve, init-school, add-user, init-demo, configure-client "
-                                                "or issue-launch-token"));
+                                 QStringLiteral("serve, init-school, add-user, init-demo, configure-client, "
+                                                "issue-launch-token, backup or restore"));
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -174,6 +179,10 @@ int TServiceCommands::run(const QStringList &arguments)
         return configureClient(parser);
     if (command == issueLaunchTokenCommand)
         return issueLaunchToken(parser);
+    if (command == backupCommand)
+        return backup(parser);
+    if (command == restoreCommand)
+        return restore(parser);
     return fail(QStringLiteral("Unknown command \"%1\".").arg(command));
 }
 
@@ -299,6 +308,10 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     // Another run of this program on the folder names the port it serves on.
     if (holdsFolder && !TRunningService::recordPort(boundPort))
         log.write(QStringLiteral("cannot record the port"));
+    // The backup command reaches the service that holds the folder.
+    TBackupControl backups(&log);
+    if (holdsFolder && !backups.listen())
+        log.write(QStringLiteral("cannot take backup requests"));
 
     QObject::connect(&quitSignals, &TQuitSignals::quitRequested, QCoreApplication::instance(),
                      &QCoreApplication::quit);
@@ -418,6 +431,36 @@ int TServiceCommands::issueLaunchToken(const QCommandLineParser &parser)
                             .arg(port)
                             .arg(CloudProtocol::servicePath, token);
     std::fputs(qPrintable(url + QLatin1Char('\n')), stdout);
+    return 0;
+}
+
+int TServiceCommands::backup(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 3 || positional.at(2).isEmpty())
+        return fail(QStringLiteral("Usage: backup CODE FILE"));
+    const QString code = positional.at(1);
+    const QString file = QFileInfo(positional.at(2)).absoluteFilePath();
+    TTaskResult result;
+    // A serving service holds the school's file: its own engine backs it up.
+    TTaskResult serving;
+    const bool done = TRunningService::checkNoneServing(serving)
+                          ? TSchoolBackup::backup(result, code, file)
+                          : TBackupControl::askBackup(result, code, file);
+    if (!done)
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    return 0;
+}
+
+int TServiceCommands::restore(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 3 || positional.at(2).isEmpty())
+        return fail(QStringLiteral("Usage: restore CODE FILE"));
+    TTaskResult result;
+    if (!TSchoolBackup::restore(result, positional.at(1),
+                                QFileInfo(positional.at(2)).absoluteFilePath()))
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
     return 0;
 }
 

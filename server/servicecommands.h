@@ -24,6 +24,8 @@ class TTlsContext;
 //   issue-launch-token CODE LOGIN --port N [--lti-link ID [--lti-title T]
 //                      [--lti-task|--lti-assessment]] prints the launch URL
 //                      of a single-use login of five minutes
+//   backup CODE FILE (through the serving service when one serves)
+//   restore CODE FILE (refused while a service serves)
 // A password comes from the file or from standard input, never from the
 // command line. Each command returns the process's exit code.
 class TServiceCommands
@@ -52,6 +54,8 @@ private:
     static int initDemo(const QCommandLineParser &parser);
     static int configureClient(const QCommandLineParser &parser);
     static int issueLaunchToken(const QCommandLineParser &parser);
+    static int backup(const QCommandLineParser &parser);
+    static int restore(const QCommandLineParser &parser);
     static bool writePortFile(const QString &path, int port);
     static bool readPassword(const QString &passwordFile, QString &password);
     static int fail(const QString &message);

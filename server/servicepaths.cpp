@@ -15,6 +15,7 @@ const QString logFileName = QStringLiteral("service.log");
 const QString serviceSettingsName = QStringLiteral("service.ini");
 const QString sessionDatabaseName = QStringLiteral("sessions.fdb");
 const QString portRecordName = QStringLiteral("service.port");
+const QString controlSocketName = QStringLiteral("control.socket");
 const QString schoolDatabaseName = QStringLiteral("school.fdb");
 const QString schoolSettingsName = QStringLiteral("school.ini");
 
@@ -48,6 +49,11 @@ QString TServicePaths::sessionDatabase()
 QString TServicePaths::portRecord()
 {
     return serviceFolder() + QLatin1Char('/') + portRecordName;
+}
+
+QString TServicePaths::controlSocket()
+{
+    return serviceFolder() + QLatin1Char('/') + controlSocketName;
 }
 
 bool TServicePaths::isValidSchoolCode(const QString &code)

@@ -7,7 +7,8 @@
 // Where the cloud service keeps its data: under the program's data folder,
 // in "cloud-service/", one folder per school ("schools/<CODE>/") with its
 // database file and its settings, the service's log and the database of
-// its sessions, and the port of the service while it serves. Folders are the owner's alone (0700), files too (0600).
+// its sessions, and the port and control socket of the service while it
+// serves. Folders are the owner's alone (0700), files too (0600).
 class TServicePaths
 {
 public:
@@ -26,6 +27,9 @@ public:
     static QString sessionDatabase();
     // The port of the service serving on this folder, while it serves.
     static QString portRecord();
+    // The local socket through which the serving service takes backup
+    // requests.
+    static QString controlSocket();
     // A school code names a folder, so only letters, digits, "-" and "_"
     // (1 to 32 of them) make a code; any other text names no school.
     static bool isValidSchoolCode(const QString &code);

@@ -7,6 +7,7 @@
 #include "data/session/user.h"
 #include "server/cloudsession.h"
 #include "server/cloudsessionstore.h"
+#include "server/loginaccount.h"
 #include "server/ltiresultoperation.h"
 #include "server/mediaaddresses.h"
 #include "server/schoolconfig.h"
@@ -67,8 +68,8 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
 
     TTaskResult result;
     const TCloudSchool *school = m_schools.school(result, code);
-    Account account;
-    if (!school || !readAccount(result, *school, loginName, account)) {
+    TLoginAccount account;
+    if (!school || !account.read(result, school->database(), loginName)) {
         log(QStringLiteral("start %1 %2: %3")
                 .arg(TServiceLog::value(code), TServiceLog::value(loginName), result.message()));
         return TCloudAnswer::error(CloudProtocol::SchoolUnavailable,
@@ -106,30 +107,6 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
                 .arg(TServiceLog::value(code), TServiceLog::value(loginName),
                      TServiceLog::withoutFilePaths(loginRecord.message())));
     return accept(code, loginName, account.userNum, config, token.launchText);
-}
-
-bool TStartOperation::readAccount(TTaskResult &result, const TCloudSchool &school,
-                                  const QString &loginName, Account &account) const
-{
-    TSqlQuery query(school.database());
-    if (!query.prepare(result,
-                       QStringLiteral("SELECT u.USER_NUM, u.USER_ACCESS, p.PASS_WORD, "
-                                      "u.DISABLE_LOGIN, u.DISABLE_LOGIN_CRM FROM G_USER u "
-                                      "LEFT JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM "
-                                      "WHERE UPPER(u.LOGIN_NAME) = :name")))
-        return false;
-    query.bindString(QStringLiteral(":name"), loginName.toUpper());
-    if (!query.exec(result))
-        return false;
-    account.found = query.next();
-    if (!account.found)
-        return true;
-    account.userNum = query.valueIntAt(0);
-    account.access = query.valueIntAt(1);
-    account.storedPassword = query.valueStringAt(2);
-    account.disabled = query.valueBoolAt(3);
-    account.disabledByOffice = query.valueBoolAt(4);
-    return true;
 }
 
 bool TStartOperation::hasApplication(TTaskResult &result, const TCloudSchool &school,

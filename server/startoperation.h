@@ -40,19 +40,6 @@ public:
     void setServedOrigin(const QString &origin) { m_servedOrigin = origin; }
 
 private:
-    // The stored user a login names.
-    struct Account
-    {
-        bool found = false;
-        int userNum = 0;
-        int access = 0;
-        QString storedPassword;
-        bool disabled = false;
-        bool disabledByOffice = false;
-    };
-
-    bool readAccount(TTaskResult &result, const TCloudSchool &school, const QString &loginName,
-                     Account &account) const;
     bool hasApplication(TTaskResult &result, const TCloudSchool &school, int userNum) const;
     TCloudAnswer wrongLogin(const QString &school, const QString &loginName);
     TCloudAnswer refuse(const QString &school, const QString &loginName, int code,
