@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 
-// velmora-cloud: the cloud service for the program's schools, on the
-// loopback address only.
+// velmora-cloud: the cloud service for the program's schools, plain on the
+// loopback address or over TLS on the school's network.
 int main(int argc, char *argv[])
 {
     TDatabase::setFirebirdEnvironment(argv[0]);

@@ -148,7 +148,7 @@ QString launchText(const QCommandLineParser &parser)
 int TServiceCommands::run(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The loopback cloud service."));
+    parser.setApplicationDescription(QStringLiteral("The cloud service of the program's schools."));
     parser.addHelpOption();
     parser.addOptions({portOption, listenOption, tlsCertificateOption, tlsKeyOption, hostOption,
                        tlsOption, caCertificateOption, portFileOption, statementLimitOption,
