@@ -39,8 +39,7 @@ QHBoxLayout *choImiCentredRow(QWidget *widget)
 } // namespace
 
 TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(drill)
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVChoImiDrillForm"));
     resize(formWidth, formHeight);

@@ -31,8 +31,7 @@ QHBoxLayout *choSinCentredRow(QWidget *widget)
 } // namespace
 
 TVChoSinDrillForm::TVChoSinDrillForm(TDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(qobject_cast<TVChoSinDrill *>(drill))
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVChoSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVChoSinDrillForm"));
     resize(formWidth, formHeight);

@@ -41,8 +41,7 @@ QHBoxLayout *intImiCentredRow(QWidget *widget)
 } // namespace
 
 TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(drill)
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVIntImiDrillForm"));
     resize(formWidth, formHeight);

@@ -21,8 +21,7 @@ constexpr int intSinTargetIndex = 1;
 } // namespace
 
 TVIntSinDrillForm::TVIntSinDrillForm(TDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(qobject_cast<TVIntSinDrill *>(drill))
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVIntSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVIntSinDrillForm"));
     resize(formWidth, formHeight);

@@ -26,8 +26,7 @@ QSpacerItem *couSinSpacer(int width, QSizePolicy::Policy horizontal,
 } // namespace
 
 TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(qobject_cast<TVCouSinDrill *>(drill))
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVCouSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVCouSinDrillForm"));
     resize(formWidth, formHeight);

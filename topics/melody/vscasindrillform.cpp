@@ -36,8 +36,7 @@ QHBoxLayout *scaSinLightRow(QWidget *row)
 } // namespace
 
 TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(qobject_cast<TVScaSinDrill *>(drill))
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVScaSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVScaSinDrillForm"));
     resize(formWidth, formHeight);

@@ -29,8 +29,7 @@ constexpr int sigSinLightScrollMargin = 200;
 } // namespace
 
 TVSigSinDrillForm::TVSigSinDrillForm(TDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(qobject_cast<TVSigSinDrill *>(drill))
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVSigSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVSigSinDrillForm"));
     resize(formWidth, formHeight);

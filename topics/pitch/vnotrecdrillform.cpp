@@ -33,8 +33,7 @@ QSpacerItem *notRecColumnSpacer()
 } // namespace
 
 TVNotRecDrillForm::TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(drill)
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVNotRecDrillForm"));
     resize(formWidth, formHeight);

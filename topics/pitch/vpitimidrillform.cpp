@@ -36,8 +36,7 @@ QSpacerItem *pitImiColumnSpacer()
 } // namespace
 
 TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
-    : TSingingDrillForm(drill, parent),
-      m_drill(drill)
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVPitImiDrillForm"));
     resize(formWidth, formHeight);

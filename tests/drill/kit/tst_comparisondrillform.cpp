@@ -1,26 +1,20 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "data/session/appsession.h"
-#include "data/settings/programsettings.h"
+#include "data/db/resourcesearchpaths.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/kit/comparisondrill.h"
 #include "drill/kit/comparisondrillform.h"
-#include "drill/runners/questionrunner.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
-#include "sound/audiosystem.h"
-#include "support/generatortables.h"
-#include "support/recordingmidioutput.h"
-#include "support/seeddatabase.h"
-#include "support/sounddevicelists.h"
+#include "support/singingformsetup.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
-#include "topics/melody/vmelcomdrill.h"
+#include "support/topicfixture.h"
 #include "topics/melody/vmelcomlevel.h"
 #include "topics/melody/vmelcomtopic.h"
-#include "topics/rhythm/vrhycomdrill.h"
 #include "topics/rhythm/vrhycomlevel.h"
 #include "topics/rhythm/vrhycomtopic.h"
 
@@ -30,10 +24,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
-// The two-part comparison form over each topic that stands on it, driven
-// through the question runner with real clicks: each kind of answer shows
+// The two-part comparison form over each topic that stands on it, on the
+// topic's first seeded level asking one kind of question, with real
+// clicks: each kind of answer shows
 // its own widgets, takes the focus where the student answers, and reaches
 // the drill, which marks it against what was played.
 class TestComparisonDrillForm : public QObject
@@ -42,116 +38,26 @@ class TestComparisonDrillForm : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void eachKindShowsItsAnswerAndStoresIt_data();
     void eachKindShowsItsAnswerAndStoresIt();
 
 private:
-    std::unique_ptr<SeedDatabase> m_seed;
+    TemporaryHome m_home;
 };
 
 namespace {
 
-constexpr int playDelayMs = 100;
-constexpr int fastTempo = 240;
-constexpr int twoFourFlag = 0;
-
 enum Topic { Melody, Rhythm };
 
-// Two bars of 2/4 at a fast tempo, for questions of one kind.
-std::unique_ptr<TTopicLevel> comparisonLevel(Topic topic, int kind)
+// The level's question types: the kind given alone.
+void askOnly(TTopicLevel *level, Topic topic, int kind)
 {
-    if (topic == Melody) {
-        auto level = std::make_unique<TVMelComLevel>();
-        level->questionTypes[kind] = true;
-        level->numAlterations = 1;
-        TLevelMelodyRhythm &part = level->melodyRhythm;
-        part.timeSigs = {};
-        part.timeSigs[twoFourFlag] = true;
-        part.numberOfBars = 2;
-        part.simpleRhythmLevel = 1;
-        part.simpleTempo = fastTempo;
-        TLevelMelodyTonality item;
-        item.scaleDegrees = {1, 2, 3, 4, 5, 6, 7};
-        item.noteSets = {7};
-        item.intervalMax = 7;
-        part.melody.items = {item};
-        return level;
-    }
-    auto level = std::make_unique<TVRhyComLevel>();
-    level->questionTypes[kind] = true;
-    TLevelRhythmTimeSig entry;
-    entry.timeSig = TTimeSigClass::ts24;
-    entry.barsMin = 2;
-    entry.barsMax = 2;
-    entry.tempoMin = fastTempo;
-    entry.tempoMax = fastTempo;
-    entry.noteValues = {TDuration(4), TDuration(8), TDuration(2)};
-    level->rhythm.items << entry;
-    return level;
+    bool *types = topic == Melody ? qobject_cast<TVMelComLevel *>(level)->questionTypes
+                                  : qobject_cast<TVRhyComLevel *>(level)->questionTypes;
+    std::fill(types, types + TComparisonDrill::AnswerKindCount, false);
+    types[kind] = true;
 }
-
-std::unique_ptr<TComparisonDrill> comparisonDrill(Topic topic)
-{
-    if (topic == Melody)
-        return std::make_unique<TVMelComDrill>(&TVMelComTopic::instance(), nullptr);
-    return std::make_unique<TVRhyComDrill>(&TVRhyComTopic::instance(), nullptr);
-}
-
-// The recording MIDI output as the sound facade's output, a shown anchor,
-// a session, the topic's drill over a level of one kind of question, and a
-// question runner over them.
-class ComparisonFixture
-{
-    Q_DISABLE_COPY(ComparisonFixture)
-
-public:
-    ComparisonFixture(Topic topic, int kind)
-        : savedSettings(*TProgramSettings::instance()),
-          output(devices.addMidiOutput(QStringLiteral("Recording"))),
-          session(true),
-          level(comparisonLevel(topic, kind)),
-          drill(comparisonDrill(topic)),
-          runner(&session, nullptr, &anchor, nullptr)
-    {
-        TProgramSettings::instance()->delay_before_play_msecs = playDelayMs;
-        TAudioSystem::instance()->openMidiOutput(nullptr);
-        drill->setTopicLevel(level.get(), {});
-        anchor.setGeometry(50, 40, 900, 900);
-        anchor.show();
-        runner.setDrill(drill.get());
-    }
-
-    ~ComparisonFixture()
-    {
-        runner.clearDrill();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TAudioSystem *sound = TAudioSystem::instance();
-        sound->stopAll();
-        sound->midiHub.setMidiPlay(nullptr);
-        TProgramSettings::setInstance(savedSettings);
-    }
-
-    TComparisonDrillForm *start()
-    {
-        TTaskResult result;
-        if (!runner.run(result)) {
-            qWarning("%s", qPrintable(result.fullText()));
-            return nullptr;
-        }
-        return qobject_cast<TComparisonDrillForm *>(runner.currentForm());
-    }
-
-    TProgramSettings savedSettings;
-    SoundDeviceLists devices;
-    RecordingMidiOutput *output;
-    QWidget anchor;
-    TAppSession session;
-    std::unique_ptr<TTopicLevel> level;
-    std::unique_ptr<TComparisonDrill> drill;
-    TQuestionRunner runner;
-};
 
 int eventCount(const TNotationPart &part)
 {
@@ -165,20 +71,13 @@ int eventCount(const TNotationPart &part)
 
 void TestComparisonDrillForm::initTestCase()
 {
-    m_seed = std::make_unique<SeedDatabase>();
-    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
-    QCOMPARE(loadGeneratorTables(m_seed->database(), MelodyTables | RhythmFragmentTable),
-             QString());
-}
-
-void TestComparisonDrillForm::cleanupTestCase()
-{
-    m_seed.reset();
+    QVERIFY(m_home.isValid());
+    initResourceSearchPaths();
 }
 
 void TestComparisonDrillForm::init()
 {
-    seedRandom(531);
+    seedRandom(quint32(qHash(QByteArray(QTest::currentDataTag()))));
 }
 
 void TestComparisonDrillForm::eachKindShowsItsAnswerAndStoresIt_data()
@@ -206,11 +105,22 @@ void TestComparisonDrillForm::eachKindShowsItsAnswerAndStoresIt()
     QFETCH(int, topic);
     QFETCH(int, kind);
     QFETCH(QString, focus);
-    ComparisonFixture fixture(Topic(topic), kind);
-    QSignalSpy ended(&fixture.runner, &TQuestionRunner::questionEnded);
-    TComparisonDrillForm *form = fixture.start();
+    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(
+        topic == Melody ? TVMelComTopic::topicNumber : TVRhyComTopic::topicNumber, 0);
+    QVERIFY(fixture);
+    auto *comparison = qobject_cast<TComparisonDrill *>(fixture->drill.get());
+    QVERIFY(comparison);
+    TComparisonDrill &drill = *comparison;
+    askOnly(drill.currentTopicLevel(), Topic(topic), kind);
+    SingingFormSetup setup;
+    QVERIFY(setup.isValid());
+    auto *form = qobject_cast<TComparisonDrillForm *>(fixture->form());
     QVERIFY(form);
-    TComparisonDrill &drill = *fixture.drill;
+    form->setAnchorWidget(&setup.anchor);
+    QSignalSpy ended(form, &TDrillForm::questionEnded);
+    TTaskResult result;
+    QVERIFY2(form->startQuestion(result), qPrintable(result.fullText()));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
 
     const bool sameOrDifferent = kind == TComparisonDrill::SameOrDifferent;
     QCOMPARE(form->sameDiffWidget()->isVisible(), sameOrDifferent);
