@@ -1,5 +1,3 @@
-#include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/kit/comparisondrill.h"
@@ -9,10 +7,9 @@
 #include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
-#include "support/singingformsetup.h"
+#include "support/seededformrun.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
-#include "support/topicfixture.h"
 #include "topics/melody/vmelcomlevel.h"
 #include "topics/melody/vmelcomtopic.h"
 #include "topics/rhythm/vrhycomlevel.h"
@@ -38,7 +35,6 @@ class TestComparisonDrillForm : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void eachKindShowsItsAnswerAndStoresIt_data();
     void eachKindShowsItsAnswerAndStoresIt();
 
@@ -75,11 +71,6 @@ void TestComparisonDrillForm::initTestCase()
     initResourceSearchPaths();
 }
 
-void TestComparisonDrillForm::init()
-{
-    seedRandom(quint32(qHash(QByteArray(QTest::currentDataTag()))));
-}
-
 void TestComparisonDrillForm::eachKindShowsItsAnswerAndStoresIt_data()
 {
     QTest::addColumn<int>("topic");
@@ -105,22 +96,15 @@ void TestComparisonDrillForm::eachKindShowsItsAnswerAndStoresIt()
     QFETCH(int, topic);
     QFETCH(int, kind);
     QFETCH(QString, focus);
-    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(
-        topic == Melody ? TVMelComTopic::topicNumber : TVRhyComTopic::topicNumber, 0);
-    QVERIFY(fixture);
-    auto *comparison = qobject_cast<TComparisonDrill *>(fixture->drill.get());
+    SeededFormRun run(topic == Melody ? TVMelComTopic::topicNumber : TVRhyComTopic::topicNumber);
+    QVERIFY(run.isValid());
+    auto *comparison = qobject_cast<TComparisonDrill *>(run.drill());
     QVERIFY(comparison);
     TComparisonDrill &drill = *comparison;
     askOnly(drill.currentTopicLevel(), Topic(topic), kind);
-    SingingFormSetup setup;
-    QVERIFY(setup.isValid());
-    auto *form = qobject_cast<TComparisonDrillForm *>(fixture->form());
+    auto *form = qobject_cast<TComparisonDrillForm *>(run.start(false));
     QVERIFY(form);
-    form->setAnchorWidget(&setup.anchor);
     QSignalSpy ended(form, &TDrillForm::questionEnded);
-    TTaskResult result;
-    QVERIFY2(form->startQuestion(result), qPrintable(result.fullText()));
-    QVERIFY(QTest::qWaitForWindowExposed(form));
 
     const bool sameOrDifferent = kind == TComparisonDrill::SameOrDifferent;
     QCOMPARE(form->sameDiffWidget()->isVisible(), sameOrDifferent);

@@ -1,14 +1,11 @@
-#include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/kit/notationanswerform.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
-#include "support/singingformsetup.h"
+#include "support/seededformrun.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
-#include "support/topicfixture.h"
 #include "topics/chords/vcluchotopic.h"
 #include "topics/melody/vmeldictopic.h"
 #include "topics/pitch/vpitdictopic.h"
@@ -30,7 +27,6 @@ class TestNotationAnswerForm : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void theStaffTakesTheAnswer_data();
     void theStaffTakesTheAnswer();
 
@@ -42,11 +38,6 @@ void TestNotationAnswerForm::initTestCase()
 {
     QVERIFY(m_home.isValid());
     initResourceSearchPaths();
-}
-
-void TestNotationAnswerForm::init()
-{
-    seedRandom(quint32(qHash(QByteArray(QTest::currentDataTag()))));
 }
 
 void TestNotationAnswerForm::theStaffTakesTheAnswer_data()
@@ -66,17 +57,11 @@ void TestNotationAnswerForm::theStaffTakesTheAnswer()
 {
     QFETCH(int, topic);
     QFETCH(QString, refusal);
-    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(topic, 0);
-    QVERIFY(fixture);
-    SingingFormSetup setup;
-    QVERIFY(setup.isValid());
-    auto *form = qobject_cast<TNotationAnswerForm *>(fixture->form());
+    SeededFormRun run(topic);
+    QVERIFY(run.isValid());
+    auto *form = qobject_cast<TNotationAnswerForm *>(run.start(false));
     QVERIFY(form);
-    form->setAnchorWidget(&setup.anchor);
     QSignalSpy ended(form, &TDrillForm::questionEnded);
-    TTaskResult result;
-    QVERIFY2(form->startQuestion(result), qPrintable(result.fullText()));
-    QVERIFY(QTest::qWaitForWindowExposed(form));
 
     TNotation *staff = form->notation();
     QVERIFY(staff && staff->isVisible());
@@ -87,13 +72,13 @@ void TestNotationAnswerForm::theStaffTakesTheAnswer()
 
     QTest::mouseClick(form->drillButtonBox()->button(TDrillButtonBox::Submit), Qt::LeftButton);
     if (!refusal.isEmpty()) {
-        QTRY_COMPARE(setup.boxes.texts(), QStringList{refusal});
+        QTRY_COMPARE(run.setup.boxes.texts(), QStringList{refusal});
         QVERIFY(ended.isEmpty());
         return;
     }
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
-    QCOMPARE(setup.boxes.texts(), QStringList());
+    QCOMPARE(run.setup.boxes.texts(), QStringList());
 }
 
 KORVEL_TEST_MAIN(TestNotationAnswerForm)

@@ -1,14 +1,11 @@
-#include "core/base/random.h"
-#include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/kit/singingdrillform.h"
 #include "drill/kit/singingprotocol.h"
 #include "support/scriptedwaveinput.h"
-#include "support/singingformsetup.h"
+#include "support/seededformrun.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
-#include "support/topicfixture.h"
 #include "topics/chords/vchoimitopic.h"
 #include "topics/chords/vchosintopic.h"
 #include "topics/intervals/vintimitopic.h"
@@ -36,7 +33,6 @@ class TestSingingDrillForm : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void submitRunsTheProtocol_data();
     void submitRunsTheProtocol();
 
@@ -48,11 +44,6 @@ void TestSingingDrillForm::initTestCase()
 {
     QVERIFY(m_home.isValid());
     initResourceSearchPaths();
-}
-
-void TestSingingDrillForm::init()
-{
-    seedRandom(quint32(qHash(QByteArray(QTest::currentDataTag()))));
 }
 
 void TestSingingDrillForm::submitRunsTheProtocol_data()
@@ -75,17 +66,10 @@ void TestSingingDrillForm::submitRunsTheProtocol()
 {
     QFETCH(int, topic);
     QFETCH(bool, microphonePicture);
-    const std::unique_ptr<TopicFixture> fixture = TopicFixture::onSeededLevel(topic, 0);
-    QVERIFY(fixture);
-    SingingFormSetup setup;
-    QVERIFY(setup.isValid());
-    auto *form = qobject_cast<TSingingDrillForm *>(fixture->form());
+    SeededFormRun run(topic);
+    QVERIFY(run.isValid());
+    auto *form = qobject_cast<TSingingDrillForm *>(run.start(true));
     QVERIFY(form);
-    form->setAnchorWidget(&setup.anchor);
-    form->setInputConnected(true);
-    TTaskResult result;
-    QVERIFY2(form->startQuestion(result), qPrintable(result.fullText()));
-    QVERIFY(QTest::qWaitForWindowExposed(form));
 
     const auto *singing = form->findChild<QLabel *>(QStringLiteral("singingInstructions"));
     QVERIFY(singing && singing->isVisible());
@@ -94,7 +78,7 @@ void TestSingingDrillForm::submitRunsTheProtocol()
     QCOMPARE(singing->property("style").toString(), QStringLiteral("topicInstructions2"));
     const auto *microphone = form->findChild<QWidget *>(QStringLiteral("microphoneImage"));
     QCOMPARE(microphone && microphone->isVisible(), microphonePicture);
-    QVERIFY(setup.microphone->isOpen);
+    QVERIFY(run.setup.microphone->isOpen);
 
     QPushButton *submit = form->submitButton();
     QVERIFY(submit);
