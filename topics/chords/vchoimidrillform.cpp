@@ -39,9 +39,7 @@ QHBoxLayout *choImiCentredRow(QWidget *widget)
 } // namespace
 
 TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(drill),
-      m_singing(this, [this] { resetAnswer(); })
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVChoImiDrillForm"));
     resize(formWidth, formHeight);
@@ -62,27 +60,22 @@ TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
     m_progress->setObjectName(QStringLiteral("progressBox"));
     auto *lampRow = new QHBoxLayout(m_progress);
     lampRow->setSpacing(choImiLampSpacing);
-    m_singing.addLights(m_progress, lampRow, TSingingProtocol::chordLightCount);
+    singing().addLights(m_progress, lampRow, TSingingProtocol::chordLightCount);
 
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setAlignment(Qt::AlignCenter);
-    m_singingInstructions->setWordWrap(true);
-    m_singingInstructions->setMargin(0);
+    makeSingingInstructions();
 
-    m_microphoneImage = new TMicrophoneImage(this);
-    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    TMicrophoneImage *microphone = makeMicrophoneImage();
 
     auto *column = new QVBoxLayout;
     column->addWidget(instructions);
     column->addLayout(choImiCentredRow(m_chordName));
     column->addLayout(choImiCentredRow(m_progress));
-    column->addWidget(m_singingInstructions);
+    column->addWidget(singingInstructions());
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 1, Qt::AlignRight);
     grid->addLayout(column, 0, 0, 2, 1);
-    grid->addWidget(m_microphoneImage, 1, 1);
+    grid->addWidget(microphone, 1, 1);
     grid->addItem(new QSpacerItem(choImiSpacerBreadth, choImiSpacerLength, QSizePolicy::Minimum,
                                   QSizePolicy::Expanding),
                   2, 0);
@@ -92,20 +85,13 @@ TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
     // The placeholder texts show until the first question puts its own there.
     instructions->setText(tr("instructions placeholder"));
     m_chordName->setText(tr("Chord name"));
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
     retranslate();
 }
 
 void TVChoImiDrillForm::retranslate()
 {
     m_progress->setTitle(tr("Progress"));
-    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
-}
-
-QString TVChoImiDrillForm::checkAnswerComplete()
-{
-    // Marking tells an incomplete answer apart; nothing asks to confirm it.
-    return QString();
 }
 
 void TVChoImiDrillForm::playQuestion()
@@ -115,15 +101,13 @@ void TVChoImiDrillForm::playQuestion()
 
 void TVChoImiDrillForm::startAnswer()
 {
-    noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
-    m_singing.startAnswer();
+    expectSungNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
+    TSingingDrillForm::startAnswer();
 }
 
 void TVChoImiDrillForm::showQuestion()
 {
-    m_singing.showLights(m_drill->questionNoteCount);
+    singing().showLights(m_drill->questionNoteCount);
     instructionsLabel()->setText(m_drill->instructionText);
     m_chordName->setVisible(m_drill->showChordName);
     m_chordName->setText(m_drill->chordTitle);
@@ -131,30 +115,11 @@ void TVChoImiDrillForm::showQuestion()
     startAnswer();
 }
 
-void TVChoImiDrillForm::storeAnswer()
+bool TVChoImiDrillForm::takeSungNote(TNoteName name, int octave)
 {
-}
-
-void TVChoImiDrillForm::submitAnswer()
-{
-    m_singing.submitPressed();
-}
-
-void TVChoImiDrillForm::connectInput()
-{
-    m_noteOnConnection = connect(&noteHub(), &TMidiHub::noteOn, this, &TVChoImiDrillForm::noteOn);
-}
-
-void TVChoImiDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
-void TVChoImiDrillForm::noteOn(TNoteName name, int octave)
-{
-    if (m_singing.takeNote(m_drill->sungNotes, m_drill->sungNoteCount, m_drill->questionNoteCount,
-                           name, octave, TSingingProtocol::SameMidiNumber))
-        TDrillForm::submitAnswer();
+    return singing().takeNote(m_drill->sungNotes, m_drill->sungNoteCount,
+                              m_drill->questionNoteCount, name, octave,
+                              TSingingProtocol::SameMidiNumber);
 }
 
 void TVChoImiDrillForm::resetAnswer()

@@ -1,15 +1,12 @@
 #ifndef TOPICS_CHORDS_VCHOIMIDRILLFORM_H
 #define TOPICS_CHORDS_VCHOIMIDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "drill/kit/singingprotocol.h"
-#include "theory/notename.h"
+#include "drill/kit/singingdrillform.h"
 
 #include <QMetaObject>
 
 class QGroupBox;
 class QLabel;
-class TMicrophoneImage;
 class TVChoImiDrill;
 
 // The form of one chord-imitation question: it shows the instruction and,
@@ -23,7 +20,7 @@ class TVChoImiDrill;
 // listening and reads "Start again", and pressing it again clears the
 // notes and listens afresh; Replay plays the chord again and restarts the
 // answer.
-class TVChoImiDrillForm : public TDrillForm
+class TVChoImiDrillForm : public TSingingDrillForm
 {
     Q_OBJECT
 
@@ -35,30 +32,19 @@ public:
     TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent);
 
     void retranslate() override;
-    QString checkAnswerComplete() override;
     void playQuestion() override;
+    // The hub expects the question's notes again on every start.
     void startAnswer() override;
     void showQuestion() override;
-    void storeAnswer() override;
 
-protected slots:
-    void submitAnswer() override;
-    void connectInput() override;
-    void disconnectInput() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
+protected:
+    void resetAnswer() override;
+    bool takeSungNote(TNoteName name, int octave) override;
 
 private:
-    void resetAnswer();
-
     TVChoImiDrill *const m_drill;
-    TSingingProtocol m_singing;
     QLabel *m_chordName = nullptr;
     QGroupBox *m_progress = nullptr;
-    QLabel *m_singingInstructions = nullptr;
-    TMicrophoneImage *m_microphoneImage = nullptr;
-    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_CHORDS_VCHOIMIDRILLFORM_H

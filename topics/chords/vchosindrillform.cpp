@@ -1,9 +1,7 @@
 #include "topics/chords/vchosindrillform.h"
 
 #include "drill/instruments/microphoneimage.h"
-#include "drill/instruments/screendevices.h"
 #include "sound/midihub.h"
-#include "theory/notes/noteoperations.h"
 #include "topics/chords/vchosindrill.h"
 
 #include <QGridLayout>
@@ -33,9 +31,7 @@ QHBoxLayout *choSinCentredRow(QWidget *widget)
 } // namespace
 
 TVChoSinDrillForm::TVChoSinDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(qobject_cast<TVChoSinDrill *>(drill)),
-      m_singing(this, [this] { clearSungNotes(); })
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVChoSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVChoSinDrillForm"));
     resize(formWidth, formHeight);
@@ -55,27 +51,23 @@ TVChoSinDrillForm::TVChoSinDrillForm(TDrill *drill, QWidget *parent)
     m_progress = new QGroupBox(this);
     m_progress->setObjectName(QStringLiteral("progressBox"));
     auto *lightRow = new QHBoxLayout(m_progress);
-    m_singing.addLights(m_progress, lightRow, TSingingProtocol::chordLightCount);
+    singing().addLights(m_progress, lightRow, TSingingProtocol::chordLightCount);
 
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setMinimumHeight(choSinSingingMinHeight);
-    m_singingInstructions->setAlignment(Qt::AlignCenter);
-    m_singingInstructions->setWordWrap(true);
+    makeSingingInstructions();
+    singingInstructions()->setMinimumHeight(choSinSingingMinHeight);
 
-    m_microphoneImage = new TMicrophoneImage(this);
-    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    TMicrophoneImage *microphone = makeMicrophoneImage();
 
     auto *column = new QVBoxLayout;
     column->addWidget(instructions);
     column->addLayout(choSinCentredRow(m_chordName));
     column->addLayout(choSinCentredRow(m_progress));
-    column->addWidget(m_singingInstructions);
+    column->addWidget(singingInstructions());
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 2, Qt::AlignRight);
     grid->addLayout(column, 1, 0, 1, 2);
-    grid->addWidget(m_microphoneImage, 1, 2);
+    grid->addWidget(microphone, 1, 2);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 7, 0);
     grid->addWidget(makeNoSoundNotice(), 6, 0, 1, 3);
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 8, 0, 1,
@@ -84,19 +76,13 @@ TVChoSinDrillForm::TVChoSinDrillForm(TDrill *drill, QWidget *parent)
     // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_chordName->setText(tr("Chord name"));
-    m_singingInstructions->setText(tr("instructions placeholder - singing"));
+    singingInstructions()->setText(tr("instructions placeholder - singing"));
     retranslate();
 }
 
 void TVChoSinDrillForm::retranslate()
 {
     m_progress->setTitle(tr("Progress"));
-    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
-}
-
-QString TVChoSinDrillForm::checkAnswerComplete()
-{
-    return QString();
 }
 
 void TVChoSinDrillForm::playQuestion()
@@ -105,64 +91,30 @@ void TVChoSinDrillForm::playQuestion()
         playNote(m_drill->questionPlayNotes.first());
 }
 
-void TVChoSinDrillForm::startAnswer()
-{
-    m_singing.startAnswer();
-}
-
 void TVChoSinDrillForm::showQuestion()
 {
-    m_singing.showLights(m_drill->questionNoteCount);
+    singing().showLights(m_drill->questionNoteCount);
     m_chordName->setText(m_drill->chordTitle);
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
     instructionsLabel()->setText(tr("Sing the chord from the given starting note."));
 
-    noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
+    expectSungNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
 
     applyRememberedTempo();
     startAnswer();
 }
 
-void TVChoSinDrillForm::storeAnswer()
+bool TVChoSinDrillForm::takeSungNote(TNoteName name, int octave)
 {
+    return singing().takeNote(m_drill->sungNotes, m_drill->sungNoteCount,
+                              m_drill->questionNoteCount, name, octave,
+                              TSingingProtocol::SameMidiNumber);
 }
 
-void TVChoSinDrillForm::submitAnswer()
-{
-    m_singing.submitPressed();
-}
-
-void TVChoSinDrillForm::connectInput()
-{
-    m_noteOnConnection =
-        connect(&noteHub(), &TMidiHub::noteOn, this, &TVChoSinDrillForm::noteOn);
-}
-
-void TVChoSinDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
-void TVChoSinDrillForm::noteOn(TNoteName name, int octave)
-{
-    if (m_singing.takeNote(m_drill->sungNotes, m_drill->sungNoteCount,
-                          m_drill->questionNoteCount, name, octave,
-                          TSingingProtocol::SameMidiNumber))
-        TDrillForm::submitAnswer();
-}
-
-void TVChoSinDrillForm::clearSungNotes()
+void TVChoSinDrillForm::resetAnswer()
 {
     m_drill->sungNotes.clear();
     m_drill->sungNoteCount = 0;
     noteHub().setExpectedNoteIndex(0);
-
-    TScreenDevices *screen = devices();
-    const auto &inForce = m_drill->controllers.enabled;
-    const bool onScreen = inForce[TLevelControllers::Piano] || inForce[TLevelControllers::Guitar]
-        || inForce[TLevelControllers::Solfege];
-    if (screen && onScreen)
-        screen->markNotes(notePitches(m_drill->questionNotes), false);
+    markOnScreen(m_drill->questionNotes);
 }

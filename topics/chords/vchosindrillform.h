@@ -1,13 +1,10 @@
 #ifndef TOPICS_CHORDS_VCHOSINDRILLFORM_H
 #define TOPICS_CHORDS_VCHOSINDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "drill/kit/singingprotocol.h"
-#include "theory/notename.h"
+#include "drill/kit/singingdrillform.h"
 
 class QGroupBox;
 class QLabel;
-class TMicrophoneImage;
 class TVChoSinDrill;
 
 // The window of one chord-singing question: it names the chord and the
@@ -15,7 +12,7 @@ class TVChoSinDrill;
 // hub (microphone, MIDI keyboard or on-screen instrument) for the chord's
 // notes, one progress light per note; the question ends as soon as the
 // last note has arrived.
-class TVChoSinDrillForm : public TDrillForm
+class TVChoSinDrillForm : public TSingingDrillForm
 {
     Q_OBJECT
 
@@ -26,32 +23,19 @@ public:
     TVChoSinDrillForm(TDrill *drill, QWidget *parent);
 
     void retranslate() override;
-    QString checkAnswerComplete() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
-    void storeAnswer() override;
 
-protected slots:
-    void submitAnswer() override;
-    void connectInput() override;
-    void disconnectInput() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
-
-private:
+protected:
     // No notes sung, the hub waiting for the chord's first note, every
     // chord note marked on the instrument in use.
-    void clearSungNotes();
+    void resetAnswer() override;
+    bool takeSungNote(TNoteName name, int octave) override;
 
+private:
     TVChoSinDrill *const m_drill;
-    TSingingProtocol m_singing;
     QLabel *m_chordName = nullptr;
     QGroupBox *m_progress = nullptr;
-    QLabel *m_singingInstructions = nullptr;
-    TMicrophoneImage *m_microphoneImage = nullptr;
-    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_CHORDS_VCHOSINDRILLFORM_H

@@ -39,7 +39,7 @@ constexpr int cluChoPaletteMask = TNotePaletteOptions::Voice1 | TNotePaletteOpti
 } // namespace
 
 TVCluChoDrillForm::TVCluChoDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags), m_drill(qobject_cast<TVCluChoDrill *>(drill))
+    : TNotationAnswerForm(drill, parent), m_drill(qobject_cast<TVCluChoDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVCluChoDrillForm"));
     resize(cluChoFormWidth, cluChoFormHeight);
@@ -53,25 +53,18 @@ TVCluChoDrillForm::TVCluChoDrillForm(TDrill *drill, QWidget *parent)
         new QSpacerItem(cluChoSpacerHeight, cluChoSpacerHeight, QSizePolicy::Minimum,
                         QSizePolicy::Fixed));
 
-    m_notation = new TNotation(this);
-    m_notation->setObjectName(QStringLiteral("notation"));
-    m_notation->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_notation->setMinimumSize(cluChoStaffWidth, cluChoStaffHeight);
-    m_notation->setFrameShape(QFrame::Box);
-    layout->addWidget(m_notation);
+    TNotation *staff = makeAnswerNotation();
+    staff->setMinimumSize(cluChoStaffWidth, cluChoStaffHeight);
+    staff->setFrameShape(QFrame::Box);
+    layout->addWidget(staff);
 
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    m_notePalette = new TfrmNotePalette(this);
-    m_notePalette->setObjectName(QStringLiteral("notePalette"));
-    m_notePalette->setButtonLayout(cluChoPaletteLayout);
-    row->addWidget(m_notePalette);
+    row->addWidget(makeNotePalette(cluChoPaletteMask, cluChoPaletteLayout));
     row->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 0,
                    Qt::AlignBottom);
     layout->addLayout(row);
 
-    m_notePalette->setOptions(TNotePaletteOptions(cluChoPaletteMask));
-    m_notation->setNotePalette(m_notePalette);
     retranslate();
 }
 
@@ -81,12 +74,6 @@ void TVCluChoDrillForm::retranslate()
     instructionsLabel()->setText(tr("Enter the chords."));
 }
 
-void TVCluChoDrillForm::startAnswer()
-{
-    m_notation->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
-}
-
 void TVCluChoDrillForm::playQuestion()
 {
     playNotes(m_drill->playEvents);
@@ -94,14 +81,14 @@ void TVCluChoDrillForm::playQuestion()
 
 void TVCluChoDrillForm::showQuestion()
 {
-    m_notation->reset();
-    m_notation->justified = TNotationJustification::SingleMiddle;
-    m_notation->editOptions |= TNotationScore::eoAllowDelete;
-    m_notation->timeSigDraw = false;
-    m_notation->measureMinimumAbove = cluChoMeasureSpace;
-    m_notation->measureMinimumBelow = cluChoMeasureSpace;
-    m_notation->defaultClef = TClefTypeClass::ctTreble;
-    TNotationPart *part = m_notation->addPart(-1);
+    notation()->reset();
+    notation()->justified = TNotationJustification::SingleMiddle;
+    notation()->editOptions |= TNotationScore::eoAllowDelete;
+    notation()->timeSigDraw = false;
+    notation()->measureMinimumAbove = cluChoMeasureSpace;
+    notation()->measureMinimumBelow = cluChoMeasureSpace;
+    notation()->defaultClef = TClefTypeClass::ctTreble;
+    TNotationPart *part = notation()->addPart(-1);
     part->editable = true;
     for (int bar = 0; bar <= m_drill->chordCount; ++bar) {
         TNotationMeasure *measure = part->measure(bar);
@@ -115,16 +102,16 @@ void TVCluChoDrillForm::showQuestion()
                 start->note(i)->editable = false;
         }
     }
-    m_notation->setMouseMode(TNotationMouseMode::EditingChords, true);
-    m_notation->relayout();
-    m_notePalette->show();
-    m_notePalette->selectButton(Music::WholeNote);
-    applyTempo(cluChoTempo, m_notation->defaultTimeSignature, QStringLiteral("S"));
+    notation()->setMouseMode(TNotationMouseMode::EditingChords, true);
+    notation()->relayout();
+    notePalette()->show();
+    notePalette()->selectButton(Music::WholeNote);
+    applyTempo(cluChoTempo, notation()->defaultTimeSignature, QStringLiteral("S"));
     startAnswer();
 }
 
 void TVCluChoDrillForm::storeAnswer()
 {
-    if (const TNotationPart *part = m_notation->part(0))
+    if (const TNotationPart *part = notation()->part(0))
         m_drill->answerPart.assign(*part, true, true, true);
 }

@@ -1,7 +1,7 @@
 #ifndef TOPICS_CHORDS_VCLUCHODRILLFORM_H
 #define TOPICS_CHORDS_VCLUCHODRILLFORM_H
 
-#include "drill/form/drillform.h"
+#include "drill/kit/notationanswerform.h"
 
 class TNotation;
 class TVCluChoDrill;
@@ -12,27 +12,22 @@ class TfrmNotePalette;
 // the head of one bar per chord, where whole notes and accidentals from
 // the note palette are added. The staff as written is the answer; chords
 // left out are marked wrong.
-class TVCluChoDrillForm : public TDrillForm
+class TVCluChoDrillForm : public TNotationAnswerForm
 {
     Q_OBJECT
 
 public:
     TVCluChoDrillForm(TDrill *drill, QWidget *parent);
 
-    TNotation *notation() const { return m_notation; }
-    TfrmNotePalette *notePalette() const { return m_notePalette; }
 
 protected:
     void retranslate() override;
-    void startAnswer() override;
     void playQuestion() override;
     void showQuestion() override;
     void storeAnswer() override;
 
 private:
     TVCluChoDrill *const m_drill;
-    TNotation *m_notation = nullptr;
-    TfrmNotePalette *m_notePalette = nullptr;
 };
 
 #endif // TOPICS_CHORDS_VCLUCHODRILLFORM_H

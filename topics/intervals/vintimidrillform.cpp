@@ -41,9 +41,7 @@ QHBoxLayout *intImiCentredRow(QWidget *widget)
 } // namespace
 
 TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(drill),
-      m_singing(this, [this] { resetAnswer(); })
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVIntImiDrillForm"));
     resize(formWidth, formHeight);
@@ -67,29 +65,23 @@ TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
     auto *lampRow = new QHBoxLayout(m_progress);
     lampRow->setSpacing(intImiLampSpacing);
     lampRow->addItem(intImiHorizontalSpacer());
-    m_singing.addLights(m_progress, lampRow, intImiLampCount);
+    singing().addLights(m_progress, lampRow, intImiLampCount);
     lampRow->addItem(intImiHorizontalSpacer());
 
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setAlignment(Qt::AlignCenter);
-    m_singingInstructions->setWordWrap(true);
-    m_singingInstructions->setMargin(0);
-    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+    makeSingingInstructions();
 
-    m_microphoneImage = new TMicrophoneImage(this);
-    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    TMicrophoneImage *microphone = makeMicrophoneImage();
 
     auto *column = new QVBoxLayout;
     column->addWidget(instructions);
     column->addLayout(intImiCentredRow(m_intervalName));
     column->addLayout(intImiCentredRow(m_progress));
-    column->addWidget(m_singingInstructions);
+    column->addWidget(singingInstructions());
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 1, Qt::AlignRight);
     grid->addLayout(column, 1, 0, 2, 1);
-    grid->addWidget(m_microphoneImage, 1, 1, 2, 1);
+    grid->addWidget(microphone, 1, 1, 2, 1);
     grid->addItem(new QSpacerItem(intImiSpacerBreadth, intImiSpacerLength, QSizePolicy::Minimum,
                                   QSizePolicy::Expanding),
                   3, 0);
@@ -106,13 +98,7 @@ void TVIntImiDrillForm::retranslate()
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_intervalName->setText(tr("Interval name"));
     m_progress->setTitle(tr("Progress"));
-    m_singingInstructions->setText(tr("instructions placeholder - singing"));
-}
-
-QString TVIntImiDrillForm::checkAnswerComplete()
-{
-    // Marking tells an incomplete answer apart; nothing asks to confirm it.
-    return QString();
+    singingInstructions()->setText(tr("instructions placeholder - singing"));
 }
 
 void TVIntImiDrillForm::playQuestion()
@@ -122,48 +108,25 @@ void TVIntImiDrillForm::playQuestion()
 
 void TVIntImiDrillForm::startAnswer()
 {
-    noteHub().setExpectedNotes(m_drill->expectedNotes, true);
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
-    m_singing.startAnswer();
+    expectSungNotes(m_drill->expectedNotes, true);
+    TSingingDrillForm::startAnswer();
 }
 
 void TVIntImiDrillForm::showQuestion()
 {
-    m_singing.showLights(m_drill->expectedCount);
+    singing().showLights(m_drill->expectedCount);
     instructionsLabel()->setText(m_drill->instructionText);
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
     m_intervalName->setVisible(m_drill->displayIntervalName);
     m_intervalName->setText(m_drill->captionText);
     applyRememberedTempo();
     startAnswer();
 }
 
-void TVIntImiDrillForm::storeAnswer()
+bool TVIntImiDrillForm::takeSungNote(TNoteName name, int octave)
 {
-}
-
-void TVIntImiDrillForm::submitAnswer()
-{
-    m_singing.submitPressed();
-}
-
-void TVIntImiDrillForm::connectInput()
-{
-    m_noteOnConnection =
-        connect(&noteHub(), &TMidiHub::noteOn, this, &TVIntImiDrillForm::noteOn);
-}
-
-void TVIntImiDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
-void TVIntImiDrillForm::noteOn(TNoteName name, int octave)
-{
-    if (m_singing.takeNote(m_drill->answerNotes, m_drill->answerCount, m_drill->expectedCount,
-                           name, octave, TSingingProtocol::SameMidiNumber))
-        TDrillForm::submitAnswer();
+    return singing().takeNote(m_drill->answerNotes, m_drill->answerCount, m_drill->expectedCount,
+                              name, octave, TSingingProtocol::SameMidiNumber);
 }
 
 void TVIntImiDrillForm::resetAnswer()

@@ -1,15 +1,12 @@
 #ifndef TOPICS_INTERVALS_VINTIMIDRILLFORM_H
 #define TOPICS_INTERVALS_VINTIMIDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "theory/notename.h"
-#include "drill/kit/singingprotocol.h"
+#include "drill/kit/singingdrillform.h"
 
 #include <QMetaObject>
 
 class QGroupBox;
 class QLabel;
-class TMicrophoneImage;
 class TVIntImiDrill;
 
 // The form of one interval-imitation question: it plays the interval,
@@ -21,7 +18,7 @@ class TVIntImiDrill;
 // listening and reads "Start again", and pressing it again clears the
 // notes and listens afresh; Replay plays the question again and restarts
 // the answer.
-class TVIntImiDrillForm : public TDrillForm
+class TVIntImiDrillForm : public TSingingDrillForm
 {
     Q_OBJECT
 
@@ -32,30 +29,19 @@ public:
     TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent);
 
     void retranslate() override;
-    QString checkAnswerComplete() override;
     void playQuestion() override;
+    // The hub expects the question's notes again on every start.
     void startAnswer() override;
     void showQuestion() override;
-    void storeAnswer() override;
 
-protected slots:
-    void submitAnswer() override;
-    void connectInput() override;
-    void disconnectInput() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
+protected:
+    void resetAnswer() override;
+    bool takeSungNote(TNoteName name, int octave) override;
 
 private:
-    void resetAnswer();
-
     TVIntImiDrill *const m_drill;
-    TSingingProtocol m_singing;
     QLabel *m_intervalName = nullptr;
     QGroupBox *m_progress = nullptr;
-    QLabel *m_singingInstructions = nullptr;
-    TMicrophoneImage *m_microphoneImage = nullptr;
-    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_INTERVALS_VINTIMIDRILLFORM_H

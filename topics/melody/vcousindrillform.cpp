@@ -1,7 +1,6 @@
 #include "topics/melody/vcousindrillform.h"
 
 #include "drill/instruments/microphoneimage.h"
-#include "sound/midihub.h"
 #include "theory/musicconstants.h"
 #include "topics/melody/vcousindrill.h"
 
@@ -27,15 +26,13 @@ QSpacerItem *couSinSpacer(int width, QSizePolicy::Policy horizontal,
 } // namespace
 
 TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(qobject_cast<TVCouSinDrill *>(drill)),
-      m_singing(this, [this] { clearSungNotes(); })
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVCouSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVCouSinDrillForm"));
     resize(formWidth, formHeight);
     setMinimumSize(formWidth, formHeight);
     replayRestartsAnswer = true;
-    m_singing.setAnswerDuration(Music::QuarterNote);
+    singing().setAnswerDuration(Music::QuarterNote);
 
     // Made in the order of the focus chain.
     QToolButton *help = makeHelpButton();
@@ -45,15 +42,11 @@ TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
     m_progress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *lights = new QHBoxLayout(m_progress);
     lights->setObjectName(QStringLiteral("horizontalLayout"));
-    m_singing.addLights(m_progress, lights, lightCount);
+    singing().addLights(m_progress, lights, lightCount);
 
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setAlignment(Qt::AlignCenter);
-    m_singingInstructions->setWordWrap(true);
+    makeSingingInstructions();
 
-    m_microphoneImage = new TMicrophoneImage(this);
-    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    TMicrophoneImage *microphone = makeMicrophoneImage();
 
     auto *progressRow = new QHBoxLayout;
     progressRow->setObjectName(QStringLiteral("horizontalLayout_6"));
@@ -66,13 +59,13 @@ TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
     column->addWidget(instructions);
     column->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum));
     column->addLayout(progressRow);
-    column->addWidget(m_singingInstructions);
+    column->addWidget(singingInstructions());
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->addWidget(help, 0, 1, Qt::AlignRight);
     grid->addLayout(column, 1, 0, 2, 1);
-    grid->addWidget(m_microphoneImage, 1, 1, 2, 1);
+    grid->addWidget(microphone, 1, 1, 2, 1);
     grid->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding), 3,
                   0);
     grid->addWidget(makeNoSoundNotice(), 4, 0, 1, 2);
@@ -83,7 +76,7 @@ TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
         tr("A two part progression will be played.  You will have to sing either the top part "
            "or the bottom part.  Click the Start button when you are ready to sing."));
     // The placeholder texts show until the first question puts its own there.
-    m_singingInstructions->setText(tr("instructions placeholder - singing"));
+    singingInstructions()->setText(tr("instructions placeholder - singing"));
     retranslate();
 }
 
@@ -91,12 +84,6 @@ void TVCouSinDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
     m_progress->setTitle(tr("Progress"));
-    m_singingInstructions->setProperty("style", tr("topicInstructions2"));
-}
-
-QString TVCouSinDrillForm::checkAnswerComplete()
-{
-    return QString();
 }
 
 void TVCouSinDrillForm::playQuestion()
@@ -104,53 +91,25 @@ void TVCouSinDrillForm::playQuestion()
     playNotes(m_drill->progressionNotes);
 }
 
-void TVCouSinDrillForm::startAnswer()
-{
-    m_singing.startAnswer();
-}
-
 void TVCouSinDrillForm::showQuestion()
 {
-    m_singing.showLights(m_drill->expectedCount);
+    singing().showLights(m_drill->expectedCount);
     instructionsLabel()->setText(m_drill->instruction);
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
     applyTempo(progressionTempo, TTimeSigClass::ts44, QStringLiteral("S"));
     startAnswer();
 }
 
-void TVCouSinDrillForm::storeAnswer()
-{
-}
-
-void TVCouSinDrillForm::submitAnswer()
-{
-    m_singing.submitPressed();
-}
-
-void TVCouSinDrillForm::connectInput()
-{
-    m_noteOnConnection =
-        connect(&noteHub(), &TMidiHub::noteOn, this, &TVCouSinDrillForm::noteOn);
-}
-
-void TVCouSinDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
-void TVCouSinDrillForm::noteOn(TNoteName name, int octave)
+bool TVCouSinDrillForm::takeSungNote(TNoteName name, int octave)
 {
     // Every note heard is the line's next one, a repeated pitch included.
-    if (m_singing.takeNote(m_drill->sungNotes, m_drill->sungCount, m_drill->expectedCount, name,
-                           octave, TSingingProtocol::EveryNote))
-        TDrillForm::submitAnswer();
+    return singing().takeNote(m_drill->sungNotes, m_drill->sungCount, m_drill->expectedCount, name,
+                              octave, TSingingProtocol::EveryNote);
 }
 
-void TVCouSinDrillForm::clearSungNotes()
+void TVCouSinDrillForm::resetAnswer()
 {
-    noteHub().setExpectedNotes(m_drill->expectedNotes, m_drill->sharps);
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
+    expectSungNotes(m_drill->expectedNotes, m_drill->sharps);
     m_drill->sungNotes.clear();
     m_drill->sungCount = 0;
 }

@@ -5,22 +5,15 @@
 #include "data/settings/programsettings.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationcompare.h"
-#include "notation/model/notationhighlightcompare.h"
-#include "notation/view/notation.h"
-#include "student/resultform.h"
 #include "theory/groupingpair.h"
 #include "theory/interval.h"
 #include "theory/timesigdata.h"
 #include "topics/melody/vmelcomlevel.h"
 
-#include <QColor>
-
 namespace {
 
 constexpr int melComNotesTrack = 1;
 constexpr int melComCountInBars = 1;
-// The changed notes shown on the result page.
-const QColor melComChangedColour = Qt::blue;
 
 int melodyAccent()
 {
@@ -29,7 +22,8 @@ int melodyAccent()
 
 } // namespace
 
-TVMelComDrill::TVMelComDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+TVMelComDrill::TVMelComDrill(TRegisteredTopic *topic, QObject *parent)
+    : TComparisonDrill(topic, parent, false)
 {
     resetQuestion();
 }
@@ -41,23 +35,14 @@ TVMelComLevel *TVMelComDrill::melComLevel() const
 
 void TVMelComDrill::resetQuestion()
 {
+    resetComparison(defaultTempo);
     melody.reset();
-    pickupTicks = 0;
     notes.clear();
-    firstPart.clear();
-    firstSmf.clearEvents();
-    tempo = defaultTempo;
-    questionType = 0;
-    beamGrouping.clear();
-    beatGrouping.clear();
     melodiesDiffer = false;
     alteredNotes.clear();
     alteredPart.clear();
     alteredSmf.clearEvents();
     sameDiffAnswer = 0;
-    answerPart.clear();
-    answerSmf.clearEvents();
-    feedbackText.clear();
 }
 
 void TVMelComDrill::fillPart(TNotationPart &part, const QList<TMidiPlayNote> &from) const
@@ -141,66 +126,15 @@ QString TVMelComDrill::attemptMelodies(const TVMelComLevel &level)
     return QString();
 }
 
-QString TVMelComDrill::answerText()
+QString TVMelComDrill::sameDiffFeedback(bool differ) const
 {
-    return QString();
-}
-
-QString TVMelComDrill::isAnswerCorrect()
-{
-    feedbackText.clear();
-    switch (questionType) {
-    case TVMelComLevel::Highlight:
-        return markHighlights();
-    case TVMelComLevel::SameOrDifferent:
-        return markSameOrDifferent();
-    case TVMelComLevel::Notate:
-        return markNotation();
-    default:
-        feedbackText = tr("Unhandled evaluate question type %1").arg(questionType);
-        return tr("Incorrect.");
-    }
-}
-
-void TVMelComDrill::highlightChangedNotes()
-{
-    TNotationCompare changed;
-    changed.wrongColour = melComChangedColour;
-    firstPart.compareVoice(&alteredPart, 0, changed);
-}
-
-QString TVMelComDrill::markHighlights()
-{
-    highlightChangedNotes();
-    TNotationHighlightCompare highlights;
-    const bool same = answerPart.compareVoiceHighlights(firstPart, 0, highlights);
-    if (highlights.structureMismatch) {
-        feedbackText = tr("Internal mismatch comparing highlights.");
-        return tr("Incorrect.");
-    }
-    setComplexScore(highlights.expected, highlights.missed + highlights.extra,
-                    highlights.expected - highlights.missed);
-    return same ? QString() : tr("Incorrect.");
-}
-
-QString TVMelComDrill::markSameOrDifferent()
-{
-    // The altered notes of the second melody show blue on the result page.
-    TNotationCompare changed;
-    changed.wrongColour = melComChangedColour;
-    alteredPart.compareVoice(&firstPart, 0, changed);
-    if (sameDiffAnswer == (melodiesDiffer ? 1 : 0))
-        return QString();
-    feedbackText = melodiesDiffer ? tr("The second melody was DIFFERENT to the first.")
-                                  : tr("The second melody was the SAME as the first.");
-    return tr("Incorrect.");
+    return differ ? tr("The second melody was DIFFERENT to the first.")
+                  : tr("The second melody was the SAME as the first.");
 }
 
 QString TVMelComDrill::markNotation()
 {
-    TNotationCompare changed;
-    changed.wrongColour = melComChangedColour;
-    alteredPart.compareVoice(&firstPart, 0, changed);
+    colourChangesOfSecond();
     TNotationCompare answer;
     const bool right = answerPart.compareVoice(&alteredPart, 0, answer);
     const int expected = answer.comparedTotal;
@@ -221,26 +155,4 @@ void TVMelComDrill::buildAnswerSmf()
     answerSmf.addMetronome(melody.bars.size(), melComCountInBars, options.metronomeStart,
                            options.metronomeBeat, true);
     finishSmf(answerSmf);
-}
-
-QWidget *TVMelComDrill::createResultWidget(QWidget *parent)
-{
-    TResultForm *page = TResultForm::instance(this, parent);
-    page->showOneScorePage(melody.timeSig, 0, beatGrouping, beamGrouping);
-    if (!feedbackText.isEmpty())
-        page->setScoreOneMessage(feedbackText);
-    page->setPlayMetronomeVisible(true);
-    page->addScoreOnePartCopy(tr("Original"), &firstPart);
-    if (melodiesDiffer)
-        page->addScoreOnePartCopy(tr("Modified"), &alteredPart);
-    const bool showAnswer = questionType != TVMelComLevel::SameOrDifferent && !answerCorrect;
-    const bool answerPlayed = showAnswer && questionType == TVMelComLevel::Notate;
-    if (showAnswer)
-        page->addScoreOnePartCopy(tr("Your Answer"), &answerPart);
-    if (answerPlayed)
-        buildAnswerSmf();
-    page->scoreOne()->relayout();
-    page->setPlaySmfs(answerPlayed ? &answerSmf : nullptr, &firstSmf, &alteredSmf, false);
-    page->setPlayButtonTexts(tr("Play Your Answer"), tr("Play Original"), tr("Play Modified"));
-    return page;
 }

@@ -1,10 +1,8 @@
 #ifndef TOPICS_MELODY_VMELCOMDRILL_H
 #define TOPICS_MELODY_VMELCOMDRILL_H
 
-#include "data/topics/drill.h"
-#include "notation/model/notationpart.h"
+#include "drill/kit/comparisondrill.h"
 #include "theory/generators/melody/melody.h"
-#include "theory/midifile/smf.h"
 #include "theory/notes/midiplaynote.h"
 
 #include <QList>
@@ -22,7 +20,7 @@ class TVMelComLevel;
 // count-in bar and clicks; the generator keeps the melody between its
 // generation and its alteration. The drill form writes sameDiffAnswer or
 // answerPart.
-class TVMelComDrill : public TDrill
+class TVMelComDrill : public TComparisonDrill
 {
     Q_OBJECT
 
@@ -34,36 +32,31 @@ public:
     TVMelComDrill(TRegisteredTopic *topic, QObject *parent);
 
     QString generateQuestion() override;
-    // Empty: the result page tells the answer.
-    QString answerText() override;
-    QString isAnswerCorrect() override;
-    QWidget *createResultWidget(QWidget *parent) override;
 
     // Null without a current level of this topic.
     TVMelComLevel *melComLevel() const;
     void resetQuestion();
-    // Highlights the notes of the first melody that the second changed:
-    // those a right highlight answer highlights.
-    void highlightChangedNotes();
+
+    TNotationPart &secondNotation() override { return alteredPart; }
+    TSMF &secondFile() override { return alteredSmf; }
+    bool partsDiffer() const override { return melodiesDiffer; }
+    int questionTimeSig() const override { return melody.timeSig; }
+    void setSameDiffChoice(int choice) override { sameDiffAnswer = choice; }
 
     TMel_Melody melody;
-    int pickupTicks = 0;
     QList<TMidiPlayNote> notes;
-    TNotationPart firstPart;
-    TSMF firstSmf;
-    int tempo = defaultTempo;
-    int questionType = 0;
-    QString beamGrouping;
-    QString beatGrouping;
     bool melodiesDiffer = false;
     QList<TMidiPlayNote> alteredNotes;
     TNotationPart alteredPart;
     TSMF alteredSmf;
     // 0 Same, 1 Different, -1 nothing chosen.
     int sameDiffAnswer = 0;
-    TNotationPart answerPart;
-    TSMF answerSmf;
-    QString feedbackText;
+
+protected:
+    int sameDiffChoice() const override { return sameDiffAnswer; }
+    QString sameDiffFeedback(bool differ) const override;
+    QString markNotation() override;
+    void buildAnswerSmf() override;
 
 private:
     // One try at both melodies; the empty text when it succeeded.
@@ -73,10 +66,6 @@ private:
     void fillPart(TNotationPart &part, const QList<TMidiPlayNote> &from) const;
     // The tempo, time signature and beat accents of a melody's file.
     void finishSmf(TSMF &smf) const;
-    QString markHighlights();
-    QString markSameOrDifferent();
-    QString markNotation();
-    void buildAnswerSmf();
 };
 
 #endif // TOPICS_MELODY_VMELCOMDRILL_H

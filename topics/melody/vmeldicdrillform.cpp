@@ -24,7 +24,7 @@ const QString melDicDefaultGrouping = QStringLiteral("S");
 } // namespace
 
 TVMelDicDrillForm::TVMelDicDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags), m_drill(qobject_cast<TVMelDicDrill *>(drill))
+    : TNotationAnswerForm(drill, parent), m_drill(qobject_cast<TVMelDicDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVMelDicDrillForm"));
     resize(formWidth, formHeight);
@@ -34,26 +34,19 @@ TVMelDicDrillForm::TVMelDicDrillForm(TDrill *drill, QWidget *parent)
 
     layout->addLayout(makeInstructionsRow());
 
-    m_notation = new TNotation(this);
-    m_notation->setObjectName(QStringLiteral("notation"));
-    m_notation->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_notation->setMinimumSize(melDicNotationMinimumWidth, melDicNotationMinimumHeight);
-    layout->addWidget(m_notation, 1);
+    TNotation *staff = makeAnswerNotation();
+    staff->setMinimumSize(melDicNotationMinimumWidth, melDicNotationMinimumHeight);
+    layout->addWidget(staff, 1);
     layout->addWidget(makeNoSoundNotice());
 
     auto *bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_notePalette = new TfrmNotePalette(this);
-    m_notePalette->setObjectName(QStringLiteral("notePalette"));
-    m_notePalette->setButtonLayout(paletteButtonLayout);
-    bottom->addWidget(m_notePalette);
+    bottom->addWidget(makeNotePalette(paletteMask, paletteButtonLayout));
     bottom->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
                                        | TDrillButtonBox::PlayAnswer),
                       0, Qt::AlignBottom);
     layout->addLayout(bottom);
 
-    m_notePalette->setOptions(TNotePaletteOptions(paletteMask));
-    m_notation->setNotePalette(m_notePalette);
     retranslate();
 }
 
@@ -67,21 +60,9 @@ void TVMelDicDrillForm::retranslate()
 void TVMelDicDrillForm::playMyAnswer()
 {
     // At the tempo the student hears the question at.
-    m_notation->playFileTempo = false;
-    m_notation->playMetronome = m_drill->metronomeOn;
-    m_notation->play();
-}
-
-QString TVMelDicDrillForm::checkAnswerComplete()
-{
-    // Any staff, an empty one too, may be handed in.
-    return QString();
-}
-
-void TVMelDicDrillForm::startAnswer()
-{
-    m_notation->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
+    notation()->playFileTempo = false;
+    notation()->playMetronome = m_drill->metronomeOn;
+    notation()->play();
 }
 
 void TVMelDicDrillForm::playQuestion()
@@ -96,36 +77,36 @@ void TVMelDicDrillForm::showQuestion()
     instructionsLabel()->setText(tr("<b>Notate the played melody.</b> A tonic note, chord or "
                                     "perfect cadence will be played before the melody."));
 
-    m_notation->reset();
-    m_notation->justified = TNotationJustification::Single;
-    m_notation->snapToEvents = true;
-    m_notation->systemsValign = TNotationVAlign::Middle;
-    m_notation->defaultClef = m_drill->clef;
-    m_notation->defaultTimeSignature = m_drill->timeSignature;
-    m_notation->setMouseMode(TNotationMouseMode::EditingNotes, true);
+    notation()->reset();
+    notation()->justified = TNotationJustification::Single;
+    notation()->snapToEvents = true;
+    notation()->systemsValign = TNotationVAlign::Middle;
+    notation()->defaultClef = m_drill->clef;
+    notation()->defaultTimeSignature = m_drill->timeSignature;
+    notation()->setMouseMode(TNotationMouseMode::EditingNotes, true);
     if (m_drill->showKeySignature)
-        m_notation->setKeySignature(m_drill->keySignature);
-    TNotationPart *part = m_notation->addPart(-1);
+        notation()->setKeySignature(m_drill->keySignature);
+    TNotationPart *part = notation()->addPart(-1);
     part->editable = true;
     for (int bar = 0; bar < m_drill->barCount; ++bar)
-        m_notation->insertBar(-1);
+        notation()->insertBar(-1);
     if (m_drill->displayFirstNote)
         writeFirstNote();
 
-    m_notePalette->show();
-    m_notePalette->clearSelection();
-    m_notation->relayout();
+    notePalette()->show();
+    notePalette()->clearSelection();
+    notation()->relayout();
     applySmfTempo(m_drill->questionSmf, melDicDefaultGrouping);
     startAnswer();
 }
 
 void TVMelDicDrillForm::writeFirstNote()
 {
-    TNotationPart *part = m_notation->part(0);
-    if (!part || m_drill->notes.isEmpty() || m_notation->barCount() == 0)
+    TNotationPart *part = notation()->part(0);
+    if (!part || m_drill->notes.isEmpty() || notation()->barCount() == 0)
         return;
     TNotationMeasure *first = part->measure(0);
-    first->copyTimeSignature(*m_notation->barAt(0));
+    first->copyTimeSignature(*notation()->barAt(0));
     // Rests fill the rest of the bar, for the student to write over.
     first->setVoiceFromMusicEventsOverRests(0, {m_drill->notes.first()});
     TNotationVoice *voice = first->voice(0);
@@ -135,7 +116,7 @@ void TVMelDicDrillForm::writeFirstNote()
 
 void TVMelDicDrillForm::storeAnswer()
 {
-    const TNotationPart *part = m_notation->part(0);
+    const TNotationPart *part = notation()->part(0);
     if (!part)
         return;
     // Barred again in the question's time signature, so that the answer
@@ -143,6 +124,6 @@ void TVMelDicDrillForm::storeAnswer()
     QList<TMidiPlayNote> events;
     part->voiceMusicEvents(events, 0);
     m_drill->answerPart.assign(*part, false, false, true);
-    m_drill->answerPart.setVoiceFromMusicEventsInTime(events, m_notation->defaultTimeSignature, 0,
+    m_drill->answerPart.setVoiceFromMusicEventsInTime(events, notation()->defaultTimeSignature, 0,
                                                       int(TNotationStemDirection::Either), true);
 }

@@ -1,7 +1,7 @@
 #ifndef TOPICS_MELODY_VMELDICDRILLFORM_H
 #define TOPICS_MELODY_VMELDICDRILLFORM_H
 
-#include "drill/form/drillform.h"
+#include "drill/kit/notationanswerform.h"
 #include "notation/view/notepaletteoptions.h"
 
 class TNotation;
@@ -14,7 +14,7 @@ class TfrmNotePalette;
 // gives it), the note palette to write the melody with, and Submit, Replay
 // and Play My Answer. The question file plays the key context, a count-in
 // bar and the melody.
-class TVMelDicDrillForm : public TDrillForm
+class TVMelDicDrillForm : public TNotationAnswerForm
 {
     Q_OBJECT
 
@@ -36,13 +36,9 @@ public:
 
     TVMelDicDrillForm(TDrill *drill, QWidget *parent);
 
-    TNotation *notation() const { return m_notation; }
-    TfrmNotePalette *notePalette() const { return m_notePalette; }
 
 protected:
     void retranslate() override;
-    QString checkAnswerComplete() override;
-    void startAnswer() override;
     void playQuestion() override;
     void showQuestion() override;
     void storeAnswer() override;
@@ -56,8 +52,6 @@ private:
     void writeFirstNote();
 
     TVMelDicDrill *const m_drill;
-    TNotation *m_notation = nullptr;
-    TfrmNotePalette *m_notePalette = nullptr;
 };
 
 #endif // TOPICS_MELODY_VMELDICDRILLFORM_H

@@ -2,7 +2,6 @@
 
 #include "drill/instruments/microphoneimage.h"
 #include "drill/instruments/screendevices.h"
-#include "sound/midihub.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/melody/vscasindrill.h"
 
@@ -37,9 +36,7 @@ QHBoxLayout *scaSinLightRow(QWidget *row)
 } // namespace
 
 TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(qobject_cast<TVScaSinDrill *>(drill)),
-      m_singing(this, [this] { clearSungNotes(); })
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVScaSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVScaSinDrillForm"));
     resize(formWidth, formHeight);
@@ -61,23 +58,19 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
     auto *rows = new QVBoxLayout(m_progress);
     auto *firstRow = new QWidget(m_progress);
     firstRow->setObjectName(QStringLiteral("progressRow1"));
-    m_singing.addLights(firstRow, scaSinLightRow(firstRow), firstRowLights);
+    singing().addLights(firstRow, scaSinLightRow(firstRow), firstRowLights);
     m_secondRow = new QWidget(m_progress);
     m_secondRow->setObjectName(QStringLiteral("progressRow2"));
     QHBoxLayout *secondLights = scaSinLightRow(m_secondRow);
     secondLights->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
-    m_singing.addLights(m_secondRow, secondLights, secondRowLights);
+    singing().addLights(m_secondRow, secondLights, secondRowLights);
     secondLights->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
     rows->addWidget(firstRow);
     rows->addWidget(m_secondRow);
 
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setAlignment(Qt::AlignCenter);
-    m_singingInstructions->setWordWrap(true);
+    makeSingingInstructions();
 
-    m_microphoneImage = new TMicrophoneImage(this);
-    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    TMicrophoneImage *microphone = makeMicrophoneImage();
 
     auto *nameRow = new QHBoxLayout;
     nameRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
@@ -99,10 +92,10 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->addWidget(help, 0, 1, Qt::AlignRight);
-    grid->addWidget(m_microphoneImage, 1, 1);
+    grid->addWidget(microphone, 1, 1);
     grid->addLayout(column, 1, 0, 2, 1);
     grid->addWidget(makeNoSoundNotice(), 3, 0, 1, 2);
-    grid->addWidget(m_singingInstructions, 4, 0);
+    grid->addWidget(singingInstructions(), 4, 0);
     grid->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding), 5,
                   0);
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 6, 0, 1,
@@ -111,7 +104,7 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
     // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_scaleName->setText(tr("Scale name"));
-    m_singingInstructions->setText(tr("singing instructions placeholder"));
+    singingInstructions()->setText(tr("singing instructions placeholder"));
     retranslate();
 }
 
@@ -119,12 +112,6 @@ void TVScaSinDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
     m_progress->setTitle(tr("Progress"));
-    m_singingInstructions->setProperty("style", tr("topicInstructions2"));
-}
-
-QString TVScaSinDrillForm::checkAnswerComplete()
-{
-    return QString();
 }
 
 void TVScaSinDrillForm::playQuestion()
@@ -132,54 +119,26 @@ void TVScaSinDrillForm::playQuestion()
     playNote(m_drill->startNote);
 }
 
-void TVScaSinDrillForm::startAnswer()
-{
-    m_singing.startAnswer();
-}
-
 void TVScaSinDrillForm::showQuestion()
 {
-    m_singing.showLights(m_drill->questionNoteCount);
+    singing().showLights(m_drill->questionNoteCount);
     m_secondRow->setVisible(m_drill->questionNoteCount > firstRowLights);
     m_scaleName->setText(m_drill->questionText);
     instructionsLabel()->setText(tr("Sing the scale from the given starting note."));
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
     applyRememberedTempo();
     startAnswer();
 }
 
-void TVScaSinDrillForm::storeAnswer()
+bool TVScaSinDrillForm::takeSungNote(TNoteName name, int octave)
 {
+    return singing().takeNote(m_drill->sungNotes, m_drill->sungCount, m_drill->questionNoteCount,
+                              name, octave, TSingingProtocol::SameAsLastButTheFinal);
 }
 
-void TVScaSinDrillForm::submitAnswer()
+void TVScaSinDrillForm::resetAnswer()
 {
-    m_singing.submitPressed();
-}
-
-void TVScaSinDrillForm::connectInput()
-{
-    m_noteOnConnection =
-        connect(&noteHub(), &TMidiHub::noteOn, this, &TVScaSinDrillForm::noteOn);
-}
-
-void TVScaSinDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
-void TVScaSinDrillForm::noteOn(TNoteName name, int octave)
-{
-    if (m_singing.takeNote(m_drill->sungNotes, m_drill->sungCount, m_drill->questionNoteCount,
-                           name, octave, TSingingProtocol::SameAsLastButTheFinal))
-        TDrillForm::submitAnswer();
-}
-
-void TVScaSinDrillForm::clearSungNotes()
-{
-    noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
+    expectSungNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
     m_drill->sungNotes.clear();
     m_drill->sungCount = 0;
 

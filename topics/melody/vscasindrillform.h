@@ -1,13 +1,10 @@
 #ifndef TOPICS_MELODY_VSCASINDRILLFORM_H
 #define TOPICS_MELODY_VSCASINDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "drill/kit/singingprotocol.h"
-#include "theory/notename.h"
+#include "drill/kit/singingdrillform.h"
 
 class QGroupBox;
 class QLabel;
-class TMicrophoneImage;
 class TVScaSinDrill;
 
 // The window of one scale-singing question: it names the scale and the
@@ -17,7 +14,7 @@ class TVScaSinDrill;
 // for a longer scale, a second of twelve. A note sung again at once counts
 // once, except as the scale's last note; the question ends as soon as the
 // last note has been heard.
-class TVScaSinDrillForm : public TDrillForm
+class TVScaSinDrillForm : public TSingingDrillForm
 {
     Q_OBJECT
 
@@ -31,33 +28,20 @@ public:
     TVScaSinDrillForm(TDrill *drill, QWidget *parent);
 
     void retranslate() override;
-    QString checkAnswerComplete() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
-    void storeAnswer() override;
 
-protected slots:
-    void submitAnswer() override;
-    void connectInput() override;
-    void disconnectInput() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
-
-private:
+protected:
     // No notes sung, the hub waiting for the scale's first note in the
     // singer's range, the scale's notes marked on the controller in use.
-    void clearSungNotes();
+    void resetAnswer() override;
+    bool takeSungNote(TNoteName name, int octave) override;
 
+private:
     TVScaSinDrill *const m_drill;
-    TSingingProtocol m_singing;
     QLabel *m_scaleName = nullptr;
     QGroupBox *m_progress = nullptr;
     QWidget *m_secondRow = nullptr;
-    QLabel *m_singingInstructions = nullptr;
-    TMicrophoneImage *m_microphoneImage = nullptr;
-    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_MELODY_VSCASINDRILLFORM_H

@@ -29,9 +29,7 @@ constexpr int sigSinLightScrollMargin = 200;
 } // namespace
 
 TVSigSinDrillForm::TVSigSinDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(qobject_cast<TVSigSinDrill *>(drill)),
-      m_singing(this, [this] { resetAnswer(); })
+    : TSingingDrillForm(drill, parent), m_drill(qobject_cast<TVSigSinDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVSigSinDrillForm"));
     resize(formWidth, formHeight);
@@ -54,28 +52,21 @@ TVSigSinDrillForm::TVSigSinDrillForm(TDrill *drill, QWidget *parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setWordWrap(true);
-    bottom->addWidget(m_singingInstructions, 1);
+    QLabel *singingText = makeSingingInstructions();
+    singingText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bottom->addWidget(singingText, 1);
     bottom->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
     layout->addLayout(bottom);
 
     // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
-    m_singingInstructions->setText(tr("singing instructions placeholder"));
+    singingText->setText(tr("singing instructions placeholder"));
     retranslate();
 }
 
 void TVSigSinDrillForm::retranslate()
 {
     helpButton()->setText(tr("..."));
-    m_singingInstructions->setProperty("style", tr("topicInstructions2"));
-}
-
-QString TVSigSinDrillForm::checkAnswerComplete()
-{
-    return QString();
 }
 
 void TVSigSinDrillForm::playQuestion()
@@ -83,15 +74,10 @@ void TVSigSinDrillForm::playQuestion()
     playSmf(m_drill->startFile, true, false);
 }
 
-void TVSigSinDrillForm::startAnswer()
-{
-    m_singing.startAnswer();
-}
-
 void TVSigSinDrillForm::showQuestion()
 {
     instructionsLabel()->setText(tr("<b>Sing the melody.</b> %1").arg(m_drill->extraInstruction));
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
 
     m_notation->reset();
     m_notation->defaultClef = m_drill->clef;
@@ -115,31 +101,9 @@ void TVSigSinDrillForm::showQuestion()
     startAnswer();
 }
 
-void TVSigSinDrillForm::storeAnswer()
-{
-}
-
-void TVSigSinDrillForm::submitAnswer()
-{
-    m_singing.submitPressed();
-}
-
-void TVSigSinDrillForm::connectInput()
-{
-    m_noteOnConnection =
-        connect(&noteHub(), &TMidiHub::noteOn, this, &TVSigSinDrillForm::noteOn);
-}
-
-void TVSigSinDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
 void TVSigSinDrillForm::resetAnswer()
 {
-    noteHub().setExpectedNotes(m_drill->melodyNotes, m_drill->key.useSharps());
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
+    expectSungNotes(m_drill->melodyNotes, m_drill->key.useSharps());
     m_drill->answerNotes.clear();
     for (QWidget *cell : qAsConst(m_noteLights)) {
         if (auto *light = qobject_cast<TLedWidget *>(cell)) {
@@ -183,11 +147,11 @@ QColor TVSigSinDrillForm::lightColour(const TPitch &sung) const
     return m_drill->differentOctaveOk ? Qt::green : Qt::yellow;
 }
 
-void TVSigSinDrillForm::noteOn(TNoteName name, int octave)
+bool TVSigSinDrillForm::takeSungNote(TNoteName name, int octave)
 {
     const TNotationPart *part = m_notation->part(0);
     if (m_currentNote < 0 || !part || m_currentNote >= part->measureCount())
-        return;
+        return false;
     const TPitch sung(name, octave);
     appendPitchNote(m_drill->answerNotes, sung, Music::WholeNote, 0);
     if (m_currentNote < m_drill->melodyNotes.size() && m_currentNote < m_noteLights.size()) {
@@ -197,4 +161,5 @@ void TVSigSinDrillForm::noteOn(TNoteName name, int octave)
         }
     }
     advance();
+    return false;
 }

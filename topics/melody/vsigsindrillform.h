@@ -1,9 +1,7 @@
 #ifndef TOPICS_MELODY_VSIGSINDRILLFORM_H
 #define TOPICS_MELODY_VSIGSINDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "drill/kit/singingprotocol.h"
-#include "theory/notename.h"
+#include "drill/kit/singingdrillform.h"
 
 #include <QColor>
 #include <QList>
@@ -21,7 +19,7 @@ class TVSigSinDrill;
 // its light (green, red or yellow when the level judges each note, else
 // blue) and moves the green bar on, scrolled into view; the question ends
 // after the last note, right or wrong.
-class TVSigSinDrillForm : public TDrillForm
+class TVSigSinDrillForm : public TSingingDrillForm
 {
     Q_OBJECT
 
@@ -34,11 +32,8 @@ public:
     TVSigSinDrillForm(TDrill *drill, QWidget *parent);
 
     void retranslate() override;
-    QString checkAnswerComplete() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
-    void storeAnswer() override;
 
     TNotation *notation() const { return m_notation; }
     // The lights under the notes, in note order.
@@ -46,17 +41,14 @@ public:
     // The note being sung; -1 while the answer is reset.
     int currentNote() const { return m_currentNote; }
 
-protected slots:
-    void submitAnswer() override;
-    void connectInput() override;
-    void disconnectInput() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
+protected:
+    // No note sung, every light dark, the first note current.
+    void resetAnswer() override;
+    // Every note heard answers the current note; advance ends the question
+    // after the last one.
+    bool takeSungNote(TNoteName name, int octave) override;
 
 private:
-    // No note sung, every light dark, the first note current.
-    void resetAnswer();
     // The next note becomes current: its bar green and its light in view;
     // after the last note the question ends.
     void advance();
@@ -65,11 +57,8 @@ private:
 
     TVSigSinDrill *const m_drill;
     int m_currentNote = 0;
-    TSingingProtocol m_singing;
     TNotation *m_notation = nullptr;
-    QLabel *m_singingInstructions = nullptr;
     QList<QWidget *> m_noteLights;
-    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_MELODY_VSIGSINDRILLFORM_H

@@ -1,7 +1,6 @@
 #include "topics/pitch/vnotrecdrillform.h"
 
 #include "drill/instruments/microphoneimage.h"
-#include "sound/midihub.h"
 #include "theory/musicconstants.h"
 #include "topics/pitch/vnotrecdrill.h"
 
@@ -34,9 +33,7 @@ QSpacerItem *notRecColumnSpacer()
 } // namespace
 
 TVNotRecDrillForm::TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(drill),
-      m_singing(this, [this] { resetAnswer(); })
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVNotRecDrillForm"));
     resize(formWidth, formHeight);
@@ -57,14 +54,9 @@ TVNotRecDrillForm::TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent)
     m_question->setMargin(0);
     frameGrid->addWidget(m_question, 1, 0);
 
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setAlignment(Qt::AlignCenter);
-    m_singingInstructions->setWordWrap(true);
-    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+    makeSingingInstructions();
 
-    m_microphoneImage = new TMicrophoneImage(this);
-    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    TMicrophoneImage *microphone = makeMicrophoneImage();
 
     auto *frameRow = new QHBoxLayout;
     frameRow->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -79,14 +71,14 @@ TVNotRecDrillForm::TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent)
     column->addItem(notRecColumnSpacer());
     column->addLayout(frameRow);
     column->addItem(notRecColumnSpacer());
-    column->addWidget(m_singingInstructions);
+    column->addWidget(singingInstructions());
     column->addItem(notRecColumnSpacer());
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_2"));
     grid->addWidget(help, 0, 2, Qt::AlignRight);
     grid->addLayout(column, 1, 0, 5, 2);
-    grid->addWidget(m_microphoneImage, 1, 2, 5, 1);
+    grid->addWidget(microphone, 1, 2, 5, 1);
     grid->addWidget(makeNoSoundNotice(), 6, 0, 1, 3);
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 7, 0, 1,
                     3);
@@ -99,7 +91,7 @@ void TVNotRecDrillForm::retranslate()
     // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_question->setText(tr("question"));
-    m_singingInstructions->setText(tr("singing instructions placeholder"));
+    singingInstructions()->setText(tr("singing instructions placeholder"));
 }
 
 void TVNotRecDrillForm::playQuestion()
@@ -107,43 +99,22 @@ void TVNotRecDrillForm::playQuestion()
     playNotes(m_drill->questionNotes);
 }
 
-void TVNotRecDrillForm::startAnswer()
-{
-    m_singing.startAnswer();
-}
-
 void TVNotRecDrillForm::showQuestion()
 {
     m_question->setText(m_drill->questionText);
     instructionsLabel()->setText(tr("Sing this note from the played chord."));
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
     applyRememberedTempo();
     startAnswer();
 }
 
-void TVNotRecDrillForm::submitAnswer()
+bool TVNotRecDrillForm::takeSungNote(TNoteName name, int octave)
 {
-    m_singing.submitPressed();
-}
-
-void TVNotRecDrillForm::connectInput()
-{
-    m_noteOnConnection =
-        connect(&noteHub(), &TMidiHub::noteOn, this, &TVNotRecDrillForm::noteOn);
-}
-
-void TVNotRecDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
-void TVNotRecDrillForm::noteOn(TNoteName name, int octave)
-{
-    if (!m_singing.takeFirstNote(name))
-        return;
+    if (!singing().takeFirstNote(name))
+        return false;
     m_drill->answerNote.setPitch(name, octave);
     m_drill->answerNote.duration = Music::WholeNote;
-    TDrillForm::submitAnswer();
+    return true;
 }
 
 void TVNotRecDrillForm::resetAnswer()
@@ -151,7 +122,5 @@ void TVNotRecDrillForm::resetAnswer()
     m_drill->answerNote = TMidiPlayNote();
     // Sung notes are named as the chord spells the note to sing; pitches
     // are listened for in the voice range.
-    noteHub().setExpectedNotes({m_drill->targetNote}, m_drill->spellSharps);
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
+    expectSungNotes({m_drill->targetNote}, m_drill->spellSharps);
 }

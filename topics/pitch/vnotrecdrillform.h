@@ -1,15 +1,12 @@
 #ifndef TOPICS_PITCH_VNOTRECDRILLFORM_H
 #define TOPICS_PITCH_VNOTRECDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "drill/kit/singingprotocol.h"
-#include "theory/notename.h"
+#include "drill/kit/singingdrillform.h"
 
 #include <QMetaObject>
 
 class QFrame;
 class QLabel;
-class TMicrophoneImage;
 class TVNotRecDrill;
 
 // The window of one note-recognition question: it names the chord note to
@@ -20,7 +17,7 @@ class TVNotRecDrill;
 // question shows and Submit reads "Start"; Submit (or the space bar)
 // starts listening with recording. Replay plays the chord again and leaves
 // the answer as it is.
-class TVNotRecDrillForm : public TDrillForm
+class TVNotRecDrillForm : public TSingingDrillForm
 {
     Q_OBJECT
 
@@ -32,29 +29,18 @@ public:
 
     void retranslate() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
 
-protected slots:
-    void submitAnswer() override;
-    void connectInput() override;
-    void disconnectInput() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
-
-private:
+protected:
     // No note sung; the hub names sung notes as the chord spells the note
     // to sing and listens in the student's voice range.
-    void resetAnswer();
+    void resetAnswer() override;
+    bool takeSungNote(TNoteName name, int octave) override;
 
+private:
     TVNotRecDrill *const m_drill;
-    TSingingProtocol m_singing;
     QFrame *m_frame = nullptr;
     QLabel *m_question = nullptr;
-    QLabel *m_singingInstructions = nullptr;
-    TMicrophoneImage *m_microphoneImage = nullptr;
-    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_PITCH_VNOTRECDRILLFORM_H

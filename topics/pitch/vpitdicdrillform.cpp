@@ -66,7 +66,7 @@ QSpacerItem *pitDicSpacer()
 } // namespace
 
 TVPitDicDrillForm::TVPitDicDrillForm(TVPitDicDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
+    : TNotationAnswerForm(drill, parent),
       m_drill(drill),
       m_degreeButtons(new QButtonGroup(this)),
       m_degreeValidator(new QIntValidator(1, degreeCount, this))
@@ -79,34 +79,27 @@ TVPitDicDrillForm::TVPitDicDrillForm(TVPitDicDrill *drill, QWidget *parent)
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->addLayout(makeInstructionsRow());
 
-    m_notation = new TNotation(this);
-    m_notation->setObjectName(QStringLiteral("notation"));
-    m_notation->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_notation->setMinimumSize(0, pitDicNotationMinimumHeight);
-    m_notation->setFrameShape(QFrame::Box);
-    layout->addWidget(m_notation);
+    TNotation *staff = makeAnswerNotation();
+    staff->setMinimumSize(0, pitDicNotationMinimumHeight);
+    staff->setFrameShape(QFrame::Box);
+    layout->addWidget(staff);
 
     buildDegreePalette();
     layout->addWidget(m_palettePanel);
 
     auto *bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout"));
-    m_notePalette = new TfrmNotePalette(this);
-    m_notePalette->setObjectName(QStringLiteral("notePalette"));
-    m_notePalette->setButtonLayout(pitDicPaletteLayout);
-    bottom->addWidget(m_notePalette);
+    bottom->addWidget(makeNotePalette(pitDicPaletteMask, pitDicPaletteLayout));
     bottom->addWidget(makeNoSoundNotice());
     bottom->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay
                                        | TDrillButtonBox::PlayAnswer),
                       0, Qt::AlignBottom);
     layout->addLayout(bottom);
 
-    setTabOrder(m_notation, m_degreeButtonList.first());
+    setTabOrder(notation(), m_degreeButtonList.first());
     for (int i = 1; i < m_degreeButtonList.size(); ++i)
         setTabOrder(m_degreeButtonList.at(i - 1), m_degreeButtonList.at(i));
 
-    m_notePalette->setOptions(TNotePaletteOptions(pitDicPaletteMask));
-    m_notation->setNotePalette(m_notePalette);
     connect(m_degreeButtons, &QButtonGroup::idClicked, this,
             &TVPitDicDrillForm::scaleDegree_clicked);
     retranslate();
@@ -174,7 +167,7 @@ bool TVPitDicDrillForm::isScaleDegreeQuestion() const
 
 TNotationPart *TVPitDicDrillForm::staffPart() const
 {
-    return m_notation->part(0);
+    return notation()->part(0);
 }
 
 void TVPitDicDrillForm::showQuestion()
@@ -184,32 +177,32 @@ void TVPitDicDrillForm::showQuestion()
     if (QPushButton *playAnswer = drillButtonBox()->button(TDrillButtonBox::PlayAnswer))
         playAnswer->setEnabled(m_drill->studentPlayback);
 
-    m_notation->reset();
-    m_notation->justified = TNotationJustification::SingleMiddle;
-    m_notation->snapToEvents = true;
-    m_notation->defaultClef = m_drill->clef;
+    notation()->reset();
+    notation()->justified = TNotationJustification::SingleMiddle;
+    notation()->snapToEvents = true;
+    notation()->defaultClef = m_drill->clef;
     if (m_drill->questionShowKeySig)
-        m_notation->setKeySignature(m_drill->key.keySignature);
-    m_notation->defaultTimeSignature = m_drill->timeSig;
-    m_notation->timeSigDraw = false;
+        notation()->setKeySignature(m_drill->key.keySignature);
+    notation()->defaultTimeSignature = m_drill->timeSig;
+    notation()->timeSigDraw = false;
     for (int bar = 0; bar < m_drill->numPitches; ++bar)
-        m_notation->insertBar(-1);
-    TNotationPart *part = m_notation->addPart(-1);
+        notation()->insertBar(-1);
+    TNotationPart *part = notation()->addPart(-1);
     part->editable = true;
 
     const bool otherEntry = m_drill->controllers.otherEntryAllowed();
     if (isScaleDegreeQuestion()) {
-        m_notation->setMouseMode(TNotationMouseMode::Nothing, true);
-        m_notePalette->hide();
+        notation()->setMouseMode(TNotationMouseMode::Nothing, true);
+        notePalette()->hide();
         m_palettePanel->show();
     } else {
-        m_notation->setMouseMode(otherEntry ? TNotationMouseMode::EditingNotes
+        notation()->setMouseMode(otherEntry ? TNotationMouseMode::EditingNotes
                                             : TNotationMouseMode::Nothing,
                                  true);
-        m_notePalette->setVisible(otherEntry);
-        m_notePalette->selectButton(Music::WholeNote);
+        notePalette()->setVisible(otherEntry);
+        notePalette()->selectButton(Music::WholeNote);
         m_palettePanel->hide();
-        m_notation->setFocus(Qt::OtherFocusReason);
+        notation()->setFocus(Qt::OtherFocusReason);
     }
 
     if (m_drill->questionShowFirstNote && !m_drill->questionNotes.isEmpty()) {
@@ -224,9 +217,9 @@ void TVPitDicDrillForm::showQuestion()
     if (isScaleDegreeQuestion())
         buildDegreeBoxes(otherEntry);
     else
-        m_notation->clearCellGrid();
-    m_notation->relayout();
-    applyTempo(TVPitDicDrill::questionTempo, m_notation->defaultTimeSignature,
+        notation()->clearCellGrid();
+    notation()->relayout();
+    applyTempo(TVPitDicDrill::questionTempo, notation()->defaultTimeSignature,
                QStringLiteral("S"));
     startAnswer();
 }
@@ -237,10 +230,10 @@ void TVPitDicDrillForm::buildDegreeBoxes(bool otherEntryAllowed)
     for (int degree = 1; degree <= degreeCount; ++degree)
         degreeButton(degree)->setEnabled(m_allowedDegrees.contains(degree));
 
-    m_notation->systemMarginBottom = 0;
+    notation()->systemMarginBottom = 0;
     TNotationCellGrid grid;
     grid.kind = TNotationCellGrid::LineEdit;
-    m_degreeBoxes = m_notation->setCellGrid(grid);
+    m_degreeBoxes = notation()->setCellGrid(grid);
     for (QWidget *cell : qAsConst(m_degreeBoxes)) {
         m_drill->answerDegrees.append(0);
         auto *box = qobject_cast<QLineEdit *>(cell);
@@ -286,7 +279,7 @@ void TVPitDicDrillForm::startAnswer()
     if (isScaleDegreeQuestion())
         m_palettePanel->setFocus(Qt::OtherFocusReason);
     else
-        m_notation->setFocus(Qt::OtherFocusReason);
+        notation()->setFocus(Qt::OtherFocusReason);
     // A fresh answer starts at the first answer bar; after the complete
     // check's message the bar it found empty stays current.
     if (!suppressPlay)
@@ -309,13 +302,13 @@ void TVPitDicDrillForm::nextBar()
         m_currentBar = 0;
     if (m_currentBar == 0 && m_drill->questionShowFirstNote)
         m_currentBar = 1;
-    for (int bar = 0; bar < m_notation->barCount(); ++bar)
-        m_notation->barAt(bar)->backgroundColour =
+    for (int bar = 0; bar < notation()->barCount(); ++bar)
+        notation()->barAt(bar)->backgroundColour =
             bar == m_currentBar ? pitDicCurrentBarColour : QColor(Qt::transparent);
-    m_notation->relayout();
+    notation()->relayout();
     if (isScaleDegreeQuestion() && m_currentBar < m_degreeBoxes.size()) {
         QWidget *box = m_degreeBoxes.at(m_currentBar);
-        m_notation->ensureWidgetVisible(box, pitDicBoxScrollMargin, pitDicBoxScrollMargin);
+        notation()->ensureWidgetVisible(box, pitDicBoxScrollMargin, pitDicBoxScrollMargin);
         box->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(box))
             edit->selectAll();
@@ -336,8 +329,8 @@ void TVPitDicDrillForm::on_notation_Clicked()
 {
     // Without mouse entry a click only makes the bar current; with it the
     // click has written the bar, and the next one becomes current.
-    m_currentBar = m_notation->hover.barIndex;
-    if (m_notation->mouseMode == TNotationMouseMode::Nothing)
+    m_currentBar = notation()->hover.barIndex;
+    if (notation()->mouseMode == TNotationMouseMode::Nothing)
         --m_currentBar;
     nextBar();
 }
@@ -351,7 +344,7 @@ void TVPitDicDrillForm::noteOn(TNoteName name, int octave)
     TMidiPlayNote note;
     note.setPitch(name, octave);
     writeBarNote(m_currentBar, note);
-    m_notation->relayout();
+    notation()->relayout();
     nextBar();
 }
 
@@ -376,7 +369,7 @@ void TVPitDicDrillForm::scaleDegree_clicked(int degree)
         else if (questionMidi - answer.noteNum > pitDicNearestSemitones)
             answer.setPitch(answer.noteName, question.octave + 1);
         writeBarNote(m_currentBar, answer);
-        m_notation->relayout();
+        notation()->relayout();
     }
     if (m_currentBar < m_degreeBoxes.size()) {
         if (auto *box = qobject_cast<QLineEdit *>(m_degreeBoxes.at(m_currentBar)))

@@ -1,7 +1,7 @@
 #ifndef TOPICS_PITCH_VPITDICDRILLFORM_H
 #define TOPICS_PITCH_VPITDICDRILLFORM_H
 
-#include "drill/form/drillform.h"
+#include "drill/kit/notationanswerform.h"
 #include "theory/notename.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ class TfrmNotePalette;
 // note is never current. A scale degree is written as the note of that
 // degree nearest the bar's question pitch, so that the drill marks both
 // question types alike.
-class TVPitDicDrillForm : public TDrillForm
+class TVPitDicDrillForm : public TNotationAnswerForm
 {
     Q_OBJECT
 
@@ -39,8 +39,6 @@ public:
 
     TVPitDicDrillForm(TVPitDicDrill *drill, QWidget *parent);
 
-    TNotation *notation() const { return m_notation; }
-    TfrmNotePalette *notePalette() const { return m_notePalette; }
     QFrame *palettePanel() const { return m_palettePanel; }
     QPushButton *degreeButton(int degree) const;
     // The boxes under the bars of a scale-degree question, in bar order.
@@ -87,11 +85,9 @@ private:
     QVector<int> m_allowedDegrees;
     QIntValidator *m_degreeValidator = nullptr;
     QList<QWidget *> m_degreeBoxes;
-    TNotation *m_notation = nullptr;
     QFrame *m_palettePanel = nullptr;
     QGroupBox *m_scaleDegreePalette = nullptr;
     QList<QPushButton *> m_degreeButtonList;
-    TfrmNotePalette *m_notePalette = nullptr;
     QMetaObject::Connection m_noteOnConnection;
 };
 

@@ -4,7 +4,6 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
-#include "sound/midihub.h"
 #include "sound/midi/midiplay.h"
 #include "topics/pitch/vpitimidrill.h"
 #include "topics/pitch/vpitimilevel.h"
@@ -37,9 +36,7 @@ QSpacerItem *pitImiColumnSpacer()
 } // namespace
 
 TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(drill),
-      m_singing(this, [this] { resetAnswer(); })
+    : TSingingDrillForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVPitImiDrillForm"));
     resize(formWidth, formHeight);
@@ -49,8 +46,7 @@ TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
     QToolButton *help = makeHelpButton();
     QLabel *instructions = makeInstructionsLabel();
 
-    m_microphoneImage = new TMicrophoneImage(this);
-    m_microphoneImage->setObjectName(QStringLiteral("microphoneImage"));
+    TMicrophoneImage *microphone = makeMicrophoneImage();
     m_noteName = new QLabel(this);
     m_noteName->setObjectName(QStringLiteral("noteName"));
     m_noteName->setAlignment(Qt::AlignCenter);
@@ -64,16 +60,12 @@ TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
     m_staff->setFrameShape(QFrame::NoFrame);
     staffRow->addWidget(m_staff);
 
-    m_singingInstructions = new QLabel(this);
-    m_singingInstructions->setObjectName(QStringLiteral("singingInstructions"));
-    m_singingInstructions->setAlignment(Qt::AlignCenter);
-    m_singingInstructions->setWordWrap(true);
-    m_singingInstructions->setProperty("style", QStringLiteral("topicInstructions2"));
+    makeSingingInstructions();
 
     auto *questionRow = new QHBoxLayout;
     questionRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     questionRow->addItem(pitImiRowSpacer());
-    questionRow->addWidget(m_microphoneImage);
+    questionRow->addWidget(microphone);
     questionRow->addWidget(m_noteName);
     questionRow->addWidget(m_staffBox);
     questionRow->addItem(pitImiRowSpacer());
@@ -85,7 +77,7 @@ TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
     column->addItem(pitImiColumnSpacer());
     column->addLayout(questionRow);
     column->addItem(pitImiColumnSpacer());
-    column->addWidget(m_singingInstructions);
+    column->addWidget(singingInstructions());
     column->addItem(pitImiColumnSpacer());
     column->addWidget(makeNoSoundNotice());
     column->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
@@ -99,7 +91,7 @@ void TVPitImiDrillForm::retranslate()
     instructionsLabel()->setText(tr("instructions placeholder"));
     m_noteName->setText(tr("______"));
     m_staffBox->setTitle(tr("Target"));
-    m_singingInstructions->setText(tr("instructions placeholder - singing"));
+    singingInstructions()->setText(tr("instructions placeholder - singing"));
 }
 
 void TVPitImiDrillForm::playQuestion()
@@ -107,11 +99,6 @@ void TVPitImiDrillForm::playQuestion()
     player().stop();
     player().setInstrument(m_drill->instrument);
     player().playNotes(m_drill->questionNotes);
-}
-
-void TVPitImiDrillForm::startAnswer()
-{
-    m_singing.startAnswer();
 }
 
 void TVPitImiDrillForm::showQuestion()
@@ -127,34 +114,18 @@ void TVPitImiDrillForm::showQuestion()
     m_noteName->setSizePolicy(name ? QSizePolicy::MinimumExpanding : QSizePolicy::Preferred,
                               m_noteName->sizePolicy().verticalPolicy());
     instructionsLabel()->setText(tr("Sing the played note."));
-    m_singingInstructions->setText(TDrill::singInstructions());
+    showSingingInstructions();
     applyRememberedTempo();
     startAnswer();
 }
 
-void TVPitImiDrillForm::submitAnswer()
-{
-    m_singing.submitPressed();
-}
-
-void TVPitImiDrillForm::connectInput()
-{
-    m_noteOnConnection =
-        connect(&noteHub(), &TMidiHub::noteOn, this, &TVPitImiDrillForm::noteOn);
-}
-
-void TVPitImiDrillForm::disconnectInput()
-{
-    disconnect(m_noteOnConnection);
-}
-
-void TVPitImiDrillForm::noteOn(TNoteName name, int octave)
+bool TVPitImiDrillForm::takeSungNote(TNoteName name, int octave)
 {
     const int sung = TPitch(name, octave).midiNumber();
-    if (sung <= 0 || !m_singing.takeFirstNote(name))
-        return;
+    if (sung <= 0 || !singing().takeFirstNote(name))
+        return false;
     m_drill->answerNote = sung;
-    TDrillForm::submitAnswer();
+    return true;
 }
 
 void TVPitImiDrillForm::resetAnswer()
@@ -162,9 +133,7 @@ void TVPitImiDrillForm::resetAnswer()
     m_drill->answerNote = 0;
     // Sung notes are named as the question spells its note; pitches are
     // listened for in the voice range, not the window the note came from.
-    noteHub().setExpectedNotes(m_drill->questionNotes, true);
-    const TPitchRange voice = m_drill->userVoiceRange();
-    noteHub().setPitchRange(voice.bottom, voice.top);
+    expectSungNotes(m_drill->questionNotes, true);
 }
 
 void TVPitImiDrillForm::showStaff()

@@ -1,15 +1,12 @@
 #ifndef TOPICS_PITCH_VPITIMIDRILLFORM_H
 #define TOPICS_PITCH_VPITIMIDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "drill/kit/singingprotocol.h"
-#include "theory/notename.h"
+#include "drill/kit/singingdrillform.h"
 
 #include <QMetaObject>
 
 class QGroupBox;
 class QLabel;
-class TMicrophoneImage;
 class TNotation;
 class TVPitImiDrill;
 class TVPitImiLevel;
@@ -23,7 +20,7 @@ class TVPitImiLevel;
 // question shows and Submit reads "Start"; Submit (or the space bar)
 // starts listening with recording. Replay plays the note again and leaves
 // the answer as it is.
-class TVPitImiDrillForm : public TDrillForm
+class TVPitImiDrillForm : public TSingingDrillForm
 {
     Q_OBJECT
 
@@ -35,33 +32,23 @@ public:
 
     void retranslate() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
 
-protected slots:
-    void submitAnswer() override;
-    void connectInput() override;
-    void disconnectInput() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
-
-private:
+protected:
     // No note sung; the hub names sung notes as the question spells its
     // note and listens in the student's voice range.
-    void resetAnswer();
+    void resetAnswer() override;
+    bool takeSungNote(TNoteName name, int octave) override;
+
+private:
     void showStaff();
 
     TVPitImiDrill *const m_drill;
     // The level of the question shown; null before the first.
     TVPitImiLevel *m_level = nullptr;
-    TSingingProtocol m_singing;
-    TMicrophoneImage *m_microphoneImage = nullptr;
     QLabel *m_noteName = nullptr;
     QGroupBox *m_staffBox = nullptr;
     TNotation *m_staff = nullptr;
-    QLabel *m_singingInstructions = nullptr;
-    QMetaObject::Connection m_noteOnConnection;
 };
 
 #endif // TOPICS_PITCH_VPITIMIDRILLFORM_H

@@ -29,7 +29,8 @@ constexpr int metRecDrumStaffLines = 1;
 
 } // namespace
 
-TVMetRecDrill::TVMetRecDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+TVMetRecDrill::TVMetRecDrill(TRegisteredTopic *topic, QObject *parent)
+    : TRhythmQuestionDrill(topic, parent, "TVMetRecTopic")
 {
     resetQuestion();
 }
@@ -42,15 +43,8 @@ TVMetRecLevel *TVMetRecDrill::metRecLevel() const
 void TVMetRecDrill::resetQuestion()
 {
     tempoAdjustable = false;
-    barCount = 0;
-    clef = TClefTypeClass::ctNone;
-    keySignature = TKeySignature();
-    melodic = false;
-    questionNotes.clear();
-    questionSmf.clearEvents();
+    resetRhythmQuestion(TTimeSigClass::tsNone);
     metronomeSmf.clearEvents();
-    tempo = defaultTempo;
-    timeSig = TTimeSigClass::tsNone;
     timeSigChoices.clear();
     answerTimeSig = TTimeSigClass::tsNone;
 }
@@ -63,39 +57,21 @@ QString TVMetRecDrill::generateQuestion()
         level->rhythm.timeSigs(timeSigChoices);
     std::sort(timeSigChoices.begin(), timeSigChoices.end());
 
-    const TLevelRhythmTimeSig *entry = level ? level->rhythm.randomTimeSig() : nullptr;
-    if (!entry)
-        return QStringLiteral("TVMetRecTopic.generateQuestion: No time sigs to choose from.");
-    timeSig = entry->timeSig;
-    const TGroupingPair grouping = options.timeSigGrouping(timeSig);
-    beamGrouping = grouping.beam;
-    beatGrouping = grouping.beat;
-    melodic = entry->isMelodic();
-    tempo = entry->randomTempo();
-
     TRhythmGenerator rhythm;
-    entry->setupRhythm(rhythm, melodic);
-    if (!rhythm.generate())
-        return QStringLiteral("TVMetRecTopic.generateQuestion: Unable to generate rhythm. ")
-            + rhythm.log;
-    barCount = rhythm.bars.size();
+    const TLevelRhythmTimeSig *entry = nullptr;
+    const QString drawError = drawRhythm(level ? &level->rhythm : nullptr, rhythm, entry);
+    if (!drawError.isEmpty())
+        return drawError;
 
     const TProgramSettings *settings = TProgramSettings::instance();
     if (melodic) {
         TMel_Melody melody;
-        const QString error = melody.generateFromRhythm(rhythm);
+        const QString error = fillMelodic(rhythm, false, melody);
         if (!error.isEmpty())
             return error;
-        melody.fillSmf(questionSmf, false, false, options.metronomeStart, options.metronomeBeat);
-        melody.noteList(questionNotes);
-        clef = melody.clef;
-        keySignature = melody.outputKey.getKeySignature();
         questionSmf.accentBeats(metRecNoteTrack, settings->midi_emph_mel, timeSig, beatGrouping);
     } else {
-        rhythm.fillSmf(questionSmf, false, false, options.drum, options.metronomeStart,
-                       options.metronomeBeat);
-        rhythm.appendNotes(questionNotes, metRecDisplayNote);
-        clef = TClefTypeClass::ctPercussion;
+        fillDrum(rhythm, false, metRecDisplayNote);
         questionSmf.accentBeats(metRecNoteTrack, settings->midi_emph_rhy, timeSig, beatGrouping);
     }
     questionSmf.setTempo(tempo);

@@ -1,12 +1,9 @@
 #ifndef TOPICS_RHYTHM_VMETRECDRILL_H
 #define TOPICS_RHYTHM_VMETRECDRILL_H
 
-#include "data/topics/drill.h"
-#include "theory/cleftype.h"
-#include "theory/keysignature.h"
+#include "drill/kit/rhythmquestiondrill.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplaynote.h"
-#include "theory/timesig.h"
 
 #include <QList>
 #include <QString>
@@ -21,13 +18,11 @@ class TVMetRecLevel;
 // clicks and a count-in bar plays on the result page.
 //
 // The drill form writes answerTimeSig.
-class TVMetRecDrill : public TDrill
+class TVMetRecDrill : public TRhythmQuestionDrill
 {
     Q_OBJECT
 
 public:
-    static constexpr int defaultTempo = 90;
-
     TVMetRecDrill(TRegisteredTopic *topic, QObject *parent);
 
     QString generateQuestion() override;
@@ -45,21 +40,11 @@ public:
     // the last closed by a thick one; a click selects a time signature.
     static void fillChoiceScore(TNotationScore &score, const QList<int> &choices);
 
-    int barCount = 0;
-    TClefTypeClass::Type clef = TClefTypeClass::ctNone;
-    TKeySignature keySignature;
-    bool melodic = false;
     // The notes as drawn: melody pitches, or every drum stroke on MIDI 60.
-    QList<TMidiPlayNote> questionNotes;
     // The question as played: the notes with their accents, no clicks.
-    TSMF questionSmf;
     // The question with clicks through every bar and one count-in bar.
     TSMF metronomeSmf;
     // Crotchets a minute.
-    int tempo = defaultTempo;
-    TTimeSigClass::Type timeSig = TTimeSigClass::tsNone;
-    QString beamGrouping;
-    QString beatGrouping;
     QString extraInstructions;
     // The level's time signatures by ascending value: the answers offered.
     QList<int> timeSigChoices;

@@ -37,7 +37,8 @@ int nearestPulse(int ticks, int pulseTicks)
 
 } // namespace
 
-TVPulTapDrill::TVPulTapDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+TVPulTapDrill::TVPulTapDrill(TRegisteredTopic *topic, QObject *parent)
+    : TRhythmQuestionDrill(topic, parent, "TVPulTapTopic")
 {
     resetQuestion();
 }
@@ -49,20 +50,11 @@ TVPulTapLevel *TVPulTapDrill::pulTapLevel() const
 
 void TVPulTapDrill::resetQuestion()
 {
-    barCount = 0;
-    clef = TClefTypeClass::ctNone;
-    keySignature = TKeySignature();
-    melodic = false;
-    questionNotes.clear();
+    resetRhythmQuestion(TTimeSigClass::ts44);
     extraText.clear();
-    questionSmf.clearEvents();
     pulseSmf.clearEvents();
     staffLines = 5;
     startByBar = 0;
-    tempo = TLevelRhythmTimeSig::defaultTempo;
-    timeSig = TTimeSigClass::ts44;
-    beamGrouping.clear();
-    beatGrouping.clear();
     extractTicks = 0;
     startByTicks = 0;
     pulsesPerBar = 0;
@@ -75,41 +67,23 @@ QString TVPulTapDrill::generateQuestion()
 {
     TVPulTapLevel *level = pulTapLevel();
     resetQuestion();
-    const TLevelRhythmTimeSig *entry = level ? level->rhythm.randomTimeSig() : nullptr;
-    if (!entry)
-        return QStringLiteral("TVPulTapTopic.generateQuestion: No time sigs to choose from.");
-    startByBar = level->startByBar;
-    const TGroupingPair grouping = options.timeSigGrouping(entry->timeSig);
-    beamGrouping = grouping.beam;
-    beatGrouping = grouping.beat;
-    melodic = entry->isMelodic();
-    tempo = entry->randomTempo();
-    timeSig = entry->timeSig;
-
     TRhythmGenerator generator;
-    entry->setupRhythm(generator, melodic);
-    if (!generator.generate())
-        return QStringLiteral("TVPulTapTopic.generateQuestion: Unable to generate rhythm. ")
-               + generator.log;
-    barCount = generator.bars.size();
+    const TLevelRhythmTimeSig *entry = nullptr;
+    const QString drawError = drawRhythm(level ? &level->rhythm : nullptr, generator, entry);
+    if (!drawError.isEmpty())
+        return drawError;
+    startByBar = level->startByBar;
     questionSmf.setTempo(tempo);
 
     if (melodic) {
         TMel_Melody melody;
-        const QString error = melody.generateFromRhythm(generator);
+        const QString error = fillMelodic(generator, false, melody);
         if (!error.isEmpty())
             return error;
-        melody.fillSmf(questionSmf, false, false, options.metronomeStart, options.metronomeBeat);
-        melody.noteList(questionNotes);
-        clef = melody.clef;
-        keySignature = melody.outputKey.getKeySignature();
         staffLines = 5;
     } else {
-        generator.fillSmf(questionSmf, false, false, options.drum, options.metronomeStart,
-                          options.metronomeBeat);
-        generator.appendNotes(questionNotes, options.drum);
+        fillDrum(generator, false, options.drum);
         setAllNotesMidiNumber(questionNotes, Music::MiddleC, true);
-        clef = TClefTypeClass::ctPercussion;
         staffLines = 1;
     }
     questionSmf.accentBeats(rhythmTrack, TProgramSettings::instance()->midi_emph_rhy, timeSig,

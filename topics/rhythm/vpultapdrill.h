@@ -1,14 +1,11 @@
 #ifndef TOPICS_RHYTHM_VPULTAPDRILL_H
 #define TOPICS_RHYTHM_VPULTAPDRILL_H
 
-#include "data/topics/drill.h"
+#include "drill/kit/rhythmquestiondrill.h"
 #include "drill/kit/drilltapping.h"
-#include "theory/cleftype.h"
-#include "theory/keysignature.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/tapenums.h"
-#include "theory/timesig.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +17,7 @@ class TVPulTapLevel;
 // beat, or the dotted beat in compound time) from no later than the
 // level's start-by bar to the end. The drill form records the taps into
 // tapping; the drill judges them.
-class TVPulTapDrill : public TDrill
+class TVPulTapDrill : public TRhythmQuestionDrill
 {
     Q_OBJECT
 
@@ -57,20 +54,10 @@ public:
                            int &incorrect, int &correct, int pulsesBeforeStartBy,
                            int startByTicks, int extractTicks, int startByBar);
 
-    int barCount = 0;
-    TClefTypeClass::Type clef = TClefTypeClass::ctNone;
-    TKeySignature keySignature;
-    bool melodic = false;
-    QList<TMidiPlayNote> questionNotes;
     QString extraText;
-    TSMF questionSmf;
     int staffLines = 5;
     int startByBar = 0;
     // Pulses a minute.
-    int tempo = 90;
-    TTimeSigClass::Type timeSig = TTimeSigClass::ts44;
-    QString beamGrouping;
-    QString beatGrouping;
     // The extract with a click on every pulse.
     TSMF pulseSmf;
     // Taps at a later position are ignored.

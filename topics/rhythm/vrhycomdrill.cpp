@@ -5,9 +5,6 @@
 #include "data/settings/programsettings.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationcompare.h"
-#include "notation/model/notationhighlightcompare.h"
-#include "notation/view/notation.h"
-#include "student/resultform.h"
 #include "theory/generators/melody/melbar.h"
 #include "theory/generators/melody/melody.h"
 #include "theory/groupingpair.h"
@@ -15,12 +12,9 @@
 #include "theory/notes/notelist.h"
 #include "topics/rhythm/vrhycomlevel.h"
 
-#include <QColor>
-
 namespace {
 
 constexpr int countInBars = 1;
-const QColor changedColour = Qt::blue;
 
 int accentStrength()
 {
@@ -34,7 +28,8 @@ bool sameRhythm(const TMel_Bar &bar, const TMel_Bar &other)
 
 } // namespace
 
-TVRhyComDrill::TVRhyComDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+TVRhyComDrill::TVRhyComDrill(TRegisteredTopic *topic, QObject *parent)
+    : TComparisonDrill(topic, parent, true)
 {
     resetQuestion();
 }
@@ -46,27 +41,18 @@ TVRhyComLevel *TVRhyComDrill::rhyComLevel() const
 
 void TVRhyComDrill::resetQuestion()
 {
+    resetComparison(0);
     generator.reset();
-    pickupTicks = 0;
     melodic = false;
     firstNotes.clear();
     firstDisplayNotes.clear();
     secondNotes.clear();
     secondDisplayNotes.clear();
-    firstPart.clear();
     secondPart.clear();
-    answerPart.clear();
-    firstSmf.clearEvents();
     secondSmf.clearEvents();
-    answerSmf.clearEvents();
-    tempo = 0;
-    questionType = 0;
-    beamGrouping.clear();
-    beatGrouping.clear();
     rhythmsDiffer = 0;
     alteredBars = 0;
     userChoice = 0;
-    feedbackText.clear();
 }
 
 void TVRhyComDrill::fillPart(TNotationPart &part, const QList<TMidiPlayNote> &notes) const
@@ -160,11 +146,6 @@ void TVRhyComDrill::alterSecondRhythm(int alterations)
     rhythmsDiffer = alteredBars > 0 ? 1 : 0;
 }
 
-QString TVRhyComDrill::answerText()
-{
-    return QString();
-}
-
 QString TVRhyComDrill::highlightFeedback(int expected, int missed, int extra)
 {
     QString text = expected == 1
@@ -197,62 +178,20 @@ QString TVRhyComDrill::highlightFeedback(int expected, int missed, int extra)
     return text;
 }
 
-QString TVRhyComDrill::isAnswerCorrect()
+QString TVRhyComDrill::highlightMissFeedback(int expected, int missed, int extra) const
 {
-    feedbackText.clear();
-    switch (questionType) {
-    case TVRhyComLevel::Highlight:
-        return markHighlights();
-    case TVRhyComLevel::SameOrDifferent: {
-        TNotationCompare changed;
-        changed.rhythmOnly = true;
-        changed.wrongColour = changedColour;
-        secondPart.compareVoice(&firstPart, 0, changed);
-        if (userChoice == rhythmsDiffer)
-            return QString();
-        feedbackText = rhythmsDiffer == 1 ? tr("The second rhythm was DIFFERENT to the first.")
-                                          : tr("The second rhythm was the SAME as the first.");
-        return tr("Incorrect.");
-    }
-    case TVRhyComLevel::Notate:
-        return markNotation();
-    default:
-        feedbackText = tr("Unhandled evaluate question type %1").arg(questionType);
-        return tr("Incorrect.");
-    }
+    return highlightFeedback(expected, missed, extra);
 }
 
-void TVRhyComDrill::highlightChangedNotes()
+QString TVRhyComDrill::sameDiffFeedback(bool differ) const
 {
-    TNotationCompare changed;
-    changed.rhythmOnly = true;
-    changed.wrongColour = changedColour;
-    firstPart.compareVoice(&secondPart, 0, changed);
-}
-
-QString TVRhyComDrill::markHighlights()
-{
-    highlightChangedNotes();
-    TNotationHighlightCompare highlights;
-    const bool same = answerPart.compareVoiceHighlights(firstPart, 0, highlights);
-    if (highlights.structureMismatch) {
-        feedbackText = tr("Internal mismatch comparing highlights.");
-        return tr("Incorrect.");
-    }
-    setComplexScore(highlights.expected, highlights.missed + highlights.extra,
-                    highlights.expected - highlights.missed);
-    if (same)
-        return QString();
-    feedbackText = highlightFeedback(highlights.expected, highlights.missed, highlights.extra);
-    return tr("Incorrect.");
+    return differ ? tr("The second rhythm was DIFFERENT to the first.")
+                  : tr("The second rhythm was the SAME as the first.");
 }
 
 QString TVRhyComDrill::markNotation()
 {
-    TNotationCompare changed;
-    changed.rhythmOnly = true;
-    changed.wrongColour = changedColour;
-    secondPart.compareVoice(&firstPart, 0, changed);
+    const TNotationCompare changed = colourChangesOfSecond();
     TNotationCompare answer;
     answer.rhythmOnly = true;
     const bool right = answerPart.compareVoice(&secondPart, 0, answer);
@@ -278,27 +217,4 @@ void TVRhyComDrill::buildAnswerSmf()
                            options.metronomeBeat, true);
     answerSmf.setTempo(tempo);
     answerSmf.accentBeats(1, accentStrength(), generator.timeSig, generator.grouping);
-}
-
-QWidget *TVRhyComDrill::createResultWidget(QWidget *parent)
-{
-    TResultForm *page = TResultForm::instance(this, parent);
-    page->showOneScorePage(generator.timeSig, 0, beatGrouping, beamGrouping);
-    if (!feedbackText.isEmpty())
-        page->setScoreOneMessage(feedbackText);
-    page->setPlayMetronomeVisible(true);
-    page->addScoreOnePartCopy(tr("Original"), &firstPart);
-    if (rhythmsDiffer == 1)
-        page->addScoreOnePartCopy(tr("Modified"), &secondPart);
-    const bool showAnswer = questionType != TVRhyComLevel::SameOrDifferent && !answerCorrect;
-    if (showAnswer) {
-        page->addScoreOnePartCopy(tr("Your Answer"), &answerPart);
-        if (questionType == TVRhyComLevel::Notate)
-            buildAnswerSmf();
-    }
-    page->scoreOne()->relayout();
-    const bool answerBuilt = showAnswer && questionType == TVRhyComLevel::Notate;
-    page->setPlaySmfs(answerBuilt ? &answerSmf : nullptr, &firstSmf, &secondSmf, false);
-    page->setPlayButtonTexts(tr("Play Your Answer"), tr("Play Original"), tr("Play Modified"));
-    return page;
 }

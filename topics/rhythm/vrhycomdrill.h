@@ -1,10 +1,8 @@
 #ifndef TOPICS_RHYTHM_VRHYCOMDRILL_H
 #define TOPICS_RHYTHM_VRHYCOMDRILL_H
 
-#include "data/topics/drill.h"
-#include "notation/model/notationpart.h"
+#include "drill/kit/comparisondrill.h"
 #include "theory/generators/rhythm/rhythmgenerator.h"
-#include "theory/midifile/smf.h"
 #include "theory/notes/midiplaynote.h"
 
 #include <QList>
@@ -22,7 +20,7 @@ class TVRhyComLevel;
 // channel 10), as displayed (every note on MIDI note 60), as notation and
 // as a MIDI file with a count-in bar and clicks. The drill form writes
 // userChoice or answerPart.
-class TVRhyComDrill : public TDrill
+class TVRhyComDrill : public TComparisonDrill
 {
     Q_OBJECT
 
@@ -33,10 +31,6 @@ public:
     TVRhyComDrill(TRegisteredTopic *topic, QObject *parent);
 
     QString generateQuestion() override;
-    // Empty: the result page tells the answer.
-    QString answerText() override;
-    QString isAnswerCorrect() override;
-    QWidget *createResultWidget(QWidget *parent) override;
 
     // Null without a current level.
     TVRhyComLevel *rhyComLevel() const;
@@ -44,21 +38,17 @@ public:
     // The explanation of a wrong highlight answer from the tallies: the
     // changed notes, then the ones missed and the extra ones highlighted.
     static QString highlightFeedback(int expected, int missed, int extra);
-    // Highlights the notes of the first rhythm that the second changed:
-    // those a right highlight answer highlights.
-    void highlightChangedNotes();
+
+    TNotationPart &secondNotation() override { return secondPart; }
+    TSMF &secondFile() override { return secondSmf; }
+    bool partsDiffer() const override { return rhythmsDiffer == 1; }
+    int questionTimeSig() const override { return generator.timeSig; }
+    void setSameDiffChoice(int choice) override { userChoice = choice; }
 
     TRhythmGenerator generator;
-    int pickupTicks = 0;
     bool melodic = false;
     QList<TMidiPlayNote> firstNotes;
     QList<TMidiPlayNote> firstDisplayNotes;
-    TNotationPart firstPart;
-    TSMF firstSmf;
-    int tempo = 0;
-    int questionType = 0;
-    QString beamGrouping;
-    QString beatGrouping;
     // 1 when the second rhythm differs from the first, else 0.
     int rhythmsDiffer = 0;
     // The bars of the second rhythm that differ from the first.
@@ -69,9 +59,13 @@ public:
     TSMF secondSmf;
     // 0 Same, 1 Different, -1 nothing chosen.
     int userChoice = 0;
-    TNotationPart answerPart;
-    TSMF answerSmf;
-    QString feedbackText;
+
+protected:
+    int sameDiffChoice() const override { return userChoice; }
+    QString sameDiffFeedback(bool differ) const override;
+    QString highlightMissFeedback(int expected, int missed, int extra) const override;
+    QString markNotation() override;
+    void buildAnswerSmf() override;
 
 private:
     // Alters the generator's bars for a different second rhythm and counts
@@ -80,10 +74,6 @@ private:
     // Voice 0 of the part filled from the notes, in bars of the question's
     // time signature.
     void fillPart(TNotationPart &part, const QList<TMidiPlayNote> &notes) const;
-    // Highlight and notate marking; the empty text when right.
-    QString markHighlights();
-    QString markNotation();
-    void buildAnswerSmf();
 };
 
 #endif // TOPICS_RHYTHM_VRHYCOMDRILL_H

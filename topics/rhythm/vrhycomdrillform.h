@@ -1,79 +1,37 @@
 #ifndef TOPICS_RHYTHM_VRHYCOMDRILLFORM_H
 #define TOPICS_RHYTHM_VRHYCOMDRILLFORM_H
 
-#include "drill/form/drillform.h"
+#include "drill/kit/comparisondrillform.h"
 
-#include <QList>
-
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class TButtonGroup;
-class TNotation;
-class TSMF;
 class TVRhyComDrill;
 class TVRhyComLevel;
-class TfrmNotePalette;
 
-// The window of a rhythm comparison question. Both rhythms play one after
-// the other while the lamps "Rhythm 1" and "Rhythm 2" light for the one
-// that sounds, following the callbacks of the playing files, which the
-// shared MIDI player reports through its queued signal on the GUI thread;
-// a click on a lamp replays that rhythm alone. The answer is two radio
-// buttons (same or different), highlights on the first rhythm, or a copy
-// of the first rhythm on a one-line staff corrected with the note palette.
-class TVRhyComDrillForm : public TDrillForm
+// The window of a rhythm comparison question: the lamps "Rhythm 1" and
+// "Rhythm 2"; a notate answer corrects a copy of the first rhythm on a
+// one-line staff, and the instructions over the notation say how many bars
+// changed when the level shows it.
+class TVRhyComDrillForm : public TComparisonDrillForm
 {
     Q_OBJECT
 
 public:
     static constexpr int formWidth = 618;
     static constexpr int formHeight = 866;
-    static constexpr int formMinimumWidth = 550;
-    static constexpr int formMinimumHeight = 350;
-    // The height of the strip a same-or-different question shrinks to.
-    static constexpr int compactHeight = 220;
 
     TVRhyComDrillForm(TDrill *drill, QWidget *parent);
 
     QLabel *notationInstructions() const { return m_notationInstructions; }
     QLabel *extraInstructions() const { return m_extraInstructions; }
-    QLabel *multiInstructions() const { return m_multiInstructions; }
-    QPushButton *indicator1() const { return m_indicator1; }
-    QPushButton *indicator2() const { return m_indicator2; }
-    QLabel *replaysLabel1() const { return m_replays1; }
-    QLabel *replaysLabel2() const { return m_replays2; }
-    QRadioButton *answerSame() const { return m_answerSame; }
-    QRadioButton *answerDiff() const { return m_answerDiff; }
-    QWidget *sameDiffWidget() const { return m_sameDiffWidget; }
-    TNotation *notation() const { return m_notation; }
-    TfrmNotePalette *notePalette() const { return m_notePalette; }
     TVRhyComLevel *currentLevel() const { return m_currentLevel; }
-    // Player callbacks since the current playback started.
-    int callbackCount() const { return m_callbackCount; }
 
 protected:
     void retranslate() override;
-    QString checkAnswerComplete() override;
-    void startAnswer() override;
-    void playQuestion() override;
-    void showQuestion() override;
-    void storeAnswer() override;
-
-protected slots:
-    void updateReplayButton() override;
-
-private slots:
-    void midiPlayCallback();
-    void on_indicator1_clicked();
-    void on_indicator2_clicked();
+    bool prepareQuestion() override;
+    void showSameOrDifferentQuestion() override;
+    void showNotationQuestion(int kind) override;
 
 private:
-    // In a test with a replay limit: the replays left of each rhythm, the
-    // lamps of rhythms without one disabled, and the Replay button.
-    void updateReplayLabels();
-    void replayRhythm(int part);
     void showHighlightQuestion();
     void showNotateQuestion();
     // The sentence on the altered bars, when the level shows it.
@@ -81,25 +39,8 @@ private:
 
     TVRhyComDrill *const m_drill;
     TVRhyComLevel *m_currentLevel = nullptr;
-    TButtonGroup *m_answerGroup;
-    QList<TSMF *> m_playList;
-    bool m_playingFirst = false;
-    bool m_playingSecond = false;
-    int m_callbackCount = 0;
     QLabel *m_notationInstructions = nullptr;
     QLabel *m_extraInstructions = nullptr;
-    TNotation *m_notation = nullptr;
-    QWidget *m_multiInstructionsGroup = nullptr;
-    QLabel *m_multiInstructions = nullptr;
-    QPushButton *m_indicator1 = nullptr;
-    QPushButton *m_indicator2 = nullptr;
-    QLabel *m_replays1 = nullptr;
-    QLabel *m_replays2 = nullptr;
-    QWidget *m_sameDiffWidget = nullptr;
-    QGroupBox *m_sameDiffAnswerGroup = nullptr;
-    QRadioButton *m_answerSame = nullptr;
-    QRadioButton *m_answerDiff = nullptr;
-    TfrmNotePalette *m_notePalette = nullptr;
 };
 
 #endif // TOPICS_RHYTHM_VRHYCOMDRILLFORM_H

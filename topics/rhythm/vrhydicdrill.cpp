@@ -34,7 +34,8 @@ QSharedPointer<TNotationScore> rhyDicScore(const TVRhyDicDrill &drill)
 
 } // namespace
 
-TVRhyDicDrill::TVRhyDicDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+TVRhyDicDrill::TVRhyDicDrill(TRegisteredTopic *topic, QObject *parent)
+    : TRhythmQuestionDrill(topic, parent, "TVRhyDicTopic")
 {
     resetQuestion();
 }
@@ -46,15 +47,9 @@ TVRhyDicLevel *TVRhyDicDrill::rhyDicLevel() const
 
 void TVRhyDicDrill::resetQuestion()
 {
+    resetRhythmQuestion(TTimeSigClass::ts44);
     pickupTicks = 0;
-    barCount = 0;
-    clef = TClefTypeClass::ctNone;
-    keySignature = TKeySignature();
-    melodic = false;
-    questionNotes.clear();
     questionPart.clear();
-    questionSmf.clearEvents();
-    tempo = defaultTempo;
     answerPart.clear();
     answerSmf.clearEvents();
 }
@@ -63,31 +58,25 @@ QString TVRhyDicDrill::generateQuestion()
 {
     const TVRhyDicLevel *level = rhyDicLevel();
     resetQuestion();
-    const TLevelRhythmTimeSig *item = level ? level->rhythm.randomTimeSig() : nullptr;
-    if (!item)
-        return QStringLiteral("TVRhyDicTopic.generateQuestion: No time sigs to choose from.");
-    timeSig = item->timeSig;
-    melodic = item->isMelodic();
-    const TGroupingPair grouping = options.timeSigGrouping(timeSig);
-    beamGrouping = grouping.beam;
-    beatGrouping = grouping.beat;
-    tempo = item->randomTempo();
-
     TRhythmGenerator generator;
-    // A drum stroke cannot sound a rest.
-    item->setupRhythm(generator, melodic);
-    if (!generator.generate())
-        return QStringLiteral("TVRhyDicTopic.generateQuestion: Unable to generate rhythm. ")
-            + generator.log;
-    barCount = generator.bars.size();
+    const TLevelRhythmTimeSig *item = nullptr;
+    const QString drawError = drawRhythm(level ? &level->rhythm : nullptr, generator, item);
+    if (!drawError.isEmpty())
+        return drawError;
     questionSmf.setTempo(tempo);
 
+    const TProgramSettings *settings = TProgramSettings::instance();
     if (melodic) {
-        const QString error = generateMelodic(generator);
+        TMel_Melody melody;
+        const QString error = fillMelodic(generator, true, melody);
         if (!error.isEmpty())
             return error;
+        pickupTicks = melody.pickupTicks;
+        questionSmf.accentBeats(notesTrack, settings->midi_emph_mel, timeSig, beatGrouping);
     } else {
-        generateDrum(generator);
+        fillDrum(generator, true, drumDisplayPitch);
+        pickupTicks = generator.pickupTicks;
+        questionSmf.accentBeats(notesTrack, settings->midi_emph_rhy, timeSig, beatGrouping);
     }
 
     questionPart.setClefType(clef);
@@ -100,34 +89,6 @@ QString TVRhyDicDrill::generateQuestion()
     answerPart.setKeySignature(TKeySignature());
     answerPart.staffLines = drumStaffLines;
     return QString();
-}
-
-QString TVRhyDicDrill::generateMelodic(const TRhythmGenerator &generator)
-{
-    TMel_Melody melody;
-    const QString error = melody.generateFromRhythm(generator);
-    if (!error.isEmpty())
-        return error;
-    pickupTicks = melody.pickupTicks;
-    melody.fillSmf(questionSmf, true, true, options.metronomeStart, options.metronomeBeat);
-    melody.noteList(questionNotes);
-    clef = melody.clef;
-    keySignature = melody.outputKey.keySignature;
-    questionSmf.accentBeats(notesTrack, TProgramSettings::instance()->midi_emph_mel, timeSig,
-                            beatGrouping);
-    return QString();
-}
-
-void TVRhyDicDrill::generateDrum(const TRhythmGenerator &generator)
-{
-    pickupTicks = generator.pickupTicks;
-    generator.fillSmf(questionSmf, true, true, options.drum, options.metronomeStart,
-                      options.metronomeBeat);
-    generator.appendNotes(questionNotes, drumDisplayPitch);
-    clef = TClefTypeClass::ctPercussion;
-    keySignature = TKeySignature();
-    questionSmf.accentBeats(notesTrack, TProgramSettings::instance()->midi_emph_rhy, timeSig,
-                            beatGrouping);
 }
 
 QString TVRhyDicDrill::answerText()

@@ -1,19 +1,15 @@
 #ifndef TOPICS_RHYTHM_VRHYDICDRILL_H
 #define TOPICS_RHYTHM_VRHYDICDRILL_H
 
-#include "data/topics/drill.h"
+#include "drill/kit/rhythmquestiondrill.h"
 #include "notation/model/notationpart.h"
-#include "theory/cleftype.h"
-#include "theory/keysignature.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplaynote.h"
-#include "theory/timesig.h"
 
 #include <QList>
 #include <QString>
 
 class TDrillAssessor;
-class TRhythmGenerator;
 class TVRhyDicLevel;
 
 // The questions of rhythmic dictation: a rhythm of the level's bars in one
@@ -23,7 +19,7 @@ class TVRhyDicLevel;
 // in notation; and the question as data with its assessor.
 //
 // The drill form fills answerPart; marking and the result page read it.
-class TVRhyDicDrill : public TDrill
+class TVRhyDicDrill : public TRhythmQuestionDrill
 {
     Q_OBJECT
 
@@ -34,7 +30,6 @@ public:
     static constexpr int notesTrack = 1;
     static constexpr int melodicStaffLines = 5;
     static constexpr int drumStaffLines = 1;
-    static constexpr int defaultTempo = 90;
 
     TVRhyDicDrill(TRegisteredTopic *topic, QObject *parent);
 
@@ -56,23 +51,9 @@ public:
                               int &incorrect, int &correct);
 
     int pickupTicks = 0;
-    int barCount = 0;
-    TClefTypeClass::Type clef = TClefTypeClass::ctNone;
-    TKeySignature keySignature;
-    bool melodic = false;
-    QList<TMidiPlayNote> questionNotes;
     TNotationPart questionPart;
-    TSMF questionSmf;
-    int tempo = defaultTempo;
-    TTimeSigClass::Type timeSig = TTimeSigClass::ts44;
-    QString beamGrouping;
-    QString beatGrouping;
     TNotationPart answerPart;
     TSMF answerSmf;
-
-private:
-    QString generateMelodic(const TRhythmGenerator &generator);
-    void generateDrum(const TRhythmGenerator &generator);
 };
 
 #endif // TOPICS_RHYTHM_VRHYDICDRILL_H

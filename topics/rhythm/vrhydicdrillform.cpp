@@ -34,7 +34,7 @@ const QString rhyDicDefaultGrouping = QStringLiteral("S");
 } // namespace
 
 TVRhyDicDrillForm::TVRhyDicDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags), m_drill(qobject_cast<TVRhyDicDrill *>(drill))
+    : TNotationAnswerForm(drill, parent), m_drill(qobject_cast<TVRhyDicDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVRhyDicDrillForm"));
     resize(rhyDicFormWidth, rhyDicFormHeight);
@@ -50,24 +50,17 @@ TVRhyDicDrillForm::TVRhyDicDrillForm(TDrill *drill, QWidget *parent)
     top->addWidget(makeHelpButton());
     layout->addLayout(top);
 
-    m_notation = new TNotation(this);
-    m_notation->setObjectName(QStringLiteral("notation"));
-    m_notation->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_notation->setFrameShape(QFrame::Box);
-    layout->addWidget(m_notation);
+    TNotation *staff = makeAnswerNotation();
+    staff->setFrameShape(QFrame::Box);
+    layout->addWidget(staff);
 
     auto *bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_notePalette = new TfrmNotePalette(this);
-    m_notePalette->setObjectName(QStringLiteral("notePalette"));
-    m_notePalette->setButtonLayout(rhyDicPaletteLayout);
-    bottom->addWidget(m_notePalette);
+    bottom->addWidget(makeNotePalette(rhyDicPaletteMask, rhyDicPaletteLayout));
     bottom->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 0,
                       Qt::AlignBottom);
     layout->addLayout(bottom);
 
-    m_notePalette->setOptions(TNotePaletteOptions(rhyDicPaletteMask));
-    m_notation->setNotePalette(m_notePalette);
     retranslate();
 }
 
@@ -78,17 +71,6 @@ void TVRhyDicDrillForm::retranslate()
     helpButton()->setText(tr("..."));
 }
 
-QString TVRhyDicDrillForm::checkAnswerComplete()
-{
-    return QString();
-}
-
-void TVRhyDicDrillForm::startAnswer()
-{
-    m_notation->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
-}
-
 void TVRhyDicDrillForm::playQuestion()
 {
     playSmf(m_drill->questionSmf, m_drill->metronomeOn, false);
@@ -97,26 +79,26 @@ void TVRhyDicDrillForm::playQuestion()
 void TVRhyDicDrillForm::showQuestion()
 {
     instructionsLabel()->setText(tr("Notate the rhythm."));
-    m_notation->clear();
-    m_notation->justified = TNotationJustification::Single;
-    m_notation->snapToEvents = true;
-    m_notation->systemsValign = TNotationVAlign::Middle;
-    m_notation->defaultClef = TClefTypeClass::ctPercussion;
-    m_notation->setKeySignature(TKeySignature());
-    m_notation->defaultTimeSignature = m_drill->timeSig;
-    m_notation->defaultBeatGrouping = m_drill->beatGrouping;
-    m_notation->defaultBeamGrouping = m_drill->beamGrouping;
-    TNotationPart *part = m_notation->addPart(-1);
+    notation()->clear();
+    notation()->justified = TNotationJustification::Single;
+    notation()->snapToEvents = true;
+    notation()->systemsValign = TNotationVAlign::Middle;
+    notation()->defaultClef = TClefTypeClass::ctPercussion;
+    notation()->setKeySignature(TKeySignature());
+    notation()->defaultTimeSignature = m_drill->timeSig;
+    notation()->defaultBeatGrouping = m_drill->beatGrouping;
+    notation()->defaultBeamGrouping = m_drill->beamGrouping;
+    TNotationPart *part = notation()->addPart(-1);
     part->staffLines = TVRhyDicDrill::drumStaffLines;
     part->editable = true;
     for (int bar = 0; bar < m_drill->barCount; ++bar)
-        m_notation->insertBar(-1);
-    m_notation->setMouseMode(TNotationMouseMode::EditingNotes, true);
-    m_notation->relayout();
+        notation()->insertBar(-1);
+    notation()->setMouseMode(TNotationMouseMode::EditingNotes, true);
+    notation()->relayout();
 
-    m_notePalette->setRestEnabled(m_drill->melodic);
-    m_notePalette->show();
-    m_notePalette->clearSelection();
+    notePalette()->setRestEnabled(m_drill->melodic);
+    notePalette()->show();
+    notePalette()->clearSelection();
     applySmfTempo(m_drill->questionSmf, rhyDicDefaultGrouping);
     startAnswer();
 }
@@ -124,8 +106,8 @@ void TVRhyDicDrillForm::showQuestion()
 void TVRhyDicDrillForm::storeAnswer()
 {
     QList<TMidiPlayNote> events;
-    if (const TNotationPart *part = m_notation->part(0))
+    if (const TNotationPart *part = notation()->part(0))
         part->voiceMusicEvents(events, 0);
-    m_drill->answerPart.setVoiceFromMusicEventsInTime(events, m_notation->defaultTimeSignature, 0,
+    m_drill->answerPart.setVoiceFromMusicEventsInTime(events, notation()->defaultTimeSignature, 0,
                                                       int(TNotationStemDirection::Either), true);
 }

@@ -1,7 +1,7 @@
 #ifndef TOPICS_RHYTHM_VRHYDICDRILLFORM_H
 #define TOPICS_RHYTHM_VRHYDICDRILLFORM_H
 
-#include "drill/form/drillform.h"
+#include "drill/kit/notationanswerform.h"
 
 class TNotation;
 class TVRhyDicDrill;
@@ -11,28 +11,22 @@ class TfrmNotePalette;
 // one-line staff with the question's bars in its time signature, where
 // note values, dots, triplets and (for a melody) rests are entered from
 // the note palette. Any staff, even an empty one, may be submitted.
-class TVRhyDicDrillForm : public TDrillForm
+class TVRhyDicDrillForm : public TNotationAnswerForm
 {
     Q_OBJECT
 
 public:
     TVRhyDicDrillForm(TDrill *drill, QWidget *parent);
 
-    TNotation *notation() const { return m_notation; }
-    TfrmNotePalette *notePalette() const { return m_notePalette; }
 
 protected:
     void retranslate() override;
-    QString checkAnswerComplete() override;
-    void startAnswer() override;
     void playQuestion() override;
     void showQuestion() override;
     void storeAnswer() override;
 
 private:
     TVRhyDicDrill *const m_drill;
-    TNotation *m_notation = nullptr;
-    TfrmNotePalette *m_notePalette = nullptr;
 };
 
 #endif // TOPICS_RHYTHM_VRHYDICDRILLFORM_H

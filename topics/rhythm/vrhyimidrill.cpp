@@ -21,7 +21,8 @@ constexpr int rhyImiPercent = 100;
 
 } // namespace
 
-TVRhyImiDrill::TVRhyImiDrill(TRegisteredTopic *topic, QObject *parent) : TDrill(topic, parent)
+TVRhyImiDrill::TVRhyImiDrill(TRegisteredTopic *topic, QObject *parent)
+    : TRhythmQuestionDrill(topic, parent, "TVRhyImiTopic")
 {
     resetQuestion();
 }
@@ -33,16 +34,9 @@ TVRhyImiLevel *TVRhyImiDrill::rhyImiLevel() const
 
 void TVRhyImiDrill::resetQuestion()
 {
-    barCount = 0;
-    clef = TClefTypeClass::ctNone;
-    keySignature = TKeySignature();
-    melodic = false;
-    questionNotes.clear();
+    resetRhythmQuestion(TTimeSigClass::ts44);
     extraText.clear();
-    questionSmf.clearEvents();
     staffLines = melodicStaffLines;
-    tempo = defaultTempo;
-    timeSig = TTimeSigClass::ts44;
     tapping.reset();
 }
 
@@ -50,32 +44,23 @@ QString TVRhyImiDrill::generateQuestion()
 {
     const TVRhyImiLevel *level = rhyImiLevel();
     resetQuestion();
-    const TLevelRhythmTimeSig *item = level ? level->rhythm.randomTimeSig() : nullptr;
-    if (!item)
-        return QStringLiteral("TVRhyImiTopic.generateQuestion: No time sigs to choose from.");
-    timeSig = item->timeSig;
-    melodic = item->isMelodic();
-    const TGroupingPair grouping = options.timeSigGrouping(timeSig);
-    beamGrouping = grouping.beam;
-    beatGrouping = grouping.beat;
-    tempo = item->randomTempo();
-
     TRhythmGenerator generator;
-    // A drum stroke cannot sound a rest.
-    item->setupRhythm(generator, melodic);
-    if (!generator.generate())
-        return QStringLiteral("TVRhyImiTopic.generateQuestion: Unable to generate rhythm. ")
-            + generator.log;
-    barCount = generator.bars.size();
+    const TLevelRhythmTimeSig *item = nullptr;
+    const QString drawError = drawRhythm(level ? &level->rhythm : nullptr, generator, item);
+    if (!drawError.isEmpty())
+        return drawError;
     questionSmf.setTempo(tempo);
     questionSmf.setTimeSig(timeSig);
 
     if (melodic) {
-        const QString error = generateMelodic(generator);
+        TMel_Melody melody;
+        const QString error = fillMelodic(generator, false, melody);
         if (!error.isEmpty())
             return error;
+        staffLines = melodicStaffLines;
     } else {
-        generateDrum(generator);
+        fillDrum(generator, false, drumDisplayPitch);
+        staffLines = drumStaffLines;
     }
 
     questionSmf.tapItems(tapping.expectedTaps, 0, TTapEnums::tkLeft);
@@ -90,30 +75,6 @@ QString TVRhyImiDrill::generateQuestion()
     return tapping.generate(timeSig, true, item->accuracy, shortestEntryTicks(questionNotes),
                             longestTiedTicks(questionNotes) + stopDelayExtraTicks, 0, options.tap,
                             false, 0, 0);
-}
-
-QString TVRhyImiDrill::generateMelodic(const TRhythmGenerator &generator)
-{
-    TMel_Melody melody;
-    const QString error = melody.generateFromRhythm(generator);
-    if (!error.isEmpty())
-        return error;
-    melody.fillSmf(questionSmf, false, false, options.metronomeStart, options.metronomeBeat);
-    melody.noteList(questionNotes);
-    clef = melody.clef;
-    keySignature = melody.outputKey.keySignature;
-    staffLines = melodicStaffLines;
-    return QString();
-}
-
-void TVRhyImiDrill::generateDrum(const TRhythmGenerator &generator)
-{
-    generator.fillSmf(questionSmf, false, false, options.drum, options.metronomeStart,
-                      options.metronomeBeat);
-    generator.appendNotes(questionNotes, drumDisplayPitch);
-    clef = TClefTypeClass::ctPercussion;
-    keySignature = TKeySignature();
-    staffLines = drumStaffLines;
 }
 
 QString TVRhyImiDrill::answerText()

@@ -1,13 +1,10 @@
 #ifndef TOPICS_RHYTHM_VRHYIMIDRILL_H
 #define TOPICS_RHYTHM_VRHYIMIDRILL_H
 
-#include "data/topics/drill.h"
+#include "drill/kit/rhythmquestiondrill.h"
 #include "drill/kit/drilltapping.h"
-#include "theory/cleftype.h"
-#include "theory/keysignature.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplaynote.h"
-#include "theory/timesig.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +18,7 @@ class TVRhyImiLevel;
 // The expected taps, the tolerance and the recorded taps live in tapping,
 // whose analysis marks the answer; the result page draws the judged taps
 // on the rhythm.
-class TVRhyImiDrill : public TDrill
+class TVRhyImiDrill : public TRhythmQuestionDrill
 {
     Q_OBJECT
 
@@ -32,7 +29,6 @@ public:
     static constexpr int countInBars = 1;
     static constexpr int melodicStaffLines = 5;
     static constexpr int drumStaffLines = 1;
-    static constexpr int defaultTempo = 90;
     // Added to the longest note for the silence that ends the answer.
     static constexpr int stopDelayExtraTicks = 512;
     // The track of the callback at the end of the question file.
@@ -55,24 +51,12 @@ public:
     // Sets every question and answer field to its state before a question.
     void resetQuestion();
 
-    int barCount = 0;
-    TClefTypeClass::Type clef = TClefTypeClass::ctNone;
-    TKeySignature keySignature;
-    bool melodic = false;
-    QList<TMidiPlayNote> questionNotes;
     QString extraText;
-    // Count-in, rhythm, metronome and an end callback.
-    TSMF questionSmf;
+    // questionSmf holds the count-in, the rhythm, the metronome and an end
+    // callback.
     int staffLines = melodicStaffLines;
-    int tempo = defaultTempo;
-    TTimeSigClass::Type timeSig = TTimeSigClass::ts44;
-    QString beamGrouping;
-    QString beatGrouping;
     TDrillTapping tapping;
 
-private:
-    QString generateMelodic(const TRhythmGenerator &generator);
-    void generateDrum(const TRhythmGenerator &generator);
 };
 
 #endif // TOPICS_RHYTHM_VRHYIMIDRILL_H
