@@ -5,11 +5,12 @@
    upkeep of results, which no session does on its own, also not through a
    cascade) and the course entries that run a deleted level, whose later
    entries close the gap, a syllabus's levels with all of that, and a
-   library item's stored bytes and the questions' links to its extracts. A trigger that marks the upkeep puts the
-   mark back as it found it, also when a statement of it fails.
-   CHECK_REFERENCES (38_reference_check.sql) shows that nothing is left
-   naming what went. Every statement may run again: content 11404 brings
-   this script to installed databases. */
+   library item's stored bytes and the questions' links to its extracts.
+   A trigger that marks the upkeep puts the mark back as it found it, also
+   when a statement of it fails. CHECK_REFERENCES (38_reference_check.sql)
+   shows that nothing is left naming what went. Every statement may run
+   again: contents 11404 and 11405 bring this script to installed
+   databases. */
 
 CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
 
