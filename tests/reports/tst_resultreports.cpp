@@ -670,6 +670,12 @@ void TestResultReports::printedTotals_data()
     // With dev 10/3, 10/2, 90 s and eve 10/5, 16/12, 120 s over both their
     // syllabi: 44 of 69 is 63.8%, 59 of 89 parts 66.3%, 765 s.
     QTest::newRow("8 every student's syllabi") << "type=8" << "Total" << "Total 69 44 64% 66% 12:45";
+    // ann in December: practice 120 s and the three attempts of 90, 24 and
+    // 72 s; a test's marks and practice questions are not added, the time
+    // is.
+    QTest::newRow("24 ann in December")
+        << "type=24 user=" + ann + " from=2026-12-01 to=2026-12-31" << "Total"
+        << "Total time 5:06";
     // bjorn: topic 201 5 asked, 1 right, 5 parts 1 right, 45 s; topic 202
     // 4/4, 8/8, 30 s. 5 of 9 is 55.6%, 9 of 13 parts 69.2%, 75 s.
     QTest::newRow("9 one student's topics")
