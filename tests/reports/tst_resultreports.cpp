@@ -673,6 +673,9 @@ void TestResultReports::printedTotals_data()
     // ann in December: practice 120 s and the three attempts of 90, 24 and
     // 72 s; a test's marks and practice questions are not added, the time
     // is.
+    // dev, finn, gus and hana practised nothing in December.
+    QTest::newRow("20 no practice in December")
+        << "type=20 inactive=1 from=2026-12-01 to=2026-12-31" << "Students:" << "Students: 4";
     QTest::newRow("24 ann in December")
         << "type=24 user=" + ann + " from=2026-12-01 to=2026-12-31" << "Total"
         << "Total time 5:06";
