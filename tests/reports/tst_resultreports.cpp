@@ -673,6 +673,10 @@ void TestResultReports::printedTotals_data()
     // ann in December: practice 120 s and the three attempts of 90, 24 and
     // 72 s; a test's marks and practice questions are not added, the time
     // is.
+    // Of the brass class, ann made 3 attempts at the winter test and bjorn
+    // 1; cara none.
+    QTest::newRow("12 the brass class")
+        << "type=12 class=" + num(ReportSeedSchool::brassClass) << "Total" << "Total 2 4";
     // dev, finn, gus and hana practised nothing in December.
     QTest::newRow("20 no practice in December")
         << "type=20 inactive=1 from=2026-12-01 to=2026-12-31" << "Students:" << "Students: 4";
