@@ -316,6 +316,17 @@ string(APPEND package_entries
   "    <file alias=\"${rules_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
   "    <file alias=\"${rules_package_folder}/reference_check.sql\">${database_sources}/38_reference_check.sql</file>\n")
 
+# Content 11405 brings the foreign keys: the delete rules again, content
+# 11404's removal of what names nothing (the keys refuse it), then the
+# keys and the course procedures, which may run again; its own script
+# drops the trigger the keys make needless.
+set(keys_package_folder "content_11405/upgrade_content/11405")
+string(APPEND package_entries
+  "    <file alias=\"${keys_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
+  "    <file alias=\"${keys_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
+  "    <file alias=\"${keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n"
+  "    <file alias=\"${keys_package_folder}/course_procs.sql\">${database_sources}/33_course_procs.sql</file>\n")
+
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
   <qresource prefix=\"/database\">

@@ -39,6 +39,7 @@ QVector<NCReportItem *> NCReportDef::fieldItems()
     }
     collectFields(detail, fields);
     collectFields(noRows, fields);
+    collectFields(reportFooter, fields);
     collectFields(pageFooter, fields);
     return fields;
 }

@@ -16,8 +16,9 @@ class NCReportDataSource;
 // A report definition as NCReportDefReader reads it: paper, declared
 // parameters, data sources by id (children of the definition), the page
 // header and footer, the groups from the outermost in, the detail band
-// with the id of the data source whose rows it shows, and the band shown
-// in place of the rows when there are none.
+// with the id of the data source whose rows it shows, the band shown in
+// place of the rows when there are none, and the band after the last row
+// that totals them all.
 class NCReportDef : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     QVector<NCReportGroup> groups;
     NCReportBand detail;
     NCReportBand noRows;
+    NCReportBand reportFooter;
     QString detailDataSource;
 
     // The data-source table by id. A source taken out of it stays a child

@@ -34,8 +34,8 @@ private:
     void readDataSource();
     void readGroups();
     void readGroup();
-    // totals: whether the band is a group footer, the one band whose
-    // fields may total their column.
+    // totals: whether the band is a group footer or the report's, the
+    // bands whose fields may total their column.
     void readBand(NCReportBand &band, bool totals = false);
     void readItem(NCReportBand &band, bool totals);
     double length(const QString &name, double fallback);
@@ -101,6 +101,8 @@ void ReportDefinitionReader::readReport()
             readBand(m_definition->pageFooter);
         else if (element == QLatin1String("noRows"))
             readBand(m_definition->noRows);
+        else if (element == QLatin1String("reportFooter"))
+            readBand(m_definition->reportFooter, true);
         else if (element == QLatin1String("groups"))
             readGroups();
         else if (element == QLatin1String("detail")) {
@@ -304,9 +306,9 @@ void ReportDefinitionReader::readItem(NCReportBand &band, bool totals)
         item.aggregate = NCReportItem::AverageAggregate;
     else if (!aggregate.isEmpty() && aggregate != QLatin1String("none"))
         fail(tr("Unknown total %1.").arg(aggregate));
-    // Only a group's footer closes rows to total.
+    // Only a group's footer and the report's close rows to total.
     if (item.aggregate != NCReportItem::NoAggregate && !totals)
-        fail(tr("A total stands outside a group footer."));
+        fail(tr("A total stands outside a group or report footer."));
     if (item.aggregate != NCReportItem::NoAggregate && item.source != NCReportItem::ColumnSource)
         fail(tr("A total names no column."));
     m_xml.skipCurrentElement();
@@ -362,7 +364,8 @@ void ReportDefinitionReader::checkBands()
     const NCReportPageOptions &page = m_definition->pageOptions;
     const double room = page.pageSizeMm().height() - page.topMargin - page.bottomMargin
         - m_definition->pageHeader.height - m_definition->pageFooter.height;
-    double groupBands = qMax(m_definition->detail.height, m_definition->noRows.height);
+    double groupBands = qMax(qMax(m_definition->detail.height, m_definition->noRows.height),
+                             m_definition->reportFooter.height);
     for (const NCReportGroup &group : m_definition->groups)
         groupBands = qMax(groupBands, qMax(group.header.height, group.footer.height));
     if (room <= 0.0 || groupBands > room)

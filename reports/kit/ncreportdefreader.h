@@ -31,6 +31,8 @@ class NCReportDef;
 //       </group>
 //     </groups>
 //     <detail datasource="main" height="5"> items </detail>
+//     <noRows height="0"> items </noRows>
+//     <reportFooter height="0"> items </reportFooter>
 //   </report>
 //
 // Items (x, y, width and height place them in their band, which holds them
@@ -45,7 +47,10 @@ class NCReportDef;
 //   <line x1 y1 x2 y2 width="0.2"/>
 //
 // An expression is a script of the report's evaluator; D.NAME is the
-// current row's column NAME, P.name a parameter. A number's format is its
+// current row's column NAME, P.name a parameter. A group footer's fields
+// total the group's rows, the report footer's, after the last row, all of
+// them: an aggregate totals the field's column, and an expression reads
+// the sums as T.NAME. A number's format is its
 // count of decimals, a date's or date-time's a pattern of QDateTime.
 class NCReportDefReader
 {

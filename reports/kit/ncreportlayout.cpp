@@ -67,6 +67,8 @@ int NCReportLayout::run(NCReportOutput *output, int pageCount)
         m_groupColumns.append(columnOf(group.column));
         m_totals.append(QVector<Total>(m_columns.size()));
     }
+    // The last table totals every row, for the report's footer.
+    m_totals.append(QVector<Total>(m_columns.size()));
     const bool read = readRows(source);
     source->close();
     return read ? m_page : -1;
@@ -108,9 +110,10 @@ bool NCReportLayout::readRows(NCReportDataSource *source)
         m_errorText = tr("Data source %1 stopped: %2").arg(source->id(), source->errorText());
         return false;
     }
-    if (haveRow)
+    if (haveRow) {
         closeGroups(0, previous);
-    else
+        placeBand(m_definition->reportFooter, previous, groups);
+    } else
         placeBand(m_definition->noRows, previous);
     finishPage(previous);
     return !stopped();

@@ -1,14 +1,16 @@
-/* What goes with a deleted course, test, level or syllabus, and what keeps
-   a test from being deleted: the drill options an owner names, a course's
-   entries and links, a level's settings in the topic's tables, the results
-   of other users (as the upkeep of results, which no session does on its
-   own) and the course entries that run a deleted level, whose later
+/* What goes with a deleted course, test, level or syllabus beyond what
+   the foreign keys (97_reference_keys.sql) take, and what keeps a test
+   from being deleted: the drill options an owner names, a level's
+   settings in the topic's tables, the results of other users (as the
+   upkeep of results, which no session does on its own, also not through a
+   cascade) and the course entries that run a deleted level, whose later
    entries close the gap, a syllabus's levels with all of that, and a
-   library item's stored bytes and the questions' links to its extracts. A
-   trigger that marks the upkeep puts the mark back as it found it, also
+   library item's stored bytes and the questions' links to its extracts.
+   A trigger that marks the upkeep puts the mark back as it found it, also
    when a statement of it fails. CHECK_REFERENCES (38_reference_check.sql)
    shows that nothing is left naming what went. Every statement may run
-   again: content 11404 brings this script to installed databases. */
+   again: contents 11404 and 11405 bring this script to installed
+   databases. */
 
 CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
 
@@ -101,18 +103,12 @@ BEGIN
     EXCEPTION E_TEST_IN_USE 'This test is used by ' || USERS || ' courses: ' || NAMES;
 END^
 
-/* A course or test takes its entries with their drill parts and
-   questions, its class links, countries and timeslots, and then its drill
-   options. */
+/* A course or test takes its drill options; its entries with their
+   drill parts and questions, its class links, countries and timeslots go
+   through their keys. */
 CREATE OR ALTER TRIGGER G_COURSE_AD_DEPENDANTS FOR G_COURSE
   ACTIVE AFTER DELETE POSITION 10 AS
 BEGIN
-  DELETE FROM G_COURSE_ENTRY_QUESTION WHERE COURSE_NUM = OLD.COURSE_NUM;
-  DELETE FROM G_COURSE_ENTRY_DRILL WHERE COURSE_NUM = OLD.COURSE_NUM;
-  DELETE FROM G_COURSE_ENTRY WHERE COURSE_NUM = OLD.COURSE_NUM;
-  DELETE FROM G_COURSE_CLASS WHERE COURSE_NUM = OLD.COURSE_NUM;
-  DELETE FROM G_COURSE_COUNTRY WHERE COURSE_NUM = OLD.COURSE_NUM;
-  DELETE FROM G_COURSE_TIMESLOT WHERE COURSE_NUM = OLD.COURSE_NUM;
   EXECUTE PROCEDURE PROC_DRILL_OPTIONS_RELEASE (OLD.DRILL_OPTIONS_NUM);
 END^
 

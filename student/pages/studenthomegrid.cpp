@@ -136,6 +136,23 @@ struct THomeGridSums
     int time = 0;
 };
 
+// The right and asked counts under a grid's "Score": shown alone, it counts
+// questions, which add up across rows; the detailed parts are of each
+// topic's kind (beats, notes) and show only beside the question score.
+struct THomeGridScore
+{
+    int right = 0;
+    int asked = 0;
+};
+
+THomeGridScore homeGridScore(const THomeGridScoreColumns &columns, int correct, int attempted,
+                             int complexCorrect, int complexTotal)
+{
+    if (columns.plainScore)
+        return {correct, attempted};
+    return {complexCorrect, complexTotal};
+}
+
 void homeGridSetTotal(TReportGrid &grid, int column, QTableWidgetItem *cell)
 {
     if (column != homeGridNoColumn)
@@ -280,10 +297,10 @@ void TStudentHomeGrid::showCourseResults(const TCourse *course, int attemptNum)
                         fractionItem(result.correct, result.attempted, blank));
         homeGridSetCell(table, i, columns.questionPercent,
                         percentItem(result.correct, result.attempted, blank));
-        homeGridSetCell(table, i, columns.score,
-                        fractionItem(result.complexCorrect, result.complexTotal, blank));
-        homeGridSetCell(table, i, columns.scorePercent,
-                        percentItem(result.complexCorrect, result.complexTotal, blank));
+        const THomeGridScore score = homeGridScore(columns, result.correct, result.attempted,
+                                                   result.complexCorrect, result.complexTotal);
+        homeGridSetCell(table, i, columns.score, fractionItem(score.right, score.asked, blank));
+        homeGridSetCell(table, i, columns.scorePercent, percentItem(score.right, score.asked, blank));
         sums.questions += entry.questions;
         sums.correct += result.correct;
         sums.attempted += result.attempted;
@@ -294,10 +311,10 @@ void TStudentHomeGrid::showCourseResults(const TCourse *course, int attemptNum)
     homeGridSetTotal(*this, columns.question, fractionItem(sums.correct, sums.attempted, false));
     homeGridSetTotal(*this, columns.questionPercent,
                      percentItem(sums.correct, sums.attempted, false));
-    homeGridSetTotal(*this, columns.score,
-                     fractionItem(sums.complexCorrect, sums.complexTotal, false));
-    homeGridSetTotal(*this, columns.scorePercent,
-                     percentItem(sums.complexCorrect, sums.complexTotal, false));
+    const THomeGridScore score = homeGridScore(columns, sums.correct, sums.attempted,
+                                               sums.complexCorrect, sums.complexTotal);
+    homeGridSetTotal(*this, columns.score, fractionItem(score.right, score.asked, false));
+    homeGridSetTotal(*this, columns.scorePercent, percentItem(score.right, score.asked, false));
     endFill(true);
 }
 
@@ -374,12 +391,9 @@ void TStudentHomeGrid::showTestResults(const TCourse *test, int attemptNum)
                         fractionItem(result.correctMarks, entry.totalMarks, false));
         homeGridSetCell(table, i, columns.questionPercent,
                         percentItem(result.correctMarks, entry.totalMarks, false));
-        // A score shown alone counts questions, as the end-of-test grid's:
-        // the detailed parts are of each topic's kind and do not add up.
-        homeGridSetCell(table, i, columns.score,
-                        columns.plainScore
-                            ? fractionItem(result.correct, result.attempted, false)
-                            : fractionItem(result.complexCorrect, result.complexTotal, false));
+        const THomeGridScore score = homeGridScore(columns, result.correct, result.attempted,
+                                                   result.complexCorrect, result.complexTotal);
+        homeGridSetCell(table, i, columns.score, fractionItem(score.right, score.asked, false));
         homeGridSetCell(table, i, columns.scoreMarks,
                         fractionItem(result.complexMarks, entry.totalMarks, false));
         homeGridSetCell(table, i, columns.scorePercent,
@@ -401,10 +415,9 @@ void TStudentHomeGrid::showTestResults(const TCourse *test, int attemptNum)
                      fractionItem(sums.correctMarks, sums.totalMarks, false));
     homeGridSetTotal(*this, columns.questionPercent,
                      percentItem(sums.correctMarks, sums.totalMarks, false));
-    homeGridSetTotal(*this, columns.score,
-                     columns.plainScore
-                         ? fractionItem(sums.correct, sums.attempted, false)
-                         : fractionItem(sums.complexCorrect, sums.complexTotal, false));
+    const THomeGridScore score = homeGridScore(columns, sums.correct, sums.attempted,
+                                               sums.complexCorrect, sums.complexTotal);
+    homeGridSetTotal(*this, columns.score, fractionItem(score.right, score.asked, false));
     homeGridSetTotal(*this, columns.scoreMarks,
                      fractionItem(sums.complexMarks, sums.totalMarks, false));
     homeGridSetTotal(*this, columns.scorePercent,
@@ -544,9 +557,11 @@ void TStudentHomeGrid::showPracticeRows(bool levels)
         const int correct = intAt(correctColumn);
         const int attempted = intAt(attemptedColumn);
         table->setItem(row, minutesColumn, numberItem(minutes, false));
-        homeGridSetCell(table, row, columns.score, fractionItem(complexCorrect, complexTotal, false));
+        const THomeGridScore score =
+            homeGridScore(columns, correct, attempted, complexCorrect, complexTotal);
+        homeGridSetCell(table, row, columns.score, fractionItem(score.right, score.asked, false));
         homeGridSetCell(table, row, columns.scorePercent,
-                        percentItem(complexCorrect, complexTotal, false));
+                        percentItem(score.right, score.asked, false));
         homeGridSetCell(table, row, columns.question,
                         columns.plainQuestion
                             ? homeGridTextItem(QString::number(attempted), homeGridCentred)
@@ -560,13 +575,16 @@ void TStudentHomeGrid::showPracticeRows(bool levels)
     }
 
     homeGridSetTotal(*this, minutesColumn, numberItem(sums.time, false));
-    homeGridSetTotal(*this, columns.question, fractionItem(sums.correct, sums.attempted, false));
+    homeGridSetTotal(*this, columns.question,
+                     columns.plainQuestion
+                         ? homeGridTextItem(QString::number(sums.attempted), homeGridCentred)
+                         : fractionItem(sums.correct, sums.attempted, false));
     homeGridSetTotal(*this, columns.questionPercent,
                      percentItem(sums.correct, sums.attempted, false));
-    homeGridSetTotal(*this, columns.score,
-                     fractionItem(sums.complexCorrect, sums.complexTotal, false));
-    homeGridSetTotal(*this, columns.scorePercent,
-                     percentItem(sums.complexCorrect, sums.complexTotal, false));
+    const THomeGridScore score = homeGridScore(columns, sums.correct, sums.attempted,
+                                               sums.complexCorrect, sums.complexTotal);
+    homeGridSetTotal(*this, columns.score, fractionItem(score.right, score.asked, false));
+    homeGridSetTotal(*this, columns.scorePercent, percentItem(score.right, score.asked, false));
     if (table->rowCount() > 0)
         table->setCurrentCell(currentRow, 0);
     setUpdating(false);

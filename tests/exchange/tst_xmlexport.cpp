@@ -282,8 +282,10 @@ void TestXmlExport::edgeCases_data()
                         "C_CHORDSCALE_RELATION 1000001", "C_CHORDSCALE_RELATION 1",
                         "G_DRILL_OPTIONS 1000001", "G_SYLLABUS 1000001"})
         << QStringList();
+    // As a school held it before the keys refused it.
     QTest::newRow("a test entry on a missing test")
-        << QStringList{"INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TEST_NUM) "
+        << QStringList{"ALTER TABLE G_COURSE_ENTRY DROP CONSTRAINT FK_G_COURSE_ENTRY_TEST",
+                       "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TEST_NUM) "
                        "VALUES (1000001, 4, 2, 1000099)"}
         << "course" << ExchangeFixture::courseNum << QString()
         << (dictionaryRows

@@ -547,6 +547,7 @@ void TestXmlImportCourse::drillEntriesTakeTheCurrentColumns()
                           "<KorvelCourse DBVersion=\"114\"><G_SYLLABUS SYLLABUS_NUM=\"15\">"
                           "<G_LEVEL LEVEL_DEF_NUM=\"20101\"/></G_SYLLABUS>"
                           "<G_COURSE COURSE_NUM=\"1000050\" COURSE_NAME=\"Drills\">"
+                          "<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"0\"/>"
                           "<G_COURSE_ENTRY_DRILL ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"20101\" "
                               + attributes + "/></G_COURSE></KorvelCourse>",
                           key),
@@ -601,6 +602,12 @@ void TestXmlImportCourse::libraryDrillQuestionsTravel()
         "(1000001, 1, 4, 'From the library')",
         "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) VALUES (1000001, 1, "
         "2)"};
+    for (const int question : qAsConst(questions)) {
+        if (question >= 1000000)
+            rows << QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, APP_NUM) VALUES "
+                                   "(%1, 1)")
+                        .arg(question);
+    }
     for (int i = 0; i < questions.size(); ++i)
         rows << QStringLiteral("INSERT INTO G_COURSE_ENTRY_QUESTION (COURSE_NUM, ENTRY_NUM, "
                                "QUESTION_SEQ_NUM, QUESTION_NUM) VALUES (1000001, 1, %1, %2)")

@@ -662,6 +662,27 @@ void TestResultReports::printedTotals_data()
     // The brass class's teacher obrien and its students ann, bjorn and cara.
     QTest::newRow("1 the brass class")
         << "type=1 class=" + num(ReportSeedSchool::brassClass) << "Users:" << "Users: 4";
+    // ann 20/13, 30/19 parts, 180 s; bjorn 9/5, 13/9, 75 s; cara 20/18,
+    // 20/17, 300 s: 36 of 49 is 73.5%, 45 of 63 parts 71.4%, 555 s.
+    QTest::newRow("7 the brass class")
+        << "type=7 class=" + num(ReportSeedSchool::brassClass) << "Total"
+        << "Total 49 36 73% 71% 9:15";
+    // With dev 10/3, 10/2, 90 s and eve 10/5, 16/12, 120 s over both their
+    // syllabi: 44 of 69 is 63.8%, 59 of 89 parts 66.3%, 765 s.
+    QTest::newRow("8 every student's syllabi") << "type=8" << "Total" << "Total 69 44 64% 66% 12:45";
+    // ann in December: practice 120 s and the three attempts of 90, 24 and
+    // 72 s; a test's marks and practice questions are not added, the time
+    // is.
+    // Of the brass class, ann made 3 attempts at the winter test and bjorn
+    // 1; cara none.
+    QTest::newRow("12 the brass class")
+        << "type=12 class=" + num(ReportSeedSchool::brassClass) << "Total" << "Total 2 4";
+    // dev, finn, gus and hana practised nothing in December.
+    QTest::newRow("20 no practice in December")
+        << "type=20 inactive=1 from=2026-12-01 to=2026-12-31" << "Students:" << "Students: 4";
+    QTest::newRow("24 ann in December")
+        << "type=24 user=" + ann + " from=2026-12-01 to=2026-12-31" << "Total"
+        << "Total time 5:06";
     // bjorn: topic 201 5 asked, 1 right, 5 parts 1 right, 45 s; topic 202
     // 4/4, 8/8, 30 s. 5 of 9 is 55.6%, 9 of 13 parts 69.2%, 75 s.
     QTest::newRow("9 one student's topics")

@@ -122,6 +122,15 @@ private:
 void TestCloudRights::initTestCase()
 {
     QVERIFY2(m_school.start(), qPrintable(m_school.errorText()));
+    // The levels, course and test that the results below name.
+    const QString written = m_school.writeAsProgram(
+        {QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES (1, 201)"),
+         QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES (2, 201)"),
+         QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "VALUES (7, 0, 1, 'Warm-up')"),
+         QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "VALUES (12, 1, 1, 'Unit test')")});
+    QVERIFY2(written.isEmpty(), qPrintable(written));
 }
 
 void TestCloudRights::cleanupTestCase()

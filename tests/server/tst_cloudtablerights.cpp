@@ -188,6 +188,8 @@ void TestCloudTableRights::initTestCase()
          QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
                         "VALUES (%1, 0, 1, 'Week 1 (new)')")
              .arg(newCourse),
+         QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "VALUES (12, 1, 1, 'Unit test')"),
          numbered(QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, "
                                  "COURSE_NUM, LAST_ATTEMPT_NUM) VALUES (%1, OTHER, %2, 1)"))
              .arg(bertsAttempt)

@@ -9,7 +9,8 @@ class LibrarySeed;
 // seed as the program writes them: a course result of a student (with the
 // student and the course user it needs), a day's practice statistic, a
 // course entry and a level. Each returns the database's error, empty on
-// success; the student is added once.
+// success; the student, the test whose entry asks the question and the
+// level are added once, before the rows that name them.
 class QuestionUsageRows
 {
 public:
@@ -22,9 +23,13 @@ public:
 
 private:
     QString addStudent();
+    QString addTest();
+    QString addLevelRow();
 
     LibrarySeed &m_seed;
     bool m_studentAdded = false;
+    bool m_testAdded = false;
+    bool m_levelAdded = false;
 };
 
 #endif // TESTS_SUPPORT_QUESTIONUSAGEROWS_H

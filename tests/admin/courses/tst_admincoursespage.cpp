@@ -1002,7 +1002,7 @@ void TestAdminCoursesPage::deleteOfSeveralRefusesReadOnlyFirst()
          {QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values "
                          "(%1, 1, 4)"),
           QStringLiteral("insert into G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM) values (%1, 1)"),
-          QStringLiteral("insert into G_COURSE_ENTRY_QUESTION values (%1, 1, 1, 1000101)")})
+          QStringLiteral("insert into G_COURSE_ENTRY_QUESTION values (%1, 1, 1, 1)")})
         QCOMPARE(exec(sql.arg(secondTest)), QString());
     const auto page = makePage(testsKey);
     auto *remove = child<QToolButton>(*page, "btnDeleteCourse");

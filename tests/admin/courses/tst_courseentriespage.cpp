@@ -178,6 +178,12 @@ void TestCourseEntriesPage::addLibraryQuestions(int count)
         question->questionName = QStringLiteral("Question %1").arg(num);
         question->APP_NUM = 1;
         TContentQuestionList::library()->append(question);
+        // The entries that ask it name a stored question.
+        QCOMPARE(exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, "
+                                     "QUESTION_NAME, APP_NUM) values (%1, '%2', 1)")
+                          .arg(num)
+                          .arg(question->questionName)),
+                 QString());
     }
 }
 
@@ -485,6 +491,8 @@ void TestCourseEntriesPage::libraryChangesRereadEntriesWithQuestions()
     addDrill(schoolCourseNum, 1, 5, 1);
     // Entries keep only the questions the library holds.
     TContentQuestionList::library()->append(new TContentQuestion(101));
+    QCOMPARE(exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM) values (101)")),
+             QString());
     const auto emptyLibrary = qScopeGuard([] { TContentQuestionList::library()->clear(); });
     QWidget parent;
     std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(

@@ -329,7 +329,9 @@ void TestLibraryQuestionCloud::questionWithResultsClosesWithoutAWrite()
         // A student's test result holds the teacher's question.
         const int student = m_school.sessionOf(QStringLiteral("student")).userNum;
         const QString written = m_school.writeAsProgram(
-            {QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) "
+            {QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                            "VALUES (1600902, 1, 1, 'Aural test')"),
+             QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) "
                             "VALUES (1600901, %1, 1600902)")
                  .arg(student),
              QStringLiteral("INSERT INTO G_COURSE_RESULT_QUESTION VALUES (1600901, 1, 1, 1, 1, %1)")

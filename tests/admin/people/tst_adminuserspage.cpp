@@ -626,7 +626,7 @@ void TestAdminUsersPage::clearingStopsAtTheFailingUser()
     logInAs(adminNum);
     for (int userNum : {annaNum, bertNum, carlNum})
         exec(QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values "
-                            "(1, %1, current_date)")
+                            "(20101, %1, current_date)")
                  .arg(userNum));
     refuseDeletes(QStringLiteral("G_STATS"), QStringLiteral("old.USER_NUM = %1").arg(bertNum),
                   QStringLiteral("These practice results are kept."));

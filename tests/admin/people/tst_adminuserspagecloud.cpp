@@ -232,9 +232,13 @@ void TestAdminUsersPageCloud::administratorClearsAStudentsResults()
         roleSession(m_school, QStringLiteral("adam"), RoleSchool::adminPassword, m_school.admin.userNum);
     QVERIFY(session);
     const QString written = m_school.writeAsProgram(
-        {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values (1, "
-                        "%1, current_date)")
+        {QStringLiteral("insert into G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) values "
+                        "(20101, %1, current_date)")
              .arg(bert),
+         QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "values (12, 1, 1, 'Unit test')"),
+         QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                        "values (7, 0, 1, 'Warm-up')"),
          QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) "
                         "values (7101, %1, 12)")
              .arg(bert),

@@ -517,6 +517,8 @@ void TestContentQuestionData::usageFlagsFollowTheApplication()
              "values (5, 1, 1000001)",
              "insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
              "values (5, 2, 1000002)",
+             "insert into G_COURSE (COURSE_NUM, COURSE_NAME) values (1, 'Warm-up')",
+             "insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values (1, 1, 4)",
              "insert into G_COURSE_ENTRY_QUESTION (COURSE_NUM, ENTRY_NUM, QUESTION_SEQ_NUM, "
              "QUESTION_NUM) values (1, 1, 1, 1000001)",
              "insert into G_COURSE_ENTRY_QUESTION (COURSE_NUM, ENTRY_NUM, QUESTION_SEQ_NUM, "

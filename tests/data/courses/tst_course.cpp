@@ -394,6 +394,9 @@ void TestCourse::results()
     QCOMPARE(m_seed->exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values "
                                          "(1000001, 'pat')")),
              QString());
+    QCOMPARE(m_seed->exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, "
+                                         "COURSE_NAME) values (1000007, 0, 1, 'Warm-up')")),
+             QString());
     QCOMPARE(m_seed->exec(QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, "
                                          "COURSE_NUM) values (1, 1000001, 1000007)")),
              QString());
@@ -431,7 +434,10 @@ void TestCourse::browserUnsupportedEntries()
                               .value(0);
     QVERIFY(!level.isEmpty());
     for (const QString &sql :
-         {QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values "
+         {QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                         "values (8, 0, 1, 'Browser course')"),
+          QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM) values (101)"),
+          QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values "
                          "(8, 1, 4)"),
           QStringLiteral("insert into G_COURSE_ENTRY_QUESTION values (8, 1, 1, 101)"),
           QStringLiteral("insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) values "

@@ -54,6 +54,16 @@ void TestCourseEntry::init()
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     m_result.clear();
+    // The course the entries belong to and the library questions they ask.
+    QCOMPARE(m_seed->exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, "
+                                         "COURSE_NAME) values (%1, 0, 1, 'Warm-up')")
+                              .arg(courseNum)),
+             QString());
+    for (const int question : {101, 102, 103, 104, 105, 999})
+        QCOMPARE(m_seed->exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM) "
+                                             "values (%1)")
+                                  .arg(question)),
+                 QString());
 }
 
 void TestCourseEntry::cleanup()

@@ -60,6 +60,15 @@ void TestCourseEntryList::init()
     QCOMPARE(level.size(), 1);
     m_levelDefNum = level.first().section(QLatin1Char('|'), 0, 0).toInt();
     m_levelSyllabusTopic = level.first().section(QLatin1Char('|'), 1);
+    // The reader keeps its footing on the rows a school held before the
+    // keys refused them: questions of an entry that is gone or of a
+    // question the library lacks.
+    addRows({"alter table G_COURSE_ENTRY_QUESTION drop constraint FK_G_COURSE_ENTRY_QUEST_ENTRY",
+             "alter table G_COURSE_ENTRY_QUESTION drop constraint FK_G_COURSE_ENTRY_QUEST_QUEST",
+             "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (7, 0, "
+             "1, 'Warm-up')",
+             "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (40, 1, "
+             "1, 'Unit test')"});
     // Written out of order: a lesson, a level drill, a library drill, a
     // level drill without its drill row and one whose level is gone.
     addRows({"insert into G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE, "

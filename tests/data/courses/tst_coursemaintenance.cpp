@@ -55,6 +55,9 @@ void TestCourseMaintenance::init()
     // display and a library drill of one question.
     addRows({QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values (%1, 'pat')")
                  .arg(m_userNum),
+             QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM) values (101)"),
+             QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM) values (102)"),
+             QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM) values (103)"),
              QStringLiteral("insert into G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) values (%1)")
                  .arg(optionsNum),
              QStringLiteral("insert into G_DRILL_CHORD_SYMBOL (DRILL_OPTIONS_NUM, SYMBOL_NUM, "
@@ -245,7 +248,8 @@ void TestCourseMaintenance::deleteEntriesFromTheLast()
 
 void TestCourseMaintenance::clearResults()
 {
-    addRows({QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
+    addRows({"insert into G_COURSE (COURSE_NUM, COURSE_NAME) values (1000002, 'Other')",
+             QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM) "
                             "values (1, %1, %2)")
                  .arg(m_userNum)
                  .arg(courseNum),
@@ -270,6 +274,7 @@ void TestCourseMaintenance::defaultClassAssignedOnce()
 {
     const QString links = QStringLiteral("select CLASS_NUM from G_COURSE_CLASS where COURSE_NUM = "
                                          "1000003");
+    addRows({"insert into G_COURSE (COURSE_NUM, COURSE_NAME) values (1000003, 'New course')"});
     QVERIFY(TCourse::assignDefaultClass(m_result, 1000003, database()));
     QVERIFY(TCourse::assignDefaultClass(m_result, 1000003, database()));
     QCOMPARE(queryColumn(database(), links), QStringList{"1"});

@@ -66,6 +66,10 @@ void TestCourseUser::init()
     for (const char *sql :
          {"insert into G_USER (USER_NUM, LOGIN_NAME) values (1000001, 'pupil')",
           "insert into G_USER (USER_NUM, LOGIN_NAME) values (1000002, 'other')",
+          "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (7, 0, 1, "
+          "'Warm-up')",
+          "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (9, 1, 1, "
+          "'Unit test')",
           "insert into G_COURSE_USER values (11, 1000001, 7, null, null, 2, 3, 1)",
           "insert into G_COURSE_USER values (12, 1000001, null, null, 9, 1, 1, 1)",
           "insert into G_COURSE_USER values (13, 1000001, 7, 4, 9, 3, 2, 2)",

@@ -88,6 +88,9 @@ void TestEntryAttemptResult::init()
     QCOMPARE(m_seed->exec(QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME) values "
                                          "(1000001, 'pupil')")),
              QString());
+    QCOMPARE(m_seed->exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, "
+                                         "COURSE_NAME) values (7, 0, 1, 'Warm-up')")),
+             QString());
     QCOMPARE(m_seed->exec(QStringLiteral("insert into G_COURSE_USER (COURSE_USER_NUM, USER_NUM, "
                                          "COURSE_NUM) values (%1, 1000001, 7)")
                               .arg(courseUserNum)),

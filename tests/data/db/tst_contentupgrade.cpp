@@ -354,15 +354,38 @@ void TestContentUpgrade::upgradeTwiceReaches(SeedDatabase &installed, int before
     }
 }
 
-// A school installed before the delete rules, holding what deletes left
-// behind then: the upgrade removes exactly those rows (or empties the
-// reference where the row stays), logs each kind with its count, and
-// brings the delete rules; every other table keeps its rows.
+// A school installed before the delete rules and the foreign keys, holding
+// what deletes left behind then: the upgrade removes exactly those rows (or
+// empties the reference where the row stays), logs each kind with its
+// count, and brings the delete rules and the keys; every other table keeps
+// its rows.
 void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
 {
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
-    // The installed version has neither the rules nor the check.
+    const QString foreignKeys = QStringLiteral(
+        "SELECT TRIM(c.RDB$CONSTRAINT_NAME), TRIM(c.RDB$RELATION_NAME), TRIM(r.RDB$CONST_NAME_UQ), "
+        "TRIM(r.RDB$UPDATE_RULE), TRIM(r.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS c "
+        "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
+    const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
+    // The installed version has neither the rules nor the check nor the
+    // keys of the references they keep: those to courses, entries, levels
+    // and syllabi (but a syllabus's countries', which it always had) and
+    // the entries' library questions.
+    const QStringList laterKeys = queryRows(installed.database(), QStringLiteral(
+        "SELECT TRIM(c.RDB$RELATION_NAME), TRIM(c.RDB$CONSTRAINT_NAME) "
+        "FROM RDB$RELATION_CONSTRAINTS c "
+        "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
+        "WHERE (r.RDB$CONST_NAME_UQ IN ('PK_G_COURSE', 'PK_G_COURSE_ENTRY', 'PK_G_LEVEL', "
+        "'PK_G_SYLLABUS') AND c.RDB$RELATION_NAME <> 'G_SYLLABUS_COUNTRY') "
+        "OR c.RDB$CONSTRAINT_NAME = 'FK_G_COURSE_ENTRY_QUEST_QUEST'"));
+    QCOMPARE(laterKeys.size(), 16);
+    for (const QString &key : laterKeys) {
+        const QStringList names = key.split(QLatin1Char('|'));
+        QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
+                                    .arg(names.at(0), names.at(1))),
+                 QString());
+    }
     for (const char *sql :
          {"DROP TRIGGER G_COURSE_BD_REFERENCES", "DROP TRIGGER G_COURSE_AD_DEPENDANTS",
           "DROP TRIGGER G_LEVEL_BD_DEPENDANTS", "DROP TRIGGER G_SYLLABUS_BD_DEPENDANTS",
@@ -448,6 +471,7 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
                                       "IN ('G_COURSE_BD_REFERENCES', 'G_LEVEL_BD_DEPENDANTS', "
                                       "'G_SYLLABUS_BD_DEPENDANTS')")),
              QStringList{"3"});
+    QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
 }
 
 QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)

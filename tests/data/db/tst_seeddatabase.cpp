@@ -46,6 +46,9 @@ private slots:
     void commonTimesMatchTheirSignatures();
     void tempoRanges();
     void instrumentKnowledgeNamesAnswersFromZero();
+    void referencesToNothingAreRefused_data();
+    void referencesToNothingAreRefused();
+    void entriesMoveAndGoWithTheirCourse();
     void usersAndClassesSaveThroughTheirRecords();
     void userRecordLeavesThePasswordAlone();
     void dateRangesSaveAndReadThroughTheirRecords();
@@ -553,6 +556,95 @@ void TestSeedDatabase::instrumentKnowledgeNamesAnswersFromZero()
                                    "A.ANSWER_NUM = K.ANSWER_NUM + 1 WHERE K.INSTRUMENT_NUM = 27 "
                                    "AND K.QUESTION_NUM >= 8 ORDER BY K.QUESTION_NUM")),
              (QStringList{"4", "In fifths (G D A E)"}));
+}
+
+void TestSeedDatabase::referencesToNothingAreRefused_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("key");
+    // 1000992 is a student the test adds, 900201 a built-in lessons course
+    // with four entries; nothing is numbered 1000990.
+    QTest::newRow("entry of a missing course")
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM) VALUES (1000990, 1)"
+        << "FK_G_COURSE_ENTRY_COURSE";
+    QTest::newRow("entry running a missing test")
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TEST_NUM) VALUES "
+           "(900201, 99, 2, 1000990)"
+        << "FK_G_COURSE_ENTRY_TEST";
+    QTest::newRow("drill part of a missing entry")
+        << "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM) VALUES (900201, 99)"
+        << "FK_G_COURSE_ENTRY_DRILL_ENTRY";
+    QTest::newRow("entry asking a missing question")
+        << "INSERT INTO G_COURSE_ENTRY_QUESTION VALUES (900201, 1, 99, 1000990)"
+        << "FK_G_COURSE_ENTRY_QUEST_QUEST";
+    QTest::newRow("class link of a missing course")
+        << "INSERT INTO G_COURSE_CLASS (COURSE_NUM, CLASS_NUM) VALUES (1000990, 1)"
+        << "FK_G_COURSE_CLASS_COURSE";
+    QTest::newRow("attempt at a missing test")
+        << "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM) VALUES (1000990, "
+           "1000992, 1000990)"
+        << "FK_G_COURSE_USER_TEST";
+    QTest::newRow("level of a missing syllabus")
+        << "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM) VALUES (1000990, "
+           "1000990, 201)"
+        << "FK_G_LEVEL_SYLLABUS";
+    QTest::newRow("practice on a missing level")
+        << "INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE) VALUES (1000990, 1000992, "
+           "CURRENT_DATE)"
+        << "FK_G_STATS_LEVEL";
+    QTest::newRow("progress in a missing syllabus")
+        << "INSERT INTO G_PROGRESS (USER_NUM, TOPIC_NUM, SYLLABUS_NUM) VALUES (1000992, 201, "
+           "1000990)"
+        << "FK_G_PROGRESS_SYLLABUS";
+}
+
+// A row that names a course, test, entry, level, syllabus or library
+// question that does not exist is refused by the key that guards it.
+void TestSeedDatabase::referencesToNothingAreRefused()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, key);
+    QCOMPARE(m_seed->exec(QStringLiteral("UPDATE OR INSERT INTO G_USER (USER_NUM, LOGIN_NAME) "
+                                         "VALUES (1000992, 'PAT') MATCHING (USER_NUM)")),
+             QString());
+    const QString error = m_seed->exec(row);
+    QVERIFY2(error.contains(key), qPrintable(error));
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM CHECK_REFERENCES")), QStringList{"0"});
+}
+
+// An entry's drill part and questions move with its number and go with
+// their course, through the keys alone.
+void TestSeedDatabase::entriesMoveAndGoWithTheirCourse()
+{
+    for (const char *row :
+         {"INSERT INTO G_COURSE (COURSE_NUM, COURSE_NAME) VALUES (1000991, 'Moved')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000991, 1, 3)",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000991, 2, 4)",
+          "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) VALUES (1000991, "
+          "2, 7)",
+          "INSERT INTO G_COURSE_ENTRY_QUESTION VALUES (1000991, 2, 1, 1)",
+          "EXECUTE PROCEDURE COURSE_ENTRY_MOVEUP (1000991, 2)"})
+        QCOMPARE(m_seed->exec(QLatin1String(row)), QString());
+    const QString parts = QStringLiteral(
+        "SELECT e.ENTRY_NUM || ':' || e.ENTRY_TYPE || ':' || COALESCE(CAST(d.QUESTIONS AS "
+        "VARCHAR(10)), '') || ':' || COALESCE(CAST(q.QUESTION_NUM AS VARCHAR(10)), '') FROM "
+        "G_COURSE_ENTRY e LEFT JOIN G_COURSE_ENTRY_DRILL d ON "
+        "d.COURSE_NUM = e.COURSE_NUM AND d.ENTRY_NUM = e.ENTRY_NUM LEFT JOIN "
+        "G_COURSE_ENTRY_QUESTION q ON q.COURSE_NUM = e.COURSE_NUM AND q.ENTRY_NUM = e.ENTRY_NUM "
+        "WHERE e.COURSE_NUM = 1000991 ORDER BY 1");
+    QCOMPARE(column(parts), (QStringList{"1:4:7:1", "2:3::"}));
+    QCOMPARE(m_seed->exec(QStringLiteral("EXECUTE PROCEDURE COURSE_ENTRY_DELETE (1000991, 1)")),
+             QString());
+    QCOMPARE(column(parts), QStringList{"1:3::"});
+    QCOMPARE(m_seed->exec(QStringLiteral("DELETE FROM G_COURSE WHERE COURSE_NUM = 1000991")),
+             QString());
+    QCOMPARE(column(QStringLiteral(
+                 "SELECT (SELECT COUNT(*) FROM G_COURSE_ENTRY WHERE COURSE_NUM = 1000991) + "
+                 "(SELECT COUNT(*) FROM G_COURSE_ENTRY_DRILL WHERE COURSE_NUM = 1000991) + "
+                 "(SELECT COUNT(*) FROM G_COURSE_ENTRY_QUESTION WHERE COURSE_NUM = 1000991) "
+                 "FROM RDB$DATABASE")),
+             QStringList{"0"});
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM CHECK_REFERENCES")), QStringList{"0"});
 }
 
 void TestSeedDatabase::usersAndClassesSaveThroughTheirRecords()

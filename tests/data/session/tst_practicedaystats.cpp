@@ -34,7 +34,8 @@ private:
 namespace {
 
 constexpr int pupilNum = 1000001;
-constexpr int levelNum = 42;
+// A level of the Standard Syllabus.
+constexpr int levelNum = 20101;
 
 TDrillScore practiceScore(int attempted, int correct, int expected, int right, int wrong)
 {
@@ -108,7 +109,7 @@ void TestPracticeDayStats::writtenRowReadsBack()
     QCOMPARE(queryRows(m_seed->database(),
                        QStringLiteral("select LEVEL_DEF_NUM, USER_NUM, STATS_DATE, QUESTION_NUM "
                                       "from G_STATS_QUESTION order by QUESTION_NUM")),
-             (QStringList{"42|1000001|2026-03-14|301", "42|1000001|2026-03-14|302"}));
+             (QStringList{"20101|1000001|2026-03-14|301", "20101|1000001|2026-03-14|302"}));
 
     // Another day of the same level is another row, not there yet.
     TPracticeDayStats nextDay(levelNum, pupilNum, m_day.addDays(1));
@@ -182,7 +183,7 @@ void TestPracticeDayStats::failuresAreReturned()
     QVERIFY(!addPractice(result, m_seed->database(), stranger, practiceScore(1, 1, 1, 1, 0), 10,
                          {}));
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
-    QVERIFY2(result.message().endsWith(QStringLiteral("V_STATS key=42,1000002,2026-03-14")),
+    QVERIFY2(result.message().endsWith(QStringLiteral("V_STATS key=20101,1000002,2026-03-14")),
              qPrintable(result.message()));
     QCOMPARE(queryColumn(m_seed->database(), QStringLiteral("select count(*) from G_STATS")),
              QStringList{"0"});

@@ -682,6 +682,13 @@ void TestUser::progressAndFirstResultTime()
     TUser user;
     user.USER_NUM = storeUser(result, seed.database(), QStringLiteral("GIL"));
     QVERIFY(user.USER_NUM > 0);
+    // The levels and the second syllabus that the progress names.
+    QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM) VALUES (20)")).isEmpty());
+    for (const int level : {77, 78, 90})
+        QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES "
+                                         "(%1, 201)")
+                              .arg(level))
+                    .isEmpty());
     QVERIFY(user.setProgress(result, query, 15, 3, 77));
     QVERIFY2(user.setProgress(result, query, 15, 3, 78), qPrintable(result.fullText()));
     QVERIFY(user.setProgress(result, query, 20, 4, 90));
@@ -732,9 +739,12 @@ void TestUser::clearingPracticeResultsOfOneUser()
     TTaskResult result;
     const int first = storeUser(result, seed.database(), QStringLiteral("HAL"));
     const int second = storeUser(result, seed.database(), QStringLiteral("IDA"));
+    QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, "
+                                     "COURSE_NAME) VALUES (4, 1, 1, 'Unit test')"))
+                .isEmpty());
     for (int user : {first, second}) {
         QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_STATS (LEVEL_DEF_NUM, USER_NUM, "
-                                         "STATS_DATE) VALUES (5, %1, '2024-05-01')")
+                                         "STATS_DATE) VALUES (20101, %1, '2024-05-01')")
                               .arg(user))
                     .isEmpty());
         QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, "

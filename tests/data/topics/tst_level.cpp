@@ -68,6 +68,16 @@ void TestLevel::init()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    // The school's two syllabi and the library question a level asks.
+    for (const QString &sql :
+         {QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) values (%1, "
+                         "'Brass')")
+              .arg(schoolSyllabus),
+          QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) values (%1, "
+                         "'Strings')")
+              .arg(schoolSyllabus + 1),
+          QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM) values (77)")})
+        QCOMPARE(m_seed->exec(sql), QString());
 }
 
 void TestLevel::cleanup()

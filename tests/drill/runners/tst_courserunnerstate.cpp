@@ -299,6 +299,10 @@ void TestCourseRunnerState::courseUserOwnerColumns()
     QFETCH(bool, recordsActivity);
 
     auto state = makeState(courseType, {{LevelDrillEntry, 2, 0}});
+    if (parentCourseNum > 0)
+        exec(QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                            "values (%1, 0, 1, 'Warm-up')")
+                 .arg(parentCourseNum));
     state->parentCourseNum = parentCourseNum;
     state->parentEntryNum = parentCourseNum > 0 ? 3 : 0;
     state->attemptNum = 1;

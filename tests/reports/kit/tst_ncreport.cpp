@@ -37,6 +37,7 @@ private slots:
     void cancelStopsTheRun();
     void expressionsSeeParametersAndRows();
     void footersTotalEveryColumn();
+    void reportFooterTotalsEveryRow();
     void pdfPagesMatchThePreview();
     void pdfInUnwritableFolderFails();
     void printerPrintsThePageRange();
@@ -169,11 +170,11 @@ void TestNCReport::badDefinitionsAreRefused_data()
                           "datasource=\"d\" height=\"5\"/></report>")
                .arg(source)
         << outside;
-    // Only a group's footer closes rows to total: a total elsewhere once
-    // read past the footer's table of totals.
+    // Only a group's footer and the report's close rows to total: a total
+    // elsewhere once read past the footer's table of totals.
     const QString total = QStringLiteral("<field x=\"0\" y=\"0\" width=\"10\" height=\"5\" "
                                          "column=\"A\" aggregate=\"sum\"/>");
-    const QString outsideFooter = QStringLiteral("outside a group footer");
+    const QString outsideFooter = QStringLiteral("outside a group or report footer");
     QTest::newRow("total in a group header")
         << QStringLiteral("<report>%1<groups><group id=\"g\" column=\"A\"><header height=\"5\">"
                           "%2</header></group></groups><detail datasource=\"d\" height=\"5\"/>"
@@ -406,6 +407,43 @@ void TestNCReport::footersTotalEveryColumn()
     QVERIFY(!texts.contains(QStringLiteral("Nothing")));
 
     PreviewRun empty(QString(xml).replace(QStringLiteral("@ROWS@"), QStringLiteral("G\tNAME\tS\tM\n")));
+    empty.report.runReport();
+    QVERIFY2(!empty.report.hasError(), qPrintable(empty.report.lastErrorMsg()));
+    QCOMPARE(textsOf(empty.output, 0), QStringList{QStringLiteral("Nothing")});
+}
+
+// The report's footer follows the last group's, once, and totals every row
+// of every group; a report without rows shows its no-rows band alone.
+void TestNCReport::reportFooterTotalsEveryRow()
+{
+    const QString xml = QStringLiteral(R"xml(<report>
+  <datasources><datasource id="d" type="text">@ROWS@</datasource></datasources>
+  <groups>
+    <group id="g" column="G">
+      <footer height="6">
+        <field x="0" y="0" width="80" height="6" expression="'group ' + T.S"/>
+      </footer>
+    </group>
+  </groups>
+  <noRows height="6"><label x="0" y="0" width="80" height="6">Nothing</label></noRows>
+  <detail datasource="d" height="6"><field x="0" y="0" width="40" height="6" column="NAME"/></detail>
+  <reportFooter height="6">
+    <field x="0" y="0" width="80" height="6" expression="'all ' + T.S"/>
+    <field x="90" y="0" width="30" height="6" column="NAME" aggregate="count" type="number" format="0"/>
+  </reportFooter>
+</report>)xml");
+    PreviewRun run(QString(xml).replace(QStringLiteral("@ROWS@"),
+                                        QStringLiteral("G\tNAME\tS\nx\tAnn\t61\nx\tBob\t30\n"
+                                                       "y\tCy\t5\n")));
+    run.report.runReport();
+    QVERIFY2(!run.report.hasError(), qPrintable(run.report.lastErrorMsg()));
+    const QStringList texts = textsOf(run.output, 0);
+    QCOMPARE(texts.mid(texts.size() - 2), (QStringList{"all 96", "3"}));
+    QCOMPARE(texts.count(QStringLiteral("all 96")), 1);
+    QVERIFY2(texts.contains(QStringLiteral("group 91")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("group 5")), qPrintable(texts.join('|')));
+
+    PreviewRun empty(QString(xml).replace(QStringLiteral("@ROWS@"), QStringLiteral("G\tNAME\tS\n")));
     empty.report.runReport();
     QVERIFY2(!empty.report.hasError(), qPrintable(empty.report.lastErrorMsg()));
     QCOMPARE(textsOf(empty.output, 0), QStringList{QStringLiteral("Nothing")});

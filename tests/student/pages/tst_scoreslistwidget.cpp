@@ -224,6 +224,16 @@ std::unique_ptr<SeededSession> TestScoresListWidget::seedWithStatistics()
         {unlistedLevel, studentNum, "2026-03-10", 8, 8, 8, 0},
         {intervalsLevel, otherUserNum, "2026-03-10", 100, 0, 0, 100},
     };
+    // The levels the rows name, of no syllabus.
+    for (int level : {intervalsLevel, chordsLevel, unlistedLevel, untouchedLevel}) {
+        const QString error = seed->main().exec(
+            QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) values (%1, 201)")
+                .arg(level));
+        if (!error.isEmpty()) {
+            qWarning("%s", qPrintable(error));
+            return nullptr;
+        }
+    }
     for (int userNum : {studentNum, otherUserNum}) {
         const QString error = seed->main().exec(
             QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) values (%1, "

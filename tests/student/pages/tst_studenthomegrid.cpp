@@ -310,10 +310,12 @@ void TestStudentHomeGrid::courseResults_data()
         << lesson + QStringList{"-", "-", "-", "-"}
         << missing + QStringList{"0 / 0", "0.00", "0 / 0", "0.00"}
         << totals + QStringList{"6 / 8", "75.00", "14 / 20", "70.00"};
-    QTest::newRow("detailed score only")
-        << 2 << first + QStringList{"Score", "%"} << drill + QStringList{"14 / 20", "70.00"}
+    // Shown alone, the score and its percentage count questions, which add
+    // up across topics.
+    QTest::newRow("score only")
+        << 2 << first + QStringList{"Score", "%"} << drill + QStringList{"6 / 8", "75.00"}
         << lesson + QStringList{"-", "-"} << missing + QStringList{"0 / 0", "0.00"}
-        << totals + QStringList{"14 / 20", "70.00"};
+        << totals + QStringList{"6 / 8", "75.00"};
     QTest::newRow("no score") << 3 << first << drill << lesson << missing << totals;
     QTest::newRow("unknown display") << 7 << first << drill << lesson << missing << totals;
 }
@@ -505,10 +507,12 @@ void TestStudentHomeGrid::practiceTopics_data()
         << 1 << QStringList{"Topic", "Minutes", "Questions\nScore", "%", "Detailed\nScore", "%"}
         << first + QStringList{"3 / 4", "75.00", "1 / 3", "33.33"}
         << totals + QStringList{"5 / 8", "62.50", "3 / 9", "33.33"};
-    QTest::newRow("detailed score, attempted count")
+    // The attempted count totals as a count; the score shown alone counts
+    // questions, not each topic's detailed parts.
+    QTest::newRow("attempted count, score")
         << 2 << QStringList{"Topic", "Minutes", "Questions", "Score", "%"}
-        << first + QStringList{"4", "1 / 3", "33.33"}
-        << totals + QStringList{"5 / 8", "3 / 9", "33.33"};
+        << first + QStringList{"4", "3 / 4", "75.00"}
+        << totals + QStringList{"8", "5 / 8", "62.50"};
     QTest::newRow("no score") << 3 << QStringList{"Topic", "Minutes"} << first << totals;
 }
 
@@ -573,9 +577,9 @@ void TestStudentHomeGrid::practiceLevels_data()
     QTest::newRow("question score")
         << 0 << QStringList{"Syllabus", "Level", "Minutes", "Questions\nScore", "%"}
         << QStringList{"Total", "", "2:10", "4 / 6", "66.67"};
-    QTest::newRow("detailed score, attempted count")
+    QTest::newRow("attempted count, score")
         << 2 << QStringList{"Syllabus", "Level", "Minutes", "Questions", "Score", "%"}
-        << QStringList{"Total", "", "2:10", "4 / 6", "2 / 4", "50.00"};
+        << QStringList{"Total", "", "2:10", "6", "4 / 6", "66.67"};
     QTest::newRow("no score") << 3 << QStringList{"Syllabus", "Level", "Minutes"}
                               << QStringList{"Total", "", "2:10"};
 }
