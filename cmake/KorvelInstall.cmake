@@ -5,7 +5,7 @@
 # translations) in KORVEL_INSTALL_DATA_DIR; the program's menu entry and
 # the demo school's, the icons drawn from resources/desktop/velmora.svg, the
 # AppStream metadata and the manual pages where the desktop and man look
-# for them. scripts/package.sh makes the Debian package of it.
+# for them, and the service's systemd user unit, off until enabled. scripts/package.sh makes the Debian package of it.
 
 set(desktop_source "${PROJECT_SOURCE_DIR}/resources/desktop")
 set(desktop_build "${CMAKE_BINARY_DIR}/desktop")
@@ -58,6 +58,10 @@ install(FILES "${desktop_build}/${KORVEL_DESKTOP_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${desktop_build}/velmora.1" "${desktop_build}/velmora-cloud.1"
   DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# The service as a user's systemd service, which no one has enabled.
+configure_file("${desktop_source}/velmora-cloud.service.in" "${desktop_build}/velmora-cloud.service"
+  @ONLY)
+install(FILES "${desktop_build}/velmora-cloud.service" DESTINATION "lib/systemd/user")
 
 # The icon at the theme's usual sizes, and the drawing itself.
 set(KORVEL_ICON_SIZES 16 22 24 32 48 64 128 256)
