@@ -89,16 +89,32 @@ QList<int> numbersOf(const TTopicList &topics)
     return numbers;
 }
 
-// Drops the table after the views, procedures and triggers that read it,
-// directly or through one another, which would keep it: each one once none
-// of the others depends on it any more.
+// Drops the table after the foreign keys that name it and the views,
+// procedures and triggers that read it, directly or through one another,
+// which would keep it: each one once none of the others depends on it any
+// more. (The keys' own triggers go with the keys.)
 QString dropTableWithProcedures(const SeedDatabase &seed, const QString &table)
 {
+    const QStringList keys = queryColumn(
+        seed.database(),
+        QStringLiteral("SELECT 'alter table ' || TRIM(k.RDB$RELATION_NAME) || ' drop constraint ' "
+                       "|| TRIM(k.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS k JOIN "
+                       "RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = k.RDB$CONSTRAINT_NAME "
+                       "JOIN RDB$RELATION_CONSTRAINTS u ON u.RDB$CONSTRAINT_NAME = "
+                       "r.RDB$CONST_NAME_UQ WHERE u.RDB$RELATION_NAME = '%1'")
+            .arg(table));
+    for (const QString &dropKey : keys) {
+        const QString error = seed.exec(dropKey);
+        if (!error.isEmpty())
+            return error;
+    }
     const auto dependentsOf = [&seed](const QString &name, int kind) {
         return queryColumn(seed.database(),
-                           QStringLiteral("SELECT DISTINCT TRIM(RDB$DEPENDENT_NAME) FROM "
-                                          "RDB$DEPENDENCIES WHERE RDB$DEPENDED_ON_NAME = '%1' AND "
-                                          "RDB$DEPENDENT_TYPE = %2")
+                           QStringLiteral("SELECT DISTINCT TRIM(d.RDB$DEPENDENT_NAME) FROM "
+                                          "RDB$DEPENDENCIES d WHERE d.RDB$DEPENDED_ON_NAME = '%1' "
+                                          "AND d.RDB$DEPENDENT_TYPE = %2 AND NOT EXISTS (SELECT 1 "
+                                          "FROM RDB$TRIGGERS t WHERE t.RDB$TRIGGER_NAME = "
+                                          "d.RDB$DEPENDENT_NAME AND t.RDB$SYSTEM_FLAG <> 0)")
                                .arg(name)
                                .arg(kind));
     };
