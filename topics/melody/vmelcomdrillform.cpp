@@ -169,8 +169,8 @@ void TVMelComDrillForm::showHighlightQuestion()
 {
     instructionsLabel()->setText(
         m_level->displayNumberAlterations
-            ? tr("Select the %1 pitches that are altered in the second melody.")
-                  .arg(m_level->alterationsForDifferent())
+            ? tr("Select the %n pitches that are altered in the second melody.", nullptr,
+                 m_level->alterationsForDifferent())
             : tr("Select the pitches that are altered in the second melody."));
     TNotationPart *part = m_notation->addPart(-1);
     part->assign(m_drill->firstPart, true, false, true);
@@ -183,8 +183,8 @@ void TVMelComDrillForm::showNotateQuestion()
 {
     instructionsLabel()->setText(
         m_level->displayNumberAlterations
-            ? tr("Correct the %1 pitches that are altered in the second melody.")
-                  .arg(m_level->alterationsForDifferent())
+            ? tr("Correct the %n pitches that are altered in the second melody.", nullptr,
+                 m_level->alterationsForDifferent())
             : tr("Correct the pitches that are altered in the second melody."));
     TNotationPart *original = m_notation->addPart(-1);
     original->assign(m_drill->firstPart, true, false, true);

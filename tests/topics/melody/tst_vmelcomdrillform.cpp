@@ -1,5 +1,6 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/drillbuttonbox.h"
@@ -31,9 +32,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -414,10 +417,14 @@ void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays_data()
     QTest::newRow("notate, number not shown")
         << int(TVMelComLevel::Notate) << 2 << false
         << "Correct the pitches that are altered in the second melody.";
-    // A stored 0 alters one pitch, and the instructions say so.
+    // A stored 0 alters one pitch, and the instructions say so in the
+    // singular, as the program's English translation gives it.
     QTest::newRow("highlight, no alterations stored")
         << int(TVMelComLevel::Highlight) << 0 << true
-        << "Select the 1 pitches that are altered in the second melody.";
+        << "Select the 1 pitch that is altered in the second melody.";
+    QTest::newRow("notate, one alteration")
+        << int(TVMelComLevel::Notate) << 1 << true
+        << "Correct the 1 pitch that is altered in the second melody.";
 }
 
 void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays()
@@ -426,6 +433,11 @@ void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays()
     QFETCH(int, alterations);
     QFETCH(bool, display);
     QFETCH(QString, text);
+    QTranslator english;
+    const QString file = resourcesFolder() + QStringLiteral("/i18n/ks_en_US.qm");
+    QVERIFY2(english.load(file), qPrintable(file));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     MelComFormFixture fixture(questionType, alterations);
     fixture.level.displayNumberAlterations = display;
     TVMelComDrillForm *form = fixture.start();
