@@ -15,10 +15,13 @@
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzprogression.h"
 #include "theory/generators/harmony/hargenerator.h"
+#include "theory/musicconstants.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
 
 // The answer grids of the chord-progression drills on progressions of the
 // harmony generator over the seed's data: what each item mode shows, the
@@ -39,6 +42,7 @@ private slots:
     void clicksOnNotes();
     void askedAltoInGreenPicture();
     void jazzQuestion();
+    void jazzChordOfTwoBars();
     void setupQuestionBenchmark();
 
 private:
@@ -426,6 +430,43 @@ void TestChordAnswerGrid::jazzQuestion()
     QList<int> values;
     grid.answers(values);
     QCOMPARE(values, QList<int>({0, 0, 0}));
+}
+
+// A chord of eight beats is drawn as two tied semibreves, each in its own
+// bar of 4/4 (no breve), and keeps one frame, as in the result.
+void TestChordAnswerGrid::jazzChordOfTwoBars()
+{
+    TJazzProgression progression;
+    for (const auto &[degree, duration] : {std::pair{2, 2}, {5, 2}, {1, int(Music::Breve)}}) {
+        auto *chord = new TJazzChord;
+        chord->root = TScaDeg(degree, 0);
+        chord->chord = TChordCatalogue::instance()->chords.findChord(degree == 2 ? 14 : 1);
+        chord->DURATION = duration;
+        progression.chords.append(chord);
+    }
+    QList<TMidiPlayNote> rhythm;
+    progression.rhythmNotes(rhythm, 60);
+    TJazzChordGrid grid;
+    grid.resize(800, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setupProgression(progression, false, TTimeSigClass::ts44, rhythm);
+    QCOMPARE(grid.answerFrames().size(), 3);
+    QCOMPARE(grid.barCount(), 3);
+    for (int b = 0; b < grid.barCount(); ++b) {
+        const TNotationVoice *voice = grid.part(0)->measureAt(b)->voiceAt(0);
+        for (int e = 0; e < voice->eventCount(); ++e)
+            QVERIFY2(voice->event(e)->duration != Music::Breve, qPrintable(QString::number(b)));
+    }
+    QCOMPARE(grid.part(0)->measureAt(2)->voiceAt(0)->event(0)->duration, int(Music::WholeNote));
+    QVERIFY(grid.part(0)->measureAt(2)->voiceAt(0)->event(0)->hasIncomingTies);
+
+    TJazzProgression answer;
+    answer.copyFrom(progression, true, false);
+    grid.showResult(progression, answer, false, TTimeSigClass::ts44, rhythm);
+    QCOMPARE(grid.cellGrid().cells.size(), 2);
+    for (const QList<QWidget *> &row : grid.cellGrid().cells)
+        QCOMPARE(row.size(), 3);
 }
 
 void TestChordAnswerGrid::setupQuestionBenchmark()
