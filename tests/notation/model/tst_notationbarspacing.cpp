@@ -126,6 +126,9 @@ void TestNotationBarSpacing::gapsFollowDurations_data()
     QTest::newRow("quarter apart, eighths shortest: 12") << "O5 L4 C L8 DE L2 F" << 6 << 12;
     QTest::newRow("after a tie: 18") << "O5 L8 C_ C L4 D L2 E" << 6 << 18;
     QTest::newRow("beaming edited by hand: 18") << "O5 L4 C L8 DE L2 F" << 18 << 18;
+    // A rest keeps off a stem on the right of the note before it.
+    QTest::newRow("rest after a stem up: 12") << "O5 L4 GRCD" << 6 << 12;
+    QTest::newRow("rest after a stem down: 6") << "O6 L4 ERCD" << 6 << 6;
 }
 
 void TestNotationBarSpacing::gapsFollowDurations()
