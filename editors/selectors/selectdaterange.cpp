@@ -58,22 +58,21 @@ bool TSelectDateRange::isAll() const
 
 QDate TSelectDateRange::startDate() const
 {
-    if (!presetFollowsTheDay())
-        return ui->dateStart->date();
-    QDate start;
-    QDate finish;
-    presetDates(start, finish);
-    return start;
+    return currentDate(true);
 }
 
 QDate TSelectDateRange::finishDate() const
 {
-    if (!presetFollowsTheDay())
-        return ui->dateFinish->date();
-    QDate start;
-    QDate finish;
-    presetDates(start, finish);
-    return finish;
+    return currentDate(false);
+}
+
+QDate TSelectDateRange::currentDate(bool start) const
+{
+    QDate first = ui->dateStart->date();
+    QDate last = ui->dateFinish->date();
+    if (presetFollowsTheDay())
+        presetDates(first, last);
+    return start ? first : last;
 }
 
 bool TSelectDateRange::presetFollowsTheDay() const

@@ -66,6 +66,8 @@ private:
     // Whether the current preset's dates come from the day.
     bool presetFollowsTheDay() const;
     void presetDates(QDate &start, QDate &finish) const;
+    // The start or finish date: the fields', or the preset's of today.
+    QDate currentDate(bool start) const;
 
     std::unique_ptr<Ui::formSelectDateRange> ui;
     Clock m_clock;

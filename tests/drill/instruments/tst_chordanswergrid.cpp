@@ -21,7 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <utility>
+#include <array>
 
 // The answer grids of the chord-progression drills on progressions of the
 // harmony generator over the seed's data: what each item mode shows, the
@@ -52,6 +52,19 @@ private:
 namespace {
 
 constexpr int asked = TChordGridNotation::itemAsked;
+
+// II - V - I, the chords of the given durations.
+void fillTwoFiveOne(TJazzProgression &progression, const std::array<int, 3> &durations)
+{
+    const std::array<int, 3> degrees{2, 5, 1};
+    for (std::size_t i = 0; i < degrees.size(); ++i) {
+        auto *chord = new TJazzChord;
+        chord->root = TScaDeg(degrees[i], 0);
+        chord->chord = TChordCatalogue::instance()->chords.findChord(degrees[i] == 2 ? 14 : 1);
+        chord->DURATION = durations[i];
+        progression.chords.append(chord);
+    }
+}
 constexpr int shown = TChordGridNotation::itemShown;
 constexpr int leftOut = 2;
 // The note heads of the layout: whole, half, black and breve.
@@ -391,13 +404,7 @@ void TestChordAnswerGrid::askedAltoInGreenPicture()
 void TestChordAnswerGrid::jazzQuestion()
 {
     TJazzProgression progression;
-    for (int degree : {2, 5, 1}) {
-        auto *chord = new TJazzChord;
-        chord->root = TScaDeg(degree, 0);
-        chord->chord = TChordCatalogue::instance()->chords.findChord(degree == 2 ? 14 : 1);
-        chord->DURATION = 4;
-        progression.chords.append(chord);
-    }
+    fillTwoFiveOne(progression, {4, 4, 4});
     QList<TMidiPlayNote> rhythm;
     progression.rhythmNotes(rhythm, 60);
     TJazzChordGrid grid;
@@ -437,13 +444,7 @@ void TestChordAnswerGrid::jazzQuestion()
 void TestChordAnswerGrid::jazzChordOfTwoBars()
 {
     TJazzProgression progression;
-    for (const auto &[degree, duration] : {std::pair{2, 2}, {5, 2}, {1, int(Music::Breve)}}) {
-        auto *chord = new TJazzChord;
-        chord->root = TScaDeg(degree, 0);
-        chord->chord = TChordCatalogue::instance()->chords.findChord(degree == 2 ? 14 : 1);
-        chord->DURATION = duration;
-        progression.chords.append(chord);
-    }
+    fillTwoFiveOne(progression, {Music::HalfNote, Music::HalfNote, Music::Breve});
     QList<TMidiPlayNote> rhythm;
     progression.rhythmNotes(rhythm, 60);
     TJazzChordGrid grid;
