@@ -354,9 +354,7 @@ void TKorvelMain::changeEvent(QEvent *event)
         // end runs the event loop, and a language change still waiting has
         // nothing left to retranslate.
         startup->retranslateCatalogues(session.get());
-        // The local path keeps the bare name it started with.
-        const QString name = TProgramSettings::instance()->appName();
-        setWindowTitle(session && session->isCloud() ? name + QLatin1Char(' ') + tr("Cloud") : name);
+        setWindowTitle(TProgramSettings::instance()->appName() + QLatin1Char(' ') + tr("Cloud"));
         session->retranslateLists();
         if (pages)
             pages->retranslate();

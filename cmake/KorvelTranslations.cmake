@@ -1,6 +1,5 @@
 # Translations. resources/i18n/ks_<code>.ts hold the program's translated
-# texts; English, the language of the sources, has one for the singular of
-# the texts that count with %n. The build brings a copy of each up to date with the sources
+# texts. The build brings a copy of each up to date with the sources
 # (lupdate, so new texts are there, untranslated) and compiles it into
 # <build>/Resources/i18n/ks_<code>.qm. The toolkit's own translation of the
 # language, from Debian's qttranslations5-l10n, is merged into one file

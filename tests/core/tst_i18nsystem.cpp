@@ -152,8 +152,7 @@ void TestI18nSystem::forcedEnglishSwitch()
 {
     Ti18nSystem *i18n = Ti18nSystem::instance();
     QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), true, m_app));
-    // English is the source language; its file gives the plural forms.
-    QVERIFY(i18n->programTranslator());
+    QVERIFY(!i18n->programTranslator());
     QCOMPARE(i18n->lessonRoot(), QStringLiteral(":/lessons/en-US/"));
     QCOMPARE(i18n->lessonRootUrl(), QStringLiteral("qrc:/lessons/en-US/"));
     QVERIFY(QFile::exists(lessonFile(QStringLiteral("en-US"))));

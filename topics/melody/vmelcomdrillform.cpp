@@ -167,11 +167,15 @@ void TVMelComDrillForm::retranslate()
 
 void TVMelComDrillForm::showHighlightQuestion()
 {
+    // One pitch has a text of its own: the source language's "%n pitches"
+    // has no singular without a translation.
+    const int count = m_level->alterationsForDifferent();
     instructionsLabel()->setText(
-        m_level->displayNumberAlterations
-            ? tr("Select the %n pitches that are altered in the second melody.", nullptr,
-                 m_level->alterationsForDifferent())
-            : tr("Select the pitches that are altered in the second melody."));
+        !m_level->displayNumberAlterations
+            ? tr("Select the pitches that are altered in the second melody.")
+        : count == 1
+            ? tr("Select the 1 pitch that is altered in the second melody.")
+            : tr("Select the %n pitches that are altered in the second melody.", nullptr, count));
     TNotationPart *part = m_notation->addPart(-1);
     part->assign(m_drill->firstPart, true, false, true);
     m_notation->setMouseMode(TNotationMouseMode::HighlightEventFG, true);
@@ -181,11 +185,13 @@ void TVMelComDrillForm::showHighlightQuestion()
 
 void TVMelComDrillForm::showNotateQuestion()
 {
+    const int count = m_level->alterationsForDifferent();
     instructionsLabel()->setText(
-        m_level->displayNumberAlterations
-            ? tr("Correct the %n pitches that are altered in the second melody.", nullptr,
-                 m_level->alterationsForDifferent())
-            : tr("Correct the pitches that are altered in the second melody."));
+        !m_level->displayNumberAlterations
+            ? tr("Correct the pitches that are altered in the second melody.")
+        : count == 1
+            ? tr("Correct the 1 pitch that is altered in the second melody.")
+            : tr("Correct the %n pitches that are altered in the second melody.", nullptr, count));
     TNotationPart *original = m_notation->addPart(-1);
     original->assign(m_drill->firstPart, true, false, true);
     original->partName = tr("Original");

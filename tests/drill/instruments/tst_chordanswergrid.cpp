@@ -53,18 +53,29 @@ namespace {
 
 constexpr int asked = TChordGridNotation::itemAsked;
 
-// II - V - I, the chords of the given durations.
-void fillTwoFiveOne(TJazzProgression &progression, const std::array<int, 3> &durations)
+// II - V - I, the chords of the given durations, with its rhythm line, and
+// a jazz chord grid shown for it.
+struct TwoFiveOneGrid
 {
-    const std::array<int, 3> degrees{2, 5, 1};
-    for (std::size_t i = 0; i < degrees.size(); ++i) {
-        auto *chord = new TJazzChord;
-        chord->root = TScaDeg(degrees[i], 0);
-        chord->chord = TChordCatalogue::instance()->chords.findChord(degrees[i] == 2 ? 14 : 1);
-        chord->DURATION = durations[i];
-        progression.chords.append(chord);
+    explicit TwoFiveOneGrid(const std::array<int, 3> &durations)
+    {
+        const std::array<int, 3> degrees{2, 5, 1};
+        for (std::size_t i = 0; i < degrees.size(); ++i) {
+            auto *chord = new TJazzChord;
+            chord->root = TScaDeg(degrees[i], 0);
+            chord->chord = TChordCatalogue::instance()->chords.findChord(degrees[i] == 2 ? 14 : 1);
+            chord->DURATION = durations[i];
+            progression.chords.append(chord);
+        }
+        progression.rhythmNotes(rhythm, 60);
+        grid.resize(800, 200);
+        grid.show();
     }
-}
+
+    TJazzProgression progression;
+    QList<TMidiPlayNote> rhythm;
+    TJazzChordGrid grid;
+};
 constexpr int shown = TChordGridNotation::itemShown;
 constexpr int leftOut = 2;
 // The note heads of the layout: whole, half, black and breve.
@@ -403,13 +414,10 @@ void TestChordAnswerGrid::askedAltoInGreenPicture()
 
 void TestChordAnswerGrid::jazzQuestion()
 {
-    TJazzProgression progression;
-    fillTwoFiveOne(progression, {4, 4, 4});
-    QList<TMidiPlayNote> rhythm;
-    progression.rhythmNotes(rhythm, 60);
-    TJazzChordGrid grid;
-    grid.resize(800, 200);
-    grid.show();
+    TwoFiveOneGrid jazz(std::array<int, 3>{4, 4, 4});
+    const TJazzProgression &progression = jazz.progression;
+    const QList<TMidiPlayNote> &rhythm = jazz.rhythm;
+    TJazzChordGrid &grid = jazz.grid;
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.setupProgression(progression, true, TTimeSigClass::ts44, rhythm);
     const QList<TJazzChordFrame *> &frames = grid.answerFrames();
@@ -443,13 +451,10 @@ void TestChordAnswerGrid::jazzQuestion()
 // bar of 4/4 (no breve), and keeps one frame, as in the result.
 void TestChordAnswerGrid::jazzChordOfTwoBars()
 {
-    TJazzProgression progression;
-    fillTwoFiveOne(progression, {Music::HalfNote, Music::HalfNote, Music::Breve});
-    QList<TMidiPlayNote> rhythm;
-    progression.rhythmNotes(rhythm, 60);
-    TJazzChordGrid grid;
-    grid.resize(800, 200);
-    grid.show();
+    TwoFiveOneGrid jazz({Music::HalfNote, Music::HalfNote, Music::Breve});
+    const TJazzProgression &progression = jazz.progression;
+    const QList<TMidiPlayNote> &rhythm = jazz.rhythm;
+    TJazzChordGrid &grid = jazz.grid;
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.setupProgression(progression, false, TTimeSigClass::ts44, rhythm);
     QCOMPARE(grid.answerFrames().size(), 3);

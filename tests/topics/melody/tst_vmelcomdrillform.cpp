@@ -1,6 +1,5 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "data/db/resourcesearchpaths.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/drillbuttonbox.h"
@@ -32,11 +31,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <memory>
 
@@ -340,7 +337,7 @@ void TestVMelComDrillForm::notateOpensWithTwoEqualStaves()
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->instructionsLabel()->text(),
-             QStringLiteral("Correct the 1 pitches that are altered in the second melody."));
+             QStringLiteral("Correct the 1 pitch that is altered in the second melody."));
     QVERIFY(form->notation()->isVisible());
     QVERIFY(form->notePalette()->isVisible());
     QVERIFY(!form->sameDiffWidget()->isVisible());
@@ -418,7 +415,7 @@ void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays_data()
         << int(TVMelComLevel::Notate) << 2 << false
         << "Correct the pitches that are altered in the second melody.";
     // A stored 0 alters one pitch, and the instructions say so in the
-    // singular, as the program's English translation gives it.
+    // singular.
     QTest::newRow("highlight, no alterations stored")
         << int(TVMelComLevel::Highlight) << 0 << true
         << "Select the 1 pitch that is altered in the second melody.";
@@ -433,11 +430,6 @@ void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays()
     QFETCH(int, alterations);
     QFETCH(bool, display);
     QFETCH(QString, text);
-    QTranslator english;
-    const QString file = resourcesFolder() + QStringLiteral("/i18n/ks_en_US.qm");
-    QVERIFY2(english.load(file), qPrintable(file));
-    QCoreApplication::installTranslator(&english);
-    const auto removeEnglish = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     MelComFormFixture fixture(questionType, alterations);
     fixture.level.displayNumberAlterations = display;
     TVMelComDrillForm *form = fixture.start();
