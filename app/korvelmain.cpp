@@ -354,7 +354,10 @@ void TKorvelMain::changeEvent(QEvent *event)
         }
         followMainWindowState(this);
         wasMinimised = minimised;
-    } else if (event->type() == QEvent::LanguageChange) {
+    } else if (event->type() == QEvent::LanguageChange && startup) {
+        // Without the start-up the window is being taken down: the session's
+        // end runs the event loop, and a language change still waiting has
+        // nothing left to retranslate.
         startup->retranslateCatalogues(session.get());
         setWindowTitle(TProgramSettings::instance()->appName() + QLatin1Char(' ') + tr("Cloud"));
         session->retranslateLists();

@@ -70,6 +70,8 @@ void TJazzChordGrid::setupProgression(const TJazzProgression &progression, bool 
 
     TNotationCellGrid grid;
     grid.kind = TNotationCellGrid::JazzChordFrame;
+    // One frame to a chord, also when it is tied over the bar line.
+    grid.underContinuedNotes = false;
     grid.position = TNotationCellGrid::positionTop;
     grid.cellWidth = cellWidth;
     grid.cellHeight = cellHeight;
@@ -194,6 +196,8 @@ void TJazzChordGrid::showResult(const TJazzProgression &question, const TJazzPro
 
     TNotationCellGrid grid;
     grid.kind = TNotationCellGrid::JazzChordFrame;
+    // One frame to a chord, also when it is tied over the bar line.
+    grid.underContinuedNotes = false;
     grid.position = TNotationCellGrid::positionTop;
     grid.cellWidth = resultCellWidth;
     grid.cellHeight = cellHeight;

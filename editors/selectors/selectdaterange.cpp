@@ -24,12 +24,18 @@ TSelectDateRange::~TSelectDateRange() = default;
 
 void TSelectDateRange::showPresets()
 {
-    showPresets(QDate::currentDate());
+    showPresets(&QDate::currentDate);
 }
 
 void TSelectDateRange::showPresets(const QDate &today)
 {
-    m_today = today;
+    showPresets([today] { return today; });
+}
+
+void TSelectDateRange::showPresets(Clock today)
+{
+    m_clock = std::move(today);
+    m_today = m_clock();
     ui->presetRange->show();
     ui->presetRange->setItems(TDateRangeList::presetItems(), TDateRange::All, -1);
 }
@@ -52,12 +58,42 @@ bool TSelectDateRange::isAll() const
 
 QDate TSelectDateRange::startDate() const
 {
-    return ui->dateStart->date();
+    return currentDate(true);
 }
 
 QDate TSelectDateRange::finishDate() const
 {
-    return ui->dateFinish->date();
+    return currentDate(false);
+}
+
+QDate TSelectDateRange::currentDate(bool start) const
+{
+    QDate first = ui->dateStart->date();
+    QDate last = ui->dateFinish->date();
+    if (presetFollowsTheDay())
+        presetDates(first, last);
+    return start ? first : last;
+}
+
+bool TSelectDateRange::presetFollowsTheDay() const
+{
+    return m_clock && ui->presetRange->currentItem() && preset() != TDateRange::Custom;
+}
+
+void TSelectDateRange::presetDates(QDate &start, QDate &finish) const
+{
+    start = ui->dateStart->date();
+    finish = ui->dateFinish->date();
+    dateRangeList.datesOf(preset(), m_clock(), start, finish);
+}
+
+// A page shown again after midnight shows the new day's dates, and its
+// owner hears of the change.
+void TSelectDateRange::showEvent(QShowEvent *event)
+{
+    QGroupBox::showEvent(event);
+    if (presetFollowsTheDay() && m_clock() != m_today)
+        on_presetRange_currentCellChanged();
 }
 
 void TSelectDateRange::setAllowAll(bool allow)
@@ -91,8 +127,9 @@ void TSelectDateRange::on_presetRange_currentCellChanged()
         }
         start = m_customStart;
         finish = m_customFinish;
-    } else {
-        dateRangeList.datesOf(current, m_today, start, finish);
+    } else if (m_clock) {
+        m_today = m_clock();
+        presetDates(start, finish);
     }
     ui->dateStart->setDate(start);
     ui->dateFinish->setDate(finish);

@@ -5,6 +5,7 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
+#include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -24,6 +25,9 @@ constexpr int columnGap = 6;
 constexpr int repeatGap = 3;
 // The least gap after a column with ties, so that the tie shows.
 constexpr int tiedGap = 18;
+// The least gap between a stem on the right of a note and a rest after it,
+// so that the rest does not lean on the stem.
+constexpr int stemRestGap = 12;
 // The least distance of a chord symbol from the bar's start.
 constexpr int chordStartMargin = 4;
 constexpr int chordSpacing = 4;
@@ -42,6 +46,21 @@ bool hasTiedChild(const TNotationDivision *column)
     for (int i = 0; i < column->count(); ++i) {
         if (static_cast<const TNotationEventDivision *>(column->at(i))->hasTies)
             return true;
+    }
+    return false;
+}
+
+// Whether some event of the column has a stem right of its head, or is
+// a rest.
+bool hasChildEvent(const TNotationDivision *column, bool rest)
+{
+    for (int i = 0; i < column->count(); ++i) {
+        const auto *child = static_cast<const TNotationEventDivision *>(column->at(i));
+        for (int e = 0; e < child->count(); ++e) {
+            const TNotationEvent *item = child->event(e);
+            if (rest ? item->rest : !item->rest && item->stemLength > 0 && item->stem.rect.left > 0)
+                return true;
+        }
     }
     return false;
 }
@@ -185,6 +204,8 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
                 int gap = shortest > 0 && dt > 0 ? dt * columnGap / shortest : columnGap;
                 if (hasTiedChild(last))
                     gap = qMax(gap, tiedGap);
+                if (hasChildEvent(e, true) && hasChildEvent(last, false))
+                    gap = qMax(gap, stemRestGap);
                 gap = qMax(gap, minimumEventGap);
                 const int planned = gap + rightEnd(last) + e->leftExtent();
                 int x = planned;

@@ -372,19 +372,29 @@ int TNotationEventDivision::shortestTicks() const
     return shortest;
 }
 
+// The extents reach the ends of the ledger lines, so that the ledger lines
+// of neighbouring notes stay apart and the notes on them never look joined.
 int TNotationEventDivision::leftExtent() const
 {
     int extent = minLeftExtent;
-    for (int i = 0; i < count(); ++i)
-        extent = qMax(extent, -event(i)->headsLeft(true, true));
+    for (int i = 0; i < count(); ++i) {
+        const TNotationEvent *item = event(i);
+        extent = qMax(extent, -item->headsLeft(true, true));
+        for (const TNotationHLine &line : item->ledgerAbove + item->ledgerBelow)
+            extent = qMax(extent, -line.x1);
+    }
     return extent;
 }
 
 int TNotationEventDivision::rightExtent() const
 {
     int extent = minRightExtent;
-    for (int i = 0; i < count(); ++i)
-        extent = qMax(extent, event(i)->headsRight(true, true));
+    for (int i = 0; i < count(); ++i) {
+        const TNotationEvent *item = event(i);
+        extent = qMax(extent, item->headsRight(true, true));
+        for (const TNotationHLine &line : item->ledgerAbove + item->ledgerBelow)
+            extent = qMax(extent, line.x2);
+    }
     return extent;
 }
 

@@ -63,6 +63,7 @@ void TNotationCellGrid::copyOptions(const TNotationCellGrid &other)
     position = other.position;
     underNotes = other.underNotes;
     underRests = other.underRests;
+    underContinuedNotes = other.underContinuedNotes;
     betweenEvents = other.betweenEvents;
     cellWidth = other.cellWidth;
     cellHeight = other.cellHeight;

@@ -51,6 +51,8 @@ public:
     int position = positionBottom;
     bool underNotes = true;
     bool underRests = false;
+    // Also under notes that continue a tie from the event before.
+    bool underContinuedNotes = true;
     bool betweenEvents = false;
     int cellWidth = defaultCellSize;
     int cellHeight = defaultCellSize;

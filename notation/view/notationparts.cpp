@@ -84,7 +84,11 @@ void forEachCellColumn(const TNotationScore &score, const TNotationCellGrid &gri
                 column.next = nullptr;
                 for (int e = 0; e < events; ++e) {
                     column.event = voice->event(e);
-                    if (column.event->isEmptyOrRest() ? grid.underRests : grid.underNotes)
+                    const bool wanted = column.event->isEmptyOrRest()
+                        ? grid.underRests
+                        : grid.underNotes
+                            && (grid.underContinuedNotes || !column.event->hasIncomingTies);
+                    if (wanted)
                         visit(column);
                 }
             } else {

@@ -3,6 +3,7 @@
 #include "theory/catalogues/chord.h"
 #include "theory/catalogues/jazzchoices.h"
 #include "theory/duration.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 
 #include <QStringList>
@@ -72,8 +73,16 @@ void TJazzProgression::rhythmNotes(QList<TMidiPlayNote> &out, int midiNumber) co
 {
     out.clear();
     const bool sharps = key.keySignature.sharps;
-    for (const TJazzChord *chord : chords)
-        appendMidiNumberNote(out, midiNumber, chord->DURATION, 0, sharps);
+    for (const TJazzChord *chord : chords) {
+        // A chord of eight beats fills two bars: two semibreves, tied.
+        if (chord->DURATION == Music::Breve) {
+            appendMidiNumberNote(out, midiNumber, Music::WholeNote, 0, sharps);
+            out.last().tied = true;
+            appendMidiNumberNote(out, midiNumber, Music::WholeNote, 0, sharps);
+        } else {
+            appendMidiNumberNote(out, midiNumber, chord->DURATION, 0, sharps);
+        }
+    }
 }
 
 int TJazzProgression::durationSpan(int &shortest) const

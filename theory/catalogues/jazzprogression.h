@@ -29,7 +29,8 @@ public:
     int maxSymbolLength() const;
     bool hasChord(int chordNumber) const;
     void copyFrom(const TJazzProgression &other, bool rhythmOnly, bool withMidi);
-    // One note of midiNumber per chord, with the chord's duration.
+    // One note of midiNumber per chord, with the chord's duration; a chord
+    // of a breve is two tied semibreves, one to a bar of 4/4.
     void rhythmNotes(QList<TMidiPlayNote> &out, int midiNumber) const;
     // How many notes of the shortest duration fill the longest; 0 without chords.
     int durationSpan(int &shortest) const;

@@ -62,8 +62,13 @@ public:
 private:
     void writeNote(const TMidiPlayNote &note)
     {
-        if (note.isTupletNote() && note.tupletPosition == TDuration::Start && note.tupletBase > 0)
+        // A tuplet is measured from its first event, a rest as well as a note.
+        if (note.tupletPosition == TDuration::Start && note.tupletBase > 0 && note.tupletLeft > 0
+            && note.tupletRight > 0) {
             m_tupletEnd = m_tick + (Music::PlayTicksPerWhole / note.tupletBase) * note.tupletRight;
+            m_tupletStart = m_tick;
+            m_tupletElapsed = 0.0;
+        }
         if (note.callBack) {
             m_events.append(TSMFEvent::callback(m_tick, m_track));
             return;
@@ -86,8 +91,7 @@ private:
             m_chord.append(note);
             return;
         }
-        m_tick += note.ticks();
-        adjustForTuplet(note);
+        advance(note);
         if (!note.tied)
             m_events.append(noteOff(note.channel, note.noteNum + m_transpose));
         for (const TMidiPlayNote &member : qAsConst(m_chord)) {
@@ -101,21 +105,26 @@ private:
     {
         releaseTied();
         m_events.append(noteOff(rest.channel, rest.noteNum));
-        m_tick += rest.ticks();
+        advance(rest);
         m_events.append(noteOff(rest.channel, rest.noteNum));
-        adjustForTuplet(rest);
     }
 
-    void adjustForTuplet(const TMidiPlayNote &note)
+    // A tuplet's notes last a fraction of a tick more or less than their
+    // whole ticks: inside one, each note ends at the nearest tick to its
+    // exact end, so that the notes of a triplet come out equal; the last
+    // ends where the tuplet does.
+    void advance(const TMidiPlayNote &note)
     {
-        const bool shortValue = note.duration == 4 || note.duration == 8 || note.duration == 16;
-        if ((note.tupletPosition == TDuration::Start || note.tupletPosition == TDuration::Middle)
-            && shortValue) {
-            ++m_tick;
-        } else if (note.tupletPosition == TDuration::End) {
-            if (m_tupletEnd > 0)
-                m_tick = m_tupletEnd;
+        if (note.tupletPosition == TDuration::End) {
+            m_tick = m_tupletEnd > 0 ? m_tupletEnd : m_tick + note.ticks();
             m_tupletEnd = 0;
+        } else if (m_tupletEnd > 0
+                   && (note.tupletPosition == TDuration::Start
+                       || note.tupletPosition == TDuration::Middle)) {
+            m_tupletElapsed += note.exactTicks();
+            m_tick = m_tupletStart + qRound(m_tupletElapsed);
+        } else {
+            m_tick += note.ticks();
         }
     }
 
@@ -138,6 +147,8 @@ private:
     int m_track;
     int m_transpose;
     int m_tupletEnd = 0;
+    int m_tupletStart = 0;
+    double m_tupletElapsed = 0.0;
     QList<TMidiPlayNote> m_chord;
     QMap<PitchKey, int> m_tied;
 };

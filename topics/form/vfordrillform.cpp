@@ -68,19 +68,25 @@ void TVForDrillForm::retranslate()
     instructionsLabel()->setText(tr("What is the form of the played extract?"));
     m_extraInstructions->setProperty("style", tr("topicInstructions2"));
     m_extraInstructions->setText(tr("Each section of the form will be between 4 and 8 bars in length."));
+    nameAnswers();
+}
+
+// The buttons name the question's forms once there are some, placeholders
+// until then.
+void TVForDrillForm::nameAnswers()
+{
+    const int count = m_drill ? m_drill->formChoices.size() : 0;
     for (int id = 0; id < answerCount; ++id)
-        m_answerGroup->button(id)->setText(QString::number(id + 1));
+        m_answerGroup->button(id)->setText(id < count ? m_drill->formChoices.at(id)->name()
+                                                      : QString::number(id + 1));
 }
 
 void TVForDrillForm::showQuestion()
 {
     const int count = m_drill->formChoices.size();
-    for (int id = 0; id < answerCount; ++id) {
-        QAbstractButton *button = m_answerGroup->button(id);
-        button->setVisible(id < count);
-        if (id < count)
-            button->setText(m_drill->formChoices.at(id)->name());
-    }
+    for (int id = 0; id < answerCount; ++id)
+        m_answerGroup->button(id)->setVisible(id < count);
+    nameAnswers();
     m_answerGroup->uncheckAll();
     applySmfTempo(m_drill->questionSmf, forStandardGrouping);
     startAnswer();

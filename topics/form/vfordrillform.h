@@ -33,6 +33,8 @@ protected:
     void storeAnswer() override;
 
 private:
+    void nameAnswers();
+
     TVForDrill *const m_drill;
     QLabel *m_extraInstructions = nullptr;
     // Without a parent, as the buttons' group; the buttons are the frame's.

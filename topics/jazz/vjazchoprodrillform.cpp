@@ -189,6 +189,8 @@ void TVJazChoProDrillForm::showChoices()
 
     TNotationCellGrid grid;
     grid.kind = TNotationCellGrid::JazzChordFrame;
+    // One frame to a chord, also when it is tied over the bar line.
+    grid.underContinuedNotes = false;
     grid.position = TNotationCellGrid::positionBottom;
     grid.cellWidth = jazChoiceCellWidth;
     grid.cellHeight = jazChoiceCellHeight;

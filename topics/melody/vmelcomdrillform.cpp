@@ -75,11 +75,15 @@ void TVMelComDrillForm::showNotationQuestion(int kind)
 
 void TVMelComDrillForm::showHighlightQuestion()
 {
+    // One pitch has a text of its own: the source language's "%n pitches"
+    // has no singular without a translation.
+    const int count = m_level->alterationsForDifferent();
     instructionsLabel()->setText(
-        m_level->displayNumberAlterations
-            ? tr("Select the %1 pitches that are altered in the second melody.")
-                  .arg(m_level->alterationsForDifferent())
-            : tr("Select the pitches that are altered in the second melody."));
+        !m_level->displayNumberAlterations
+            ? tr("Select the pitches that are altered in the second melody.")
+        : count == 1
+            ? tr("Select the 1 pitch that is altered in the second melody.")
+            : tr("Select the %n pitches that are altered in the second melody.", nullptr, count));
     TNotationPart *part = notation()->addPart(-1);
     part->assign(m_drill->firstPart, true, false, true);
     notation()->setMouseMode(TNotationMouseMode::HighlightEventFG, true);
@@ -89,11 +93,13 @@ void TVMelComDrillForm::showHighlightQuestion()
 
 void TVMelComDrillForm::showNotateQuestion()
 {
+    const int count = m_level->alterationsForDifferent();
     instructionsLabel()->setText(
-        m_level->displayNumberAlterations
-            ? tr("Correct the %1 pitches that are altered in the second melody.")
-                  .arg(m_level->alterationsForDifferent())
-            : tr("Correct the pitches that are altered in the second melody."));
+        !m_level->displayNumberAlterations
+            ? tr("Correct the pitches that are altered in the second melody.")
+        : count == 1
+            ? tr("Correct the 1 pitch that is altered in the second melody.")
+            : tr("Correct the %n pitches that are altered in the second melody.", nullptr, count));
     TNotationPart *original = notation()->addPart(-1);
     original->assign(m_drill->firstPart, true, false, true);
     original->partName = tr("Original");

@@ -15,10 +15,13 @@
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzprogression.h"
 #include "theory/generators/harmony/hargenerator.h"
+#include "theory/musicconstants.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <array>
 
 // The answer grids of the chord-progression drills on progressions of the
 // harmony generator over the seed's data: what each item mode shows, the
@@ -39,6 +42,7 @@ private slots:
     void clicksOnNotes();
     void askedAltoInGreenPicture();
     void jazzQuestion();
+    void jazzChordOfTwoBars();
     void setupQuestionBenchmark();
 
 private:
@@ -48,6 +52,30 @@ private:
 namespace {
 
 constexpr int asked = TChordGridNotation::itemAsked;
+
+// II - V - I, the chords of the given durations, with its rhythm line, and
+// a jazz chord grid shown for it.
+struct TwoFiveOneGrid
+{
+    explicit TwoFiveOneGrid(const std::array<int, 3> &durations)
+    {
+        const std::array<int, 3> degrees{2, 5, 1};
+        for (std::size_t i = 0; i < degrees.size(); ++i) {
+            auto *chord = new TJazzChord;
+            chord->root = TScaDeg(degrees[i], 0);
+            chord->chord = TChordCatalogue::instance()->chords.findChord(degrees[i] == 2 ? 14 : 1);
+            chord->DURATION = durations[i];
+            progression.chords.append(chord);
+        }
+        progression.rhythmNotes(rhythm, 60);
+        grid.resize(800, 200);
+        grid.show();
+    }
+
+    TJazzProgression progression;
+    QList<TMidiPlayNote> rhythm;
+    TJazzChordGrid grid;
+};
 constexpr int shown = TChordGridNotation::itemShown;
 constexpr int leftOut = 2;
 // The note heads of the layout: whole, half, black and breve.
@@ -386,19 +414,10 @@ void TestChordAnswerGrid::askedAltoInGreenPicture()
 
 void TestChordAnswerGrid::jazzQuestion()
 {
-    TJazzProgression progression;
-    for (int degree : {2, 5, 1}) {
-        auto *chord = new TJazzChord;
-        chord->root = TScaDeg(degree, 0);
-        chord->chord = TChordCatalogue::instance()->chords.findChord(degree == 2 ? 14 : 1);
-        chord->DURATION = 4;
-        progression.chords.append(chord);
-    }
-    QList<TMidiPlayNote> rhythm;
-    progression.rhythmNotes(rhythm, 60);
-    TJazzChordGrid grid;
-    grid.resize(800, 200);
-    grid.show();
+    TwoFiveOneGrid jazz(std::array<int, 3>{4, 4, 4});
+    const TJazzProgression &progression = jazz.progression;
+    const QList<TMidiPlayNote> &rhythm = jazz.rhythm;
+    TJazzChordGrid &grid = jazz.grid;
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     grid.setupProgression(progression, true, TTimeSigClass::ts44, rhythm);
     const QList<TJazzChordFrame *> &frames = grid.answerFrames();
@@ -426,6 +445,34 @@ void TestChordAnswerGrid::jazzQuestion()
     QList<int> values;
     grid.answers(values);
     QCOMPARE(values, QList<int>({0, 0, 0}));
+}
+
+// A chord of eight beats is drawn as two tied semibreves, each in its own
+// bar of 4/4 (no breve), and keeps one frame, as in the result.
+void TestChordAnswerGrid::jazzChordOfTwoBars()
+{
+    TwoFiveOneGrid jazz({Music::HalfNote, Music::HalfNote, Music::Breve});
+    const TJazzProgression &progression = jazz.progression;
+    const QList<TMidiPlayNote> &rhythm = jazz.rhythm;
+    TJazzChordGrid &grid = jazz.grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setupProgression(progression, false, TTimeSigClass::ts44, rhythm);
+    QCOMPARE(grid.answerFrames().size(), 3);
+    QCOMPARE(grid.barCount(), 3);
+    for (int b = 0; b < grid.barCount(); ++b) {
+        const TNotationVoice *voice = grid.part(0)->measureAt(b)->voiceAt(0);
+        for (int e = 0; e < voice->eventCount(); ++e)
+            QVERIFY2(voice->event(e)->duration != Music::Breve, qPrintable(QString::number(b)));
+    }
+    QCOMPARE(grid.part(0)->measureAt(2)->voiceAt(0)->event(0)->duration, int(Music::WholeNote));
+    QVERIFY(grid.part(0)->measureAt(2)->voiceAt(0)->event(0)->hasIncomingTies);
+
+    TJazzProgression answer;
+    answer.copyFrom(progression, true, false);
+    grid.showResult(progression, answer, false, TTimeSigClass::ts44, rhythm);
+    QCOMPARE(grid.cellGrid().cells.size(), 2);
+    for (const QList<QWidget *> &row : grid.cellGrid().cells)
+        QCOMPARE(row.size(), 3);
 }
 
 void TestChordAnswerGrid::setupQuestionBenchmark()

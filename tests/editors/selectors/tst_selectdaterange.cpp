@@ -20,6 +20,8 @@ private slots:
     void presetsShownWithAllCurrent();
     void presetsSetTheDates_data();
     void presetsSetTheDates();
+    void presetsFollowTheDay_data();
+    void presetsFollowTheDay();
     void clickedPresetAnnouncesTheRange();
     void customDatesSurviveOtherPresets();
     void unknownPresetChoosesAll_data();
@@ -122,6 +124,48 @@ void TestSelectDateRange::presetsSetTheDates()
     QTEST(selector.finishDate(), "finish");
     QVERIFY(!datesEditable(selector));
     QVERIFY(!changes.isEmpty());
+}
+
+void TestSelectDateRange::presetsFollowTheDay_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("finish");
+    // The Sunday's presets on the Monday after it.
+    const QDate april1(2024, 4, 1);
+    QTest::newRow("today") << int(TDateRange::Today) << april1 << april1;
+    QTest::newRow("this week starts anew") << int(TDateRange::ThisWeek) << april1 << april1;
+    QTest::newRow("prior month is March") << int(TDateRange::PriorMonth) << QDate(2024, 3, 1)
+                                          << leapMarch31;
+    // Custom dates are the user's, whatever the day.
+    QTest::newRow("custom") << int(TDateRange::Custom) << leapMarch31 << leapMarch31;
+}
+
+// A page built before midnight and read after it filters by the new day;
+// shown again, its fields show that day and its owner hears of it.
+void TestSelectDateRange::presetsFollowTheDay()
+{
+    QFETCH(int, preset);
+    QFETCH(QDate, start);
+    QFETCH(QDate, finish);
+    QDate day = leapMarch31;
+    TSelectDateRange selector;
+    selector.showPresets([&day] { return day; });
+    selector.setPreset(preset);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    selector.hide();
+    day = day.addDays(1);
+    QCOMPARE(selector.startDate(), start);
+    QCOMPARE(selector.finishDate(), finish);
+
+    QSignalSpy changes(&selector, &TSelectDateRange::dateRangeChanged);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    QCOMPARE(dateEdit(selector, "dateStart")->date(), start);
+    QCOMPARE(dateEdit(selector, "dateFinish")->date(), finish);
+    QCOMPARE(changes.isEmpty(), preset == TDateRange::Custom);
+    QCOMPARE(selector.preset(), preset);
 }
 
 void TestSelectDateRange::clickedPresetAnnouncesTheRange()

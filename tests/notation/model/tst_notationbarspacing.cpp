@@ -4,6 +4,8 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationeventdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
@@ -92,6 +94,8 @@ private slots:
     void initTestCase();
     void gapsFollowDurations_data();
     void gapsFollowDurations();
+    void ledgerLinesOfNeighboursStayApart_data();
+    void ledgerLinesOfNeighboursStayApart();
     void prefixComesFirst();
     void emptyEventColumnIs24Wide();
     void jazzChordsKeepApart();
@@ -122,6 +126,9 @@ void TestNotationBarSpacing::gapsFollowDurations_data()
     QTest::newRow("quarter apart, eighths shortest: 12") << "O5 L4 C L8 DE L2 F" << 6 << 12;
     QTest::newRow("after a tie: 18") << "O5 L8 C_ C L4 D L2 E" << 6 << 18;
     QTest::newRow("beaming edited by hand: 18") << "O5 L4 C L8 DE L2 F" << 18 << 18;
+    // A rest keeps off a stem on the right of the note before it.
+    QTest::newRow("rest after a stem up: 12") << "O5 L4 GRCD" << 6 << 12;
+    QTest::newRow("rest after a stem down: 6") << "O6 L4 ERCD" << 6 << 6;
 }
 
 void TestNotationBarSpacing::gapsFollowDurations()
@@ -135,6 +142,48 @@ void TestNotationBarSpacing::gapsFollowDurations()
     QCOMPARE(bar->eventColumnCount(), 4);
     QCOMPARE(gapBetween(bar, 0), gap);
     QVERIFY(gapBetween(bar, 1) >= minimumGap);
+}
+
+void TestNotationBarSpacing::ledgerLinesOfNeighboursStayApart_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("ledgered");
+
+    QTest::newRow("whole notes above the staff") << "O6 L1 AB O7 CD" << 4;
+    QTest::newRow("whole notes below the staff") << "O4 L1 AB O5 C" << 3;
+    QTest::newRow("crotchets below the staff") << "O4 L4 GAB O5 C" << 4;
+    QTest::newRow("a chord over the staff") << "O6 L0 AL1 O7 C L1 O7 DE" << 3;
+}
+
+// Notes on ledger lines keep the ledger lines of their neighbours apart:
+// ledger lines that run into each other make the notes look joined.
+void TestNotationBarSpacing::ledgerLinesOfNeighboursStayApart()
+{
+    QFETCH(QString, music);
+    QFETCH(int, ledgered);
+    TSpacedScore spaced({music}, 0);
+    spaced.layOut();
+    const TNotationEventDivisionList &columns = spaced.measure()->eventDivisions;
+    QCOMPARE(columns.count(), ledgered);
+    auto ledgerEnds = [&columns](int i, bool right) {
+        const TNotationEventDivision *column = columns.division(i);
+        int end = right ? INT_MIN : INT_MAX;
+        for (int e = 0; e < column->count(); ++e) {
+            const TNotationEvent *item = column->event(e);
+            for (const TNotationHLine &line : item->ledgerAbove + item->ledgerBelow) {
+                const int x = column->position.x + item->position.x + (right ? line.x2 : line.x1);
+                end = right ? qMax(end, x) : qMin(end, x);
+            }
+        }
+        return end;
+    };
+    for (int i = 0; i + 1 < ledgered; ++i) {
+        const int clearance = ledgerEnds(i + 1, false) - ledgerEnds(i, true) - 1;
+        QVERIFY2(clearance >= 5, qPrintable(QStringLiteral("columns %1 and %2: %3 apart")
+                                                .arg(i)
+                                                .arg(i + 1)
+                                                .arg(clearance)));
+    }
 }
 
 void TestNotationBarSpacing::prefixComesFirst()

@@ -324,15 +324,19 @@ void TestJazzProgression::copyAndRhythm()
     QVERIFY(full.chords.at(1)->changed);
     QVERIFY(full.chords.at(1) != source.chords.at(1));
 
+    // The chord of a breve fills two bars of 4/4: two semibreves, tied.
     QList<TMidiPlayNote> notes;
     source.rhythmNotes(notes, 60);
-    QCOMPARE(notes.size(), 4);
+    QCOMPARE(notes.size(), 5);
     QList<int> durations;
+    QList<bool> ties;
     for (const TMidiPlayNote &note : notes) {
         QCOMPARE(note.noteNum, 60);
         durations.append(note.duration);
+        ties.append(note.tied);
     }
-    QCOMPARE(durations, QList<int>({5, 1, 4, 4}));
+    QCOMPARE(durations, QList<int>({1, 1, 1, 4, 4}));
+    QCOMPARE(ties, QList<bool>({true, false, false, false, false}));
     int shortest = 0;
     QCOMPARE(source.durationSpan(shortest), 8);
     QCOMPARE(shortest, 4);

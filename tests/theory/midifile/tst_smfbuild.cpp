@@ -106,11 +106,18 @@ void TestSMFBuild::addNotes_data()
     QTest::newRow("tie released at a rest") << "L4C_R" << "7@0:60 6@256:60 6@256:0 6@512:0"
                                             << 512;
     QTest::newRow("crotchet rest") << "L4R" << "6@0:0 6@256:0" << 256;
+    // A tuplet's notes end at the nearest tick to their exact ends
+    // (85 1/3 ticks a quaver triplet), the last where the tuplet does.
     QTest::newRow("quaver triplet") << "T8:3:2 L8CDE"
-                                    << "7@0:60 6@86:60 7@86:62 6@172:62 7@172:64 6@256:64"
+                                    << "7@0:60 6@85:60 7@85:62 6@171:62 7@171:64 6@256:64"
                                     << 256;
-    QTest::newRow("triplet starting with a rest: no end snap")
-        << "T8:3:2 L8RDE" << "6@0:0 6@85:0 7@86:62 6@172:62 7@172:64 6@257:64" << 257;
+    QTest::newRow("triplet starting with a rest")
+        << "T8:3:2 L8RDE" << "6@0:0 6@85:0 7@85:62 6@171:62 7@171:64 6@256:64" << 256;
+    QTest::newRow("crotchet triplet after a crotchet")
+        << "L4C T4:3:2 L4DEF" << "7@0:60 6@256:60 7@256:62 6@427:62 7@427:64 6@597:64 7@597:65 6@768:65"
+        << 768;
+    QTest::newRow("semiquaver triplet") << "T16:3:2 L16CDE"
+                                        << "7@0:60 6@43:60 7@43:62 6@85:62 7@85:64 6@128:64" << 128;
     QTest::newRow("callback marker") << "L4CZD" << "7@0:60 6@256:60 8@256:0 7@256:62 6@512:62"
                                      << 512;
     QTest::newRow("empty") << "" << "" << 100;

@@ -92,6 +92,8 @@ void build(const QString &name, TSMF &file)
         file.addCallback(0, 1);
         file.addNotes(notesOf(QStringLiteral("L4E")), 256, 1, 0);
         file.addNotes(notesOf(QStringLiteral("L4C")), 0, 1, 0);
+    } else if (name == QLatin1String("quaver triplet")) {
+        file.addNotes(notesOf(QStringLiteral("T8:3:2 L8CDE")), 0, 1, 0);
     } else if (name == QLatin1String("tempo map on track 0")) {
         file.readBlob(midiFile(1, 240, {midiTrackChunk("00 ff 51 03 07 a1 20"),
                                         midiTrackChunk("00 90 3c 40 81 70 80 3c 00")}));
@@ -158,6 +160,12 @@ void TestSMFWrite::writtenBytes_data()
         << midiFile(1, 240, {midiTrackChunk("00 ff 2f 00"),
                              midiTrackChunk("00 90 3c 50 81 70 90 40 50 00 90 3c 00 81 70 90 40 00"
                                             " 00 ff 2f 00")});
+    // Three quavers of 80 file ticks each.
+    QTest::newRow("quaver triplet in equal file ticks")
+        << "quaver triplet"
+        << midiFile(1, 240, {midiTrackChunk("00 ff 2f 00"),
+                             midiTrackChunk("00 90 3c 50 50 90 3c 00 00 90 3e 50 50 90 3e 00"
+                                            " 00 90 40 50 50 90 40 00 00 ff 2f 00")});
     QTest::newRow("tempo map on track 0: no tempo track of its own")
         << "tempo map on track 0"
         << midiFile(1, 240, {midiTrackChunk("00 ff 51 03 07 a1 20 00 ff 2f 00"),

@@ -133,8 +133,11 @@ std::array<int, 4> cadenceIds(const Harmony &before, const Harmony &last)
     const int a = before.root;
     const int b = last.root;
     if (a == 5 && b == 1) {
-        const bool perfect = before.rootPosition && last.rootPosition && last.sopranoDegree == 1;
-        return {0, 0, perfect ? 0 : 1, 0};
+        // The UK perfect cadence has both chords in root position; its
+        // names have none for an inverted one.
+        const bool rootPositions = before.rootPosition && last.rootPosition;
+        const bool perfect = rootPositions && last.sopranoDegree == 1;
+        return {0, rootPositions ? 0 : -1, perfect ? 0 : 1, 0};
     }
     if (a == 4 && b == 1)
         return {1, 1, 2, 1};

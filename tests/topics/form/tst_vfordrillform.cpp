@@ -6,6 +6,7 @@
 #include "support/seededformsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/translationfile.h"
 #include "support/topicfixture.h"
 #include "support/widgetpicture.h"
 #include "theory/catalogues/songform.h"
@@ -71,7 +72,7 @@ class TestVForDrillForm : public QObject
 private slots:
     void cleanup();
     void buttonsNameTheLevelsForms();
-    void languageChangeShowsThePlaceholders();
+    void languageChangeKeepsTheFormNames();
     void playsTheExtractAtItsTempo();
     void submitNeedsAChoice();
     void wrongChoiceIsNamed();
@@ -130,16 +131,32 @@ void TestVForDrillForm::buttonsNameTheLevelsForms()
     QCOMPARE(m_form->answerGroup()->checkedId(), -1);
 }
 
-void TestVForDrillForm::languageChangeShowsThePlaceholders()
+// A language change before the first question leaves the placeholders; in
+// the middle of one the buttons name the question's forms in the new
+// language.
+void TestVForDrillForm::languageChangeKeepsTheFormNames()
 {
     open(twoForms);
-    showQuestion();
+    QCOMPARE(m_form->answerGroup()->button(0)->text(), QStringLiteral("1"));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(m_form, &change);
-    QCOMPARE(m_form->answerGroup()->button(0)->text(), QStringLiteral("1"));
     QCOMPARE(m_form->answerGroup()->button(1)->text(), QStringLiteral("2"));
     showQuestion();
-    QCOMPARE(m_form->answerGroup()->button(1)->text(), QStringLiteral("Ternary (ABA)"));
+    {
+        InstalledTranslation french(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context><name>TSongForm</name>
+<message><source>Binary (AB)</source><translation>Binaire (AB)</translation></message>
+</context>
+</TS>
+)");
+        QVERIFY2(french.errorText().isEmpty(), qPrintable(french.errorText()));
+        QTRY_COMPARE(m_form->answerGroup()->button(0)->text(), QStringLiteral("Binaire (AB)"));
+        QCOMPARE(m_form->answerGroup()->button(1)->text(), QStringLiteral("Ternary (ABA)"));
+        QVERIFY(m_form->answerGroup()->button(2)->isHidden());
+    }
+    QTRY_COMPARE(m_form->answerGroup()->button(0)->text(), QStringLiteral("Binary (AB)"));
 }
 
 // The extract plays once the delay is over, at its tempo and in its

@@ -371,7 +371,15 @@ void TestVJazChoProDrill::seededLevelsAskTheirProgressions()
                 || (signature.accidentals == 0 && level->keySignatures.flats[0]));
         QVERIFY(!asked.symbolsText().contains(QStringLiteral("##")));
         QVERIFY(!asked.symbolsText().contains(QStringLiteral("bb")));
-        QCOMPARE(drill()->rhythm.count(), asked.chords.count());
+        // A note to a chord, two tied semibreves to a chord of a breve: no
+        // breve is drawn in a bar of 4/4.
+        int started = 0;
+        for (const TMidiPlayNote &note : drill()->rhythm) {
+            QVERIFY(note.duration != Music::Breve);
+            if (!note.tied)
+                ++started;
+        }
+        QCOMPARE(started, asked.chords.count());
         verifyBacking(*drill(), *level);
         types.insert(drill()->questionType);
         if (drill()->questionType == TVJazChoProDrill::ChooseProgression) {

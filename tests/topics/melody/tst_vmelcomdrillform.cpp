@@ -337,7 +337,7 @@ void TestVMelComDrillForm::notateOpensWithTwoEqualStaves()
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->instructionsLabel()->text(),
-             QStringLiteral("Correct the 1 pitches that are altered in the second melody."));
+             QStringLiteral("Correct the 1 pitch that is altered in the second melody."));
     QVERIFY(form->notation()->isVisible());
     QVERIFY(form->notePalette()->isVisible());
     QVERIFY(!form->sameDiffWidget()->isVisible());
@@ -414,10 +414,14 @@ void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays_data()
     QTest::newRow("notate, number not shown")
         << int(TVMelComLevel::Notate) << 2 << false
         << "Correct the pitches that are altered in the second melody.";
-    // A stored 0 alters one pitch, and the instructions say so.
+    // A stored 0 alters one pitch, and the instructions say so in the
+    // singular.
     QTest::newRow("highlight, no alterations stored")
         << int(TVMelComLevel::Highlight) << 0 << true
-        << "Select the 1 pitches that are altered in the second melody.";
+        << "Select the 1 pitch that is altered in the second melody.";
+    QTest::newRow("notate, one alteration")
+        << int(TVMelComLevel::Notate) << 1 << true
+        << "Correct the 1 pitch that is altered in the second melody.";
 }
 
 void TestVMelComDrillForm::instructionsGiveTheNumberAsTheLevelSays()
