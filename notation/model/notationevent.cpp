@@ -1,11 +1,11 @@
 #include "notation/model/notationevent.h"
 
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationhover.h"
+#include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 

@@ -5,7 +5,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationhighlightcompare.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/io/notationvalues.h"
+#include "notation/model/notationvalues.h"
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/notes/midiplaypart.h"
 #include "theory/timesigdata.h"

@@ -4,7 +4,7 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationvoice.h"
 #include "theory/notes/midiplaypart.h"

@@ -2,14 +2,14 @@
 // the selection, recorded taps and the play-position line.
 
 #include "core/tapcolours.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/layout/canvas.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
-#include "notation/view/canvas.h"
+#include "notation/model/notationsystem.h"
 #include "theory/musicconstants.h"
 
 #include <QVector>

@@ -3,12 +3,12 @@
 // selection; a click acts on what the record holds and then hovers again
 // at the same place, so that the prompt follows the edit.
 
-#include "notation/layout/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationsystem.h"
 
 namespace {
 

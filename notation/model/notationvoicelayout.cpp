@@ -1,10 +1,10 @@
 #include "notation/model/notationvoice.h"
 
+#include "notation/layout/canvas.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivisionlist.h"
-#include "notation/view/canvas.h"
 #include "theory/musicconstants.h"
 
 namespace {

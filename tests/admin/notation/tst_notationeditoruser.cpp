@@ -17,7 +17,7 @@
 #include "drill/instruments/choprobuttons.h"
 #include "drill/instruments/jazchoprobuttons.h"
 #include "editors/selectors/selectscaledegree.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationbareventdivision.h"

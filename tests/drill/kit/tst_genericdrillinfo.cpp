@@ -13,7 +13,7 @@
 #include "drill/kit/genericdrillinfo.h"
 #include "drill/kit/genericlevel.h"
 #include "drill/kit/generictopic.h"
-#include "notation/io/notationselections.h"
+#include "notation/model/notationselections.h"
 #include "support/databasescripts.h"
 #include "support/memorycontentstore.h"
 #include "support/notationscores.h"

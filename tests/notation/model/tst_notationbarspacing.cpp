@@ -1,11 +1,11 @@
 #include "drill/instruments/chordframe.h"
-#include "notation/io/notationreader.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationwriter.h"
 #include "support/notationelement.h"
 #include "support/testregistry.h"
 

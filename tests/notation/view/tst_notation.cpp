@@ -3,7 +3,7 @@
 // progress and the mouse reaching the score.
 
 #include "core/tapcolours.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationbar.h"

@@ -1,7 +1,7 @@
 #ifndef NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
 #define NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
 
-#include "notation/layout/notationstaff.h"
+#include "notation/model/notationstaff.h"
 
 // The staves of a system, top to bottom, owned.
 class TNotationStaffList : public TNotationSymbolList

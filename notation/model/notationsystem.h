@@ -1,8 +1,8 @@
 #ifndef NOTATION_LAYOUT_NOTATIONSYSTEM_H
 #define NOTATION_LAYOUT_NOTATIONSYSTEM_H
 
-#include "notation/layout/notationstafflist.h"
 #include "notation/model/notationlines.h"
+#include "notation/model/notationstafflist.h"
 #include "notation/model/notationsymbollist.h"
 
 #include <memory>
