@@ -1,5 +1,5 @@
-#ifndef NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
-#define NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
+#ifndef NOTATION_MODEL_NOTATIONSTAFFLIST_H
+#define NOTATION_MODEL_NOTATIONSTAFFLIST_H
 
 #include "notation/model/notationstaff.h"
 
@@ -10,4 +10,4 @@ public:
     TNotationStaff *staff(int i) const { return static_cast<TNotationStaff *>(at(i)); }
 };
 
-#endif // NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
+#endif // NOTATION_MODEL_NOTATIONSTAFFLIST_H
