@@ -230,30 +230,6 @@ void TNotationScore::relayout()
     updateView();
 }
 
-void TNotationScore::loadForDisplay(const QByteArray &data)
-{
-    const int previousZoom = zoom;
-    const int previousBase = baseZoom;
-    const QString error = loadFromData(data);
-    if (!error.isEmpty()) {
-        reset();
-        addPart(-1)->setVoiceMusicString(QStringLiteral("L1C"), this, 0, 0, true);
-    } else {
-        const int loaded = zoom;
-        baseZoom = loaded;
-        autoShrink = false;
-        const double factor = previousBase >= 1 ? double(previousZoom) / previousBase : 1.0;
-        int next = int(loaded * factor + 0.49);
-        if (next == 0)
-            next = defaultZoom;
-        zoom = next;
-        if (next != loaded)
-            relayout();
-    }
-    mouseMode = playMode != 0 ? TNotationMouseMode::SelectToPlay : TNotationMouseMode::Nothing;
-    relayout();
-}
-
 void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
 {
     if (!symbol)

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QIODevice>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -526,20 +525,11 @@ void TNotation::setMouseMode(TNotationMouseMode mode, bool flag)
     }
 }
 
-QString TNotation::readCompressedMusicXml(QIODevice *device, const TKey &key)
+std::unique_ptr<QObject> TNotation::loadingProgress(qint64 bytes, bool compressed)
 {
-    const bool large = device != nullptr && device->size() > compressedMusicXmlProgressBytes;
-    const std::unique_ptr<QObject> task = TLongTaskProgress::begin(
-        large, this, tr("Loading file"), true, TLongTaskProgress::animationHourglass, 0);
-    return TNotationScore::readCompressedMusicXml(device, key);
-}
-
-QString TNotation::readMusicXml(QIODevice *device, const TKey &key)
-{
-    const bool large = device != nullptr && device->size() > musicXmlProgressBytes;
-    const std::unique_ptr<QObject> task = TLongTaskProgress::begin(
-        large, this, tr("Loading file"), true, TLongTaskProgress::animationHourglass, 0);
-    return TNotationScore::readMusicXml(device, key);
+    const qint64 threshold = compressed ? compressedMusicXmlProgressBytes : musicXmlProgressBytes;
+    return TLongTaskProgress::begin(bytes > threshold, this, tr("Loading file"), true,
+                                    TLongTaskProgress::animationHourglass, 0);
 }
 
 void TNotation::clearPromptSelection()

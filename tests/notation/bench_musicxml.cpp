@@ -6,6 +6,7 @@
 // release build:
 //   build-release/tests/bench_musicxml
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "notation/view/canvasqt.h"
 #include "support/musescoredemos.h"
@@ -32,7 +33,7 @@ QString g_score;
 int readLayOutAndDraw(const QString &path)
 {
     TNotationScore score;
-    const QString error = score.readMusicXmlFile(path);
+    const QString error = TNotationDocument::readMusicXmlFile(score, path);
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
     score.viewportWidth = viewportWidth;
