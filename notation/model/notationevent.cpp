@@ -614,3 +614,13 @@ QString TNotationEvent::readBeamAttribute(const QString &name, const QString &va
     }
     return QString();
 }
+
+bool TNotationEvent::isTiedForward() const
+{
+    for (int i = 0; i < notes.count(); ++i) {
+        const int state = notes.noteAt(i)->tieState;
+        if (state == TNotationNote::TiedInSystem || state == TNotationNote::TiedAcrossBreak)
+            return true;
+    }
+    return false;
+}
