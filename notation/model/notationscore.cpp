@@ -4,6 +4,7 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmouse.h"
 #include "notation/model/notationsystem.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationvoice.h"
@@ -22,7 +23,8 @@ constexpr int maxAccidentals = 7;
 
 TNotationScore::TNotationScore(QObject *playbackReceiver)
     : m_playbackReceiver(playbackReceiver),
-      m_prompt(std::make_unique<TNotationPrompt>())
+      m_prompt(std::make_unique<TNotationPrompt>()),
+      m_mouse(std::make_unique<TNotationMouse>(*this))
 {
     initNotationFonts();
     TNotationScore::reset();
@@ -673,6 +675,12 @@ void TNotationScore::setSelectionRange(int firstPart, int firstBarIndex, int fir
                                        int lastPart, int lastBarIndex, int lastTick)
 {
     m_selection = {firstPart, firstBarIndex, firstTick, lastPart, lastBarIndex, lastTick};
+    updateView();
+}
+
+void TNotationScore::setSelectionRange(const TNotationSelectionRange &range)
+{
+    m_selection = range;
     updateView();
 }
 

@@ -34,6 +34,7 @@ class TMidiPlayScore;
 class TNotationBar;
 class TNotationBarChord;
 class TNotationEvent;
+class TNotationMouse;
 class TNotationPrompt;
 class TNotationSelections;
 class TNotationSystem;
@@ -134,8 +135,8 @@ public:
     // foreground, else over a background of it; the highlight list follows.
     virtual void toggleHighlight(TNotationSymbol *symbol, bool foreground);
     // ---- Mouse modes and editing (notationscoremouse.cpp) ----
-    // The view passes scaled (view) pixels; everything after mouseMoved
-    // works in unscaled score coordinates.
+    // The modes are TNotationMouse's. The view passes scaled (view) pixels;
+    // everything after mouseMoved works in unscaled score coordinates.
 
     // The prompt shows while notes are edited (modes from EditingNotes on);
     // the hover runs again at the last mouse position.
@@ -156,6 +157,8 @@ public:
     // Note and chord entry: fits the prompt to the hovered measure at (x, y),
     // unscaled, or clears it.
     virtual void positionPrompt(int x, int y);
+    // Resets the hover record to its initial values.
+    void clearHover();
     // A duration code of 1 or more, or a tool cursor (see TNotationPrompt).
     virtual void setPromptDuration(int duration, int dots);
 
@@ -258,6 +261,7 @@ public:
                            int lastTick);
     void clearSelection();
     bool isSelectionValid() const;
+    void setSelectionRange(const TNotationSelectionRange &range);
     const TNotationSelectionRange &selectionRange() const { return m_selection; }
 
     // Layout and drawing (notationscorelayout.cpp, notationscoredraw.cpp).
@@ -505,8 +509,6 @@ protected:
     virtual void handOverPlayback(const TSMF &file, bool withClicks);
 
     QObject *playbackReceiver() const { return m_playbackReceiver; }
-    // Resets the hover record to its initial values.
-    void clearHover();
 
 private:
     // The notation document (notationscoreio.cpp).
@@ -536,30 +538,10 @@ private:
     TNotationBarChord *editHoveredChord(bool jazz);
     // One play part holding the event's notes in the part's sound.
     TMidiPlayPart eventPlayPart(const TNotationPart &part, const TNotationEvent &event) const;
-    // Mouse modes (notationscoremouse.cpp); coordinates unscaled.
-    void hoverAt(int x, int y);
-    void hitTest(int x, int y);
-    void noteEntryClick();
-    void barLineHover(int x);
-    void barLineClick();
-    void keySigHover(int x);
-    void keySigClick();
-    void beamingHover(int x, int y);
-    void beamingClick();
-    void selectTimeSigClick();
-    void answerPartClick();
-    void clearClick();
-    // The chord-position prompt below (figured) or above (jazz) the staff;
-    // in the drill modes only where an available answer chord stands.
-    void chordPositionHover(bool jazz, bool drill);
-    // Levels: TNotationPlayMode bits allowed; true when the level or the
-    // range changed.
-    bool selectionHover(int x, int y, int levels);
-    // The hovered part exists and may be edited.
-    bool hoveredPartEditable() const;
 
     QPointer<QObject> m_playbackReceiver;
     std::unique_ptr<TNotationPrompt> m_prompt;
+    std::unique_ptr<TNotationMouse> m_mouse;
     // Owns TNotationBars.
     TNotationSymbolList m_bars;
     TNotationPartList m_parts;
