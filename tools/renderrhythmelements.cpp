@@ -12,6 +12,7 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/view/canvasqt.h"
 #include "theory/catalogues/rhythmelementcodes.h"
 #include "theory/notes/musicstring.h"
@@ -73,7 +74,7 @@ QImage drawElement(TNotationScore &score, int width, int height, int scale)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     TCanvasQt canvas(&painter);
-    score.draw(&canvas, 0, height, 0, width);
+    TNotationScorePainter(score, &canvas).draw(0, height, 0, width);
     painter.end();
     return picture;
 }

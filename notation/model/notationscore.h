@@ -28,7 +28,6 @@
 
 class INotationReader;
 class INotationWriter;
-class TCanvas;
 class TMidiPlayPart;
 class TMidiPlayScore;
 class TNotationBar;
@@ -264,7 +263,7 @@ public:
     void setSelectionRange(const TNotationSelectionRange &range);
     const TNotationSelectionRange &selectionRange() const { return m_selection; }
 
-    // Layout and drawing (notationscorelayout.cpp, notationscoredraw.cpp).
+    // Layout (notationscorelayout.cpp); TNotationScorePainter draws.
     // Lays the score out; height and width are the scaled size.
     virtual void layout(int &height, int &width);
     void syncBarsAndMeasures();
@@ -275,6 +274,7 @@ public:
     int scaledContentHeight() const;
     int scaledContentWidth() const;
     int systemCount() const { return m_systems.count(); }
+    const TNotationSymbolList &systems() const { return m_systems; }
     TNotationSystem *system(int i) const;
     // i = -1: the last system; 0 without systems.
     int scaledSystemTop(int i) const;
@@ -282,8 +282,6 @@ public:
     // Spaces the bars by time, for drawn taps: a bar is at least 24 units
     // for each shortest note it holds; a shortest length of 0 ends it.
     void setTapSpacing(int shortestNoteTicks, int ticksPerBar);
-    // top..bottom and left..right: the visible area, unscaled.
-    void draw(TCanvas *canvas, int top, int bottom, int left, int right);
 
     // Window hooks; a bare score's versions suffice without a view.
     virtual void updateView() {}
@@ -527,11 +525,6 @@ private:
     void makeSystemStart(TNotationBar *bar, int index);
     void restoreSavedFlags(TNotationBar *bar, int index);
     int systemWidth(const TNotationSystem *system) const;
-    // Drawing steps (notationscoredraw.cpp).
-    void drawSelection(TCanvas *canvas);
-    void drawSelectionPart(TCanvas *canvas, const TNotationSelectionRange &range);
-    void drawPlayPosition(TCanvas *canvas);
-    void drawTaps(TCanvas *canvas, int part);
     // Bar chords under the mouse (notationscorechords.cpp).
     TNotationBarChord *hoveredBarChord(bool jazz, bool create);
     TNotationBarChord *selectHoveredChord(bool jazz);

@@ -7,6 +7,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
 #include "notation/view/chordframefactory.h"
@@ -258,7 +259,7 @@ void TNotation::paintScore(TCanvas *canvas)
     const int width = unscaled(viewport()->width());
     const int top = unscaled(verticalScrollBar()->value());
     const int height = unscaled(viewport()->height());
-    draw(canvas, top, top + height, left, left + width);
+    TNotationScorePainter(*this, canvas).draw(top, top + height, left, left + width);
 }
 
 bool TNotation::event(QEvent *event)

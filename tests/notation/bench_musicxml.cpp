@@ -8,6 +8,7 @@
 
 #include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/view/canvasqt.h"
 #include "support/musescoredemos.h"
 #include "support/notationelement.h"
@@ -48,7 +49,7 @@ int readLayOutAndDraw(const QString &path)
         QPainter painter(&image);
         painter.translate(0, -top);
         TCanvasQt canvas(&painter);
-        score.draw(&canvas, top, bottom, 0, viewportWidth);
+        TNotationScorePainter(score, &canvas).draw(top, bottom, 0, viewportWidth);
     }
     return score.systemCount();
 }

@@ -3,6 +3,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/model/notationselections.h"
 #include "notation/model/notationstaff.h"
 #include "notation/model/notationsystem.h"
@@ -369,7 +370,7 @@ void TestNotationScoreSelections::removedPartsAreNotDrawn()
     QCOMPARE(score.partCount(), 1);
     QCOMPARE(score.system(0)->staffCount(), 1);
     TRecordingCanvas canvas;
-    score.draw(&canvas, 0, visibleEnd, 0, visibleEnd);
+    TNotationScorePainter(score, &canvas).draw(0, visibleEnd, 0, visibleEnd);
     QVERIFY(!canvas.calls.isEmpty());
     QVERIFY(score.hover.part == nullptr);
 }
