@@ -45,6 +45,19 @@ bool writeDocument(const TNotationScore &score, QIODevice *device)
     return !writer.hasError();
 }
 
+// The MusicXML reader of the kind Reader (plain or compressed) on the
+// device, the score's loading progress showing meanwhile.
+template <typename Reader>
+QString readMusicXmlWith(TNotationScore &score, QIODevice *device, const TKey &key,
+                         bool compressed)
+{
+    const std::unique_ptr<QObject> progress
+        = score.loadingProgress(device != nullptr ? device->size() : 0, compressed);
+    Reader reader(device);
+    reader.targetKey = key;
+    return reader.read(&score);
+}
+
 // The score left when a document to show does not load: one part holding a
 // whole-note C.
 void showWholeNoteC(TNotationScore &score, int stemDirection)
@@ -216,21 +229,13 @@ QByteArray TNotationDocument::uncompressedData(const QByteArray &data)
 QString TNotationDocument::readMusicXml(TNotationScore &score, QIODevice *device,
                                         const TKey &key)
 {
-    const std::unique_ptr<QObject> progress
-        = score.loadingProgress(device != nullptr ? device->size() : 0, false);
-    TMusicXmlReader reader(device);
-    reader.targetKey = key;
-    return reader.read(&score);
+    return readMusicXmlWith<TMusicXmlReader>(score, device, key, false);
 }
 
 QString TNotationDocument::readCompressedMusicXml(TNotationScore &score, QIODevice *device,
                                                   const TKey &key)
 {
-    const std::unique_ptr<QObject> progress
-        = score.loadingProgress(device != nullptr ? device->size() : 0, true);
-    TMusicMxlReader reader(device);
-    reader.targetKey = key;
-    return reader.read(&score);
+    return readMusicXmlWith<TMusicMxlReader>(score, device, key, true);
 }
 
 QString TNotationDocument::readMusicXmlData(TNotationScore &score, const QByteArray &data,
