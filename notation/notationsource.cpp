@@ -1,6 +1,7 @@
 #include "notation/notationsource.h"
 
 #include "core/base/taskresult.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "sound/mediasourcefactory.h"
 #include "theory/notes/midiplayscore.h"
@@ -39,12 +40,12 @@ bool TNotationSource::open(TTaskResult &result)
     const QByteArray bytes = in->readAll();
     // A bare score: no playback receiver, no window, nothing shared.
     TNotationScore score;
-    const QString error = score.loadFromData(bytes, nullptr);
+    const QString error = TNotationDocument::loadFromData(score, bytes, nullptr);
     if (!error.isEmpty())
         return result.setError(error, TTaskResult::GeneralError, QString());
     score.extractBars(startPos, endPos, startBeat, endAfterBeat);
     barCount = score.playableBarCount();
-    blob = TNotationScore::isCompressedData(bytes) ? bytes : score.toBlob();
+    blob = TNotationDocument::isCompressedData(bytes) ? bytes : TNotationDocument::toBlob(score);
 
     TMidiPlayScore song;
     song.key = TKey::cMajor();

@@ -4,6 +4,9 @@
 Each row of the table ("| layer | folders | why |") names the folders of one
 layer. A file belongs to the listed folder that is the longest prefix of its
 path; it may include files of its own layer and of every layer below it.
+A layer number may have parts ("11.2"): the sub-layers of one folder's
+sub-folders, above the layer of their whole number and in order among
+themselves.
 An include of a folder the table does not list, or a source file outside
 every listed folder, is an error too, so a new folder needs a row first.
 Every folder directly under topics/ is a family of topics, and a family never
@@ -38,12 +41,23 @@ CLASS_DEFINITION = re.compile(r"^[ \t]*class[ \t]+(?:[A-Z_]+_EXPORT[ \t]+)?(\w+)
 MEMBER_DECLARATION = re.compile(r"^[ \t]*(?:(?:virtual|static|Q_INVOKABLE)[ \t]+)*"
                                 r"[\w:<>]+[ \t*&]+(\w+)[ \t]*\(", re.MULTILINE)
 SOURCE_SUFFIXES = {".h", ".cpp"}
+LAYER_NUMBER = re.compile(r"\d+(?:\.\d+)*")
 # The folders whose sub-folders are families that never include each other.
 FAMILY_ROOTS = {"topics"}
 
 
+class Layer(tuple):
+    """A layer number, compared part by part: 11 < 11.1 < 11.2 < 12."""
+
+    def __new__(cls, text):
+        return super().__new__(cls, (int(part) for part in text.split(".")))
+
+    def __str__(self):
+        return ".".join(str(part) for part in self)
+
+
 def read_layers(readme):
-    """Returns {folder: layer number} from the README's layer table."""
+    """Returns {folder: Layer} from the README's layer table."""
     text = readme.read_text(encoding="utf-8")
     start = text.find(TABLE_HEADING)
     if start < 0:
@@ -53,10 +67,10 @@ def read_layers(readme):
         if line.startswith("## "):
             break
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if len(cells) < 2 or not cells[0].isdigit():
+        if len(cells) < 2 or not LAYER_NUMBER.fullmatch(cells[0]):
             continue
         for folder in re.findall(r"`([^`]+)/`", cells[1]):
-            layers[folder] = int(cells[0])
+            layers[folder] = Layer(cells[0])
     if not layers:
         sys.exit(f"{readme}: the layer table is empty")
     return layers
@@ -190,7 +204,8 @@ def self_test():
     forbidden include or hidden tie planted on its own."""
     readme = ("## Layers\n\n| layer | folders | why |\n|---|---|---|\n"
               "| 1 | `core/base/` | bottom |\n| 2 | `student/`, `topics/` | screens |\n"
-              "| 3 | `student/pages/` | pages |\n")
+              "| 3 | `student/pages/` | pages |\n| 3.1 | `notation/layout/` | geometry |\n"
+              "| 3.2 | `notation/model/` | score |\n| 3.10 | `notation/io/` | files |\n")
     files = {
         "README.md": readme,
         "core/base/value.h": "#pragma once\nclass TValue\n{\npublic:\n    void valueRead();\n};\n",
@@ -209,6 +224,9 @@ def self_test():
         "student/pages/page.cpp": '#include "student/form.h"\n#include "topics/chords/drill.h"\n'
                                   'void open(QObject *o) { o->inherits("TPage"); '
                                   'connect(o, SIGNAL(pageOpened(int)), o, SLOT(formShown())); }\n',
+        "notation/layout/rect.h": '#include "student/pages/page.h"\n',
+        "notation/model/score.h": '#include "notation/layout/rect.h"\n',
+        "notation/io/reader.cpp": '#include "notation/model/score.h"\n',
     }
     planted = {
         "an include of a higher layer": ("core/base/value.cpp", '#include "student/form.h"'),
@@ -230,6 +248,10 @@ def self_test():
         "a string signal of another family": ("topics/chords/drill.cpp",
                                               "void f(QObject *a) { QObject::connect(a, "
                                               "SIGNAL(intervalAsked(int)), a, SLOT(update())); }"),
+        "an include of a higher sub-layer": ("notation/model/score.cpp",
+                                             '#include "notation/io/reader.h"'),
+        "an include of a sub-layer from the whole layer": ("student/pages/list.cpp",
+                                                           '#include "notation/layout/rect.h"'),
     }
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work)

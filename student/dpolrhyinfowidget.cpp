@@ -2,6 +2,7 @@
 
 #include "core/messageroutines.h"
 #include "core/updatesblocker.h"
+#include "notation/io/notationdocument.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
 #include "student/playcontrols.h"
@@ -56,7 +57,7 @@ void TDPolRhyInfoWidget::on_patterns_currentRowChanged(int row)
     score->reset();
     score->justified = TNotationJustification::Single;
     if (pattern) {
-        const QString error = score->loadFromData(pattern->notation);
+        const QString error = TNotationDocument::loadFromData(*score, pattern->notation);
         if (!error.isEmpty())
             IMessageRoutines::showError(this, loadPatternCaption(), error, false);
         else if (score->partCount() == TPolRhyPattern::HandCount)

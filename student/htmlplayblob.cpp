@@ -5,6 +5,7 @@
 #include "data/content/contentfile.h"
 #include "data/content/contentfilelist.h"
 #include "data/db/databaseconstants.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/cadencescore.h"
 #include "notation/model/notationscore.h"
 #include "theory/catalogues/recordingblob.h"
@@ -75,7 +76,8 @@ QByteArray HtmlPlayBlob::recordingSound(const QSqlDatabase &database, const QStr
     } else if (source == TRecordingBlob::rsCadence) {
         // Cadences are kept as notation: shown in the key they are written in.
         TNotationScore score;
-        if (!score.readMusicXmlData(data, TKey(TTonalityClass::tonNone, TKeySignature())).isEmpty())
+        if (!TNotationDocument::readMusicXmlData(score, data, TKey(TTonalityClass::tonNone,
+                                                                   TKeySignature())).isEmpty())
             return QByteArray();
         prepareCadenceScore(midi, score, isPiano);
     } else if (!midi.readBlob(data).isEmpty()) {

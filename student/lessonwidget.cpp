@@ -3,6 +3,7 @@
 #include "core/base/filehelpers.h"
 #include "core/formutilities.h"
 #include "drill/instruments/guitartab.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/dchoinfowidget.h"
@@ -241,7 +242,8 @@ QWidget *TLessonWidget::createNotationObject(const QString &data, const QUrl &do
     if (bytes.startsWith(compressedScoreMagic))
         bytes = qUncompress(bytes.mid(compressedScoreMagic.size()));
     if (!bytes.isEmpty())
-        notation->loadScoreData(expandDurationMarkupUtf8(bytes, m_noteValueNaming));
+        TNotationDocument::loadScoreData(*notation, expandDurationMarkupUtf8(bytes,
+                                                                             m_noteValueNaming));
     notation->deleteBarChordWidgets();
     if (!QFileInfo(path).fileName().isEmpty())
         notation->setZoom(fullZoomPercent);

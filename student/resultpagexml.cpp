@@ -2,6 +2,7 @@
 
 #include "core/base/boundedimagereader.h"
 #include "core/base/taskresult.h"
+#include "notation/io/notationdocument.h"
 #include "notation/view/notation.h"
 #include "student/resultpagemobile.h"
 
@@ -119,8 +120,8 @@ void writeContentWidget(QXmlStreamWriter &writer, QWidget *widget, ContentKind k
     writer.writeAttribute(hiddenAttribute, hidden ? flagOn : flagOff);
     if (!hidden) {
         if (kind == ContentKind::Notation)
-            writer.writeCharacters(
-                QString::fromLatin1(static_cast<TNotation *>(widget)->toBlob().toHex()));
+            writer.writeCharacters(QString::fromLatin1(
+                TNotationDocument::toBlob(*static_cast<TNotation *>(widget)).toHex()));
         else
             writeText(writer, static_cast<QLabel *>(widget)->text());
     }
@@ -203,7 +204,7 @@ bool readContentWidget(QXmlStreamReader &reader, QWidget *stackPage,
             // Loaded once aside, so that a notation that does not load fails
             // the read before any widget changes.
             TNotationScore trial;
-            if (!trial.loadFromData(read.notationData).isEmpty())
+            if (!TNotationDocument::loadFromData(trial, read.notationData).isEmpty())
                 return false;
         }
     }
@@ -257,7 +258,8 @@ bool applyPage(TResultPageMobile *resultPage, const ReadPage &page, bool images)
         if (read.hidden)
             continue;
         if (read.kind == ContentKind::Notation) {
-            if (!static_cast<TNotation *>(read.widget)->loadFromData(read.notationData).isEmpty())
+            if (!TNotationDocument::loadFromData(*static_cast<TNotation *>(read.widget),
+                                                 read.notationData).isEmpty())
                 return false;
         } else {
             static_cast<QLabel *>(read.widget)->setText(read.text);

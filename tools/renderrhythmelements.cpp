@@ -14,6 +14,7 @@
 
 #include "metrerows.h"
 #include "notation/layout/notationfonts.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/model/rhythmelementscore.h"
 #include "notation/view/canvasqt.h"
 #include "theory/catalogues/rhythmelementcodes.h"
@@ -42,7 +43,7 @@ QImage drawElement(TNotationScore &score, int width, int height, int scale)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     TCanvasQt canvas(&painter);
-    score.draw(&canvas, 0, height, 0, width);
+    TNotationScorePainter(score, &canvas).draw(0, height, 0, width);
     painter.end();
     return picture;
 }

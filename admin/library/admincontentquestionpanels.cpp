@@ -12,7 +12,7 @@
 #include "data/content/contentfilelist.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
-#include "notation/io/notationselections.h"
+#include "notation/model/notationselections.h"
 #include "theory/notename.h"
 #include "theory/tonality.h"
 #include "widgets/buttongroup.h"

@@ -8,6 +8,7 @@
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
 #include "data/settings/programsettings.h"
+#include "notation/io/notationdocument.h"
 #include "sound/audiosystem.h"
 #include "theory/duration.h"
 
@@ -223,7 +224,7 @@ QString TContentExtractEditor::loadNotation()
         showError(tr("Could not load notation"), result);
         return result.fullText();
     }
-    const QString error = notation.loadFromData(bytes);
+    const QString error = TNotationDocument::loadFromData(notation, bytes);
     if (!error.isEmpty())
         return error;
     QVector<TNotationBeat> beats;

@@ -17,6 +17,7 @@
 #include "data/content/questionextract.h"
 #include "data/session/appsession.h"
 #include "drill/kit/genericdrillinfo.h"
+#include "notation/io/notationdocument.h"
 #include "sound/audiosystem.h"
 #include "student/imageviewerform.h"
 #include "student/playcontrols.h"
@@ -412,7 +413,8 @@ void TContentExtractedWidget::notationEditor_accepted()
         m_questionExtract = m_question->questionExtract(TMediaUsage::EntryDetails, 0);
     }
     // The document as text: a compressed blob would not survive as UTF-8.
-    const QByteArray document = TNotationScore::uncompressedData(m_notationEditor->notationData());
+    const QByteArray document
+        = TNotationDocument::uncompressedData(m_notationEditor->notationData());
     m_questionExtract->OPTIONS = QString::fromUtf8(document);
     m_questionExtract->modified = true;
     refresh();

@@ -2,7 +2,7 @@
 #define ADMIN_LIBRARY_QUESTIONEXTRACTOPTIONS_H
 
 #include "core/korvelform.h"
-#include "notation/io/notationselections.h"
+#include "notation/model/notationselections.h"
 #include "notation/view/notation.h"
 
 class QAction;

@@ -1,6 +1,7 @@
 #include "admin/notation/notationeditor.h"
 
 #include "core/base/filehelpers.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -180,13 +181,13 @@ void TNotationEditor::loadFile(const QString &path)
         if (suffix == QLatin1String("mid") || suffix == QLatin1String("kar")) {
             error = importMidiFile(path);
         } else if (suffix == QLatin1String("mxl")) {
-            error = score->loadCompressedMusicXmlFile(
-                path, TKey(TTonalityClass::tonNone, TKeySignature(0, true)));
+            error = TNotationDocument::loadCompressedMusicXmlFile(
+                *score, path, TKey(TTonalityClass::tonNone, TKeySignature(0, true)));
             if (error.isEmpty())
                 m_loadedFormat = musicXmlFormat;
         } else {
             QString topElement;
-            error = score->loadFile(path, &topElement);
+            error = TNotationDocument::loadFile(*score, path, &topElement);
             if (error.isEmpty())
                 m_loadedFormat = topElement;
         }
@@ -233,11 +234,11 @@ QString TNotationEditor::saveFile(const QString &path, bool asMusicXml)
     TNotation *score = ui->Notation;
     QString error;
     if (asMusicXml)
-        error = score->saveMusicXmlFile(path);
+        error = TNotationDocument::saveMusicXmlFile(*score, path);
     else if (path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
-        error = score->saveXmlFile(path);
+        error = TNotationDocument::saveXmlFile(*score, path);
     else
-        error = score->saveCompressedFile(path);
+        error = TNotationDocument::saveCompressedFile(*score, path);
     if (!error.isEmpty()) {
         showWarning(tr("Save"), error);
         return error;

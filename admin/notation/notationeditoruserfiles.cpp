@@ -18,6 +18,7 @@
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "drill/kit/genericdrillinfo.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/longrunningtask.h"
@@ -115,7 +116,7 @@ void TNotationEditorUser::loadNotation(const QByteArray &data, bool flag, const 
         }
         loadExtractNotation(m_loadError, extract, score, nullptr, nullptr, false);
     } else if (!data.isEmpty()) {
-        m_loadError = score->loadFromData(data);
+        m_loadError = TNotationDocument::loadFromData(*score, data);
     } else {
         m_loadError.clear();
     }
@@ -148,7 +149,10 @@ void TNotationEditorUser::loadNotation(const QByteArray &data, bool flag, const 
         on_btnSettings_clicked();
 }
 
-QByteArray TNotationEditorUser::notationData() const { return ui->Notation->toBlob(); }
+QByteArray TNotationEditorUser::notationData() const
+{
+    return TNotationDocument::toBlob(*ui->Notation);
+}
 
 // ---- Files ----
 
@@ -187,10 +191,10 @@ void TNotationEditorUser::loadFile(const QString &path)
     } else {
         QString error;
         if (QFileInfo(path).suffix().toLower() == compressedMusicXmlSuffix) {
-            error = score->loadCompressedMusicXmlFile(
-                path, TKey(TTonalityClass::tonNone, TKeySignature(0, true)));
+            error = TNotationDocument::loadCompressedMusicXmlFile(
+                *score, path, TKey(TTonalityClass::tonNone, TKeySignature(0, true)));
         } else {
-            error = score->loadFile(path);
+            error = TNotationDocument::loadFile(*score, path);
         }
         loaded = error.isEmpty();
         if (loaded)
@@ -240,16 +244,16 @@ bool TNotationEditorUser::saveNotation(const QString &path, int kind)
     bool saved = true;
     switch (kind) {
     case MusicXmlFile:
-        error = score->saveMusicXmlFile(path);
+        error = TNotationDocument::saveMusicXmlFile(*score, path);
         break;
     case ReadableFile:
-        error = score->saveXmlFile(path);
+        error = TNotationDocument::saveXmlFile(*score, path);
         break;
     case Library:
         saved = saveToLibrary();
         break;
     default:
-        error = score->saveCompressedFile(path);
+        error = TNotationDocument::saveCompressedFile(*score, path);
         break;
     }
     score->playMode = editingPlayMode;
@@ -273,7 +277,7 @@ bool TNotationEditorUser::saveToLibrary()
 {
     TTaskResult result;
     auto *session = qobject_cast<TAppSession *>(owner());
-    const QByteArray blob = ui->Notation->toBlob();
+    const QByteArray blob = TNotationDocument::toBlob(*ui->Notation);
     std::unique_ptr<TContentFile> file;
     if (session == nullptr)
         result.setError(tr("No library is open."), TTaskResult::GeneralError, QString());

@@ -1,5 +1,6 @@
 #include "drill/kit/drillcadence.h"
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/cadencescore.h"
 #include "notation/model/notationscore.h"
 #include "theory/catalogues/cadencemidifilelist.h"
@@ -28,7 +29,7 @@ QString TDrillCadence::prepareCadence(TSMF &midi, TNotationScore &score, QString
     if (!entry)
         return tr("Unable to choose a cadence to prepare.");
     fileName = entry->fileName;
-    const QString error = score.readMusicXmlData(entry->xml, key);
+    const QString error = TNotationDocument::readMusicXmlData(score, entry->xml, key);
     if (!error.isEmpty())
         return error + tr(" in file ") + entry->fileName;
     prepareCadenceScore(midi, score, entry->piano);

@@ -15,9 +15,10 @@
 #include "data/topics/topiclevel.h"
 #include "drill/kit/drilltapping.h"
 #include "drill/kit/genericlevel.h"
-#include "notation/io/notationselections.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
+#include "notation/model/notationselections.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/duration.h"
 #include "theory/notes/notelist.h"
@@ -494,7 +495,7 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
     error.clear();
     const int usage = questionExtract ? questionExtract->EXTRACT_USAGE : TMediaUsage::None;
     if (usage == TMediaUsage::EntryDetails) {
-        error = score->loadFromData(questionExtract->OPTIONS.toUtf8());
+        error = TNotationDocument::loadFromData(*score, questionExtract->OPTIONS.toUtf8());
         if (error.isEmpty()) {
             markBlankPartsEditable(*score);
             score->relayout();
@@ -511,7 +512,7 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
         error = result.fullText();
         return;
     }
-    error = score->loadFromData(data);
+    error = TNotationDocument::loadFromData(*score, data);
     if (!error.isEmpty())
         return;
     score->extractBars(extract->START_POS, extract->END_POS, extract->START_BEAT,

@@ -1,5 +1,6 @@
 #include "notation/io/musicmxlreader.h"
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 
 #include <QBuffer>
@@ -94,5 +95,5 @@ QString TMusicMxlReader::read(TNotationScore *score)
     }
     QBuffer buffer(&document);
     buffer.open(QIODevice::ReadOnly);
-    return score->readMusicXml(&buffer, targetKey);
+    return TNotationDocument::readMusicXml(*score, &buffer, targetKey);
 }

@@ -1,6 +1,5 @@
 #include "notation/io/musicxmlreader.h"
 
-#include "notation/io/notationvalues.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
@@ -8,6 +7,7 @@
 #include "notation/model/notationnote.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
 #include "notation/model/notationvoice.h"
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/duration.h"

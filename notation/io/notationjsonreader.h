@@ -1,7 +1,7 @@
 #ifndef NOTATION_IO_NOTATIONJSONREADER_H
 #define NOTATION_IO_NOTATIONJSONREADER_H
 
-#include "notation/io/notationreader.h"
+#include "notation/model/notationreader.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #ifndef NOTATION_IO_NOTATIONXMLREADER_H
 #define NOTATION_IO_NOTATIONXMLREADER_H
 
-#include "notation/io/notationreader.h"
+#include "notation/model/notationreader.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>

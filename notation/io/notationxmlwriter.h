@@ -1,7 +1,7 @@
 #ifndef NOTATION_IO_NOTATIONXMLWRITER_H
 #define NOTATION_IO_NOTATIONXMLWRITER_H
 
-#include "notation/io/notationwriter.h"
+#include "notation/model/notationwriter.h"
 
 #include <QXmlStreamWriter>
 

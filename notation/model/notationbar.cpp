@@ -1,10 +1,10 @@
 #include "notation/model/notationbar.h"
 
-#include "notation/layout/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
+#include "notation/model/notationsystem.h"
 #include "theory/notes/midiplaypart.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "notation/model/notationbarchord.h"
 
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
 #include "notation/model/notationchordwidget.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 #include "theory/catalogues/chord.h"
 #include "theory/catalogues/jazzchord.h"
 

@@ -1,9 +1,9 @@
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationreader.h"
 #include "notation/model/notationtimesig.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 #include "theory/grouping.h"
 #include "theory/timesigdata.h"
 

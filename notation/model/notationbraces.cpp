@@ -3,8 +3,8 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/layout/notationsystem.h"
-#include "notation/view/canvas.h"
+#include "notation/model/notationsystem.h"
+#include "notation/layout/canvas.h"
 
 #include <QFontMetrics>
 

@@ -1,11 +1,11 @@
 #include "notation/model/notationevent.h"
 
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationhover.h"
+#include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
 
@@ -613,4 +613,14 @@ QString TNotationEvent::readBeamAttribute(const QString &name, const QString &va
         }
     }
     return QString();
+}
+
+bool TNotationEvent::isTiedForward() const
+{
+    for (int i = 0; i < notes.count(); ++i) {
+        const int state = notes.noteAt(i)->tieState;
+        if (state == TNotationNote::TiedInSystem || state == TNotationNote::TiedAcrossBreak)
+            return true;
+    }
+    return false;
 }

@@ -11,8 +11,6 @@
 class INotationReader;
 class INotationWriter;
 class TNotationScore;
-struct TNotationCompare;
-struct TNotationHighlightCompare;
 struct TNotationHover;
 
 // One rhythmic event of a voice: a note, a chord or a rest of one written
@@ -122,11 +120,6 @@ public:
 
     bool hitTest(int x, int y, TNotationHover &result, bool precise);
 
-    // Assessment against the expected event: tallies into the record and,
-    // when it asks, marks what is wrong.
-    bool compareWith(const TNotationEvent &expected, TNotationCompare &compare);
-    bool compareHighlights(const TNotationEvent &expected, TNotationHighlightCompare &compare,
-                           bool countEvents);
     // Some note starts a tie.
     bool isTiedForward() const;
 

@@ -1,8 +1,8 @@
 #include "notation/model/notationevent.h"
 
+#include "notation/layout/canvas.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationeventdivision.h"
-#include "notation/view/canvas.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "notation/model/notationkeysig.h"
 
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationhover.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 
 namespace {
 

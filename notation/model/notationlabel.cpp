@@ -1,7 +1,7 @@
 #include "notation/model/notationlabel.h"
 
+#include "notation/layout/canvas.h"
 #include "notation/layout/notationtextstyles.h"
-#include "notation/view/canvas.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "notation/model/notationlines.h"
 
-#include "notation/view/canvas.h"
+#include "notation/layout/canvas.h"
 
 void TNotationHLine::draw(TCanvas *canvas, int ox, int oy, const QColor &colour) const
 {

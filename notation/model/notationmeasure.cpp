@@ -1,6 +1,7 @@
 #include "notation/model/notationmeasure.h"
 
 #include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationassessment.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
@@ -396,7 +397,9 @@ bool TNotationMeasure::compareDivisionHighlights(const TNotationMeasure &other,
         if (mine->count() != theirs->count())
             return compare.setStructureMismatch();
         for (int e = 0; e < mine->count(); ++e)
-            result = mine->event(e)->compareHighlights(*theirs->event(e), compare, e == 0) && result;
+            result = TNotationAssessment::compareEventHighlights(*mine->event(e), *theirs->event(e),
+                                                                 compare, e == 0)
+                && result;
     }
     return result;
 }

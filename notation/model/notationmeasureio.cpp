@@ -1,10 +1,10 @@
 #include "core/base/contenttranslation.h"
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 #include "theory/timesigdata.h"
 
 namespace {

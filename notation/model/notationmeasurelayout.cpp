@@ -1,10 +1,10 @@
 #include "core/skincolours.h"
+#include "notation/layout/canvas.h"
 #include "notation/layout/notationnames.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbardivisionlist.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/view/canvas.h"
 #include "theory/catalogues/solfegesyllables.h"
 #include "theory/grouping.h"
 

@@ -1,8 +1,8 @@
 #include "notation/model/notationnote.h"
 
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 
 namespace {
 

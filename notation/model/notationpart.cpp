@@ -1,11 +1,12 @@
 #include "notation/model/notationpart.h"
 
 #include "notation/layout/notationnames.h"
+#include "notation/model/notationassessment.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationhighlightcompare.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/io/notationvalues.h"
+#include "notation/model/notationvalues.h"
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/notes/midiplaypart.h"
 #include "theory/timesigdata.h"
@@ -447,7 +448,7 @@ bool TNotationPart::compareVoice(TNotationPart *expected, int v, TNotationCompar
         const TNotationMeasure *theirs = expected ? expected->measureAt(i) : nullptr;
         const TNotationVoice *expectedVoice = theirs ? theirs->voiceAt(v) : nullptr;
         if (mine->voiceCount() > v) {
-            if (!mine->voiceAt(v)->compareWith(expectedVoice, compare))
+            if (!TNotationAssessment::compareVoices(*mine->voiceAt(v), expectedVoice, compare))
                 result = false;
             continue;
         }
@@ -482,7 +483,9 @@ bool TNotationPart::compareVoiceHighlights(const TNotationPart &other, int v,
         if (mine->eventCount() != theirs->eventCount())
             return compare.setStructureMismatch();
         for (int e = 0; e < mine->eventCount(); ++e)
-            result = mine->event(e)->compareHighlights(*theirs->event(e), compare, true) && result;
+            result = TNotationAssessment::compareEventHighlights(*mine->event(e), *theirs->event(e),
+                                                                 compare, true)
+                && result;
     }
     return result;
 }

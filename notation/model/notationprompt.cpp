@@ -1,7 +1,7 @@
 #include "notation/model/notationprompt.h"
 
+#include "notation/layout/canvas.h"
 #include "notation/model/notationeventdivision.h"
-#include "notation/view/canvas.h"
 
 namespace {
 

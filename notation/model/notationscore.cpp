@@ -4,7 +4,8 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationmouse.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationvoice.h"
 #include "theory/notes/midiplaypart.h"
@@ -22,7 +23,8 @@ constexpr int maxAccidentals = 7;
 
 TNotationScore::TNotationScore(QObject *playbackReceiver)
     : m_playbackReceiver(playbackReceiver),
-      m_prompt(std::make_unique<TNotationPrompt>())
+      m_prompt(std::make_unique<TNotationPrompt>()),
+      m_mouse(std::make_unique<TNotationMouse>(*this))
 {
     initNotationFonts();
     TNotationScore::reset();
@@ -228,30 +230,6 @@ void TNotationScore::relayout()
     int width = 0;
     layout(height, width);
     updateView();
-}
-
-void TNotationScore::loadForDisplay(const QByteArray &data)
-{
-    const int previousZoom = zoom;
-    const int previousBase = baseZoom;
-    const QString error = loadFromData(data);
-    if (!error.isEmpty()) {
-        reset();
-        addPart(-1)->setVoiceMusicString(QStringLiteral("L1C"), this, 0, 0, true);
-    } else {
-        const int loaded = zoom;
-        baseZoom = loaded;
-        autoShrink = false;
-        const double factor = previousBase >= 1 ? double(previousZoom) / previousBase : 1.0;
-        int next = int(loaded * factor + 0.49);
-        if (next == 0)
-            next = defaultZoom;
-        zoom = next;
-        if (next != loaded)
-            relayout();
-    }
-    mouseMode = playMode != 0 ? TNotationMouseMode::SelectToPlay : TNotationMouseMode::Nothing;
-    relayout();
 }
 
 void TNotationScore::toggleHighlight(TNotationSymbol *symbol, bool foreground)
@@ -697,6 +675,12 @@ void TNotationScore::setSelectionRange(int firstPart, int firstBarIndex, int fir
                                        int lastPart, int lastBarIndex, int lastTick)
 {
     m_selection = {firstPart, firstBarIndex, firstTick, lastPart, lastBarIndex, lastTick};
+    updateView();
+}
+
+void TNotationScore::setSelectionRange(const TNotationSelectionRange &range)
+{
+    m_selection = range;
     updateView();
 }
 

@@ -7,6 +7,7 @@
 #include "notation/model/notationscorehover.h"
 #include "notation/model/notationselectionrange.h"
 #include "notation/model/notationsymbollist.h"
+#include "sound/midi/playpositionreceiver.h"
 #include "theory/generators/harmony/harlabeloptions.h"
 #include "theory/key.h"
 #include "theory/tapenums.h"
@@ -27,13 +28,12 @@
 
 class INotationReader;
 class INotationWriter;
-class QIODevice;
-class TCanvas;
 class TMidiPlayPart;
 class TMidiPlayScore;
 class TNotationBar;
 class TNotationBarChord;
 class TNotationEvent;
+class TNotationMouse;
 class TNotationPrompt;
 class TNotationSelections;
 class TNotationSystem;
@@ -64,7 +64,7 @@ struct TNotationBeat
 // playing or editing music holds. The notation widget is at once a score and
 // overrides its window hooks; bare scores load, extract, compare and play
 // music without a view.
-class TNotationScore
+class TNotationScore : public IPlayPositionReceiver
 {
     Q_DECLARE_TR_FUNCTIONS(TNotationScore)
     Q_DISABLE_COPY(TNotationScore)
@@ -91,7 +91,7 @@ public:
 
     // playbackReceiver: told the play position while the score plays.
     explicit TNotationScore(QObject *playbackReceiver = nullptr);
-    virtual ~TNotationScore();
+    ~TNotationScore() override;
 
     // Lifecycle.
     // Removes the content: highlights, selection, hover, bars and parts.
@@ -106,61 +106,26 @@ public:
     TNotationScore *clone(bool copyEditable, bool editableOnly, bool withContent) const;
     void relayout();
 
-    // ---- The notation document (notationscoreio.cpp) ----
-    // Every load returns an empty text on success, else the first problem;
-    // what was read before it stays in the score.
+    // ---- The notation document tree (notationscoreio.cpp) ----
+    // The formats, bytes and files are TNotationDocument's. Every read
+    // returns an empty text on success, else the first problem; what was
+    // read before it stays in the score.
 
-    // A notation document as XML or as a "KSML" blob, or a MusicXML score,
-    // plain or compressed (.mxl); topElementName receives the name of the
-    // document's top element.
-    QString loadFromData(const QByteArray &data, QString *topElementName = nullptr);
-    // A score to show and play: what loadFromData reads, its zoom applied and
-    // a click playing it when its play mode allows; a document that does not
-    // load leaves one part holding a whole-note C.
-    void loadScoreData(const QByteArray &data);
-    QString loadFile(const QString &path, QString *topElementName = nullptr);
-    // A notation document in XML.
-    QString readXml(const QByteArray &xml);
+    // The top element of the notation document.
+    static constexpr QLatin1String documentElement{"notation"};
     // The document's top element through any reader; the score is reset
     // first and laid out after.
     QString readNotation(INotationReader *reader);
     void writeNotation(INotationWriter *writer) const;
-    // The XML document on a device opened for writing; empty on success,
-    // else the error text.
-    QString saveToDevice(QIODevice *device) const;
-    // "KSML" and the compressed XML document; empty when writing failed.
-    QByteArray toBlob() const;
-    // Each replaces the file only when the whole document was written;
-    // empty on success, else the error text. The XML document as text:
-    QString saveXmlFile(const QString &path) const;
-    // the bytes of toBlob:
-    QString saveCompressedFile(const QString &path) const;
-    static bool isCompressedData(const QByteArray &data);
-    // The XML document of a blob, the data itself otherwise; empty for a
-    // damaged or oversized blob.
-    static QByteArray uncompressedData(const QByteArray &data);
     // The children of the bars, parts and prompt elements.
     QString readBars(INotationReader *reader);
     QString readParts(INotationReader *reader);
     QString readPrompt(INotationReader *reader);
-    // ---- MusicXML (notationscoremusicxml.cpp) ----
-    // Each reads into this score, transposed to key when its tonality is
-    // not none; empty on success, else the error text.
-    virtual QString readMusicXml(QIODevice *device, const TKey &key);
-    virtual QString readCompressedMusicXml(QIODevice *device, const TKey &key);
-    QString readMusicXmlData(const QByteArray &data, const TKey &key);
-    QString readCompressedMusicXmlData(const QByteArray &data, const TKey &key);
-    QString readMusicXmlFile(const QString &path);
-    QString loadCompressedMusicXmlFile(const QString &path, const TKey &key);
-    // Writes a MusicXML 2.0 file; empty on success, else the error text.
-    QString saveMusicXmlFile(const QString &path);
     // The end of every load, the MusicXML reader's too: bars and measures
     // in step, the defaults taken from the first bar and part, the
     // anacrusis found; then the layout. Empty, else why the document holds
     // more than a score may (nothing is then padded).
     QString finishLoad();
-    // Loads for a question's display; damaged data shows a whole note C.
-    void loadForDisplay(const QByteArray &data);
 
     // The insertion cursor of editing, owned by the score.
     TNotationPrompt *prompt() const { return m_prompt.get(); }
@@ -169,8 +134,8 @@ public:
     // foreground, else over a background of it; the highlight list follows.
     virtual void toggleHighlight(TNotationSymbol *symbol, bool foreground);
     // ---- Mouse modes and editing (notationscoremouse.cpp) ----
-    // The view passes scaled (view) pixels; everything after mouseMoved
-    // works in unscaled score coordinates.
+    // The modes are TNotationMouse's. The view passes scaled (view) pixels;
+    // everything after mouseMoved works in unscaled score coordinates.
 
     // The prompt shows while notes are edited (modes from EditingNotes on);
     // the hover runs again at the last mouse position.
@@ -191,6 +156,8 @@ public:
     // Note and chord entry: fits the prompt to the hovered measure at (x, y),
     // unscaled, or clears it.
     virtual void positionPrompt(int x, int y);
+    // Resets the hover record to its initial values.
+    void clearHover();
     // A duration code of 1 or more, or a tool cursor (see TNotationPrompt).
     virtual void setPromptDuration(int duration, int dots);
 
@@ -293,9 +260,10 @@ public:
                            int lastTick);
     void clearSelection();
     bool isSelectionValid() const;
+    void setSelectionRange(const TNotationSelectionRange &range);
     const TNotationSelectionRange &selectionRange() const { return m_selection; }
 
-    // Layout and drawing (notationscorelayout.cpp, notationscoredraw.cpp).
+    // Layout (notationscorelayout.cpp); TNotationScorePainter draws.
     // Lays the score out; height and width are the scaled size.
     virtual void layout(int &height, int &width);
     void syncBarsAndMeasures();
@@ -306,6 +274,7 @@ public:
     int scaledContentHeight() const;
     int scaledContentWidth() const;
     int systemCount() const { return m_systems.count(); }
+    const TNotationSymbolList &systems() const { return m_systems; }
     TNotationSystem *system(int i) const;
     // i = -1: the last system; 0 without systems.
     int scaledSystemTop(int i) const;
@@ -313,8 +282,6 @@ public:
     // Spaces the bars by time, for drawn taps: a bar is at least 24 units
     // for each shortest note it holds; a shortest length of 0 ends it.
     void setTapSpacing(int shortestNoteTicks, int ticksPerBar);
-    // top..bottom and left..right: the visible area, unscaled.
-    void draw(TCanvas *canvas, int top, int bottom, int left, int right);
 
     // Window hooks; a bare score's versions suffice without a view.
     virtual void updateView() {}
@@ -324,6 +291,10 @@ public:
     virtual void clearPromptSelection() {}
     virtual void scrollTo(int x, int y);
     virtual void setEventMinimumWidth(int width, bool left, bool right, int part, int voice);
+    // Shown while a MusicXML file of bytes (compressed: an archive) loads
+    // into the score, until the object returned goes; a bare score shows
+    // none.
+    virtual std::unique_ptr<QObject> loadingProgress(qint64, bool) { return nullptr; }
 
     // ---- Playback (notationscoreplayback.cpp) ----
     // The player counts 1024 ticks to the whole note, the score 9600;
@@ -349,7 +320,7 @@ public:
     void startPlayback(TMidiPlayScore &playback, int clickBars, int firstPart, int lastPart,
                        int offset);
     // The player's position (1024 to the whole note; below 0: none).
-    virtual void PlayPositionChanged(int position);
+    void PlayPositionChanged(int position) override;
     // Bars from 1, or 0 for a pickup bar; false outside the bars.
     bool playPositionToBeat(int position, int &bar, int &beat, int &tick) const;
     // Replaces the content by the playback score's parts (a MIDI import).
@@ -536,8 +507,6 @@ protected:
     virtual void handOverPlayback(const TSMF &file, bool withClicks);
 
     QObject *playbackReceiver() const { return m_playbackReceiver; }
-    // Resets the hover record to its initial values.
-    void clearHover();
 
 private:
     // The notation document (notationscoreio.cpp).
@@ -556,41 +525,16 @@ private:
     void makeSystemStart(TNotationBar *bar, int index);
     void restoreSavedFlags(TNotationBar *bar, int index);
     int systemWidth(const TNotationSystem *system) const;
-    // Drawing steps (notationscoredraw.cpp).
-    void drawSelection(TCanvas *canvas);
-    void drawSelectionPart(TCanvas *canvas, const TNotationSelectionRange &range);
-    void drawPlayPosition(TCanvas *canvas);
-    void drawTaps(TCanvas *canvas, int part);
     // Bar chords under the mouse (notationscorechords.cpp).
     TNotationBarChord *hoveredBarChord(bool jazz, bool create);
     TNotationBarChord *selectHoveredChord(bool jazz);
     TNotationBarChord *editHoveredChord(bool jazz);
     // One play part holding the event's notes in the part's sound.
     TMidiPlayPart eventPlayPart(const TNotationPart &part, const TNotationEvent &event) const;
-    // Mouse modes (notationscoremouse.cpp); coordinates unscaled.
-    void hoverAt(int x, int y);
-    void hitTest(int x, int y);
-    void noteEntryClick();
-    void barLineHover(int x);
-    void barLineClick();
-    void keySigHover(int x);
-    void keySigClick();
-    void beamingHover(int x, int y);
-    void beamingClick();
-    void selectTimeSigClick();
-    void answerPartClick();
-    void clearClick();
-    // The chord-position prompt below (figured) or above (jazz) the staff;
-    // in the drill modes only where an available answer chord stands.
-    void chordPositionHover(bool jazz, bool drill);
-    // Levels: TNotationPlayMode bits allowed; true when the level or the
-    // range changed.
-    bool selectionHover(int x, int y, int levels);
-    // The hovered part exists and may be edited.
-    bool hoveredPartEditable() const;
 
     QPointer<QObject> m_playbackReceiver;
     std::unique_ptr<TNotationPrompt> m_prompt;
+    std::unique_ptr<TNotationMouse> m_mouse;
     // Owns TNotationBars.
     TNotationSymbolList m_bars;
     TNotationPartList m_parts;

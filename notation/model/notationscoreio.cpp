@@ -1,38 +1,20 @@
+// The score's notation document tree, read and written through the reader
+// and writer interfaces whatever the format.
 #include "notation/model/notationscore.h"
 
-#include "core/base/filehelpers.h"
-#include "core/base/xmlhelpers.h"
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
-#include "notation/io/notationxmlreader.h"
-#include "notation/io/notationxmlwriter.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationwriter.h"
 #include "theory/timesigdata.h"
-
-#include <QBuffer>
-#include <QSaveFile>
-#include <QtEndian>
-
-#include <zlib.h>
 
 namespace {
 
-const QByteArray blobMagic = QByteArrayLiteral("KSML");
-const QByteArray compressedMusicXmlMagic = QByteArrayLiteral("PK");
-const QString notationElement = QStringLiteral("notation");
-const QString musicXmlTopElement = QStringLiteral("score-partwise");
 constexpr int documentVersion = 2;
 constexpr int firstDocumentVersion = 1;
-// The length qCompress puts before the zlib stream.
-constexpr int blobLengthBytes = 4;
-// Question notations are kilobytes; a blob announcing more is damaged.
-constexpr quint32 maxBlobDocumentBytes = 64 * 1024 * 1024;
-// The most deflate can shrink data; a longer announced length is a lie.
-constexpr quint32 maxDeflateRatio = 1032;
 constexpr int maxCountIn = 99;
 constexpr int minPlayTempo = 20;
 constexpr int maxPlayTempo = 360;
@@ -111,83 +93,11 @@ const SpacingAttribute spacingAttributes[] = {
         QT_TRANSLATE_NOOP("TNotationScore", "Unexpected notation space-system-margin-top %1")},
 };
 
-// The XML document written on the device; false when writing failed.
-bool writeDocument(const TNotationScore &score, QIODevice *device)
-{
-    TNotationXmlWriter writer(device);
-    score.writeNotation(&writer);
-    return !writer.hasError();
-}
-
 } // namespace
-
-QString TNotationScore::loadFromData(const QByteArray &data, QString *topElementName)
-{
-    // A refused document leaves an empty score, not the previous one.
-    reset();
-    const QByteArray bytes = uncompressedData(data);
-    const TKey noKey(TTonalityClass::tonNone, TKeySignature());
-    if (bytes.startsWith(compressedMusicXmlMagic)) {
-        if (topElementName)
-            *topElementName = musicXmlTopElement;
-        return readCompressedMusicXmlData(bytes, noKey);
-    }
-    bool ok = false;
-    const QString name = xmlRootName(bytes, &ok);
-    if (topElementName)
-        *topElementName = name;
-    if (!ok || name.isEmpty())
-        return tr("Invalid XML format.");
-    if (name == notationElement)
-        return readXml(bytes);
-    if (name == musicXmlTopElement)
-        return readMusicXmlData(bytes, noKey);
-    return tr("Unrecognised xml top level '%1'.").arg(name);
-}
-
-void TNotationScore::loadScoreData(const QByteArray &data)
-{
-    if (!loadFromData(data).isEmpty()) {
-        reset();
-        addPart(-1)->setVoiceMusicString(QStringLiteral("L1C"), this, 0,
-                                         int(TNotationStemDirection::Either), true);
-        relayout();
-        return;
-    }
-    // The document's zoom, laid out at that size.
-    const int documentZoom = zoom;
-    zoom = 0;
-    setZoom(documentZoom);
-    setMouseMode(playMode != 0 ? TNotationMouseMode::SelectToPlay : TNotationMouseMode::Nothing,
-                 false);
-    updateView();
-}
-
-QString TNotationScore::loadFile(const QString &path, QString *topElementName)
-{
-    const QByteArray bytes = readFileBytes(path);
-    if (bytes.isEmpty())
-        return tr("Unable to open file %1.").arg(path);
-    return loadFromData(bytes, topElementName);
-}
-
-QString TNotationScore::readXml(const QByteArray &xml)
-{
-    QByteArray bytes = xml;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return tr("Unable to open XML buffer");
-    TNotationXmlReader reader(&buffer);
-    const QString error = readNotation(&reader);
-    // A damaged document ends the walk early; its cause beats whatever an
-    // element reader made of the missing rest.
-    const QString streamError = reader.streamError();
-    return streamError.isEmpty() ? error : streamError;
-}
 
 QString TNotationScore::readNotation(INotationReader *reader)
 {
-    QString error = reader->readTopElement(notationElement);
+    QString error = reader->readTopElement(documentElement);
     if (!error.isEmpty())
         return error;
     reset();
@@ -442,7 +352,7 @@ QString TNotationScore::finishLoad()
 void TNotationScore::writeNotation(INotationWriter *writer) const
 {
     writer->writeStartDocument(QString(), true);
-    writer->writeStartElement(notationElement);
+    writer->writeStartElement(documentElement);
     writeNotationAttributes(writer);
     if (!description.isEmpty())
         writer->writeTextElement(QStringLiteral("description"), description);
@@ -513,71 +423,4 @@ void TNotationScore::writeNotationAttributes(INotationWriter *writer) const
         writer->writeIntAttribute(QLatin1String(item.name), this->*item.field, item.defaultValue);
     if (systemsValign != TNotationVAlign::Middle)
         writer->writeAttribute(QStringLiteral("systems-valign"), notationName(systemsValign));
-}
-
-QString TNotationScore::saveToDevice(QIODevice *device) const
-{
-    if (!writeDocument(*this, device))
-        return tr("Unable to write the notation: %1").arg(device->errorString());
-    return QString();
-}
-
-QByteArray TNotationScore::toBlob() const
-{
-    QBuffer buffer;
-    if (!buffer.open(QIODevice::WriteOnly) || !saveToDevice(&buffer).isEmpty())
-        return QByteArray();
-    return blobMagic + qCompress(buffer.data());
-}
-
-QString TNotationScore::saveXmlFile(const QString &path) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("Unable to save file %1: %2").arg(path, file.errorString());
-    const QString error = saveToDevice(&file);
-    if (!error.isEmpty()) {
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return tr("Unable to save file %1: %2").arg(path, file.errorString());
-    return QString();
-}
-
-QString TNotationScore::saveCompressedFile(const QString &path) const
-{
-    const QByteArray blob = toBlob();
-    if (blob.isEmpty())
-        return tr("Unable to save file %1: the notation could not be written.").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(blob) != blob.size() || !file.commit())
-        return tr("Unable to save file %1: %2").arg(path, file.errorString());
-    return QString();
-}
-
-bool TNotationScore::isCompressedData(const QByteArray &data) { return data.startsWith(blobMagic); }
-
-QByteArray TNotationScore::uncompressedData(const QByteArray &data)
-{
-    if (!isCompressedData(data))
-        return data;
-    const int compressedBytes = data.size() - blobMagic.size() - blobLengthBytes;
-    if (compressedBytes <= 0)
-        return QByteArray();
-    const quint32 length = qFromBigEndian<quint32>(data.constData() + blobMagic.size());
-    if (length == 0 || length > maxBlobDocumentBytes
-        || length / maxDeflateRatio > quint32(compressedBytes))
-        return QByteArray();
-    // The output is held to the announced length: a stream expanding
-    // further is refused.
-    QByteArray bytes(int(length), Qt::Uninitialized);
-    uLongf written = length;
-    const int status = ::uncompress(reinterpret_cast<Bytef *>(bytes.data()), &written,
-        reinterpret_cast<const Bytef *>(data.constData()) + blobMagic.size() + blobLengthBytes,
-        uLong(compressedBytes));
-    if (status != Z_OK)
-        return QByteArray();
-    bytes.truncate(int(written));
-    return bytes;
 }

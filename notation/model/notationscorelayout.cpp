@@ -2,13 +2,13 @@
 // time signatures decided, bars spaced, broken into systems, justified and
 // stacked; with auto-shrink the zoom falls until the score fits.
 
-#include "notation/layout/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationspacinglist.h"
+#include "notation/model/notationsystem.h"
 
 #include <QVector>
 

@@ -2,13 +2,13 @@
 // the selections-text utilities, the highlight list and the sticky
 // selection of SelectSticky mode.
 
-#include "notation/io/notationselections.h"
-#include "notation/layout/notationstaff.h"
-#include "notation/layout/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationselections.h"
+#include "notation/model/notationstaff.h"
+#include "notation/model/notationsystem.h"
 
 #include <algorithm>
 #include <functional>

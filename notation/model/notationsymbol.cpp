@@ -1,10 +1,10 @@
 #include "notation/model/notationsymbol.h"
 
+#include "notation/layout/canvas.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/layout/notationtextstyles.h"
 #include "notation/model/notationlines.h"
 #include "notation/model/notationsymbollist.h"
-#include "notation/view/canvas.h"
 
 namespace {
 

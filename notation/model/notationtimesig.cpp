@@ -1,6 +1,6 @@
 #include "notation/model/notationtimesig.h"
 
-#include "notation/io/notationwriter.h"
+#include "notation/model/notationwriter.h"
 #include "theory/timesigdata.h"
 
 namespace {

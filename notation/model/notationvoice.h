@@ -17,9 +17,7 @@ class TNotationEventDivisionList;
 class TNotationPrompt;
 class TNotationScore;
 struct TNotationAccidentalState;
-struct TNotationCompare;
 struct TNotationEditRequest;
-struct TNotationHighlightCompare;
 
 // One rhythmic line of one measure: an owning, ordered list of events
 // whose offsets run from 0 without gaps, with the settings that the event
@@ -111,9 +109,6 @@ public:
     void clearBeams();
     void clearBeamColours();
     bool hasBeams() const;
-    // Same event count and beam styles on every side and level; each
-    // differing event is a wrong event of the record.
-    bool beamsEqual(const TNotationVoice &other, TNotationCompare &compare) const;
     // Beam editing by mouse: the hard mode one level at a time, the easy
     // mode whole joins following the reference voice of the score's hover
     // record. Hover previews the proposal at (x, y) in the neighbours of the
@@ -128,10 +123,6 @@ public:
     // The last event's ties into the first event of the next measure's
     // voice; breakX > 0 when a system break lies between them.
     void tieToNextVoice(TNotationVoice *next, int breakX);
-
-    // Comparison with the expected voice; other may be null.
-    bool compareWith(const TNotationVoice *other, TNotationCompare &compare);
-    bool compareHighlights(const TNotationVoice *other, TNotationHighlightCompare &compare);
 
     // The "voice" element; empty on success, else the message.
     void write(INotationWriter *writer, bool withBeams) const;

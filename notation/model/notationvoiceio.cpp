@@ -1,11 +1,11 @@
-#include "notation/io/notationreader.h"
-#include "notation/io/notationvalues.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationnames.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationnote.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationvalues.h"
 #include "notation/model/notationvoice.h"
+#include "notation/model/notationwriter.h"
 
 namespace {
 

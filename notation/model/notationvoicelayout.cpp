@@ -1,10 +1,9 @@
 #include "notation/model/notationvoice.h"
 
+#include "notation/layout/canvas.h"
 #include "notation/layout/staffarithmetic.h"
-#include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivisionlist.h"
-#include "notation/view/canvas.h"
 #include "theory/musicconstants.h"
 
 namespace {
@@ -503,26 +502,6 @@ bool TNotationVoice::hasBeams() const
             return true;
     }
     return false;
-}
-
-bool TNotationVoice::beamsEqual(const TNotationVoice &other, TNotationCompare &compare) const
-{
-    if (other.count() != count()) {
-        compare.comparedTotal += qMax(count(), other.count());
-        compare.wrongEvents += qAbs(count() - other.count());
-        return false;
-    }
-    bool equal = true;
-    for (int i = 0; i < count(); ++i) {
-        ++compare.comparedTotal;
-        if (event(i)->beamStylesEqual(*other.event(i)))
-            continue;
-        equal = false;
-        ++compare.wrongEvents;
-        if (compare.markWrong)
-            event(i)->setHighlighted(true, true, compare.wrongColour, nullptr);
-    }
-    return equal;
 }
 
 void TNotationVoice::tieToNextVoice(TNotationVoice *next, int breakX)

@@ -7,6 +7,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
 #include "notation/view/chordframefactory.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QIODevice>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -259,7 +259,7 @@ void TNotation::paintScore(TCanvas *canvas)
     const int width = unscaled(viewport()->width());
     const int top = unscaled(verticalScrollBar()->value());
     const int height = unscaled(viewport()->height());
-    draw(canvas, top, top + height, left, left + width);
+    TNotationScorePainter(*this, canvas).draw(top, top + height, left, left + width);
 }
 
 bool TNotation::event(QEvent *event)
@@ -526,20 +526,11 @@ void TNotation::setMouseMode(TNotationMouseMode mode, bool flag)
     }
 }
 
-QString TNotation::readCompressedMusicXml(QIODevice *device, const TKey &key)
+std::unique_ptr<QObject> TNotation::loadingProgress(qint64 bytes, bool compressed)
 {
-    const bool large = device != nullptr && device->size() > compressedMusicXmlProgressBytes;
-    const std::unique_ptr<QObject> task = TLongTaskProgress::begin(
-        large, this, tr("Loading file"), true, TLongTaskProgress::animationHourglass, 0);
-    return TNotationScore::readCompressedMusicXml(device, key);
-}
-
-QString TNotation::readMusicXml(QIODevice *device, const TKey &key)
-{
-    const bool large = device != nullptr && device->size() > musicXmlProgressBytes;
-    const std::unique_ptr<QObject> task = TLongTaskProgress::begin(
-        large, this, tr("Loading file"), true, TLongTaskProgress::animationHourglass, 0);
-    return TNotationScore::readMusicXml(device, key);
+    const qint64 threshold = compressed ? compressedMusicXmlProgressBytes : musicXmlProgressBytes;
+    return TLongTaskProgress::begin(bytes > threshold, this, tr("Loading file"), true,
+                                    TLongTaskProgress::animationHourglass, 0);
 }
 
 void TNotation::clearPromptSelection()

@@ -110,8 +110,8 @@ public:
     // Emits Clicked after the score's click.
     void mouseClick() override;
     void setMouseMode(TNotationMouseMode mode, bool flag) override;
-    QString readCompressedMusicXml(QIODevice *device, const TKey &key) override;
-    QString readMusicXml(QIODevice *device, const TKey &key) override;
+    // The long-task progress for a file above its size threshold.
+    std::unique_ptr<QObject> loadingProgress(qint64 bytes, bool compressed) override;
     void clearPromptSelection() override;
     bool setEditableParts(const QVector<int> &parts, bool editableOnly) override;
     bool setPercussionParts(const QVector<int> &parts) override;

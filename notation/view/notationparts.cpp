@@ -1,14 +1,14 @@
 // The cell grid and the part buttons of the notation widget.
 #include "notation/view/notation.h"
 
-#include "notation/io/notationselections.h"
-#include "notation/layout/notationsystem.h"
 #include "notation/model/notationanswerranges.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationchordwidget.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationselections.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/partlabelbuttons.h"
 

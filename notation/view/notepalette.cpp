@@ -1,8 +1,8 @@
 #include "notation/view/notepalette.h"
 
 #include "core/formutilities.h"
-#include "notation/io/notationreader.h"
-#include "notation/io/notationwriter.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationwriter.h"
 #include "notation/view/tupletdialog.h"
 #include "theory/duration.h"
 #include "theory/timesigdata.h"

@@ -24,6 +24,7 @@
 #include "drill/kit/generictopic.h"
 #include "fuzzapplication.h"
 #include "fuzzinput.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationvoice.h"
@@ -64,7 +65,7 @@ QByteArray notationBlob(int parts)
         }
     }
     score.relayout();
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 QByteArray imageBytes()

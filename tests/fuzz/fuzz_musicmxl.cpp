@@ -3,6 +3,7 @@
 // path past the container is reached from any bytes.
 
 #include "fuzzinput.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "support/ziparchive.h"
 
@@ -11,13 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = TFuzzInput(data, size).bytes();
     const TKey noKey(TTonalityClass::tonNone, TKeySignature());
     TNotationScore score;
-    const QString error = score.readCompressedMusicXmlData(bytes, noKey);
+    const QString error = TNotationDocument::readCompressedMusicXmlData(score, bytes, noKey);
     fuzzCheck(!error.isEmpty() || bytes.startsWith("PK"), "only an archive reads");
 
     TNotationScore packed;
-    const QString packedError = packed.readCompressedMusicXmlData(compressedMusicXml(bytes), noKey);
+    const QString packedError
+        = TNotationDocument::readCompressedMusicXmlData(packed, compressedMusicXml(bytes), noKey);
     TNotationScore plain;
-    const QString plainError = plain.readMusicXmlData(bytes, noKey);
+    const QString plainError = TNotationDocument::readMusicXmlData(plain, bytes, noKey);
     fuzzCheck(packedError.isEmpty() == plainError.isEmpty(),
               "an archived score reads as the plain score does");
     fuzzCheck(packed.partCount() == plain.partCount(), "an archive holds the parts of its score");

@@ -3,6 +3,7 @@
 
 #include "fuzzinput.h"
 #include "notation/io/musicxmlwriter.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 
 #include <QBuffer>
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = TFuzzInput(data, size).bytes();
     const TKey noKey(TTonalityClass::tonNone, TKeySignature());
     TNotationScore score;
-    const QString error = score.readMusicXmlData(bytes, noKey);
+    const QString error = TNotationDocument::readMusicXmlData(score, bytes, noKey);
     fuzzCheck(score.barCount() == 0 || score.partCount() > 0, "bars belong to parts");
     if (!error.isEmpty())
         return 0;
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TMusicXmlWriter writer(&buffer);
     writer.write(&score);
     TNotationScore again;
-    again.readMusicXmlData(buffer.data(), noKey);
+    TNotationDocument::readMusicXmlData(again, buffer.data(), noKey);
     fuzzCheck(again.partCount() == score.partCount(), "an export keeps the parts");
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "fuzzapplication.h"
 #include "fuzzinput.h"
+#include "notation/io/notationdocument.h"
 #include "notation/io/notationjsonreader.h"
 #include "notation/model/notationscore.h"
 
@@ -18,7 +19,8 @@ QByteArray xmlOf(const TNotationScore &score)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    fuzzCheck(score.saveToDevice(&buffer).isEmpty(), "a buffer takes the whole document");
+    fuzzCheck(TNotationDocument::saveToDevice(score, &buffer).isEmpty(),
+              "a buffer takes the whole document");
     return buffer.data();
 }
 
@@ -31,14 +33,14 @@ void checkSavesAreStable(TNotationScore &score)
     show(score);
     const QByteArray saved = xmlOf(score);
     TNotationScore again;
-    fuzzCheck(again.loadFromData(saved).isEmpty(), "a saved document loads");
+    fuzzCheck(TNotationDocument::loadFromData(again, saved).isEmpty(), "a saved document loads");
     show(again);
     fuzzCheck(xmlOf(again) == saved, "a saved document saves to the same bytes");
 
-    const QByteArray blob = again.toBlob();
+    const QByteArray blob = TNotationDocument::toBlob(again);
     fuzzCheck(!blob.isEmpty(), "a laid-out score saves to a blob");
     TNotationScore fromBlob;
-    fuzzCheck(fromBlob.loadFromData(blob).isEmpty(), "a saved blob loads");
+    fuzzCheck(TNotationDocument::loadFromData(fromBlob, blob).isEmpty(), "a saved blob loads");
     show(fromBlob);
     fuzzCheck(xmlOf(fromBlob) == saved, "a saved blob holds the same document");
 }
@@ -52,14 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     TNotationScore score;
     QString topElement;
-    const QString error = score.loadFromData(bytes, &topElement);
+    const QString error = TNotationDocument::loadFromData(score, bytes, &topElement);
     if (error.isEmpty() && topElement == QLatin1String("notation"))
         checkSavesAreStable(score);
 
-    if (!TNotationScore::isCompressedData(bytes)) {
+    if (!TNotationDocument::isCompressedData(bytes)) {
         TNotationScore packed;
         const QByteArray blob = QByteArrayLiteral("KSML") + qCompress(bytes);
-        fuzzCheck(packed.loadFromData(blob) == error, "a blob loads as the document it holds");
+        fuzzCheck(TNotationDocument::loadFromData(packed, blob) == error,
+                  "a blob loads as the document it holds");
     }
 
     const QJsonDocument json = QJsonDocument::fromJson(bytes);

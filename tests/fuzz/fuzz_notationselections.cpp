@@ -7,7 +7,7 @@
 // that reads without an error read without one too.
 
 #include "fuzzinput.h"
-#include "notation/io/notationselections.h"
+#include "notation/model/notationselections.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,7 +6,9 @@
 // release build:
 //   build-release/tests/bench_musicxml
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/view/canvasqt.h"
 #include "support/musescoredemos.h"
 #include "support/notationelement.h"
@@ -32,7 +34,7 @@ QString g_score;
 int readLayOutAndDraw(const QString &path)
 {
     TNotationScore score;
-    const QString error = score.readMusicXmlFile(path);
+    const QString error = TNotationDocument::readMusicXmlFile(score, path);
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
     score.viewportWidth = viewportWidth;
@@ -47,7 +49,7 @@ int readLayOutAndDraw(const QString &path)
         QPainter painter(&image);
         painter.translate(0, -top);
         TCanvasQt canvas(&painter);
-        score.draw(&canvas, top, bottom, 0, viewportWidth);
+        TNotationScorePainter(score, &canvas).draw(top, bottom, 0, viewportWidth);
     }
     return score.systemCount();
 }

@@ -1,4 +1,5 @@
 #include "core/base/taskresult.h"
+#include "notation/io/notationdocument.h"
 #include "notation/io/notationxmlwriter.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
@@ -73,7 +74,7 @@ QByteArray blobOf(int parts, int bars, bool pickup)
 {
     TNotationScore score;
     buildScore(score, parts, bars, pickup);
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 // The MIDI file of the document opened as a source, or the error.
@@ -128,7 +129,7 @@ void TestNotationSource::initTestCase()
 void TestNotationSource::blobEncodesToTheSameBytes()
 {
     const QByteArray blob = blobOf(2, 3, false);
-    QVERIFY(TNotationScore::isCompressedData(blob));
+    QVERIFY(TNotationDocument::isCompressedData(blob));
     QBuffer in;
     in.setData(blob);
     TNotationSource source(&in, nullptr);
@@ -161,11 +162,11 @@ void TestNotationSource::xmlEncodesToItsBlob()
     QBuffer out;
     QVERIFY(out.open(QIODevice::WriteOnly));
     QVERIFY(source.encode(&out, result));
-    QVERIFY(TNotationScore::isCompressedData(out.data()));
-    QCOMPARE(TNotationScore::uncompressedData(out.data()), xml);
-    QCOMPARE(out.data(), score.toBlob());
+    QVERIFY(TNotationDocument::isCompressedData(out.data()));
+    QCOMPARE(TNotationDocument::uncompressedData(out.data()), xml);
+    QCOMPARE(out.data(), TNotationDocument::toBlob(score));
     // The same music as from the blob.
-    QCOMPARE(midiOf(xml), midiOf(score.toBlob()));
+    QCOMPARE(midiOf(xml), midiOf(TNotationDocument::toBlob(score)));
 }
 
 void TestNotationSource::barCountLeavesOutThePickup_data()
@@ -216,7 +217,7 @@ void TestNotationSource::openFailures()
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));
     if (openable) {
         TNotationScore score;
-        QCOMPARE(result.message(), score.loadFromData(bytes));
+        QCOMPARE(result.message(), TNotationDocument::loadFromData(score, bytes));
     } else {
         QCOMPARE(result.message(), QStringLiteral("Unable to open notation source for reading."));
     }

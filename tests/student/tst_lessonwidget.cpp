@@ -1,5 +1,6 @@
 #include "student/lessonwidget.h"
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "notation/view/notation.h"
 #include "data/db/mappedresourcefile.h"
@@ -136,7 +137,7 @@ QByteArray threePartScore()
 {
     TNotationScore score;
     fillNamedParts(score, 3, 1, QStringLiteral("L4C D E F"));
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/base/taskresult.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
@@ -410,7 +411,7 @@ void TestPolRhyInfoWidget::patternWithoutTwoHands_data()
 
     TNotationScore reader;
     const QByteArray unreadable = "<notation version=\"3\"/>";
-    const QString readerError = reader.loadFromData(unreadable);
+    const QString readerError = TNotationDocument::loadFromData(reader, unreadable);
     QVERIFY(!readerError.isEmpty());
     QTest::newRow("no pattern") << true << QByteArray() << QString() << 0;
     QTest::newRow("notation that does not load") << false << unreadable << readerError << 0;

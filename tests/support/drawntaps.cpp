@@ -5,6 +5,7 @@
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
 #include "support/recordingcanvas.h"
 #include "theory/musicconstants.h"
 #include "theory/tapenums.h"
@@ -41,7 +42,7 @@ struct DrawnTaps
 DrawnTaps drawnTaps(TNotationScore &score)
 {
     TRecordingCanvas canvas;
-    score.draw(&canvas, 0, visibleEnd, 0, visibleEnd);
+    TNotationScorePainter(score, &canvas).draw(0, visibleEnd, 0, visibleEnd);
     DrawnTaps drawn;
     for (const TRecordingCanvas::Call &call : qAsConst(canvas.calls)) {
         if (call.operation == QLatin1String("drawTriangle")) {

@@ -2,6 +2,7 @@
 
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
@@ -71,7 +72,7 @@ QString scoreFault(const QString &path, const QSize &size, const QString &zoom)
         return QStringLiteral("not packed");
     const QByteArray data = file.readAll();
     TNotationScore score;
-    const QString error = score.loadFromData(data);
+    const QString error = TNotationDocument::loadFromData(score, data);
     if (!error.isEmpty())
         return error;
     if (score.partCount() == 0)
@@ -87,7 +88,7 @@ QString scoreFault(const QString &path, const QSize &size, const QString &zoom)
         }
     }
     TNotation view;
-    view.loadScoreData(data);
+    TNotationDocument::loadScoreData(view, data);
     view.setZoom(zoom.isEmpty() ? 100 : zoom.toInt());
     view.relayout();
     const QSize content(view.contentWidthHint(true), view.contentHeightHint(true));

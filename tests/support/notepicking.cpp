@@ -2,13 +2,13 @@
 
 #include "editors/selectors/selectnotewidget.h"
 #include "notation/layout/notationnames.h"
-#include "notation/layout/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationsystem.h"
 #include "notation/view/notation.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "support/staffclick.h"
 
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationbar.h"

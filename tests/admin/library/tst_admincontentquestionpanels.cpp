@@ -12,7 +12,7 @@
 #include "data/content/contentfilelist.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
-#include "notation/io/notationselections.h"
+#include "notation/model/notationselections.h"
 #include "support/extractpanelpick.h"
 #include "support/messageboxrecorder.h"
 #include "support/namedchild.h"

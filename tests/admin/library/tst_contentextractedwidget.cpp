@@ -8,6 +8,7 @@
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
 #include "data/content/questionextract.h"
+#include "notation/io/notationdocument.h"
 #include "student/imageviewerform.h"
 #include "student/playcontrols.h"
 #include "support/librarymedia.h"
@@ -146,7 +147,8 @@ void TestContentExtractedWidget::notationKeptInTheQuestion()
     auto *editor = widget->findChild<TNotationEditorUser *>();
     QVERIFY(editor);
     QTRY_VERIFY(editor->hostForm()->isVisible());
-    QCOMPARE(editor->notation()->loadFromData(librarymedia::waltzMusicXml()), QString());
+    QCOMPARE(TNotationDocument::loadFromData(*editor->notation(), librarymedia::waltzMusicXml()),
+             QString());
     QVERIFY(editor->hostForm()->close());
 
     QCOMPARE(selected.count(), 1);

@@ -7,6 +7,7 @@
 #include "admin/library/extractpositions.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentextract.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "support/librarymedia.h"
 #include "support/seeddatabase.h"
@@ -26,7 +27,7 @@ TExtractPositions scorePositions(const QByteArray &musicXml)
 {
     TNotationScore score;
     TExtractPositions positions;
-    if (!score.loadFromData(musicXml).isEmpty())
+    if (!TNotationDocument::loadFromData(score, musicXml).isEmpty())
         return positions;
     QVector<TNotationBeat> beats;
     score.beatList(beats);

@@ -5,6 +5,7 @@
 
 #include "admin/notation/notationeditor.h"
 #include "data/db/resourcesearchpaths.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -115,7 +116,7 @@ QByteArray documentOf(const TNotationScore &score)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    score.saveToDevice(&buffer);
+    TNotationDocument::saveToDevice(score, &buffer);
     return buffer.data();
 }
 
@@ -146,14 +147,14 @@ QString writeScoreFile(const QString &format, const QString &path)
     TNotationScore score;
     buildScore(score);
     if (format == QLatin1String("korml"))
-        return score.saveCompressedFile(path);
+        return TNotationDocument::saveCompressedFile(score, path);
     if (format == QLatin1String("xml"))
-        return score.saveXmlFile(path);
+        return TNotationDocument::saveXmlFile(score, path);
     if (format == QLatin1String("musicxml"))
-        return score.saveMusicXmlFile(path);
+        return TNotationDocument::saveMusicXmlFile(score, path);
     if (format == QLatin1String("mxl")) {
         const QString plain = path + QStringLiteral(".plain");
-        const QString error = score.saveMusicXmlFile(plain);
+        const QString error = TNotationDocument::saveMusicXmlFile(score, plain);
         if (!error.isEmpty())
             return error;
         return writeBytes(path, compressedMusicXml(fileBytes(plain))) ? QString()
@@ -607,7 +608,7 @@ void TestNotationEditor::zoomShownFromTheFileAndSetByTheBar()
         TNotationScore score;
         buildScore(score);
         score.zoom = 150;
-        QCOMPARE(score.saveCompressedFile(path), QString());
+        QCOMPARE(TNotationDocument::saveCompressedFile(score, path), QString());
     }
     Page page;
     QScrollBar *zoom = child<QScrollBar>(*page.page, "Zoom");
@@ -674,7 +675,7 @@ void TestNotationEditor::descriptionAndPlaybackValuesStay()
         score.playMetronome = true;
         score.playTempo = 300;
         score.description = QStringLiteral("For the second years");
-        QCOMPARE(score.saveCompressedFile(path), QString());
+        QCOMPARE(TNotationDocument::saveCompressedFile(score, path), QString());
     }
     Page page;
     openThroughDialog(page, path);
@@ -903,7 +904,7 @@ void TestNotationEditor::pictureOnScreen()
     {
         TNotationScore score;
         buildMelody(score);
-        QCOMPARE(score.saveCompressedFile(path), QString());
+        QCOMPARE(TNotationDocument::saveCompressedFile(score, path), QString());
     }
     Page page;
     page.page->resize(1200, 1000);

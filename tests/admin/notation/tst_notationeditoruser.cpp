@@ -17,7 +17,8 @@
 #include "drill/instruments/choprobuttons.h"
 #include "drill/instruments/jazchoprobuttons.h"
 #include "editors/selectors/selectscaledegree.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/io/notationdocument.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationbareventdivision.h"
@@ -179,7 +180,7 @@ QByteArray documentOf(const TNotationScore &score)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    score.saveToDevice(&buffer);
+    TNotationDocument::saveToDevice(score, &buffer);
     return buffer.data();
 }
 
@@ -734,7 +735,7 @@ void TestNotationEditorUser::filesKeepLoadedPlayModeAndLockedParts()
     QVERIFY(readableFile.open(QIODevice::ReadOnly));
     QCOMPARE(qUncompress(blob.mid(4)), readableFile.readAll());
     TNotationScore stored;
-    QCOMPARE(stored.loadFromData(blob), QString());
+    QCOMPARE(TNotationDocument::loadFromData(stored, blob), QString());
     QCOMPARE(stored.playMode, notationPlayModeOfNewScore);
     QVERIFY(!stored.part(0)->editable);
     QFile exportFile(exported);
@@ -819,14 +820,14 @@ void TestNotationEditorUser::importReadsByContent()
     const QString file = path(name);
     if (packed) {
         const QString plain = path(QStringLiteral("plain.xml"));
-        QCOMPARE(p.score()->saveMusicXmlFile(plain), QString());
+        QCOMPARE(TNotationDocument::saveMusicXmlFile(*p.score(), plain), QString());
         QFile plainFile(plain);
         QVERIFY(plainFile.open(QIODevice::ReadOnly));
         QFile packed(file);
         QVERIFY(packed.open(QIODevice::WriteOnly));
         packed.write(compressedMusicXml(plainFile.readAll()));
     } else {
-        QCOMPARE(p.score()->saveCompressedFile(file), QString());
+        QCOMPARE(TNotationDocument::saveCompressedFile(*p.score(), file), QString());
     }
     Page reader(owner());
     TMessageBoxRecorder boxes;
@@ -901,7 +902,7 @@ void TestNotationEditorUser::hostedPageShowsLibraryNotation()
         source.part(0)->measure(b)->voice(0)->setMusicString(QStringLiteral("L4 CDEF"), 0);
     }
     source.finishLoad();
-    const QByteArray blob = source.toBlob();
+    const QByteArray blob = TNotationDocument::toBlob(source);
     TContentFile *file = library.addFile(70, TContentFile::KindNotation, QStringLiteral("Oboe"),
                                          700, 4);
     file->UUID = store.add(blob);
@@ -924,7 +925,7 @@ void TestNotationEditorUser::hostedPageShowsLibraryNotation()
     QCOMPARE(titles.last().first().toString(), QStringLiteral("Oboe"));
     QVERIFY(form->isVisible());
     TNotationScore back;
-    QCOMPARE(back.loadFromData(page->notationData()), QString());
+    QCOMPARE(TNotationDocument::loadFromData(back, page->notationData()), QString());
     QCOMPARE(back.playMode, TNotationEditorUser::editingPlayMode);
     QCOMPARE(back.barCount(), 4);
     QCOMPARE(back.part(0)->voiceMusicString(0), source.part(0)->voiceMusicString(0));
@@ -1014,7 +1015,7 @@ void TestNotationEditorUser::saveToLibraryStoresANewContentFile()
         "SELECT UUID FROM C_CONTENT_FILE WHERE FILE_NUM = %1").arg(file->FILE_NUM)).toString();
     QCOMPARE(uuid, file->UUID.toString());
     TNotationScore reopened;
-    QCOMPARE(reopened.loadFromData(stored), QString());
+    QCOMPARE(TNotationDocument::loadFromData(reopened, stored), QString());
     QCOMPARE(reopened.part(0)->partName, QStringLiteral("Cello"));
     QCOMPARE(reopened.barCount(), 2);
     QVERIFY(!reopened.part(0)->editable);

@@ -8,6 +8,7 @@
 #include "data/content/contentfilestore.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "support/dialogcloser.h"
@@ -119,7 +120,7 @@ void TestNotationEditorUserCloud::teacherSavesANotationToTheLibrary()
                        "ON f.UUID = d.UUID WHERE f.FILE_NAME = 'notation editor.korml'"))
                                   .toByteArray();
     TNotationScore reopened;
-    QCOMPARE(reopened.loadFromData(stored), QString());
+    QCOMPARE(TNotationDocument::loadFromData(reopened, stored), QString());
     QCOMPARE(reopened.part(0)->partName, QStringLiteral("Harp"));
     QCOMPARE(reopened.barCount(), 2);
 }

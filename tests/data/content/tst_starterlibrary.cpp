@@ -8,8 +8,9 @@
 #include "data/content/contentquestiondata.h"
 #include "data/content/contentsearch.h"
 #include "data/content/questionextract.h"
-#include "notation/io/notationselections.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationselections.h"
 #include "sound/media/opussource.h"
 #include "support/starterlibraryseed.h"
 #include "support/testregistry.h"
@@ -87,7 +88,7 @@ QByteArray TestStarterLibraryMedia::bytesOf(const TContentFile *file)
 std::unique_ptr<TNotationScore> TestStarterLibraryMedia::scoreOf(const TContentFile *file)
 {
     auto score = std::make_unique<TNotationScore>(nullptr);
-    const QString error = score->loadFromData(bytesOf(file));
+    const QString error = TNotationDocument::loadFromData(*score, bytesOf(file));
     if (!error.isEmpty()) {
         qWarning("%s: %s", qPrintable(file->FILE_NAME), qPrintable(error));
         return nullptr;

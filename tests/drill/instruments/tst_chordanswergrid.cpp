@@ -7,6 +7,7 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/model/notationvoice.h"
 #include "support/recordingcanvas.h"
 #include "support/seededharmony.h"
@@ -122,7 +123,7 @@ int chordNumber(const THar_Generator &generator, int i)
 QList<QPoint> noteHeadPoints(TNotation &view)
 {
     TRecordingCanvas canvas;
-    view.draw(&canvas, 0, 100000, 0, 100000);
+    TNotationScorePainter(view, &canvas).draw(0, 100000, 0, 100000);
     QList<QPoint> points;
     for (const TRecordingCanvas::Call &call : canvas.callsOf(QStringLiteral("drawGlyph"))) {
         if (!noteHeadGlyphs.contains(call.ints.at(2)))

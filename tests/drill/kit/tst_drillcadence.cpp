@@ -5,6 +5,7 @@
 #include "data/topics/registeredtopic.h"
 #include "drill/kit/drillcadence.h"
 #include "notation/io/musicxmlwriter.h"
+#include "notation/io/notationdocument.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/cadencescore.h"
 #include "notation/model/notationevent.h"
@@ -403,7 +404,7 @@ void TestDrillCadence::pianoCadenceShowsOneVoiceAndPlaysTwo()
     // The file was built before the merge: both voices sound.
     TSMF unmerged;
     TNotationScore plain;
-    QCOMPARE(plain.readMusicXmlData(twoPartXml(), TKey::cMajor()), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(plain, twoPartXml(), TKey::cMajor()), QString());
     prepareCadenceScore(unmerged, plain, false);
     QCOMPARE(soundingNotes(f.midi, 2).size(), 6);
     QCOMPARE(soundingNotes(f.midi, 2), soundingNotes(unmerged, 2));

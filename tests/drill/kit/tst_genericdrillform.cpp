@@ -16,6 +16,7 @@
 #include "drill/kit/genericdrillinfo.h"
 #include "drill/kit/generictopic.h"
 #include "drill/runners/questionrunner.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
@@ -94,14 +95,14 @@ QByteArray formNotationBlob(int parts, int bars,
     fillNamedParts(score, parts, bars, QStringLiteral("L4 CDEF"));
     score.justified = lines;
     score.relayout();
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 QByteArray formChordBlob()
 {
     TNotationScore score;
     buildThreeParts(score, 2);
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 // A question row with the given columns set; the rest keep the table's

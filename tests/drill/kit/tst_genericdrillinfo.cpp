@@ -13,7 +13,8 @@
 #include "drill/kit/genericdrillinfo.h"
 #include "drill/kit/genericlevel.h"
 #include "drill/kit/generictopic.h"
-#include "notation/io/notationselections.h"
+#include "notation/io/notationdocument.h"
+#include "notation/model/notationselections.h"
 #include "support/databasescripts.h"
 #include "support/memorycontentstore.h"
 #include "support/notationscores.h"
@@ -52,7 +53,7 @@ QByteArray notationBlob(int parts, int bars)
     TNotationScore score;
     fillNamedParts(score, parts, bars, quarters);
     score.relayout();
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 // The three-part notation with its first part open for entry in both bars.
@@ -71,7 +72,7 @@ QByteArray chordBlob(int bars)
 {
     TNotationScore score;
     buildThreeParts(score, bars);
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 // The media of the library questions: notations of one and three parts,
@@ -367,7 +368,7 @@ void TestGenericDrillInfo::everyQuestionType()
         blank.part(0)->editable = true;
         QBuffer device;
         device.open(QIODevice::WriteOnly);
-        QVERIFY(blank.saveToDevice(&device).isEmpty());
+        QVERIFY(TNotationDocument::saveToDevice(blank, &device).isEmpty());
         Library::link(question, EntryDetails, 0, QString::fromUtf8(device.data()));
         question->ASSESS_TYPE = TContentQuestion::CompareWithNotation;
         Library::link(question, CompareNotation, threePartExtract, firstPartEditable);
@@ -475,7 +476,7 @@ void TestGenericDrillInfo::emptyOptionsGetTheDefault()
     loadExtractNotation(error, extract, &second, row, question, false);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(row->OPTIONS, options);
-    QCOMPARE(second.toBlob(), first.toBlob());
+    QCOMPARE(TNotationDocument::toBlob(second), TNotationDocument::toBlob(first));
 }
 
 void TestGenericDrillInfo::lockedQuestionKeepsEmptyOptions()

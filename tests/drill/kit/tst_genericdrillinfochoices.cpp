@@ -8,6 +8,7 @@
 #include "data/topics/drill.h"
 #include "drill/kit/drilltapping.h"
 #include "drill/kit/genericdrillinfo.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationmeasure.h"
@@ -74,7 +75,7 @@ QByteArray notationDocument(int c)
 {
     TNotationScore score;
     fillScore(score, {{QStringLiteral("L4 ") + QString(c, QLatin1Char('C'))}});
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 void addChoiceMedia(TContentQuestion &question, SampleContentLibrary &library,

@@ -13,6 +13,7 @@
 #include "drill/kit/genericdrillresult.h"
 #include "drill/kit/genericlevel.h"
 #include "drill/kit/generictopic.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationmeasure.h"
@@ -68,7 +69,7 @@ QByteArray resultNotationBlob(int parts, const QString &music)
     TNotationScore score;
     fillNamedParts(score, parts, 2, music);
     score.relayout();
-    return score.toBlob();
+    return TNotationDocument::toBlob(score);
 }
 
 QString resultScreenshotPath(const QString &name)
@@ -102,7 +103,8 @@ public:
                 solidPng(120, 60, Qt::darkCyan), 4);
         TNotationScore chords;
         buildThreeParts(chords, 2);
-        addFile(5, Notation, QStringLiteral("Chords"), chordsExtract, chords.toBlob(), 2);
+        addFile(5, Notation, QStringLiteral("Chords"), chordsExtract,
+                TNotationDocument::toBlob(chords), 2);
         // Its bytes are in no store.
         library.addFile(6, Image, QStringLiteral("Lost picture"), lostPictureExtract, 4)->UUID
             = QUuid::createUuid();
@@ -111,7 +113,7 @@ public:
             fillScore(score, {{QStringLiteral("L4 ") + QString(c + 1, QLatin1Char('C'))
                                + QString(3 - c, QLatin1Char('R'))}});
             addFile(10 + c, Notation, QStringLiteral("Score %1").arg(c + 1),
-                    firstChoiceScoreExtract + c, score.toBlob(), 1);
+                    firstChoiceScoreExtract + c, TNotationDocument::toBlob(score), 1);
         }
     }
     ~ResultLibrary() { TContentQuestionList::library()->clear(); }

@@ -1,4 +1,5 @@
 #include "notation/io/musicmxlreader.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "support/testregistry.h"
 #include "support/ziparchive.h"
@@ -86,16 +87,18 @@ void TestMusicMxlReader::reads()
     QFETCH(ZipEntries, entries);
     TNotationScore target;
     target.addPart(-1);
-    QTEST(target.readCompressedMusicXmlData(zipArchive(entries), noKey), "error");
+    QTEST(TNotationDocument::readCompressedMusicXmlData(target, zipArchive(entries), noKey),
+          "error");
     QTEST(target.partCount(), "parts");
 }
 
 void TestMusicMxlReader::notAnArchive()
 {
     TNotationScore target;
-    QVERIFY(target.readCompressedMusicXmlData(score, noKey)
+    QVERIFY(TNotationDocument::readCompressedMusicXmlData(target, score, noKey)
                 .startsWith(QStringLiteral("Unable to open compressed MusicXml. Zip error ")));
-    QCOMPARE(target.loadCompressedMusicXmlFile(QStringLiteral("/no/such/file.mxl"), noKey).left(37),
+    const QString missing = QStringLiteral("/no/such/file.mxl");
+    QCOMPARE(TNotationDocument::loadCompressedMusicXmlFile(target, missing, noKey).left(37),
              QStringLiteral("Unable to open compressed MusicXml. Z"));
 }
 
@@ -121,7 +124,7 @@ void TestMusicMxlReader::zipBombIsRefusedAtOnce()
     QElapsedTimer timer;
     timer.start();
     const QString name = inManifest ? containerName : QStringLiteral("score.xml");
-    QCOMPARE(target.readCompressedMusicXmlData(bomb, noKey),
+    QCOMPARE(TNotationDocument::readCompressedMusicXmlData(target, bomb, noKey),
              QStringLiteral("Compressed MusicXml file %1 is larger than 64 MiB.").arg(name));
     QVERIFY(timer.elapsed() < 1000);
 }

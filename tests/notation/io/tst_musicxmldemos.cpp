@@ -2,6 +2,7 @@
 // Debian's musescore3 package ships, exported by it at test time, read by
 // us, exported by us and read back by it and by lilypond's musicxml2ly.
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
@@ -106,9 +107,9 @@ void TestMusicXmlDemos::demos()
     QCOMPARE(exportWithMuseScore(QDir(m_demos).filePath(demo), compressed), QString());
 
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlFile(plain), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlFile(score, plain), QString());
     TNotationScore packed;
-    QCOMPARE(packed.loadCompressedMusicXmlFile(compressed, noKey), QString());
+    QCOMPARE(TNotationDocument::loadCompressedMusicXmlFile(packed, compressed, noKey), QString());
     for (const TNotationScore *read : {&score, &packed}) {
         QCOMPARE(read->partCount(), partNames.size());
         for (int p = 0; p < partNames.size(); ++p) {
@@ -162,15 +163,15 @@ void TestMusicXmlDemos::demos()
     // musicxml2ly; musescore3's re-export reads back the same again and
     // keeps our ties and time symbols.
     const QString ours = m_folder.filePath(name + QStringLiteral(".ours.musicxml"));
-    QCOMPARE(score.saveMusicXmlFile(ours), QString());
+    QCOMPARE(TNotationDocument::saveMusicXmlFile(score, ours), QString());
     TNotationScore again;
-    QCOMPARE(again.readMusicXmlFile(ours), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlFile(again, ours), QString());
     QCOMPARE(firstDifference(soundingNotes(score), soundingNotes(again)), QString());
 
     const QString back = m_folder.filePath(name + QStringLiteral(".back.musicxml"));
     QCOMPARE(exportWithMuseScore(ours, back), QString());
     TNotationScore returned;
-    QCOMPARE(returned.readMusicXmlFile(back), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlFile(returned, back), QString());
     QCOMPARE(firstDifference(soundingNotes(score), soundingNotes(returned)), QString());
     const QByteArray ourText = contents(ours);
     const QByteArray backText = contents(back);

@@ -1,11 +1,12 @@
 #include "notation/io/musicxmlreader.h"
-#include "notation/io/notationvalues.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationnote.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationnotes.h"
@@ -295,7 +296,7 @@ void TestMusicXmlReader::errors()
     QFETCH(QString, error);
     QFETCH(TKey, target);
     TNotationScore score;
-    QCOMPARE(firstLine(score.readMusicXmlData(xml, target)), error);
+    QCOMPARE(firstLine(TNotationDocument::readMusicXmlData(score, xml, target)), error);
 }
 
 void TestMusicXmlReader::durations_data()
@@ -334,7 +335,8 @@ void TestMusicXmlReader::durations()
     const QString attributes = QStringLiteral("<divisions>%1</divisions>"
                                               "<time><beats>4</beats><beat-type>2</beat-type></time>")
                                    .arg(divisions);
-    QCOMPARE(score.readMusicXmlData(document(attributes, body), noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, document(attributes, body), noKey),
+             QString());
     const TNotationEvent *event = voiceOf(score, 0, 0, 0)->event(0);
     QTEST(event->duration, "code");
     QTEST(event->dotCount, "dots");
@@ -385,7 +387,7 @@ void TestMusicXmlReader::partsAndStaves()
         "<clef><sign>percussion</sign><line>2</line><clef-octave-change>1</clef-octave-change></clef>"
         "</attributes></measure></part></score-partwise>");
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, xml, noKey), QString());
     QCOMPARE(score.partCount(), 6);
     QCOMPARE(score.part(0)->partName, QString());
     QCOMPARE(score.part(1)->partName, QStringLiteral("Piano"));
@@ -407,7 +409,7 @@ void TestMusicXmlReader::measuresAlignByTheirNumbers()
         "<part id=\"B\"><measure number=\"1\"/><measure number=\"2\"/><measure number=\"3\"/>"
         "</part></score-partwise>");
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, xml, noKey), QString());
     QCOMPARE(score.barCount(), 3);
     QCOMPARE(score.part(0)->measureCount(), 3);
     QCOMPARE(score.part(1)->measureCount(), 3);
@@ -428,7 +430,7 @@ void TestMusicXmlReader::pickupAndShortBars()
                              .arg(quarter + quarter + quarter, whole, quarter + quarter, quarter)
                              .toUtf8());
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, xml, noKey), QString());
     QCOMPARE(score.barAt(0)->irregularLength, 7200);
     QCOMPARE(score.anacrusisLength, 7200);
     QVERIFY(score.anacrusisCompensating);
@@ -451,7 +453,8 @@ void TestMusicXmlReader::restsAndSpacers()
         + "<note><grace/><pitch><step>D</step><octave>4</octave></pitch><voice>2</voice><type>eighth</type></note>"
         + note(c4, 1, "quarter", "<voice>2</voice>");
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(document("<divisions>1</divisions>", body), noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, document("<divisions>1</divisions>", body),
+                                                 noKey), QString());
     const TNotationVoice *second = voiceOf(score, 0, 0, 1);
     QCOMPARE(second->eventCount(), 4);
     QCOMPARE(second->event(0)->stemDirection, 0);
@@ -461,8 +464,8 @@ void TestMusicXmlReader::restsAndSpacers()
     QCOMPARE(second->event(3)->note(0)->noteName, TNoteNameClass::nnC);
 
     TNotationScore restOnly;
-    QCOMPARE(restOnly.readMusicXmlData(
-                 document("<divisions>1</divisions>",
+    QCOMPARE(TNotationDocument::readMusicXmlData(
+                 restOnly, document("<divisions>1</divisions>",
                           "<note><rest measure=\"yes\"/><duration>4</duration><type>whole</type></note>"),
                  noKey),
              QString());
@@ -474,8 +477,8 @@ void TestMusicXmlReader::restsAndSpacers()
     const QString upper = note("<rest/>", 12, "eighth", "<voice>1</voice><staff>1</staff>")
         + note(c4, 36, "quarter", "<dot/><voice>1</voice><staff>1</staff>");
     TNotationScore pickup;
-    QCOMPARE(pickup.readMusicXmlData(
-                 QStringLiteral(
+    QCOMPARE(TNotationDocument::readMusicXmlData(
+                 pickup, QStringLiteral(
                      "<score-partwise><part-list><score-part id=\"P1\"/></part-list>"
                      "<part id=\"P1\"><measure number=\"0\"><attributes><divisions>24"
                      "</divisions><time><beats>4</beats><beat-type>4</beat-type></time>"
@@ -499,7 +502,8 @@ void TestMusicXmlReader::backupAndVoices()
         + "<backup><duration>1</duration></backup>" + note(c4, 1, "quarter", "<voice>2</voice>")
         + "<forward><duration>2</duration><voice>3</voice></forward>";
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(document("<divisions>1</divisions>", body), noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, document("<divisions>1</divisions>", body),
+                                                 noKey), QString());
     const TNotationMeasure *measure = score.part(0)->measureAt(0);
     QCOMPARE(measure->voiceCount(), 3);
     QCOMPARE(measure->voiceAt(0)->stemDirection, 2);
@@ -538,7 +542,7 @@ void TestMusicXmlReader::timeSignatures()
 {
     QFETCH(QString, time);
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(document(time, {}), noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, document(time, {}), noKey), QString());
     QTEST(score.barAt(0)->timeSig, "type");
     QTEST(score.part(0)->measureAt(0)->timeSigType, "type");
     QTEST(score.defaultTimeSignature, "type");
@@ -573,7 +577,8 @@ void TestMusicXmlReader::metronome()
     const QString body = QStringLiteral("<direction><direction-type><words>Allegro</words></direction-type>"
                                         "<direction-type><metronome>%1</metronome></direction-type></direction>")
                              .arg(metronome);
-    QCOMPARE(score.readMusicXmlData(document("<time>" + time + "</time>", body), noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, document("<time>" + time + "</time>", body),
+                                                 noKey), QString());
     QTEST(score.playTempo, "tempo");
 }
 
@@ -583,8 +588,8 @@ void TestMusicXmlReader::channelsStayAddressable()
     for (int i = 1; i <= 20; ++i)
         list += QStringLiteral("<score-part id=\"P%1\"/>").arg(i);
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(
-                 QStringLiteral("<score-partwise><part-list>%1</part-list></score-partwise>")
+    QCOMPARE(TNotationDocument::readMusicXmlData(
+                 score, QStringLiteral("<score-partwise><part-list>%1</part-list></score-partwise>")
                      .arg(list)
                      .toUtf8(),
                  noKey),
@@ -602,8 +607,8 @@ void TestMusicXmlReader::transpositions()
 {
     const QString d4 = QStringLiteral("<pitch><step>D</step><octave>4</octave></pitch>");
     TNotationScore trumpet;
-    QCOMPARE(trumpet.readMusicXmlData(
-                 document("<divisions>1</divisions><key><fifths>2</fifths></key>"
+    QCOMPARE(TNotationDocument::readMusicXmlData(
+                 trumpet, document("<divisions>1</divisions><key><fifths>2</fifths></key>"
                           "<transpose><diatonic>-1</diatonic><chromatic>-2</chromatic></transpose>",
                           note(d4, 1, "quarter")),
                  noKey),
@@ -613,7 +618,7 @@ void TestMusicXmlReader::transpositions()
 
     const QString cMajor = QStringLiteral("<divisions>1</divisions><key><fifths>0</fifths><mode>major</mode></key>");
     TNotationScore inD;
-    QCOMPARE(inD.readMusicXmlData(document(cMajor, note(c4, 1, "quarter")),
+    QCOMPARE(TNotationDocument::readMusicXmlData(inD, document(cMajor, note(c4, 1, "quarter")),
                                   TKey(TTonalityClass::tonMajor, 2, true)),
              QString());
     const TNotationNote *moved = voiceOf(inD, 0, 0, 0)->event(0)->note(0);
@@ -622,15 +627,15 @@ void TestMusicXmlReader::transpositions()
     QCOMPARE(inD.part(0)->measureAt(0)->keyCount, 2);
 
     TNotationScore inA;
-    QCOMPARE(inA.readMusicXmlData(document(cMajor, note(c4, 1, "quarter")),
+    QCOMPARE(TNotationDocument::readMusicXmlData(inA, document(cMajor, note(c4, 1, "quarter")),
                                   TKey(TTonalityClass::tonMajor, 3, true)),
              QString());
     QCOMPARE(voiceOf(inA, 0, 0, 0)->event(0)->note(0)->noteName, TNoteNameClass::nnA);
     QCOMPARE(voiceOf(inA, 0, 0, 0)->event(0)->note(0)->octave, 4);
 
     TNotationScore minor;
-    QCOMPARE(firstLine(minor.readMusicXmlData(
-                 document("<key><fifths>0</fifths><mode>minor</mode></key>", {}),
+    QCOMPARE(firstLine(TNotationDocument::readMusicXmlData(
+                 minor, document("<key><fifths>0</fifths><mode>minor</mode></key>", {}),
                  TKey(TTonalityClass::tonMajor, 2, true))).left(47),
              QStringLiteral("Mismatching transposition tonality expected Maj"));
 }
@@ -638,8 +643,8 @@ void TestMusicXmlReader::transpositions()
 void TestMusicXmlReader::ties()
 {
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(
-                 document("<divisions>1</divisions>",
+    QCOMPARE(TNotationDocument::readMusicXmlData(
+                 score, document("<divisions>1</divisions>",
                           note(c4, 2, "half", "<tie type=\"start\"/>")
                               + note(c4, 2, "half", "<tie type=\"stop\"/>")),
                  noKey),
@@ -685,7 +690,7 @@ void TestMusicXmlReader::filesOfOtherPrograms()
     QFETCH(QByteArray, xml);
     QVERIFY(!xml.isEmpty());
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, xml, noKey), QString());
     QTEST(soundingNotes(score), "notes");
 }
 
@@ -745,7 +750,7 @@ void TestMusicXmlReader::polyrhythmsHaveTwoParts()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray data = file.readAll();
         TNotationScore score;
-        QCOMPARE(score.readMusicXmlData(data, noKey), QString());
+        QCOMPARE(TNotationDocument::readMusicXmlData(score, data, noKey), QString());
         QCOMPARE(score.partCount(), 2);
         int parts = 0;
         QCOMPARE(countNotationParts(data, parts), QString());
@@ -762,7 +767,7 @@ void TestMusicXmlReader::entityExpansionIsBounded()
                    .toUtf8();
     xml += "]><score-partwise><work><work-title>&j;</work-title></work></score-partwise>";
     TNotationScore score;
-    QVERIFY(!score.readMusicXmlData(xml, noKey).isEmpty());
+    QVERIFY(!TNotationDocument::readMusicXmlData(score, xml, noKey).isEmpty());
 }
 
 // Parts (staves included) are counted as they are declared and the measures
@@ -809,7 +814,7 @@ void TestMusicXmlReader::scoreBounds()
                                .toUtf8();
     for (const QByteArray &data : {xml, compressedMusicXml(xml)}) {
         TNotationScore score;
-        QCOMPARE(firstLine(score.loadFromData(data)), error);
+        QCOMPARE(firstLine(TNotationDocument::loadFromData(score, data)), error);
         QVERIFY(score.partCount() <= notationMaxParts);
         qint64 measures = 0;
         for (int p = 0; p < score.partCount(); ++p)
@@ -828,7 +833,8 @@ void TestMusicXmlReader::refusedScoreIsNotPadded()
         "<part id=\"B\"><measure number=\"1\"><note><pitch><step>C</step><octave>4</octave>"
         "</pitch></note></measure></part></score-partwise>");
     TNotationScore score;
-    QCOMPARE(firstLine(score.readMusicXmlData(xml, noKey)), QStringLiteral("Missing duration."));
+    QCOMPARE(firstLine(TNotationDocument::readMusicXmlData(score, xml, noKey)),
+             QStringLiteral("Missing duration."));
     QCOMPARE(score.partCount(), 2);
     QCOMPARE(score.part(0)->measureCount(), 500);
     QCOMPARE(score.part(1)->measureCount(), 1);

@@ -1,4 +1,5 @@
 #include "notation/io/musicxmlwriter.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
@@ -183,7 +184,7 @@ void TestMusicXmlWriter::writes()
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, xml, noKey), QString());
     if (tempo > 0)
         score.playTempo = tempo;
     const QString text = exported(score);
@@ -231,9 +232,10 @@ void TestMusicXmlWriter::roundTripKeepsTheNotes()
     QFETCH(QStringList, kept);
     QVERIFY(!xml.isEmpty());
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(xml, noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, xml, noKey), QString());
     TNotationScore again;
-    QCOMPARE(again.readMusicXmlData(exported(score).toUtf8(), noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(again, exported(score).toUtf8(), noKey),
+             QString());
     QCOMPARE(firstDifference(soundingNotes(score), soundingNotes(again)), QString());
     QCOMPARE(soundingNotes(again), soundingNotes(score));
     for (const QString &line : kept)
@@ -248,17 +250,19 @@ void TestMusicXmlWriter::fileErrorsAreReported()
 {
     QTemporaryDir folder;
     TNotationScore score;
-    QCOMPARE(score.readMusicXmlData(measures({}, {QString()}), noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(score, measures({}, {QString()}), noKey),
+             QString());
     const QString path = folder.filePath(QStringLiteral("out.musicxml"));
-    QCOMPARE(score.saveMusicXmlFile(path), QString());
+    QCOMPARE(TNotationDocument::saveMusicXmlFile(score, path), QString());
     TNotationScore back;
-    QCOMPARE(back.readMusicXmlFile(path), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlFile(back, path), QString());
     QCOMPARE(back.partCount(), 1);
 
     const QString missing = folder.filePath(QStringLiteral("no/such/folder/out.musicxml"));
-    QVERIFY(score.saveMusicXmlFile(missing).startsWith(
+    QVERIFY(TNotationDocument::saveMusicXmlFile(score, missing).startsWith(
         QStringLiteral("Unable to write the MusicXML file %1").arg(missing)));
-    QCOMPARE(back.readMusicXmlFile(missing), QStringLiteral("Unable to open XML file %1").arg(missing));
+    QCOMPARE(TNotationDocument::readMusicXmlFile(back, missing),
+             QStringLiteral("Unable to open XML file %1").arg(missing));
 }
 
 KORVEL_TEST_MAIN(TestMusicXmlWriter)

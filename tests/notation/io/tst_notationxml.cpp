@@ -1,6 +1,6 @@
-#include "notation/io/notationvalues.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
+#include "notation/model/notationvalues.h"
 #include "support/testregistry.h"
 
 #include <QBuffer>

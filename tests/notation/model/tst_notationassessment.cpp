@@ -1,5 +1,6 @@
 #include "core/skincolours.h"
 #include "core/tapcolours.h"
+#include "notation/model/notationassessment.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationhighlightcompare.h"
@@ -84,7 +85,7 @@ void TestNotationAssessment::compareWith()
     auto expected = makeEvent(4, 0, {{N::nnC, 5}});
     TNotationCompare compare;
     compare.noCount = noCount;
-    QCOMPARE(answer->compareWith(*expected, compare), result);
+    QCOMPARE(TNotationAssessment::compareEvents(*answer, *expected, compare), result);
     QCOMPARE(compare.rhythmErrors, rhythmErrors);
     QCOMPARE(compare.wrongNotes, wrongNotes);
     QCOMPARE(answer->highlighted, marked);
@@ -100,7 +101,7 @@ void TestNotationAssessment::chordNoteMissingInPerNoteMode()
     TNotationCompare compare;
     compare.matchEditableNotes = true;
     compare.countNotes = true;
-    QVERIFY(!answer->compareWith(*expected, compare));
+    QVERIFY(!TNotationAssessment::compareEvents(*answer, *expected, compare));
     QCOMPARE(compare.noteTotal, 2);
     QCOMPARE(compare.wrongNotes, 1);
     QVERIFY(!answer->highlighted);
@@ -117,7 +118,7 @@ void TestNotationAssessment::wrongAnsweredNoteIsMarked()
     compare.matchEditableNotes = true;
     compare.countNotes = true;
     compare.wrongColour = Qt::magenta;
-    QVERIFY(!answer->compareWith(*expected, compare));
+    QVERIFY(!TNotationAssessment::compareEvents(*answer, *expected, compare));
     QCOMPARE(compare.noteTotal, 1);
     QCOMPARE(compare.wrongNotes, 1);
     QVERIFY(!answer->note(0)->highlighted);
@@ -155,7 +156,7 @@ void TestNotationAssessment::compareHighlights()
     reference->highlighted = expected;
     TNotationHighlightCompare compare;
     compare.markDifferences = true;
-    QCOMPARE(answer->compareHighlights(*reference, compare, count), result);
+    QCOMPARE(TNotationAssessment::compareEventHighlights(*answer, *reference, compare, count), result);
     QCOMPARE(compare.missed, missed);
     QCOMPARE(compare.extra, extra);
     QCOMPARE(compare.expected, count && expected ? 1 : 0);
@@ -172,12 +173,12 @@ void TestNotationAssessment::perNoteHighlights()
     reference->note(1)->highlighted = true;
     TNotationHighlightCompare compare;
     compare.compareNotes = true;
-    QVERIFY(!answer->compareHighlights(*reference, compare, false));
+    QVERIFY(!TNotationAssessment::compareEventHighlights(*answer, *reference, compare, false));
     QCOMPARE(compare.expected, 2);
     QCOMPARE(compare.missed, 1);
     QCOMPARE(compare.extra, 0);
     auto single = makeEvent(4, 0, {{N::nnC, 5}});
-    QVERIFY(!single->compareHighlights(*reference, compare, false));
+    QVERIFY(!TNotationAssessment::compareEventHighlights(*single, *reference, compare, false));
     QVERIFY(compare.structureMismatch);
 }
 

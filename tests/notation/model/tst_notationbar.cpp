@@ -1,7 +1,7 @@
 #include "drill/instruments/chordframe.h"
-#include "notation/io/notationreader.h"
-#include "notation/io/notationwriter.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationwriter.h"
 #include "support/notationelement.h"
 #include "support/testregistry.h"
 

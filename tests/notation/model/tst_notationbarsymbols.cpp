@@ -4,7 +4,7 @@
 #include "notation/model/notationbraces.h"
 #include "notation/model/notationclef.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationtimesig.h"
 #include "support/notationelement.h"
 #include "support/recordingcanvas.h"

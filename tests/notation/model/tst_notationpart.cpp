@@ -1,10 +1,10 @@
-#include "notation/io/notationreader.h"
-#include "notation/io/notationwriter.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpartlist.h"
+#include "notation/model/notationreader.h"
+#include "notation/model/notationwriter.h"
 #include "support/notationelement.h"
 #include "support/testregistry.h"
 

@@ -1,8 +1,9 @@
-#include "notation/layout/notationsystem.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
@@ -441,7 +442,7 @@ void TestNotationScore::loadForDisplayShowsWholeNoteOnError()
 {
     TNotationScore score;
     score.playMode = 0;
-    score.loadForDisplay(QByteArray("not a score"));
+    TNotationDocument::loadForDisplay(score, QByteArray("not a score"));
     QCOMPARE(score.partCount(), 1);
     const TNotationVoice *shownVoice = score.part(0)->measureAt(0)->voiceAt(0);
     QCOMPARE(shownVoice->eventCount(), 1);
@@ -454,7 +455,7 @@ void TestNotationScore::loadForDisplayShowsWholeNoteOnError()
     TNotationScore shown;
     shown.zoom = 150;
     shown.baseZoom = 100;
-    shown.loadForDisplay(partwise(1));
+    TNotationDocument::loadForDisplay(shown, partwise(1));
     QCOMPARE(shown.partCount(), 1);
     QCOMPARE(shown.baseZoom, 100);
     QCOMPARE(shown.zoom, 150);
@@ -516,7 +517,7 @@ void TestNotationScore::countsParts()
     QVERIFY(!data.isEmpty());
 
     TNotationScore score;
-    QCOMPARE(score.loadFromData(data), QString());
+    QCOMPARE(TNotationDocument::loadFromData(score, data), QString());
     QCOMPARE(score.partCount(), parts);
 }
 
@@ -553,8 +554,8 @@ void TestNotationScore::refusesOtherForms()
     const QByteArray data = entries.isEmpty() ? plain : zipArchive(entries);
 
     TNotationScore score;
-    QCOMPARE(score.loadFromData(partwise(2)), QString());
-    QVERIFY(!score.loadFromData(data).isEmpty());
+    QCOMPARE(TNotationDocument::loadFromData(score, partwise(2)), QString());
+    QVERIFY(!TNotationDocument::loadFromData(score, data).isEmpty());
     QCOMPARE(score.partCount(), 0);
 }
 

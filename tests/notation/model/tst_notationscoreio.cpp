@@ -1,6 +1,6 @@
+#include "notation/io/notationdocument.h"
 #include "notation/io/notationjsonreader.h"
 #include "notation/io/notationjsonwriter.h"
-#include "notation/io/notationvalues.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationkeysig.h"
@@ -8,6 +8,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
 #include "support/testregistry.h"
@@ -25,7 +26,7 @@ QByteArray xmlOf(const TNotationScore &score)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!score.saveToDevice(&buffer).isEmpty())
+    if (!TNotationDocument::saveToDevice(score, &buffer).isEmpty())
         return QByteArray();
     return buffer.data();
 }
@@ -51,7 +52,7 @@ QString shown(TNotationScore &score, const QString &error)
 
 QString load(TNotationScore &score, const QByteArray &data)
 {
-    return shown(score, score.loadFromData(data));
+    return shown(score, TNotationDocument::loadFromData(score, data));
 }
 
 QString loadJson(TNotationScore &score, const QByteArray &json)
@@ -185,8 +186,8 @@ void TestNotationScoreIo::roundTrips()
     QCOMPARE(load(fromXml, xml), QString());
     QCOMPARE(lines(xmlOf(fromXml)), lines(xml));
 
-    const QByteArray blob = fromXml.toBlob();
-    QVERIFY(TNotationScore::isCompressedData(blob));
+    const QByteArray blob = TNotationDocument::toBlob(fromXml);
+    QVERIFY(TNotationDocument::isCompressedData(blob));
     TNotationScore fromBlob;
     QCOMPARE(load(fromBlob, blob), QString());
     QCOMPARE(lines(xmlOf(fromBlob)), lines(xml));
@@ -218,13 +219,13 @@ void TestNotationScoreIo::loadScoreDataReadiesTheScore()
     stored.playMode = playMode;
     stored.zoom = 150;
     stored.relayout();
-    QByteArray blob = stored.toBlob();
+    QByteArray blob = TNotationDocument::toBlob(stored);
     if (!valid)
         blob.chop(blob.size() / 2);
 
     TNotationScore score;
     score.setZoom(50);
-    score.loadScoreData(blob);
+    TNotationDocument::loadScoreData(score, blob);
     QCOMPARE(int(score.mouseMode), mouseMode);
     if (valid) {
         QCOMPARE(score.zoom, 150);
@@ -279,7 +280,7 @@ void TestNotationScoreIo::wrappings()
     QFETCH(int, parts);
     TNotationScore score;
     QString topElement = QStringLiteral("unset");
-    QTEST(score.loadFromData(data, &topElement), "error");
+    QTEST(TNotationDocument::loadFromData(score, data, &topElement), "error");
     QTEST(topElement, "topElement");
     QCOMPARE(score.partCount(), parts);
 }
@@ -394,14 +395,14 @@ void TestNotationScoreIo::refusals()
 {
     QFETCH(QByteArray, data);
     TNotationScore score;
-    QTEST(score.loadFromData(data), "error");
+    QTEST(TNotationDocument::loadFromData(score, data), "error");
 }
 
 void TestNotationScoreIo::readsSettings()
 {
     TNotationScore score;
     QCOMPARE(
-        score.loadFromData(document(
+        TNotationDocument::loadFromData(score, document(
             R"(mouse-mode="FiguredEdit" play-mode="Part Note" key-sig-count="2" key-tonality="0")")),
         QString());
     QCOMPARE(score.storedMouseMode, TNotationMouseMode::EditingFiguredChords);
@@ -410,7 +411,8 @@ void TestNotationScoreIo::readsSettings()
     QCOMPARE(score.defaultKeySignature.type, TNotationKeyCount::flats);
     QCOMPARE(score.keyTonality, TTonalityClass::tonMajor);
 
-    QCOMPARE(score.loadFromData(document(R"(play-mode="" mouse-mode="")")), QString());
+    QCOMPARE(TNotationDocument::loadFromData(score, document(R"(play-mode="" mouse-mode="")")),
+             QString());
     QCOMPARE(score.playMode, 0);
     QCOMPARE(score.storedMouseMode, TNotationMouseMode::Nothing);
 
@@ -429,9 +431,9 @@ void TestNotationScoreIo::readsSettings()
 void TestNotationScoreIo::ignoredChildren()
 {
     TNotationScore plain;
-    QCOMPARE(plain.loadFromData(document("", promptedPart)), QString());
+    QCOMPARE(TNotationDocument::loadFromData(plain, document("", promptedPart)), QString());
     TNotationScore decorated;
-    QCOMPARE(decorated.loadFromData(document("",
+    QCOMPARE(TNotationDocument::loadFromData(decorated, document("",
                  QByteArray("<title>T</title><palette><palette-enabled note-4=\"yes\"/>"
                             "<palette-pressed/></palette><composer>C</composer>")
                      + promptedPart + "<display_name>D</display_name><copyright>(c)</copyright>")),
@@ -444,7 +446,7 @@ void TestNotationScoreIo::ignoredChildren()
 void TestNotationScoreIo::measuresPaddedToBars()
 {
     TNotationScore score;
-    QCOMPARE(score.loadFromData(document("",
+    QCOMPARE(TNotationDocument::loadFromData(score, document("",
                  "<parts><part><measure/><measure/><measure/></part>"
                  "<part><measure/><measure/><measure/><measure/><measure/></part></parts>")),
         QString());
@@ -482,7 +484,7 @@ void TestNotationScoreIo::anacrusisFromFirstBar()
     const QByteArray bars = "<bars><bar irregular-bar-length=\"" + QByteArray::number(pickup) + "\"/>"
         + laterBars + "</bars><parts><part/></parts>";
     TNotationScore score;
-    QCOMPARE(score.loadFromData(document(
+    QCOMPARE(TNotationDocument::loadFromData(score, document(
                  "anacrusis-length=\"4800\" anacrusis-compensating=\"yes\"", bars.constData())),
         QString());
     QCOMPARE(score.anacrusisLength, pickup);
@@ -517,7 +519,7 @@ void TestNotationScoreIo::versionOneGroupings()
     const QByteArray xml = "<notation version=\"" + QByteArray::number(version) + "\"><bars><bar "
         + bar + "/></bars></notation>";
     TNotationScore score;
-    QCOMPARE(score.loadFromData(xml), QString());
+    QCOMPARE(TNotationDocument::loadFromData(score, xml), QString());
     QTEST(score.barAt(0)->beamGrouping, "grouping");
     QTEST(score.defaultBeamGrouping, "grouping");
 }
@@ -534,7 +536,7 @@ void TestNotationScoreIo::minimumsSurviveASave()
     measure->minimumBelow = 0;
 
     TNotationScore copy;
-    QCOMPARE(copy.loadFromData(xmlOf(score)), QString());
+    QCOMPARE(TNotationDocument::loadFromData(copy, xmlOf(score)), QString());
     QCOMPARE(copy.part(0)->measureAt(0)->minimumAbove, 25);
     QCOMPARE(copy.part(0)->measureAt(0)->minimumBelow, 0);
     QCOMPARE(xmlOf(copy), xmlOf(score));
@@ -559,7 +561,7 @@ void TestNotationScoreIo::editedKeyOnTheShownClef()
         + "><measure/><measure><keySigEdit edit-mode=\"Editable\"><acc acc=\"Sharp\" "
           "pos=\"-3\"/></keySigEdit></measure></part></parts>";
     TNotationScore score;
-    QCOMPARE(score.loadFromData(document("", parts.constData())), QString());
+    QCOMPARE(TNotationDocument::loadFromData(score, document("", parts.constData())), QString());
     const TNotationKeySig &keySig = score.part(0)->measureAt(1)->keySig;
     QCOMPARE(keySig.count(), 1);
     QTEST(int(keySig.accidentalAt(0)->noteName), "noteName");
@@ -574,12 +576,12 @@ void TestNotationScoreIo::truncatedDocumentFailsWithItsPosition()
     const QByteArray xml = xmlOf(whole);
     const QByteArray cut = xml.left(xml.indexOf("</part>") + 3);
     TNotationScore score;
-    const QString error = score.loadFromData(cut);
+    const QString error = TNotationDocument::loadFromData(score, cut);
     QVERIFY2(error.startsWith(QStringLiteral("XML error at line ")), qPrintable(error));
     const int lastLine = cut.count('\n') + 1;
     QVERIFY2(error.contains(QStringLiteral("line %1,").arg(lastLine)), qPrintable(error));
 
-    const QString blobError = score.loadFromData("KSML" + qCompress(cut));
+    const QString blobError = TNotationDocument::loadFromData(score, "KSML" + qCompress(cut));
     QVERIFY2(blobError.startsWith(QStringLiteral("XML error at line ")), qPrintable(blobError));
 }
 
@@ -591,25 +593,25 @@ void TestNotationScoreIo::savesReportErrors()
     QVERIFY(folder.isValid());
 
     const QString missing = folder.filePath(QStringLiteral("gone/score.korml"));
-    const QString error = score.saveXmlFile(missing);
+    const QString error = TNotationDocument::saveXmlFile(score, missing);
     QVERIFY2(error.startsWith(QStringLiteral("Unable to save file %1: ").arg(missing)),
         qPrintable(error));
     QVERIFY(!QFile::exists(missing));
 
     const QString path = folder.filePath(QStringLiteral("score.korml"));
-    QCOMPARE(score.saveXmlFile(path), QString());
+    QCOMPARE(TNotationDocument::saveXmlFile(score, path), QString());
     TNotationScore reloaded;
-    QCOMPARE(reloaded.loadFile(path), QString());
+    QCOMPARE(TNotationDocument::loadFile(reloaded, path), QString());
     QCOMPARE(xmlOf(reloaded), xmlOf(score));
-    QCOMPARE(reloaded.loadFile(folder.filePath(QStringLiteral("none.korml"))),
+    QCOMPARE(TNotationDocument::loadFile(reloaded, folder.filePath(QStringLiteral("none.korml"))),
         QStringLiteral("Unable to open file %1.").arg(folder.filePath("none.korml")));
 
     // A device that refuses the document reports it and leaves no blob.
     QByteArray refused;
     QBuffer readOnly(&refused);
     readOnly.open(QIODevice::ReadOnly);
-    QVERIFY(
-        score.saveToDevice(&readOnly).startsWith(QStringLiteral("Unable to write the notation")));
+    QVERIFY(TNotationDocument::saveToDevice(score, &readOnly)
+                .startsWith(QStringLiteral("Unable to write the notation")));
 }
 
 void TestNotationScoreIo::hugeBlobRefusedAtOnce()
@@ -620,17 +622,17 @@ void TestNotationScoreIo::hugeBlobRefusedAtOnce()
     blob += length + qCompress(QByteArray(1000, 'x')).mid(4);
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(TNotationScore::uncompressedData(blob).isEmpty());
+    QVERIFY(TNotationDocument::uncompressedData(blob).isEmpty());
     TNotationScore score;
-    QCOMPARE(score.loadFromData(blob), QStringLiteral("Invalid XML format."));
+    QCOMPARE(TNotationDocument::loadFromData(score, blob), QStringLiteral("Invalid XML format."));
     QVERIFY(timer.elapsed() < 1000);
 
     // A small stream that expands past the length it announces.
     QByteArray bomb = qCompress(QByteArray(8 * 1024 * 1024, ' '));
     qToBigEndian<quint32>(1000, bomb.data());
-    QVERIFY(TNotationScore::uncompressedData("KSML" + bomb).isEmpty());
+    QVERIFY(TNotationDocument::uncompressedData("KSML" + bomb).isEmpty());
     // The true length is accepted.
-    QCOMPARE(TNotationScore::uncompressedData("KSML" + qCompress(QByteArray("<notation/>"))),
+    QCOMPARE(TNotationDocument::uncompressedData("KSML" + qCompress(QByteArray("<notation/>"))),
         QByteArray("<notation/>"));
 }
 
@@ -672,7 +674,7 @@ void TestNotationScoreIo::documentBounds()
     QVERIFY(blob.size() < xml.size());
     for (const QByteArray &data : {xml, blob}) {
         TNotationScore score;
-        QTEST(score.loadFromData(data), "error");
+        QTEST(TNotationDocument::loadFromData(score, data), "error");
         QVERIFY(score.partCount() <= notationMaxParts);
         QVERIFY(score.barCount() <= notationMaxBars);
         qint64 measures = 0;
@@ -690,13 +692,13 @@ void TestNotationScoreIo::eventBound()
     const QByteArray voice = "<voice midiplay=\"" + QByteArray("C").repeated(10000) + "\"/>";
     const QByteArray measure = "<measure>" + voice + "</measure>";
     TNotationScore atBound;
-    QCOMPARE(atBound.loadFromData(document("",
+    QCOMPARE(TNotationDocument::loadFromData(atBound, document("",
                  ("<parts><part>" + measure.repeated(5) + "</part></parts>").constData())),
         QString());
     const QByteArray over = "<parts><part>" + measure.repeated(5)
         + "<measure><voice><event/></voice></measure></part></parts>";
     TNotationScore past;
-    QCOMPARE(past.loadFromData(document("", over.constData())),
+    QCOMPARE(TNotationDocument::loadFromData(past, document("", over.constData())),
         QStringLiteral("More than 50000 events in the notation"));
 }
 
@@ -720,7 +722,7 @@ void TestNotationScoreIo::textsXmlCannotCarry()
     score.addPart(-1)->partName = QStringLiteral("x\x02y");
     const QByteArray xml = xmlOf(score);
     TNotationScore copy;
-    QCOMPARE(copy.loadFromData(xml), QString());
+    QCOMPARE(TNotationDocument::loadFromData(copy, xml), QString());
     QCOMPARE(copy.description, QStringLiteral("ab\nc\nd"));
     QCOMPARE(copy.part(0)->partName, QStringLiteral("xy"));
     QCOMPARE(xmlOf(copy), xml);

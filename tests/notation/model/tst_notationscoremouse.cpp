@@ -1,5 +1,4 @@
 #include "notation/layout/notationfonts.h"
-#include "notation/layout/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
@@ -8,6 +7,7 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/testregistry.h"

@@ -1,11 +1,12 @@
-#include "notation/io/notationselections.h"
-#include "notation/layout/notationstaff.h"
-#include "notation/layout/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
+#include "notation/model/notationselections.h"
+#include "notation/model/notationstaff.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
@@ -369,7 +370,7 @@ void TestNotationScoreSelections::removedPartsAreNotDrawn()
     QCOMPARE(score.partCount(), 1);
     QCOMPARE(score.system(0)->staffCount(), 1);
     TRecordingCanvas canvas;
-    score.draw(&canvas, 0, visibleEnd, 0, visibleEnd);
+    TNotationScorePainter(score, &canvas).draw(0, visibleEnd, 0, visibleEnd);
     QVERIFY(!canvas.calls.isEmpty());
     QVERIFY(score.hover.part == nullptr);
 }

@@ -2,6 +2,7 @@
 #include "notation/io/notationxmlwriter.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationassessment.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
@@ -935,21 +936,21 @@ void TestNotationVoice::beamsEqual()
     TNotationEventDivisionList otherDivisions;
     layOut(second, otherDivisions, 8, {4, 4});
     TNotationCompare same;
-    QVERIFY(first.beamsEqual(second, same));
+    QVERIFY(TNotationAssessment::compareBeams(first, second, same));
     QCOMPARE(same.comparedTotal, 5);
     QCOMPARE(same.wrongEvents, 0);
     TNotationEventDivisionList pairDivisions;
     layOut(second, pairDivisions, 8, {2, 2, 2, 2});
     TNotationCompare pairs;
     pairs.markWrong = false;
-    QVERIFY(!first.beamsEqual(second, pairs));
+    QVERIFY(!TNotationAssessment::compareBeams(first, second, pairs));
     // The beam from the second to the third eighth is missing.
     QCOMPARE(pairs.wrongEvents, 2);
     QVERIFY(!first.event(1)->highlighted);
     TNotationVoice shorter;
     shorter.setMusicString(QStringLiteral("O5 L8 CDEF"), 0);
     TNotationCompare counts;
-    QVERIFY(!first.beamsEqual(shorter, counts));
+    QVERIFY(!TNotationAssessment::compareBeams(first, shorter, counts));
     QCOMPARE(counts.wrongEvents, 1);
 }
 
@@ -1165,7 +1166,7 @@ void TestNotationVoice::compareWith()
     TNotationCompare compare;
     compare.exactRests = exactRests;
     compare.rhythmOnly = rhythmOnly;
-    QCOMPARE(answered.compareWith(&reference, compare), equal);
+    QCOMPARE(TNotationAssessment::compareVoices(answered, &reference, compare), equal);
     QCOMPARE(compare.wrongEvents, wrongEvents);
 }
 
@@ -1191,7 +1192,7 @@ void TestNotationVoice::startsWithinToleranceMatch()
     TNotationVoice reference;
     reference.setMusicString(QStringLiteral("O4 L8 R L4 C"), 0);
     TNotationCompare compare;
-    QVERIFY(answered.compareWith(&reference, compare));
+    QVERIFY(TNotationAssessment::compareVoices(answered, &reference, compare));
     QCOMPARE(compare.comparedTotal, 2);
     QCOMPARE(compare.wrongEvents, 0);
 }
@@ -1202,7 +1203,7 @@ void TestNotationVoice::emptyAnswerMarksExpectedEvents()
     TNotationVoice reference;
     reference.setMusicString(QStringLiteral("O4 L2 CD"), 0);
     TNotationCompare compare;
-    QVERIFY(!answered.compareWith(&reference, compare));
+    QVERIFY(!TNotationAssessment::compareVoices(answered, &reference, compare));
     QCOMPARE(compare.comparedTotal, 2);
     QCOMPARE(compare.wrongEvents, 2);
     for (int i = 0; i < reference.eventCount(); ++i) {
@@ -1222,7 +1223,7 @@ void TestNotationVoice::compareHighlightsCounts()
     reference.event(1)->highlighted = true;
     answered.event(3)->highlighted = true;
     TNotationHighlightCompare compare;
-    QVERIFY(!answered.compareHighlights(&reference, compare));
+    QVERIFY(!TNotationAssessment::compareVoiceHighlights(answered, &reference, compare));
     QCOMPARE(compare.expected, 2);
     QCOMPARE(compare.missed, 1);
     QCOMPARE(compare.extra, 1);
@@ -1230,7 +1231,7 @@ void TestNotationVoice::compareHighlightsCounts()
     TNotationVoice shorter;
     shorter.setMusicString(QStringLiteral("O4 L2 C"), 0);
     TNotationHighlightCompare mismatch;
-    QVERIFY(!shorter.compareHighlights(&reference, mismatch));
+    QVERIFY(!TNotationAssessment::compareVoiceHighlights(shorter, &reference, mismatch));
     QVERIFY(mismatch.structureMismatch);
 }
 

@@ -6,6 +6,7 @@
 // A frame lasts 16 ms. Read the figures from a release build:
 //   build-release/tests/bench_notationview
 
+#include "notation/io/notationdocument.h"
 #include "notation/view/canvasqt.h"
 #include "notation/view/notation.h"
 #include "support/musescoredemos.h"
@@ -34,7 +35,7 @@ std::unique_ptr<TNotation> shownScore()
     notation->justified = TNotationJustification::Multi;
     notation->resize(viewportSize);
     notation->show();
-    const QString error = notation->readMusicXmlFile(g_score);
+    const QString error = TNotationDocument::readMusicXmlFile(*notation, g_score);
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
     notation->relayout();

@@ -3,7 +3,8 @@
 // progress and the mouse reaching the score.
 
 #include "core/tapcolours.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/io/notationdocument.h"
+#include "notation/model/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationbar.h"
@@ -523,7 +524,7 @@ void TestNotation::musicXmlProgress()
     QVERIFY(device.open(QIODevice::ReadOnly));
     TNotation notation;
     ProgressWatcher watcher;
-    QCOMPARE(notation.readMusicXml(&device, noKey), QString());
+    QCOMPARE(TNotationDocument::readMusicXml(notation, &device, noKey), QString());
     QCOMPARE(notation.partCount(), 1);
     QCOMPARE(watcher.shown > 0, shown);
 }
@@ -656,7 +657,7 @@ void TestNotation::referencePictures()
         tally.counts[TTapEnums::Tap_Extra] = 1;
         notation->setTapCountLabel(label, tally);
     } else if (name == QLatin1String("notation-piano-demo")) {
-        QCOMPARE(notation->readMusicXmlFile(pianoDemo), QString());
+        QCOMPARE(TNotationDocument::readMusicXmlFile(*notation, pianoDemo), QString());
         QCOMPARE(notation->partCount(), 2);
         QVERIFY(notation->part(0)->hasBrace);
         notation->justified = TNotationJustification::Multi;

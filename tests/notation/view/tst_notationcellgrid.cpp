@@ -2,6 +2,7 @@
 #include "drill/instruments/jazzchordframe.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationscorepainter.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "support/recordingcanvas.h"
@@ -89,7 +90,7 @@ public:
 QList<int> headXs(TNotationScore &score)
 {
     TRecordingCanvas canvas;
-    score.draw(&canvas, 0, 100000, 0, 100000);
+    TNotationScorePainter(score, &canvas).draw(0, 100000, 0, 100000);
     QList<int> xs;
     for (const TRecordingCanvas::Call &call : canvas.callsOf(QStringLiteral("drawGlyph"))) {
         if (call.ints.at(2) == blackHeadGlyph)

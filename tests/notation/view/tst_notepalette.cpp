@@ -1,3 +1,4 @@
+#include "notation/io/notationdocument.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
 #include "notation/model/notationscore.h"
@@ -623,7 +624,7 @@ void TestNotePalette::stateRoundTripInADocument()
     QVERIFY(document.contains("tuplet-left=\"7\""));
     // The score itself passes the palette by.
     TNotationScore score;
-    QCOMPARE(score.readXml(document), QString());
+    QCOMPARE(TNotationDocument::readXml(score, document), QString());
 
     TfrmNotePalette copy(TNotePaletteOptions(Bit::Whole), nullptr);
     QSignalSpy spy(&copy, &TfrmNotePalette::selectionChanged);

@@ -1,4 +1,5 @@
 #include "core/base/taskresult.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
@@ -110,7 +111,7 @@ void TestPolRhyPatternList::seedPatternsFillOneBarInTwoParts()
     for (const TPolRhyPattern *pattern : list) {
         names.append(pattern->shownName);
         TNotationScore score;
-        QCOMPARE(score.loadFromData(pattern->notation), QString());
+        QCOMPARE(TNotationDocument::loadFromData(score, pattern->notation), QString());
         QCOMPARE(score.partCount(), 2);
         QCOMPARE(partsFillTheirBar(pattern->notation), QList<bool>({true, true}));
         QVERIFY(pattern->defaultTempoMin > 0);

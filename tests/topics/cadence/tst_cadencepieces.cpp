@@ -1,5 +1,6 @@
 #include "core/base/taskresult.h"
 #include "data/topics/level.h"
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "support/seeddatabase.h"
@@ -163,7 +164,7 @@ TKey writtenKey(const TCadenceMidiFile &file)
 QList<Chord> readChords(const TCadenceMidiFile &file, const TKey &key, QString &error)
 {
     TNotationScore score;
-    error = score.readMusicXmlData(file.xml, key);
+    error = TNotationDocument::readMusicXmlData(score, file.xml, key);
     if (!error.isEmpty())
         return {};
     // Soprano and alto above, tenor and bass below.

@@ -2,6 +2,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/topics/level.h"
+#include "notation/io/notationdocument.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/cadencescore.h"
 #include "notation/model/notationpart.h"
@@ -522,7 +523,7 @@ void TestVCadDrill::pianoPieceSoundsItsScoreInTheKey()
     // The emphasis, set above, leaves every velocity as without it.
     TProgramSettings::instance()->midi_emph_cho = 0;
     TNotationScore plain;
-    QCOMPARE(plain.readMusicXmlData(piece->xml, eFlat), QString());
+    QCOMPARE(TNotationDocument::readMusicXmlData(plain, piece->xml, eFlat), QString());
     TSMF plainMidi;
     prepareCadenceScore(plainMidi, plain, piece->piano);
     const QList<NoteOn> unemphasised = noteOns(plainMidi);

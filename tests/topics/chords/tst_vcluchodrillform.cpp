@@ -1,6 +1,6 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"

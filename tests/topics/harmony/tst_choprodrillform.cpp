@@ -6,7 +6,7 @@
 #include "drill/instruments/chordbutton.h"
 #include "drill/instruments/chordgridnotation.h"
 #include "drill/instruments/drillbuttonbox.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"

@@ -4,7 +4,7 @@
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/instruments/pianowidget.h"
 #include "notation/layout/staffarithmetic.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"

@@ -1,7 +1,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "drill/instruments/drillbuttonbox.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationbar.h"

@@ -1,8 +1,8 @@
-#ifndef NOTATION_LAYOUT_NOTATIONSYSTEM_H
-#define NOTATION_LAYOUT_NOTATIONSYSTEM_H
+#ifndef NOTATION_MODEL_NOTATIONSYSTEM_H
+#define NOTATION_MODEL_NOTATIONSYSTEM_H
 
-#include "notation/layout/notationstafflist.h"
 #include "notation/model/notationlines.h"
+#include "notation/model/notationstafflist.h"
 #include "notation/model/notationsymbollist.h"
 
 #include <memory>
@@ -66,4 +66,4 @@ public:
     int indent = 0;
 };
 
-#endif // NOTATION_LAYOUT_NOTATIONSYSTEM_H
+#endif // NOTATION_MODEL_NOTATIONSYSTEM_H

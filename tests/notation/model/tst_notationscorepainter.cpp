@@ -1,9 +1,10 @@
 #include "core/tapcolours.h"
-#include "notation/layout/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
+#include "notation/model/notationsystem.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/canvasqt.h"
 #include "support/notationelement.h"
@@ -21,7 +22,7 @@ Q_DECLARE_METATYPE(TNotationMouseMode)
 
 // The score's drawing: systems, selection, play-position line, marker and
 // taps, through the recording canvas and against reference pictures.
-class TestNotationScoreDraw : public QObject
+class TestNotationScorePainter : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +72,7 @@ QList<TRecordingCanvas::Call> callsIn(const TRecordingCanvas &canvas, const QStr
 
 void drawAll(TNotationScore &score, TCanvas *canvas)
 {
-    score.draw(canvas, 0, visibleEnd, 0, visibleEnd);
+    TNotationScorePainter(score, canvas).draw(0, visibleEnd, 0, visibleEnd);
 }
 
 QImage picture(TNotationScore &score)
@@ -89,9 +90,9 @@ QImage picture(TNotationScore &score)
 
 } // namespace
 
-void TestNotationScoreDraw::initTestCase() { QCOMPARE(loadTimeSigCatalogue(), QString()); }
+void TestNotationScorePainter::initTestCase() { QCOMPARE(loadTimeSigCatalogue(), QString()); }
 
-void TestNotationScoreDraw::drawingLaysOutOnce()
+void TestNotationScorePainter::drawingLaysOutOnce()
 {
     TNotationScore score;
     fillScore(score, {{quarters, quarters}});
@@ -110,7 +111,7 @@ void TestNotationScoreDraw::drawingLaysOutOnce()
     QCOMPARE(score.part(0)->measureCount(), 2);
 }
 
-void TestNotationScoreDraw::selectionRectangles_data()
+void TestNotationScorePainter::selectionRectangles_data()
 {
     QTest::addColumn<QVector<int>>("range");
     QTest::addColumn<TNotationMouseMode>("mode");
@@ -133,7 +134,7 @@ void TestNotationScoreDraw::selectionRectangles_data()
                                    << TNotationMouseMode::Nothing << 0 << selectionColour;
 }
 
-void TestNotationScoreDraw::selectionRectangles()
+void TestNotationScorePainter::selectionRectangles()
 {
     QFETCH(QVector<int>, range);
     QFETCH(TNotationMouseMode, mode);
@@ -162,7 +163,7 @@ void TestNotationScoreDraw::selectionRectangles()
     }
 }
 
-void TestNotationScoreDraw::playPositionLine_data()
+void TestNotationScorePainter::playPositionLine_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("shown");
@@ -179,7 +180,7 @@ void TestNotationScoreDraw::playPositionLine_data()
     QTest::newRow("playback part missing") << 9600 << true << 0 << 3 << 0;
 }
 
-void TestNotationScoreDraw::playPositionLine()
+void TestNotationScorePainter::playPositionLine()
 {
     QFETCH(int, position);
     QFETCH(bool, shown);
@@ -212,7 +213,7 @@ void TestNotationScoreDraw::playPositionLine()
     QVERIFY(line[3] > line[1]);
 }
 
-void TestNotationScoreDraw::markerAndBackground()
+void TestNotationScorePainter::markerAndBackground()
 {
     TNotationScore score;
     fillScore(score, {{quarters}});
@@ -235,7 +236,7 @@ void TestNotationScoreDraw::markerAndBackground()
     QCOMPARE(canvas.callsOf("fillRect").first().colour, QColor(109, 189, 69));
 }
 
-void TestNotationScoreDraw::tapsDrawnByResult()
+void TestNotationScorePainter::tapsDrawnByResult()
 {
     TNotationScore score;
     buildTappedRhythm(score);
@@ -260,14 +261,14 @@ void TestNotationScoreDraw::tapsDrawnByResult()
     QVERIFY(canvas.callsOf("drawTriangle").isEmpty());
 }
 
-void TestNotationScoreDraw::referenceImages_data()
+void TestNotationScorePainter::referenceImages_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("three parts") << "score-three-parts";
     QTest::newRow("tapped rhythm") << "score-tapped-rhythm";
 }
 
-void TestNotationScoreDraw::referenceImages()
+void TestNotationScorePainter::referenceImages()
 {
     QFETCH(QString, name);
     TNotationScore score;
@@ -291,7 +292,7 @@ void TestNotationScoreDraw::referenceImages()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-void TestNotationScoreDraw::benchmarkLayoutAndDraw_data()
+void TestNotationScorePainter::benchmarkLayoutAndDraw_data()
 {
     QTest::addColumn<int>("bars");
     QTest::addColumn<int>("parts");
@@ -301,7 +302,7 @@ void TestNotationScoreDraw::benchmarkLayoutAndDraw_data()
     QTest::newRow("100 bars, 4 parts") << 100 << 4 << false;
 }
 
-void TestNotationScoreDraw::benchmarkLayoutAndDraw()
+void TestNotationScorePainter::benchmarkLayoutAndDraw()
 {
     QFETCH(int, bars);
     QFETCH(int, parts);
@@ -328,11 +329,11 @@ void TestNotationScoreDraw::benchmarkLayoutAndDraw()
         score.relayout();
         QPainter painter(&image);
         TCanvasQt canvas(&painter);
-        score.draw(&canvas, 0, 400, 0, 820);
+        TNotationScorePainter(score, &canvas).draw(0, 400, 0, 820);
     }
     QCOMPARE(score.zoom, shrink ? 40 : 100);
     QCOMPARE(score.barCount(), bars);
 }
 
-KORVEL_TEST_MAIN(TestNotationScoreDraw)
-#include "tst_notationscoredraw.moc"
+KORVEL_TEST_MAIN(TestNotationScorePainter)
+#include "tst_notationscorepainter.moc"

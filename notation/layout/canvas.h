@@ -1,5 +1,5 @@
-#ifndef NOTATION_VIEW_CANVAS_H
-#define NOTATION_VIEW_CANVAS_H
+#ifndef NOTATION_LAYOUT_CANVAS_H
+#define NOTATION_LAYOUT_CANVAS_H
 
 #include <QColor>
 #include <QFont>
@@ -46,4 +46,4 @@ protected:
     ~TCanvas() = default;
 };
 
-#endif // NOTATION_VIEW_CANVAS_H
+#endif // NOTATION_LAYOUT_CANVAS_H

@@ -1,4 +1,4 @@
-#include "notation/io/notationvalues.h"
+#include "notation/model/notationvalues.h"
 
 #include <QStringList>
 

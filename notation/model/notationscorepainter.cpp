@@ -1,15 +1,17 @@
 // The score's drawing: the visible systems, the prompt, the cross marker,
 // the selection, recorded taps and the play-position line.
 
+#include "notation/model/notationscorepainter.h"
+
 #include "core/tapcolours.h"
-#include "notation/layout/notationsystem.h"
+#include "notation/layout/canvas.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
-#include "notation/view/canvas.h"
+#include "notation/model/notationsystem.h"
 #include "theory/musicconstants.h"
 
 #include <QVector>
@@ -60,63 +62,68 @@ int systemIndexOf(const TNotationSymbolList &systems, const TNotationBar *bar)
 
 } // namespace
 
-void TNotationScore::draw(TCanvas *canvas, int top, int bottom, int left, int right)
+void TNotationScorePainter::draw(int top, int bottom, int left, int right)
 {
-    if (!laidOut) {
-        relayout();
+    if (!m_score.laidOut) {
+        m_score.relayout();
     }
-    canvas->save();
-    if (m_systems.backgroundColour != QColor(Qt::transparent))
-        canvas->fillRect(0, m_systems.bounds.top, m_systems.bounds.right + 1, m_systems.height(),
-                         m_systems.backgroundColour);
-    canvas->setAntialiasing(false);
-    const double factor = (zoom == 0 ? defaultZoom : zoom) / double(defaultZoom);
-    canvas->scale(factor, factor);
+    m_canvas->save();
+    const TNotationSymbolList &systems = m_score.systems();
+    if (systems.backgroundColour != QColor(Qt::transparent))
+        m_canvas->fillRect(0, systems.bounds.top, systems.bounds.right + 1, systems.height(),
+                           systems.backgroundColour);
+    m_canvas->setAntialiasing(false);
+    const int zoom = m_score.zoom == 0 ? TNotationScore::defaultZoom : m_score.zoom;
+    const double factor = zoom / double(TNotationScore::defaultZoom);
+    m_canvas->scale(factor, factor);
 
-    if (systemCount() == 1) {
-        system(0)->drawVisible(canvas, 0, 0, left, right);
+    if (m_score.systemCount() == 1) {
+        m_score.system(0)->drawVisible(m_canvas, 0, 0, left, right);
     } else {
-        for (int s = 0; s < systemCount(); ++s) {
-            TNotationSystem *line = system(s);
+        for (int s = 0; s < m_score.systemCount(); ++s) {
+            TNotationSystem *line = m_score.system(s);
             if (line->position.y + line->bounds.bottom < top)
                 continue;
             if (line->position.y + line->bounds.top > bottom)
                 break;
-            line->drawVisible(canvas, 0, 0, left, right);
+            line->drawVisible(m_canvas, 0, 0, left, right);
         }
     }
-    m_prompt->drawPrompt(canvas);
+    m_score.prompt()->drawPrompt(m_canvas);
+    const int markerX = m_score.markerX;
+    const int markerY = m_score.markerY;
     if (markerX != 0 && markerY != 0) {
-        canvas->drawLine(markerX, markerY - markerHalfSize, markerX, markerY + markerHalfSize,
-                         markerPenWidth, markerColour);
-        canvas->drawLine(markerX - markerHalfSize, markerY, markerX + markerHalfSize, markerY,
-                         markerPenWidth, markerColour);
+        const int half = m_score.markerHalfSize;
+        m_canvas->drawLine(markerX, markerY - half, markerX, markerY + half, m_score.markerPenWidth,
+                           m_score.markerColour);
+        m_canvas->drawLine(markerX - half, markerY, markerX + half, markerY, m_score.markerPenWidth,
+                           m_score.markerColour);
     }
-    if (isSelectionValid())
-        drawSelection(canvas);
-    if (timeSpacingUnit > 0) {
-        for (int p = 0; p < partCount(); ++p)
-            drawTaps(canvas, p);
+    if (m_score.isSelectionValid())
+        drawSelection();
+    if (m_score.timeSpacingUnit > 0) {
+        for (int p = 0; p < m_score.partCount(); ++p)
+            drawTaps(p);
     }
-    if (playPosition >= 0)
-        drawPlayPosition(canvas);
-    canvas->restore();
+    if (m_score.playPosition >= 0)
+        drawPlayPosition();
+    m_canvas->restore();
 }
 
-void TNotationScore::drawSelection(TCanvas *canvas)
+void TNotationScorePainter::drawSelection()
 {
-    const TNotationSelectionRange &r = m_selection;
-    const int firstSystem = systemIndexOf(m_systems, barAt(r.firstBar));
-    const int lastSystem = systemIndexOf(m_systems, barAt(r.lastBar));
+    const TNotationSelectionRange &r = m_score.selectionRange();
+    const int firstSystem = systemIndexOf(m_score.systems(), m_score.barAt(r.firstBar));
+    const int lastSystem = systemIndexOf(m_score.systems(), m_score.barAt(r.lastBar));
     if (firstSystem < 0 || lastSystem < 0)
         return;
     if (r.firstPart != r.lastPart || firstSystem == lastSystem) {
-        drawSelectionPart(canvas, r);
+        drawSelectionPart(r);
         return;
     }
     int barIndex = 0;
-    for (int s = 0; s < systemCount(); ++s) {
-        const TNotationSystem *line = system(s);
+    for (int s = 0; s < m_score.systemCount(); ++s) {
+        const TNotationSystem *line = m_score.system(s);
         const int first = barIndex;
         const int last = barIndex + line->barCount() - 1;
         barIndex += line->barCount();
@@ -131,14 +138,14 @@ void TNotationScore::drawSelection(TCanvas *canvas)
             share.lastBar = last;
             share.lastTick = -1;
         }
-        drawSelectionPart(canvas, share);
+        drawSelectionPart(share);
     }
 }
 
-void TNotationScore::drawSelectionPart(TCanvas *canvas, const TNotationSelectionRange &r)
+void TNotationScorePainter::drawSelectionPart(const TNotationSelectionRange &r)
 {
-    TNotationBar *firstColumn = barAt(r.firstBar);
-    TNotationBar *lastColumn = barAt(r.lastBar);
+    TNotationBar *firstColumn = m_score.barAt(r.firstBar);
+    TNotationBar *lastColumn = m_score.barAt(r.lastBar);
     const TNotationSystem *startSystem = firstColumn->system();
     const TNotationSystem *endSystem = lastColumn->system();
     if (!startSystem || !endSystem || r.firstPart >= firstColumn->measureCount()
@@ -152,27 +159,27 @@ void TNotationScore::drawSelectionPart(TCanvas *canvas, const TNotationSelection
         top += m->position.y + m->bounds.top;
     } else {
         top += startSystem->bounds.top
-            + (jazzChordRows > 0 ? jazzRowReach * jazzChordRows + jazzRowPad : 1);
+            + (m_score.jazzChordRows > 0 ? jazzRowReach * m_score.jazzChordRows + jazzRowPad : 1);
     }
     int bottom = endSystem->position.y;
-    if (r.lastPart < partCount() - 1) {
+    if (r.lastPart < m_score.partCount() - 1) {
         const TNotationMeasure *m = lastColumn->measure(r.lastPart);
         bottom += m->position.y + m->bounds.bottom;
     } else {
-        bottom += endSystem->bounds.bottom - figuredRowReach * figuredChordRows - 1;
+        bottom += endSystem->bounds.bottom - figuredRowReach * m_score.figuredChordRows - 1;
     }
 
     const TNotationBar *leftColumn = firstColumn;
     int leftTick = r.firstTick;
     if (severalSystems) {
-        const int next = m_systems.indexOf(startSystem) + 1;
-        if (next < systemCount() && system(next)->barCount() > 0) {
-            leftColumn = system(next)->bar(0);
+        const int next = m_score.systems().indexOf(startSystem) + 1;
+        if (next < m_score.systemCount() && m_score.system(next)->barCount() > 0) {
+            leftColumn = m_score.system(next)->bar(0);
             leftTick = 0;
         }
     }
     int left = leftColumn->position.x;
-    if (leftTick == 0 && justified == TNotationJustification::SingleMiddle) {
+    if (leftTick == 0 && m_score.justified == TNotationJustification::SingleMiddle) {
         left += leftColumn->eventsStartX + selectionStartPad;
     } else if (const TNotationDivision *column = leftColumn->eventColumnAt(leftTick)) {
         left += column->position.x - selectionLead;
@@ -181,10 +188,11 @@ void TNotationScore::drawSelectionPart(TCanvas *canvas, const TNotationSelection
     }
 
     int right = 0;
-    const bool wholeTimeSpaced = severalSystems && timeSpacingUnit > 0 && r.firstBar == 0
-                                 && r.lastBar == barCount() - 1;
-    if (wholeTimeSpaced && systemCount() > 1 && system(systemCount() - 2)->barCount() > 0) {
-        const TNotationBar *end = system(systemCount() - 2)->lastBar();
+    const bool wholeTimeSpaced = severalSystems && m_score.timeSpacingUnit > 0 && r.firstBar == 0
+                                 && r.lastBar == m_score.barCount() - 1;
+    const int systemCount = m_score.systemCount();
+    if (wholeTimeSpaced && systemCount > 1 && m_score.system(systemCount - 2)->barCount() > 0) {
+        const TNotationBar *end = m_score.system(systemCount - 2)->lastBar();
         right = end->position.x + barWidth(end) - selectionTail;
     } else {
         const TNotationDivision *after =
@@ -193,33 +201,36 @@ void TNotationScore::drawSelectionPart(TCanvas *canvas, const TNotationSelection
                 - selectionTail;
     }
 
-    const bool deleting = mouseMode == TNotationMouseMode::SelectToDelete
-                          || mouseMode == TNotationMouseMode::SelectToClear;
-    canvas->drawRect(left, top, right - left + 1, bottom - top + 1, selectionPen,
+    const bool deleting = m_score.mouseMode == TNotationMouseMode::SelectToDelete
+                          || m_score.mouseMode == TNotationMouseMode::SelectToClear;
+    m_canvas->drawRect(left, top, right - left + 1, bottom - top + 1, selectionPen,
                      deleting ? deletionColour : selectionColour, Qt::transparent);
 }
 
-void TNotationScore::drawPlayPosition(TCanvas *canvas)
+void TNotationScorePainter::drawPlayPosition()
 {
-    if (!showPlayPosition || barCount() == 0 || partCount() == 0 || playFirstPart < 0
-        || playFirstPart >= partCount() || playLastPart < 0 || playLastPart >= partCount())
+    const int parts = m_score.partCount();
+    const int playFirstPart = m_score.playFirstPart;
+    const int playLastPart = m_score.playLastPart;
+    if (!m_score.showPlayPosition || m_score.barCount() == 0 || parts == 0 || playFirstPart < 0
+        || playFirstPart >= parts || playLastPart < 0 || playLastPart >= parts)
         return;
     int start = 0;
     int index = -1;
-    for (int b = 0; b < barCount(); ++b) {
-        if (playPosition < start + barAt(b)->length) {
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        if (m_score.playPosition < start + m_score.barAt(b)->length) {
             index = b;
             break;
         }
-        start += barAt(b)->length;
+        start += m_score.barAt(b)->length;
     }
     if (index < 0)
         return;
-    const TNotationBar *column = barAt(index);
+    const TNotationBar *column = m_score.barAt(index);
     const TNotationSystem *line = column->system();
-    if (column->measureCount() != partCount() || !line || line->staffCount() == 0)
+    if (column->measureCount() != parts || !line || line->staffCount() == 0)
         return;
-    const int t = playPosition - start;
+    const int t = m_score.playPosition - start;
 
     int top = line->position.y;
     if (playFirstPart > 0) {
@@ -227,14 +238,14 @@ void TNotationScore::drawPlayPosition(TCanvas *canvas)
         top += m->position.y + m->bounds.top + playLineInset;
     } else {
         top += line->bounds.top + playLineInset;
-        if (jazzChordRows > 0)
-            top += jazzRowLine * jazzChordRows - playLineRowPad;
+        if (m_score.jazzChordRows > 0)
+            top += jazzRowLine * m_score.jazzChordRows - playLineRowPad;
     }
     int bottom = line->position.y;
-    if (playLastPart == partCount() - 1) {
+    if (playLastPart == parts - 1) {
         bottom += line->bounds.bottom - playLineInset;
-        if (figuredChordRows > 0)
-            bottom -= figuredRowLine * figuredChordRows - playLineRowPad;
+        if (m_score.figuredChordRows > 0)
+            bottom -= figuredRowLine * m_score.figuredChordRows - playLineRowPad;
     } else {
         const TNotationMeasure *m = column->measure(playLastPart);
         bottom += m->position.y + m->bounds.bottom - playLineInset;
@@ -244,22 +255,22 @@ void TNotationScore::drawPlayPosition(TCanvas *canvas)
         x += at->position.x - playLineColumnShift;
     else
         x += playLineColumnShift;
-    canvas->drawLine(x, top, x, bottom, playLinePen, playLineColour);
+    m_canvas->drawLine(x, top, x, bottom, playLinePen, playLineColour);
 }
 
-void TNotationScore::drawTaps(TCanvas *canvas, int partIndex)
+void TNotationScorePainter::drawTaps(int partIndex)
 {
-    const QList<TTapItem> &taps = part(partIndex)->taps;
-    if (taps.isEmpty() || barCount() == 0)
+    const QList<TTapItem> &taps = m_score.part(partIndex)->taps;
+    if (taps.isEmpty() || m_score.barCount() == 0)
         return;
     QVector<int> lengths;
     QVector<int> widths;
     QVector<int> ends;
     int end = 0;
-    for (int b = 0; b < barCount(); ++b) {
-        const TNotationBar *column = barAt(b);
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        const TNotationBar *column = m_score.barAt(b);
         int units = column->beats() * Music::PlayTicksPerWhole / column->beatType();
-        int w = spacingUnit;
+        int w = m_score.spacingUnit;
         if (column->irregularLength > 0) {
             units = units * column->irregularLength / column->timeSigLength();
             w = w * column->irregularLength / column->timeSigLength();
@@ -273,24 +284,24 @@ void TNotationScore::drawTaps(TCanvas *canvas, int partIndex)
         const bool userPlaced = !tap.question
                                 && (tap.result == TTapEnums::Tap_OnTime
                                     || tap.result == TTapEnums::Tap_WrongSide);
-        int index = barCount() - 1;
+        int index = m_score.barCount() - 1;
         if (userPlaced) {
-            index = qBound(0, tap.drawBarIndex, barCount() - 1);
+            index = qBound(0, tap.drawBarIndex, m_score.barCount() - 1);
         } else {
-            for (int b = 0; b < barCount(); ++b) {
+            for (int b = 0; b < m_score.barCount(); ++b) {
                 if (ends.at(b) > tap.time) {
                     index = b;
                     break;
                 }
             }
         }
-        const TNotationBar *column = barAt(index);
+        const TNotationBar *column = m_score.barAt(index);
         const TNotationSystem *line = column->system();
         if (!line || partIndex >= line->staffCount() || column->measureCount() == 0)
             continue;
         const int startTime = ends.at(index) - lengths.at(index);
         int t = tap.time - startTime;
-        if (index == barCount() - 1 && t >= lengths.at(index))
+        if (index == m_score.barCount() - 1 && t >= lengths.at(index))
             t = lengths.at(index) - 1;
         const int x = column->position.x + column->eventsStartX + tapStartX
                       + t * widths.at(index) / lengths.at(index);
@@ -298,13 +309,14 @@ void TNotationScore::drawTaps(TCanvas *canvas, int partIndex)
         const int y = line->position.y + staff->position.y + staff->bounds.bottom
                       - column->measure(column->measureCount() - 1)->extraBottomMargin;
         if (tap.question && tap.result == TTapEnums::Tap_Missed) {
-            canvas->drawLine(x, y - tapTop, x, y - tapBottom, missedPen,
+            m_canvas->drawLine(x, y - tapTop, x, y - tapBottom, missedPen,
                              tapResultColour(TTapEnums::Tap_Missed));
         } else if (tap.question) {
-            canvas->drawLine(x, y - tapGuideTop, x, y - tapBottom, guidePen,
+            m_canvas->drawLine(x, y - tapGuideTop, x, y - tapBottom, guidePen,
                              tapFaintLineColour());
         } else {
-            canvas->drawTriangle(x, y - tapTop, tapHeight, tapHalfWidth, tapResultColour(tap.result));
+            m_canvas->drawTriangle(x, y - tapTop, tapHeight, tapHalfWidth,
+                                   tapResultColour(tap.result));
         }
     }
 }

@@ -1,5 +1,5 @@
-#ifndef NOTATION_LAYOUT_NOTATIONSTAFF_H
-#define NOTATION_LAYOUT_NOTATIONSTAFF_H
+#ifndef NOTATION_MODEL_NOTATIONSTAFF_H
+#define NOTATION_MODEL_NOTATIONSTAFF_H
 
 #include "notation/model/notationsymbollist.h"
 
@@ -41,4 +41,4 @@ public:
     int startX = 0;
 };
 
-#endif // NOTATION_LAYOUT_NOTATIONSTAFF_H
+#endif // NOTATION_MODEL_NOTATIONSTAFF_H

@@ -1,5 +1,5 @@
-#ifndef NOTATION_IO_NOTATIONWRITER_H
-#define NOTATION_IO_NOTATIONWRITER_H
+#ifndef NOTATION_MODEL_NOTATIONWRITER_H
+#define NOTATION_MODEL_NOTATIONWRITER_H
 
 #include <QString>
 
@@ -28,4 +28,4 @@ public:
     virtual void writeIntTextElement(const QString &name, int value, int defaultValue) = 0;
 };
 
-#endif // NOTATION_IO_NOTATIONWRITER_H
+#endif // NOTATION_MODEL_NOTATIONWRITER_H

@@ -1,4 +1,4 @@
-#include "notation/layout/notationsystem.h"
+#include "notation/model/notationsystem.h"
 
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbraces.h"

@@ -1,7 +1,7 @@
-#ifndef NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
-#define NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
+#ifndef NOTATION_MODEL_NOTATIONSTAFFLIST_H
+#define NOTATION_MODEL_NOTATIONSTAFFLIST_H
 
-#include "notation/layout/notationstaff.h"
+#include "notation/model/notationstaff.h"
 
 // The staves of a system, top to bottom, owned.
 class TNotationStaffList : public TNotationSymbolList
@@ -10,4 +10,4 @@ public:
     TNotationStaff *staff(int i) const { return static_cast<TNotationStaff *>(at(i)); }
 };
 
-#endif // NOTATION_LAYOUT_NOTATIONSTAFFLIST_H
+#endif // NOTATION_MODEL_NOTATIONSTAFFLIST_H

@@ -3,6 +3,7 @@
 // layout. A load stays well under 100 ms. Run it from a release build:
 //   build-release/tests/bench_notationdocument
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "support/notationelement.h"
@@ -37,7 +38,7 @@ void toBlob(benchmark::State &state)
     TNotationScore score;
     buildScore(score);
     for (auto _ : state)
-        benchmark::DoNotOptimize(score.toBlob());
+        benchmark::DoNotOptimize(TNotationDocument::toBlob(score));
     state.counters["bars"] = score.barCount();
 }
 
@@ -45,10 +46,10 @@ void loadFromData(benchmark::State &state)
 {
     TNotationScore built;
     buildScore(built);
-    const QByteArray blob = built.toBlob();
+    const QByteArray blob = TNotationDocument::toBlob(built);
     for (auto _ : state) {
         TNotationScore score;
-        if (!score.loadFromData(blob).isEmpty()) {
+        if (!TNotationDocument::loadFromData(score, blob).isEmpty()) {
             state.SkipWithError("the blob does not load");
             return;
         }

@@ -1,5 +1,6 @@
 // Lets the catalogues read their stored notation through the score.
 
+#include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "theory/catalogues/notationpartcounter.h"
 
@@ -10,7 +11,7 @@ namespace {
 QString scorePartCount(const QByteArray &notation, int &partCount)
 {
     TNotationScore score;
-    const QString error = score.loadFromData(notation);
+    const QString error = TNotationDocument::loadFromData(score, notation);
     if (error.isEmpty())
         partCount = score.partCount();
     return error;

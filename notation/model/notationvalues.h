@@ -1,5 +1,5 @@
-#ifndef NOTATION_IO_NOTATIONVALUES_H
-#define NOTATION_IO_NOTATIONVALUES_H
+#ifndef NOTATION_MODEL_NOTATIONVALUES_H
+#define NOTATION_MODEL_NOTATIONVALUES_H
 
 #include "theory/musicconstants.h"
 
@@ -55,4 +55,4 @@ bool parseColourList(const QString &text, QList<QColor> &colours, int &badIndex)
 // A decimal integer in min..max; min == max accepts any value.
 bool parseInt(const QString &text, int &out, int min, int max);
 
-#endif // NOTATION_IO_NOTATIONVALUES_H
+#endif // NOTATION_MODEL_NOTATIONVALUES_H

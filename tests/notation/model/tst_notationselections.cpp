@@ -1,4 +1,4 @@
-#include "notation/io/notationselections.h"
+#include "notation/model/notationselections.h"
 #include "support/testregistry.h"
 
 #include <QTest>

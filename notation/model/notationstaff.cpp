@@ -1,4 +1,4 @@
-#include "notation/layout/notationstaff.h"
+#include "notation/model/notationstaff.h"
 
 #include "notation/model/notationmeasure.h"
 

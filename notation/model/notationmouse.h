@@ -1,0 +1,49 @@
+#ifndef NOTATION_MODEL_NOTATIONMOUSE_H
+#define NOTATION_MODEL_NOTATIONMOUSE_H
+
+class TNotationScore;
+
+// The mouse modes of a score: a move hit-tests the laid-out systems into
+// the score's hover record and lets the mode place the prompt or compute a
+// selection; a click acts on what the record holds. Coordinates are
+// unscaled score coordinates. The score owns one and routes its mouse calls
+// here; the hover reset and the prompt placement go back through the
+// score's hooks, which a view may extend.
+class TNotationMouse
+{
+public:
+    explicit TNotationMouse(TNotationScore &score) : m_score(score) {}
+
+    // The hit test at (x, y), then the mode's hover while the prompt shows.
+    void hoverAt(int x, int y);
+    // The click of the current mode.
+    void click();
+    // Note and chord entry: fits the prompt to the hovered measure at (x, y),
+    // or clears it.
+    void placePrompt(int x, int y);
+
+private:
+    void hitTest(int x, int y);
+    void noteEntryClick();
+    void barLineHover(int x);
+    void barLineClick();
+    void keySigHover(int x);
+    void keySigClick();
+    void beamingHover(int x, int y);
+    void beamingClick();
+    void selectTimeSigClick();
+    void answerPartClick();
+    void clearClick();
+    // The chord-position prompt below (figured) or above (jazz) the staff;
+    // in the drill modes only where an available answer chord stands.
+    void chordPositionHover(bool jazz, bool drill);
+    // Levels: TNotationPlayMode bits allowed; true when the level or the
+    // range changed.
+    bool selectionHover(int x, int y, int levels);
+    // The hovered part exists and may be edited.
+    bool hoveredPartEditable() const;
+
+    TNotationScore &m_score;
+};
+
+#endif // NOTATION_MODEL_NOTATIONMOUSE_H
