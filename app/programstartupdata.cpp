@@ -1,7 +1,7 @@
 #include "app/programstartup.h"
 
 #include "admin/adminmanager.h"
-#include "cloud/httpibase.h"
+#include "cloud/readaheadscope.h"
 #include "core/base/namedlogcategory.h"
 #include "core/base/quitsignals.h"
 #include "core/base/taskresult.h"
@@ -53,7 +53,6 @@
 #include "theory/timesigdata.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 
 namespace {
 
@@ -257,15 +256,7 @@ bool TProgramStartupBase::loadStartupDataB(TAppSession *session, QSqlDatabase db
     // in one request ahead of the steps, and each step takes its answers,
     // rows or failure, as its own requests would have had them. A batch
     // that fails leaves the steps to send their selects one by one.
-    auto *cloud = qobject_cast<THttpIBase::Driver *>(db.driver());
-    if (cloud) {
-        TTaskResult batch;
-        cloud->readAhead(batch, dataBStatements(session));
-    }
-    const auto dropReadAhead = qScopeGuard([cloud] {
-        if (cloud)
-            cloud->dropReadAhead();
-    });
+    const THttpIBase::ReadAheadScope readAhead(db, dataBStatements(session));
 
     // Runs one step whose failure stops the list; the count is read after
     // the load.

@@ -73,6 +73,9 @@ public:
     bool readAhead(TTaskResult &result, const QStringList &statements);
     // Drops the answers read ahead that no execution took.
     void dropReadAhead() { m_readAhead.clear(); }
+    // The requests posted to the service on this connection, never reset:
+    // each is a round trip a user waits for.
+    int requestCount() const { return m_requestCount; }
     // Announces a new media item (its UUID left out when null) and fills
     // params with the service's upload address, token and the item's UUID
     // as registered. Virtual so that a test can stand in for the service.
@@ -237,6 +240,7 @@ private:
     int m_transactionCount = 0;
 
 private:
+    int m_requestCount = 0;
     TTaskResult m_lastResult;
     TCloudLoginInfo m_loginInfo;
 };

@@ -228,6 +228,7 @@ bool Driver::sendRequest(const QDomDocument &request, QDomDocument &answer)
     if (m_reply)
         m_reply->deleteLater();
     m_reply = m_network.post(httpRequest, body);
+    ++m_requestCount;
     connect(m_reply, &QNetworkReply::finished, this, &Driver::networkFinished);
     m_killTimer.start(responseTimeout * transportMsPerSecond);
 

@@ -131,10 +131,9 @@ QString TCourseList::entryTotalsColumns()
                           "ce.course_num = c.course_num) as TOTAL_ENTRY_TIME");
 }
 
-bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int appNum,
-                       const QString &countryCode, int courseNum, int userNum, int courseType)
+QString TCourseList::rowsWhere(int appNum, const QString &countryCode, int courseNum,
+                               int userNum, int courseType)
 {
-    clear();
     QString where;
     if (courseNum != 0) {
         where = QStringLiteral(" where (c.course_num = %1)").arg(courseNum);
@@ -156,11 +155,34 @@ bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int ap
     }
     if (where.isEmpty())
         where = QStringLiteral(" where (1 = 1)");
+    return where;
+}
 
+QStringList TCourseList::reloadForUserStatements(int appNum, const QString &countryCode,
+                                                 int userNum, int courseType)
+{
+    return {rowsStatement(rowsWhere(appNum, countryCode, 0, userNum, courseType)),
+            timeslotsStatement()};
+}
+
+QString TCourseList::rowsStatement(const QString &where)
+{
+    return QStringLiteral("select c.*, %1 from G_COURSE c %2 order by c.COURSE_NUM")
+        .arg(entryTotalsColumns(), where);
+}
+
+QString TCourseList::timeslotsStatement()
+{
+    return QStringLiteral("select * from G_COURSE_TIMESLOT order by COURSE_NUM, TIMESLOT_SEQ");
+}
+
+bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int appNum,
+                       const QString &countryCode, int courseNum, int userNum, int courseType)
+{
+    clear();
+    const QString where = rowsWhere(appNum, countryCode, courseNum, userNum, courseType);
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select c.*, %1 from G_COURSE c %2 order by "
-                                           "c.COURSE_NUM")
-                                .arg(entryTotalsColumns(), where)))
+    if (!query.exec(result, rowsStatement(where)))
         return false;
     const TCourseRowColumns columns(query.record());
     while (query.next()) {
@@ -285,8 +307,7 @@ bool TCourseList::readClassLinks(TTaskResult &result, TSqlQuery &query)
 
 bool TCourseList::readTimeslots(TTaskResult &result, TSqlQuery &query)
 {
-    if (!query.exec(result, QStringLiteral("select * from G_COURSE_TIMESLOT order by "
-                                           "COURSE_NUM, TIMESLOT_SEQ")))
+    if (!query.exec(result, timeslotsStatement()))
         return false;
     const QSqlRecord record = query.record();
     const auto at = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class TReportParams;
 class TReportRowSource;
@@ -52,6 +53,9 @@ public:
     // may see, in display order.
     bool reloadForUser(TTaskResult &result, const QSqlDatabase &database, int appNum,
                        const QString &countryCode, int userNum, int courseType);
+    // The selects reloadForUser sends, for a read ahead of it.
+    static QStringList reloadForUserStatements(int appNum, const QString &countryCode,
+                                               int userNum, int courseType);
     // The course alone, owned by the caller; null with the reason in result.
     static TCourse *loadCourse(TTaskResult &result, const QSqlDatabase &database, int courseNum,
                                const QString &countryCode);
@@ -118,6 +122,11 @@ public:
                          TReportParams *params, IMissingCourseHandler *handler);
 
 private:
+    // The where clause of read's course rows, and the rows' select.
+    static QString rowsWhere(int appNum, const QString &countryCode, int courseNum, int userNum,
+                             int courseType);
+    static QString rowsStatement(const QString &where);
+    static QString timeslotsStatement();
     bool readDetails(TTaskResult &result, TSqlQuery &query, const QString &where);
     bool readCountries(TTaskResult &result, TSqlQuery &query, const QString &where);
     bool readDrillOptions(TTaskResult &result, TSqlQuery &query, const QString &where);

@@ -1,5 +1,6 @@
 #include "data/session/appsession.h"
 
+#include "cloud/readaheadscope.h"
 #include "core/base/filehelpers.h"
 #include "core/base/taskresult.h"
 #include "data/courses/courselist.h"
@@ -10,6 +11,7 @@
 #include "data/session/classlist.h"
 #include "data/session/countrycode.h"
 #include "data/session/user.h"
+#include "data/session/userreadstatements.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
@@ -130,6 +132,9 @@ bool TAppSession::loadCurrentUserAndClass(int formNumber, bool notify)
 bool TAppSession::readCurrentUser()
 {
     if (m_currentUser->USER_NUM > 0) {
+        const int userNum = m_currentUser->USER_NUM;
+        const THttpIBase::ReadAheadScope readAhead(
+            m_database, TUserReadStatements::readOneWithProgress(userNum, TUserList::allParts));
         if (!TUserList::readOne(*m_currentUser, TUserList::allParts, *m_result, m_database)) {
             m_result->wrap(tr("Unable to read current user details."));
             return false;
@@ -157,6 +162,8 @@ bool TAppSession::readCurrentClass(bool force)
         user.CLASS_NUM = TClass::defaultClassNum;
     TSqlQuery query(m_database);
     if (user.CLASS_NUM != TClass::defaultClassNum) {
+        const THttpIBase::ReadAheadScope readAhead(
+            m_database, TClassList::readStatements({user.CLASS_NUM}, true));
         // A class that is gone leaves its students in the default class.
         if (!m_currentClass->readByNumber(*m_result, query, user.CLASS_NUM)
             || m_currentClass->CLASS_NUM != user.CLASS_NUM)
@@ -164,6 +171,8 @@ bool TAppSession::readCurrentClass(bool force)
         m_result->clear();
     }
     if (user.CLASS_NUM == TClass::defaultClassNum) {
+        const THttpIBase::ReadAheadScope readAhead(
+            m_database, TClassList::readStatements({TClass::defaultClassNum}, true));
         if (!m_currentClass->readByNumber(*m_result, query, TClass::defaultClassNum)
             || m_currentClass->CLASS_NUM != TClass::defaultClassNum) {
             if (m_result->isOk())

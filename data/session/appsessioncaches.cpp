@@ -3,6 +3,7 @@
 
 #include "data/session/appsession.h"
 
+#include "cloud/readaheadscope.h"
 #include "core/base/applicationidentity.h"
 #include "core/base/taskresult.h"
 #include "data/courses/coursefilter.h"
@@ -64,7 +65,20 @@ bool TAppSession::reloadClasses(bool force)
     QList<int> filter;
     if (m_currentUser->USER_ACCESS == TUser::Student)
         filter = m_currentUser->classes;
-    if (!m_classes->read(*m_result, m_database, true, filter, nullptr)) {
+    // A student of one class holds the current class, which the session
+    // reads with the user: on a cloud connection a second read of it would
+    // be four more round trips on the way to the first page.
+    const bool currentClassOnly = filter.size() == 1 && m_currentClass
+                                  && filter.first() == m_currentClass->CLASS_NUM;
+    bool read = false;
+    if (currentClassOnly) {
+        read = m_classes->readCopyOf(*m_result, m_database, *m_currentClass);
+    } else {
+        const THttpIBase::ReadAheadScope readAhead(m_database,
+                                                   TClassList::readStatements(filter, true));
+        read = m_classes->read(*m_result, m_database, true, filter, nullptr);
+    }
+    if (!read) {
         m_result->wrap(tr("Reading classes"));
         return false;
     }

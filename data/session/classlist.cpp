@@ -40,18 +40,33 @@ void readClassRow(const TSqlQuery &query, TClass &schoolClass)
 
 } // namespace
 
-bool TClassList::read(TTaskResult &result, const QSqlDatabase &database, bool loadDetails,
-                      const QList<int> &classNumbers, TClass *into)
+QStringList TClassList::readStatements(const QList<int> &classNumbers, bool loadDetails)
 {
-    clear();
     const QString filter =
         classNumbers.isEmpty()
             ? QString()
             : QStringLiteral("where class_num in (%1)")
                   .arg(intVectorToString(classNumbers.toVector()));
+    QStringList statements{QStringLiteral("select * from G_CLASS ") + filter
+                           + QStringLiteral(" order by upper(CLASS_NAME)")};
+    if (!loadDetails)
+        return statements;
+    statements << QStringLiteral("select * from G_CLASSLEVELS ") + filter
+                      + QStringLiteral(" order by CLASS_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM")
+               << QStringLiteral("select * from G_CLASS_SYLLABUS ") + filter
+                      + QStringLiteral(" order by CLASS_NUM, SYLLABUS_NUM")
+               << QStringLiteral("select * from G_CLASSTOPIC ") + filter
+                      + QStringLiteral(" order by CLASS_NUM, TOPIC_NUM");
+    return statements;
+}
+
+bool TClassList::read(TTaskResult &result, const QSqlDatabase &database, bool loadDetails,
+                      const QList<int> &classNumbers, TClass *into)
+{
+    clear();
+    const QStringList statements = readStatements(classNumbers, loadDetails);
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select * from G_CLASS ") + filter
-                                + QStringLiteral(" order by upper(CLASS_NAME)")))
+    if (!query.exec(result, statements.at(ClassRows)))
         return false;
     while (query.next()) {
         if (into) {
@@ -68,18 +83,27 @@ bool TClassList::read(TTaskResult &result, const QSqlDatabase &database, bool lo
     retranslate();
     if (!loadDetails)
         return true;
-    if (!readDetails(result, query, filter, into))
+    if (!readDetails(result, query, statements, into))
         return false;
     sortByName();
     return true;
 }
 
-bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query, const QString &filter,
-                             TClass *into)
+bool TClassList::readCopyOf(TTaskResult &result, const QSqlDatabase &database,
+                           const TClass &source)
 {
-    if (!query.exec(result, QStringLiteral("select * from G_CLASSLEVELS ") + filter
-                                + QStringLiteral(" order by CLASS_NUM, SYLLABUS_NUM, "
-                                                 "LEVEL_DEF_NUM")))
+    clear();
+    auto *copy = new TClass;
+    append(copy);
+    copy->copyFrom(source);
+    retranslate();
+    return repairDefaultSyllabi(result, database);
+}
+
+bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query,
+                             const QStringList &statements, TClass *into)
+{
+    if (!query.exec(result, statements.at(LevelRows)))
         return false;
     TClass *schoolClass = into;
     while (query.next()) {
@@ -91,8 +115,7 @@ bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query, const QStrin
                 query.valueInt(QStringLiteral("LEVEL_DEF_NUM"))));
     }
 
-    if (!query.exec(result, QStringLiteral("select * from G_CLASS_SYLLABUS ") + filter
-                                + QStringLiteral(" order by CLASS_NUM, SYLLABUS_NUM")))
+    if (!query.exec(result, statements.at(SyllabusRows)))
         return false;
     schoolClass = into;
     while (query.next()) {
@@ -103,8 +126,7 @@ bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query, const QStrin
     if (!repairDefaultSyllabi(result, query.database()))
         return false;
 
-    if (!query.exec(result, QStringLiteral("select * from G_CLASSTOPIC ") + filter
-                                + QStringLiteral(" order by CLASS_NUM, TOPIC_NUM")))
+    if (!query.exec(result, statements.at(TopicRows)))
         return false;
     schoolClass = into;
     while (query.next()) {

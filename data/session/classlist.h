@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QStringList>
 
 // The school's classes in name order, the default class under its
 // translated name, read from G_CLASS and, with details, from its level,
@@ -23,6 +24,12 @@ public:
     // syllabi is repaired and written back.
     bool read(TTaskResult &result, const QSqlDatabase &database, bool loadDetails,
               const QList<int> &classNumbers, TClass *into);
+    // Refills the list with a copy of a class read with its details on its
+    // own, as read would hold it: its name translated, its default
+    // syllabus repaired and written back.
+    bool readCopyOf(TTaskResult &result, const QSqlDatabase &database, const TClass &source);
+    // The selects read sends, for a read ahead of it.
+    static QStringList readStatements(const QList<int> &classNumbers, bool loadDetails);
     void retranslate();
     void sortByName();
 
@@ -35,7 +42,11 @@ public:
     QSet<int> syllabusNumbersOf(const QList<int> &classNumbers) const;
 
 private:
-    bool readDetails(TTaskResult &result, TSqlQuery &query, const QString &filter, TClass *into);
+    // The places of read's selects in readStatements.
+    enum Statement { ClassRows, LevelRows, SyllabusRows, TopicRows };
+
+    bool readDetails(TTaskResult &result, TSqlQuery &query, const QStringList &statements,
+                     TClass *into);
     bool repairDefaultSyllabi(TTaskResult &result, const QSqlDatabase &database);
     // The class of a detail row: the previous row's when the number is the
     // same, else the first with the number.

@@ -3,6 +3,7 @@
 #include "core/base/csvline.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "data/session/userreadstatements.h"
 
 #include <QFile>
 #include <QSqlRecord>
@@ -10,27 +11,6 @@
 #include <QTextStream>
 
 namespace {
-
-// The columns the reader selects, in the order it takes them: the user's
-// row (u) and its personal data as the session may see it (p).
-const QStringList userColumns{
-    QStringLiteral("u.USER_NUM"), QStringLiteral("p.EXTERNAL_ID"), QStringLiteral("u.LOGIN_NAME"),
-    QStringLiteral("USER_HAS_PASSWORD(u.USER_NUM) AS HAVE_PASSWORD"),
-    QStringLiteral("u.USER_ACCESS"), QStringLiteral("u.VOICETYPE"),
-    QStringLiteral("u.RANGE_CUSTOM"), QStringLiteral("u.RANGE_START"),
-    QStringLiteral("u.RANGE_FINISH"), QStringLiteral("u.SHOW_CORRECT_FEEDBACK"),
-    QStringLiteral("u.SHOW_WELCOME_SCREEN"), QStringLiteral("u.SHOW_FIRST_LOGIN_SCREEN"),
-    QStringLiteral("u.SHOW_PRIVACY_POLICY"), QStringLiteral("u.CLASS_NUM"),
-    QStringLiteral("u.DRILL_OPTIONS_NUM"), QStringLiteral("u.FIRST_NAME"),
-    QStringLiteral("u.LAST_NAME"), QStringLiteral("p.ADDRESS1"), QStringLiteral("p.ADDRESS2"),
-    QStringLiteral("p.TOWN"), QStringLiteral("p.POSTCODE"), QStringLiteral("p.STATE"),
-    QStringLiteral("p.COUNTRY"), QStringLiteral("p.PHONE"), QStringLiteral("p.FAX"),
-    QStringLiteral("p.EMAIL"), QStringLiteral("p.BIRTHDATE"), QStringLiteral("u.INSTRUMENT1"),
-    QStringLiteral("u.INSTRUMENT2"), QStringLiteral("u.MUST_CHANGE_PASSWORD"),
-    QStringLiteral("p.CRM_ENTITY_ID"), QStringLiteral("u.SHOW_LICENSE"),
-    QStringLiteral("u.FIRST_RESULT_TIME"), QStringLiteral("u.DISABLE_LOGIN"),
-    QStringLiteral("u.DISABLE_LOGIN_CRM"), QStringLiteral("u.USE_INSTRUMENT_FOR_DRILLS"),
-    QStringLiteral("p.LMS_ID")};
 
 void readUserRow(const TSqlQuery &query, TUser &user)
 {
@@ -94,16 +74,13 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
     else if (staffOnly)
         filter = QStringLiteral("u.user_access != %1").arg(TUser::Student);
     else if (single)
-        filter = QStringLiteral("u.user_num = %1").arg(single->USER_NUM);
+        filter = TUserReadStatements::singleUserFilter(single->USER_NUM);
     else
         filter = QStringLiteral("1 = 1");
 
     TSqlQuery query(database);
     if (parts & UserRows) {
-        if (!query.exec(result, QStringLiteral("select %1 from V_USER u left join "
-                                               "V_USER_PERSONAL p on p.USER_NUM = u.USER_NUM "
-                                               "where %2 order by upper(u.LOGIN_NAME)")
-                                    .arg(userColumns.join(QLatin1Char(',')), filter)))
+        if (!query.exec(result, TUserReadStatements::userRows(filter)))
             return false;
         bool found = false;
         while (query.next()) {
@@ -117,21 +94,18 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
             return result.setError(tr("User not found"), TTaskResult::GeneralError, QString());
     }
     if ((parts & Applications)
-        && !readLinkLists(result, query, QStringLiteral("V_USER_APP"), QStringLiteral("app_num"),
-                          filter, single, &TUser::applications))
+        && !readLinkLists(result, query, TUserReadStatements::applicationTable,
+                          TUserReadStatements::applicationColumn, filter, single,
+                          &TUser::applications))
         return false;
     if ((parts & Classes)
-        && !readLinkLists(result, query, QStringLiteral("V_USER_CLASS"),
-                          QStringLiteral("class_num"), filter, single, &TUser::classes))
+        && !readLinkLists(result, query, TUserReadStatements::classTable,
+                          TUserReadStatements::classColumn, filter, single, &TUser::classes))
         return false;
     if (parts & InstrumentKeyRange) {
         if (single)
             single->instrumentKeyRange = 0;
-        if (!query.exec(result, QStringLiteral("select uc.user_num,  uc.instrument_key_range_num "
-                                               "from V_USER_INSTRUMENT_KEY_RANGE uc, V_USER u "
-                                               "where u.user_num = uc.user_num and %1 order by "
-                                               "uc.user_num, uc.instrument_key_range_num")
-                                    .arg(filter)))
+        if (!query.exec(result, TUserReadStatements::instrumentKeyRange(filter)))
             return false;
         TUser *user = nullptr;
         while (query.next()) {
@@ -158,10 +132,7 @@ bool TUserList::readLinkLists(TTaskResult &result, TSqlQuery &query, const QStri
 {
     if (single)
         (single->*list).clear();
-    if (!query.exec(result, QStringLiteral("select l.user_num, l.%2 from %1 l, V_USER u where "
-                                           "u.user_num = l.user_num and %3 order by l.user_num, "
-                                           "l.%2")
-                                .arg(table, column, filter)))
+    if (!query.exec(result, TUserReadStatements::linkList(table, column, filter)))
         return false;
     TUser *user = nullptr;
     while (query.next()) {

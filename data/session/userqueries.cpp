@@ -6,6 +6,7 @@
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
 #include "data/session/userlist.h"
+#include "data/session/userreadstatements.h"
 
 // The statements about users that need no user list: look-ups, progress,
 // the first result time, clearing results, flag updates and agreements.
@@ -130,8 +131,7 @@ bool TUser::loadProgress(TTaskResult &result, const QSqlDatabase &database)
     if (USER_NUM <= 0)
         return true;
     TSqlQuery query(database);
-    if (!query.exec(result,
-                    QStringLiteral("select * from V_PROGRESS where user_num = %1").arg(USER_NUM)))
+    if (!query.exec(result, TUserReadStatements::progress(USER_NUM)))
         return false;
     const QSqlRecord row = query.record();
     const int syllabusColumn = row.indexOf(QStringLiteral("SYLLABUS_NUM"));

@@ -142,6 +142,8 @@ private:
     bool loadCourseEntries(TTaskResult &result, int courseNum);
     bool loadTestEntries(TTaskResult &result, int testNum);
     bool loadEntries(TTaskResult &result, int number, bool tests);
+    // The selects of the course and test lists the next reload reads.
+    QStringList courseListStatements() const;
     bool loadCourseResults(TTaskResult &result);
     bool loadTestResults(TTaskResult &result);
     bool loadPractiseTopics(TTaskResult &result);

@@ -127,6 +127,25 @@ bool TMainPageStudentHome::loadEntries(TTaskResult &result, int number, bool tes
     return true;
 }
 
+QStringList TMainPageStudentHome::courseListStatements() const
+{
+    const TAppSession *appSession = session();
+    const int userNum = appSession && appSession->currentUser()
+                            ? appSession->currentUser()->USER_NUM
+                            : 0;
+    QStringList statements;
+    if (userNum == 0)
+        return statements;
+    const int appNum = TProgramSettings::instance()->appNum();
+    if (m_coursesDirty)
+        statements << TCourseList::reloadForUserStatements(appNum, appSession->countryCode(),
+                                                           userNum, TCourse::CourseType);
+    if (m_testsDirty)
+        statements << TCourseList::reloadForUserStatements(appNum, appSession->countryCode(),
+                                                           userNum, TCourse::TestType);
+    return statements;
+}
+
 bool TMainPageStudentHome::loadCourseResults(TTaskResult &result)
 {
     TAppSession *appSession = session();

@@ -5,6 +5,7 @@
 
 #include "student/pages/mainpagestudenthome.h"
 
+#include "cloud/readaheadscope.h"
 #include "core/base/taskresult.h"
 #include "core/base/texthelpers.h"
 #include "data/session/appsession.h"
@@ -102,6 +103,11 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
 // Steps that fail leave every flag set, so that the next check tries again.
 bool TMainPageStudentHome::reloadData(TTaskResult &result)
 {
+    // The courses and tests go to the service in one request; a step
+    // between that writes drops what is left, which is then read on its own.
+    TAppSession *appSession = session();
+    const THttpIBase::ReadAheadScope readAhead(
+        appSession ? appSession->database() : QSqlDatabase(), courseListStatements());
     if (m_coursesDirty && !loadCourseEntries(result, 0))
         return false;
     if (m_coursesDirty || m_courseResultsDirty) {

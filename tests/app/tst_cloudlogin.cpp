@@ -11,6 +11,7 @@
 #include "admin/adminpage.h"
 #include "admin/frmlogin.h"
 #include "app/korvelmain.h"
+#include "app/programstartup.h"
 #include "cloud/cloudlogininfo.h"
 #include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -135,6 +137,10 @@ private:
     int m_attempts = 0;
     // Whether the cloud host setting was empty after each refused attempt.
     QList<bool> m_hostEmptiedAfterRefusal;
+    // The cloud connection as the login dialog closed, and the requests it
+    // had sent by then.
+    QPointer<THttpIBase::Driver> m_cloudAtLoginClose;
+    int m_requestsAtLoginClose = 0;
 };
 
 void TestCloudLogin::initTestCase()
@@ -163,6 +169,7 @@ void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &pa
 {
     m_attempts = 0;
     m_hostEmptiedAfterRefusal.clear();
+    m_cloudAtLoginClose.clear();
     onEveryTickUntil([this, loginName, passwords] {
         auto *dialog = qobject_cast<TfrmLogin *>(QApplication::activeModalWidget());
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
@@ -173,8 +180,13 @@ void TestCloudLogin::answerLogin(const QString &loginName, const QStringList &pa
             ++m_attempts;
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnStart")),
                               Qt::LeftButton);
-            if (!open || !open->isVisible())
+            if (!open || !open->isVisible()) {
+                m_cloudAtLoginClose = qobject_cast<THttpIBase::Driver *>(
+                    QSqlDatabase::database(TProgramStartup::mainConnectionName, false).driver());
+                if (m_cloudAtLoginClose)
+                    m_requestsAtLoginClose = m_cloudAtLoginClose->requestCount();
                 break;
+            }
             m_hostEmptiedAfterRefusal << TProgramSettings::instance()->cloudHostUrl.isEmpty();
         }
         return true;
@@ -212,14 +224,20 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
     QTest::addColumn<int>("firstPage");
     // The classes the session holds: a student's own only.
     QTest::addColumn<bool>("holdsOtherClass");
+    // The most requests from the login dialog's close to the first page
+    // shown, the data load among them: each is a round trip the user waits
+    // for. The user's reads and the class's travel in one batch each, a
+    // student of one class has the class read once, and the Home page reads
+    // its course and test lists in one batch.
+    QTest::addColumn<int>("mostRequests");
     QTest::newRow("student") << QStringLiteral("student")
                              << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-student.png")
-                             << int(TMainPages::homePageKey) << false;
+                             << int(TMainPages::homePageKey) << false << 16;
     QTest::newRow("teacher") << QStringLiteral("teacher")
                              << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-teacher.png")
-                             << int(TMainPages::peoplePageKey) << true;
+                             << int(TMainPages::peoplePageKey) << true << 15;
 }
 
 void TestCloudLogin::logsInToTheDemoSchool()
@@ -229,11 +247,17 @@ void TestCloudLogin::logsInToTheDemoSchool()
     QFETCH(QString, picture);
     QFETCH(int, firstPage);
     QFETCH(bool, holdsOtherClass);
+    QFETCH(int, mostRequests);
     TMessageBoxRecorder boxes;
     answerLogin(loginName, {cloudLoginPassword});
     TKorvelMain window(1);
     checkLoggedIn(window, statusText, boxes);
     QCOMPARE(m_attempts, 1);
+    QVERIFY(m_cloudAtLoginClose);
+    QCOMPARE(window.appSession()->database().driver(), m_cloudAtLoginClose.data());
+    const int requests = m_cloudAtLoginClose->requestCount() - m_requestsAtLoginClose;
+    QVERIFY2(requests <= mostRequests,
+             qPrintable(QStringLiteral("%1 requests").arg(requests)));
     TMainPages *pages = window.mainPages();
     QVERIFY(pages->currentPage());
     QCOMPARE(pages->currentPage()->adminKey(), firstPage);

@@ -3,6 +3,7 @@
 // levels read as the same reads give on the seed directly.
 
 #include "cloud/httpibase.h"
+#include "cloud/readaheadscope.h"
 #include "cloud/topiclevelbatch.h"
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
@@ -91,6 +92,7 @@ private slots:
     void topicLevelBatchAsOnSeed();
     void readAheadAnswersAsSingleRequests();
     void readAheadIsDroppedByAWrite();
+    void readAheadScopeEndsWithItsStep();
 
 private:
     QSqlDatabase cloud() const { return QSqlDatabase::database(serviceConnection, false); }
@@ -371,6 +373,27 @@ void TestHttpIBaseService::readAheadIsDroppedByAWrite()
     QVERIFY(update.exec(QStringLiteral("UPDATE V_USER SET FIRST_NAME = 'Ahead' "
                                        "WHERE LOGIN_NAME = 'anna'")));
     QCOMPARE(outcomeOf(cloud(), name), (QStringList{"rows", "FIRST_NAME", "Ahead"}));
+    QCOMPARE(driver->lastOperation, QStringLiteral("sql"));
+}
+
+// A step's read ahead is one request, its selects answered from it; what
+// the step did not take is gone when it ends, so that a later execution of
+// the same text asks the service again.
+void TestHttpIBaseService::readAheadScopeEndsWithItsStep()
+{
+    const QString version = QStringLiteral("SELECT VERSION_NUM FROM G_VERSION");
+    const QString countries = QStringLiteral("SELECT COUNT(*) FROM G_COUNTRY");
+    auto *driver = qobject_cast<THttpIBase::Driver *>(cloud().driver());
+    const QStringList versionRead = outcomeOf(cloud(), version);
+    const int before = driver->requestCount();
+    {
+        const THttpIBase::ReadAheadScope readAhead(cloud(), {version, countries});
+        QCOMPARE(driver->requestCount(), before + 1);
+        QCOMPARE(outcomeOf(cloud(), version), versionRead);
+        QCOMPARE(driver->requestCount(), before + 1);
+    }
+    QCOMPARE(outcomeOf(cloud(), countries).first(), QStringLiteral("rows"));
+    QCOMPARE(driver->requestCount(), before + 2);
     QCOMPARE(driver->lastOperation, QStringLiteral("sql"));
 }
 

@@ -11,6 +11,7 @@
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -31,6 +32,8 @@ private slots:
     void classThatIsGoneMeansTheDefaultClass();
     void classesOfTheUser_data();
     void classesOfTheUser();
+    void studentOfOneClassHoldsItAsRead_data();
+    void studentOfOneClassHoldsItAsRead();
     void unforcedReloadsKeepTheCache();
     void courseListenerReloadingGetsOneSignal();
     void accessChecks_data();
@@ -230,6 +233,70 @@ void TestAppSession::classesOfTheUser()
         read.append(schoolClass->CLASS_NUM);
     std::sort(read.begin(), read.end());
     QCOMPARE(read, classes);
+}
+
+void TestAppSession::studentOfOneClassHoldsItAsRead_data()
+{
+    QTest::addColumn<int>("classNum");
+    QTest::addColumn<QString>("className");
+    // Class 11 has no syllabus row: its default syllabus is added and stored.
+    QTest::newRow("own class") << 11 << QStringLiteral("Class 11");
+    QTest::newRow("default class") << 1 << QStringLiteral("Default Class");
+}
+
+// A student of one class holds it as a read of the class list would: its
+// details, its translated name, its default syllabus repaired and stored,
+// in a record of the list's own.
+void TestAppSession::studentOfOneClassHoldsItAsRead()
+{
+    QFETCH(int, classNum);
+    QFETCH(QString, className);
+    const int oneClassStudent = 1000014;
+    const QStringList rows{
+        QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) values (11, 15, "
+                       "'Class 11')"),
+        QStringLiteral("insert into G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, "
+                       "LEVEL_DEF_NUM) values (%1, 2, 15, 20201)")
+            .arg(classNum),
+        QStringLiteral("insert into G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, TOPIC_ACTIVE) values (%1, "
+                       "2, 0)")
+            .arg(classNum),
+        QStringLiteral("insert into G_USER (USER_NUM, LOGIN_NAME, USER_ACCESS, CLASS_NUM) values "
+                       "(%1, 'one', 0, %2)")
+            .arg(oneClassStudent)
+            .arg(classNum),
+        QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, %2)")
+            .arg(oneClassStudent)
+            .arg(classNum)};
+    for (const QString &row : rows)
+        QVERIFY2(m_main->exec(row).isEmpty(), qPrintable(row));
+    loadUser(oneClassStudent);
+    QVERIFY2(m_session->reloadClasses(true), qPrintable(m_session->result().fullText()));
+    QCOMPARE(m_session->classes()->size(), 1);
+    const TClass *held = m_session->classes()->first();
+    QVERIFY(held != m_session->currentClass().data());
+
+    TTaskResult result;
+    QSqlQuery stored(m_session->database());
+    QVERIFY(stored.exec(QStringLiteral("select SYLLABUS_NUM from G_CLASS_SYLLABUS where "
+                                       "CLASS_NUM = %1")
+                            .arg(classNum)));
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toInt(), 15);
+    TClassList read;
+    QVERIFY2(read.read(result, m_session->database(), true, {classNum}, nullptr),
+             qPrintable(result.fullText()));
+    QCOMPARE(read.size(), 1);
+    const TClass *fresh = read.first();
+    QCOMPARE(held->CLASS_NUM, classNum);
+    QCOMPARE(held->CLASS_NAME, className);
+    QCOMPARE(held->CLASS_NAME, fresh->CLASS_NAME);
+    QCOMPARE(held->SYLLABUS_NUM, fresh->SYLLABUS_NUM);
+    QCOMPARE(held->syllabi, fresh->syllabi);
+    QCOMPARE(held->levels.size(), 1);
+    QCOMPARE(held->levelFor(2, 15), 20201);
+    QCOMPARE(held->inactiveTopicNumbers(), QList<int>{2});
+    QCOMPARE(held->inactiveTopicNumbers(), fresh->inactiveTopicNumbers());
 }
 
 void TestAppSession::unforcedReloadsKeepTheCache()
