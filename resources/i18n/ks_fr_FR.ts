@@ -154,7 +154,7 @@
     <name>BeamGrouping</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
 </context>
 <context>
@@ -758,7 +758,7 @@ Double-click any cell to change its value.</source>
     <name>LevelEditorChord</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Available Chords</source>
@@ -6147,7 +6147,7 @@ The error message is </source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
 </context>
 <context>
@@ -7593,7 +7593,7 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDChoInfoWidget</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -8281,7 +8281,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Triolets de croches</translation>
     </message>
     <message>
         <source>Eighth Note Triplets</source>
@@ -8289,7 +8289,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Doubles croches</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
@@ -12967,7 +12967,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme</translation>
     </message>
     <message>
         <source>Rhythm &amp; pitches</source>
@@ -13575,7 +13575,7 @@ Score</source>
     <name>TRetryPageMobile</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
@@ -13869,7 +13869,7 @@ Score</source>
     <name>TScoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Overall score</source>
@@ -14009,7 +14009,7 @@ Score</source>
     <name>TSelectCourseAttempts</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
@@ -14853,7 +14853,7 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hauteur</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -15545,7 +15545,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTouchSpinner</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>-</source>
@@ -15839,7 +15839,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
     <message>
         <source>Major</source>
@@ -16794,7 +16794,7 @@ Names</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
     <message>
         <source>Chords and Cadences</source>
@@ -18123,7 +18123,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Turnarounds</translation>
     </message>
     <message>
         <source>Blues</source>
@@ -18487,7 +18487,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme</translation>
     </message>
     <message>
         <source>Unison</source>
@@ -18623,7 +18623,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme</translation>
     </message>
 </context>
 <context>
@@ -20202,7 +20202,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Styles rythmiques</translation>
     </message>
 </context>
 <context>
@@ -22154,7 +22154,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme</translation>
     </message>
     <message>
         <source>Major beats are emphasized.  A metronome may also be played before and during questions.</source>
@@ -22170,7 +22170,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
     <message>
         <source>The bass line emphasis in chord progressions, advanced chord progressions, and cadences can be changed.</source>
@@ -25808,7 +25808,7 @@ per question:</source>
     <name>c_content_question.drill_title</name>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cadences</translation>
     </message>
     <message>
         <source>Chord progressions</source>
@@ -29393,7 +29393,7 @@ per question:</source>
     <name>checkBoxWrap</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>label</source>
@@ -29561,7 +29561,7 @@ Check to enable depending on the drill settings. </source>
     <name>formLevelEditorInstrument</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>  Family  </source>
@@ -29685,7 +29685,7 @@ Check to enable depending on the drill settings. </source>
     <name>formSelectAvailable</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>  Available  </source>
@@ -29891,7 +29891,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
 </context>
 <context>
@@ -30518,7 +30518,7 @@ Check to enable depending on the drill settings. </source>
     <name>g_admin_menu.caption</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accords</translation>
     </message>
     <message>
         <source>Classes</source>
@@ -30598,7 +30598,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gammes</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -32005,70 +32005,70 @@ Check to enable depending on the drill settings. </source>
     <name>g_groups.group_name</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles</translation>
     </message>
     <message>
         <source>Melody &amp; Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie et déchiffrage chanté</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes</translation>
     </message>
 </context>
 <context>
     <name>g_groups.group_name_formatted</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles</translation>
     </message>
     <message>
         <source>Melody^&amp;&amp; Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie^et déchiffrage chanté</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes</translation>
     </message>
 </context>
 <context>
@@ -34135,1067 +34135,1067 @@ Check to enable depending on the drill settings. </source>
     <name>g_level.level_name</name>
     <message>
         <source>2/4, 3/4 and 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4, 3/4 et 4/4</translation>
     </message>
     <message>
         <source>2/4, 3/4 and 4/4 in Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4, 3/4 et 4/4 dans des mélodies</translation>
     </message>
     <message>
         <source>Adding Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les croches</translation>
     </message>
     <message>
         <source>Adding the Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec le mineur mélodique</translation>
     </message>
     <message>
         <source>Adding the Supertonic and Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la sus-tonique et la sus-dominante</translation>
     </message>
     <message>
         <source>All Diatonic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords diatoniques</translation>
     </message>
     <message>
         <source>All Diatonic Chords in 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords diatoniques à 3/4</translation>
     </message>
     <message>
         <source>All Eight Cadences by Their Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les huit cadences d&apos;après leurs accords</translation>
     </message>
     <message>
         <source>All Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les formes</translation>
     </message>
     <message>
         <source>All Forms with One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les formes avec un seul son</translation>
     </message>
     <message>
         <source>All Four Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences</translation>
     </message>
     <message>
         <source>All Four Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre voix</translation>
     </message>
     <message>
         <source>All Four Parts with Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre voix avec accords chromatiques</translation>
     </message>
     <message>
         <source>All Harmonic Intervals within the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles harmoniques dans l&apos;octave</translation>
     </message>
     <message>
         <source>All Intervals within the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles dans l&apos;octave</translation>
     </message>
     <message>
         <source>All Intervals within the Octave, Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles dans l&apos;octave, ascendants</translation>
     </message>
     <message>
         <source>All Intervals within the Octave, Ascending and Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles dans l&apos;octave, ascendants et descendants</translation>
     </message>
     <message>
         <source>All Intervals, Different Starting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les intervalles, notes de départ différentes</translation>
     </message>
     <message>
         <source>All Jazz Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les formes jazz</translation>
     </message>
     <message>
         <source>All Question Types in 3/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions à 3/4 et 6/8</translation>
     </message>
     <message>
         <source>All Question Types, Simple and Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types de questions, mesures simples et composées</translation>
     </message>
     <message>
         <source>All Seventh Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords de septième</translation>
     </message>
     <message>
         <source>All Seventh Chords, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords de septième, ascendants</translation>
     </message>
     <message>
         <source>All Seventh Chords, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords de septième, ascendants et descendants</translation>
     </message>
     <message>
         <source>All Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les styles</translation>
     </message>
     <message>
         <source>All the Jazz Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les gammes jazz</translation>
     </message>
     <message>
         <source>All Twelve Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes</translation>
     </message>
     <message>
         <source>All Twelve Notes in the Right Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes dans la bonne octave</translation>
     </message>
     <message>
         <source>All Twelve Notes on the Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes à la flûte</translation>
     </message>
     <message>
         <source>All Twelve Notes, Down to a Semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes, jusqu&apos;au demi-ton</translation>
     </message>
     <message>
         <source>All Twelve Notes, Named</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze notes, nommées</translation>
     </message>
     <message>
         <source>Altered Dominants in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes altérées en voicings</translation>
     </message>
     <message>
         <source>Alto and Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto et ténor</translation>
     </message>
     <message>
         <source>Ascending and Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendants et descendants</translation>
     </message>
     <message>
         <source>Augmented Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixtes augmentées</translation>
     </message>
     <message>
         <source>Authentic, Plagal, Half and Deceptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, plagale, demi-cadence et rompue</translation>
     </message>
     <message>
         <source>Bebop and Blues Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes bebop et blues</translation>
     </message>
     <message>
         <source>Binary and Ternary Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme binaire et ternaire</translation>
     </message>
     <message>
         <source>Binary, Ternary and Rondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire, ternaire et rondo</translation>
     </message>
     <message>
         <source>Binary, Ternary, Rondo and AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire, ternaire, rondo et AABA</translation>
     </message>
     <message>
         <source>C and G</source>
-        <translation type="unfinished"></translation>
+        <translation>Do et sol</translation>
     </message>
     <message>
         <source>C, E and G</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, mi et sol</translation>
     </message>
     <message>
         <source>C, E, G and A</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, mi, sol et la</translation>
     </message>
     <message>
         <source>Cadences at the End of a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences à la fin d&apos;une mélodie</translation>
     </message>
     <message>
         <source>Cadences by Their Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences d&apos;après leurs accords</translation>
     </message>
     <message>
         <source>Chords Borrowed from the Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords empruntés au mineur</translation>
     </message>
     <message>
         <source>Chords on the Degrees of Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords sur les degrés des tons majeurs</translation>
     </message>
     <message>
         <source>Closely Related Keys from Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons voisins depuis le majeur</translation>
     </message>
     <message>
         <source>Closely Related Keys from Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons voisins depuis le majeur et le mineur</translation>
     </message>
     <message>
         <source>Closely Related Keys from Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons voisins depuis le mineur</translation>
     </message>
     <message>
         <source>Compound Beats with Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps composés avec silences</translation>
     </message>
     <message>
         <source>Compound Beats with Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps composés avec doubles croches</translation>
     </message>
     <message>
         <source>Compound Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles redoublés</translation>
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée</translation>
     </message>
     <message>
         <source>Compound Time Beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en mesure composée</translation>
     </message>
     <message>
         <source>Compound Time Beats in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de mesure composée à 6/8</translation>
     </message>
     <message>
         <source>Compound Time with Rests and Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure composée avec silences et doubles croches</translation>
     </message>
     <message>
         <source>Crotchet and Minim Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Soupirs et demi-pauses</translation>
     </message>
     <message>
         <source>Crotchets and Minims</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires et blanches</translation>
     </message>
     <message>
         <source>Crotchets, Minims and Semibreves</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires, blanches et rondes</translation>
     </message>
     <message>
         <source>Crotchets, Quavers and Minims in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires, croches et blanches à 4/4</translation>
     </message>
     <message>
         <source>Do, Re, Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, ré, mi</translation>
     </message>
     <message>
         <source>Dominant and Diminished Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de dominante et septièmes diminuées</translation>
     </message>
     <message>
         <source>Dorian and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorien et mixolydien</translation>
     </message>
     <message>
         <source>Dotted and Syncopated Beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps pointés et syncopés</translation>
     </message>
     <message>
         <source>Dotted Beats in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps pointés à 4/4</translation>
     </message>
     <message>
         <source>Eight-Bar Melodies with Dotted Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies de huit mesures avec rythmes pointés</translation>
     </message>
     <message>
         <source>Either Line, Eight Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;une ou l&apos;autre partie, huit accords</translation>
     </message>
     <message>
         <source>Either Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;une ou l&apos;autre partie, cinq accords</translation>
     </message>
     <message>
         <source>Eleventh and Thirteenth Chords in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de onzième et de treizième en voicings</translation>
     </message>
     <message>
         <source>Every Harmonic Interval of the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque intervalle harmonique de l&apos;octave</translation>
     </message>
     <message>
         <source>Every Interval of the Octave, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque intervalle de l&apos;octave, ascendant et descendant</translation>
     </message>
     <message>
         <source>Every Interval, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque intervalle, ascendant et descendant</translation>
     </message>
     <message>
         <source>Fifth, Sixths and Octave, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte, sixtes et octave, ascendantes</translation>
     </message>
     <message>
         <source>Find the Changed Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la note changée</translation>
     </message>
     <message>
         <source>Find the Pulse Unaided</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la pulsation sans aide</translation>
     </message>
     <message>
         <source>Find Two Changed Pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver deux notes changées</translation>
     </message>
     <message>
         <source>Fine Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord fin</translation>
     </message>
     <message>
         <source>First and Last Note of a Four-Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Première et dernière note d&apos;une mélodie de quatre mesures</translation>
     </message>
     <message>
         <source>First and Last Note of a Two-Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Première et dernière note d&apos;une mélodie de deux mesures</translation>
     </message>
     <message>
         <source>First Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers renversements</translation>
     </message>
     <message>
         <source>Four Bars as a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures en mélodie</translation>
     </message>
     <message>
         <source>Four Bars with Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures avec silences</translation>
     </message>
     <message>
         <source>Four Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre accords</translation>
     </message>
     <message>
         <source>Four Parts and Chord Names, Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre voix et noms d&apos;accords, chromatique</translation>
     </message>
     <message>
         <source>Fourth, Fifth and Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte, quinte et octave</translation>
     </message>
     <message>
         <source>Fourth, Fifth and Octave, Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte, quinte et octave, descendantes</translation>
     </message>
     <message>
         <source>Harmonic Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles harmoniques</translation>
     </message>
     <message>
         <source>Harmonic Minor, the First Five Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur harmonique, les cinq premiers degrés</translation>
     </message>
     <message>
         <source>Harmonic Minor: the First Five Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur harmonique : les cinq premiers degrés</translation>
     </message>
     <message>
         <source>Harmonic Thirds and Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces et quintes harmoniques</translation>
     </message>
     <message>
         <source>Harmonic Thirds, Fourths, Fifths, Sixths and the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces, quartes, quintes, sixtes et octave harmoniques</translation>
     </message>
     <message>
         <source>Higher or Lower: Fifths to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave : de la quinte à l&apos;octave</translation>
     </message>
     <message>
         <source>Higher or Lower: Thirds to Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu ou plus grave : de la tierce à la sixte</translation>
     </message>
     <message>
         <source>Higher, Lower or the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aigu, plus grave ou identique</translation>
     </message>
     <message>
         <source>Highlight the Change in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer le changement en mesure simple</translation>
     </message>
     <message>
         <source>Highlight Two Changes in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer deux changements en quatre mesures</translation>
     </message>
     <message>
         <source>II - V - I and Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I et turnarounds</translation>
     </message>
     <message>
         <source>II - V - I in All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I dans tous les tons</translation>
     </message>
     <message>
         <source>II - V - I in Major</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I en majeur</translation>
     </message>
     <message>
         <source>II - V - I in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I en mineur</translation>
     </message>
     <message>
         <source>II - V - I with Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I avec substitutions</translation>
     </message>
     <message>
         <source>Intervals in a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles dans une mélodie</translation>
     </message>
     <message>
         <source>Inversions of V7 and the Interrupted Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements de V7 et cadence rompue</translation>
     </message>
     <message>
         <source>Jazz Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles jazz</translation>
     </message>
     <message>
         <source>Keys to Two Sharps or Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités jusqu&apos;à deux dièses ou bémols</translation>
     </message>
     <message>
         <source>Latin and Caribbean Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles latins et caribéens</translation>
     </message>
     <message>
         <source>Latin Dances</source>
-        <translation type="unfinished"></translation>
+        <translation>Danses latines</translation>
     </message>
     <message>
         <source>Leading-Note and Diminished Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes de sensible et septièmes diminuées</translation>
     </message>
     <message>
         <source>Leaps in the Tonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauts dans l&apos;accord de tonique</translation>
     </message>
     <message>
         <source>Lydian Dominant and Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien de dominante et altéré</translation>
     </message>
     <message>
         <source>Major 7, Minor 7 and Dominant 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, m7 et 7 de dominante</translation>
     </message>
     <message>
         <source>Major 7, Minor 7 and Dominant 7 as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, m7 et 7 de dominante plaqués</translation>
     </message>
     <message>
         <source>Major 7, Minor 7 and Dominant 7, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, m7 et 7 de dominante, arpégés</translation>
     </message>
     <message>
         <source>Major and Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons majeurs et mineurs</translation>
     </message>
     <message>
         <source>Major and Minor Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies majeures et mineures</translation>
     </message>
     <message>
         <source>Major and Minor Scales, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes majeures et mineures, ascendantes et descendantes</translation>
     </message>
     <message>
         <source>Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs</translation>
     </message>
     <message>
         <source>Major and Minor Triads as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs plaqués</translation>
     </message>
     <message>
         <source>Major and Minor Triads, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, arpégés</translation>
     </message>
     <message>
         <source>Major and Minor Triads, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, ascendants</translation>
     </message>
     <message>
         <source>Major and Minor Triads, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs, ascendants et descendants</translation>
     </message>
     <message>
         <source>Major and Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur et mineur naturel</translation>
     </message>
     <message>
         <source>Major Third and Perfect Fifth, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure et quinte juste, ascendantes</translation>
     </message>
     <message>
         <source>Major Triads, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs, ascendants</translation>
     </message>
     <message>
         <source>Major, Minor, Dorian and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, mineur, dorien et mixolydien</translation>
     </message>
     <message>
         <source>Major, Natural and Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, mineur naturel et mineur harmonique</translation>
     </message>
     <message>
         <source>Melodic Minor Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes du mineur mélodique</translation>
     </message>
     <message>
         <source>Melodies in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies à 6/8</translation>
     </message>
     <message>
         <source>Melodies in the Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies en clé de fa</translation>
     </message>
     <message>
         <source>Mixed Chromatic Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie chromatique variée</translation>
     </message>
     <message>
         <source>Modes of the Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes de la gamme majeure</translation>
     </message>
     <message>
         <source>Name the Key Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le ton atteint</translation>
     </message>
     <message>
         <source>Ninth Chords in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de neuvième en voicings</translation>
     </message>
     <message>
         <source>Notate the Change in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter le changement en mesure simple</translation>
     </message>
     <message>
         <source>Notate the Changed Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter la note changée</translation>
     </message>
     <message>
         <source>Notate Two Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter deux changements</translation>
     </message>
     <message>
         <source>Notes of Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes d&apos;accords parfaits majeurs et mineurs</translation>
     </message>
     <message>
         <source>Notes of Major Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes d&apos;accords parfaits majeurs</translation>
     </message>
     <message>
         <source>Notes of the C Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de la gamme de do majeur</translation>
     </message>
     <message>
         <source>Notes of the C Major Scale on the Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de la gamme de do majeur sur la portée</translation>
     </message>
     <message>
         <source>Outer Parts with Borrowed Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties extrêmes avec accords d&apos;emprunt</translation>
     </message>
     <message>
         <source>Outer Parts with Diminished Sevenths and the Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties extrêmes avec septièmes diminuées et sixte napolitaine</translation>
     </message>
     <message>
         <source>Outer Parts with II and VI</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties extrêmes avec II et VI</translation>
     </message>
     <message>
         <source>Outer Parts with Inversions and the Cadential Six-Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties extrêmes avec renversements et quarte et sixte de cadence</translation>
     </message>
     <message>
         <source>Pentatonic and Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique et blues</translation>
     </message>
     <message>
         <source>Pentatonic, Whole-Tone and Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique, par tons et chromatique</translation>
     </message>
     <message>
         <source>Perfect and Imperfect Authentic Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaites et imparfaites</translation>
     </message>
     <message>
         <source>Perfect and Plagal Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaite et plagale</translation>
     </message>
     <message>
         <source>Perfect, Plagal and Imperfect Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence parfaite, cadence plagale et demi-cadence</translation>
     </message>
     <message>
         <source>Play Back Triads and the Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer les accords de trois sons et la septième de dominante</translation>
     </message>
     <message>
         <source>Popular Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles populaires</translation>
     </message>
     <message>
         <source>Primary Chords in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords principaux des tons majeurs</translation>
     </message>
     <message>
         <source>Primary Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords principaux</translation>
     </message>
     <message>
         <source>Primary Triads in Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords principaux en majeur et en mineur</translation>
     </message>
     <message>
         <source>Quaver and Semiquaver Beats in 2/4 and 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps en croches et doubles croches à 2/4 et 3/4</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de croches</translation>
     </message>
     <message>
         <source>Quavers and Four Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches et quatre doubles croches</translation>
     </message>
     <message>
         <source>Quavers and Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches et doubles croches</translation>
     </message>
     <message>
         <source>Quavers in 3/4 and 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches à 3/4 et 4/4</translation>
     </message>
     <message>
         <source>Recall C, G and A</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouver do, sol et la</translation>
     </message>
     <message>
         <source>Rhythm Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes</translation>
     </message>
     <message>
         <source>Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes (A)</translation>
     </message>
     <message>
         <source>Rhythms in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes à 6/8</translation>
     </message>
     <message>
         <source>Rock, Waltz and Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock, valse et swing</translation>
     </message>
     <message>
         <source>Same or Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différentes</translation>
     </message>
     <message>
         <source>Same or Different in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différentes en quatre mesures</translation>
     </message>
     <message>
         <source>Same or Different: Dotted Rhythms and Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différents : rythmes pointés et silences</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différents : accords parfaits majeurs et mineurs</translation>
     </message>
     <message>
         <source>Same or Different: The Four Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différents : les quatre accords de trois sons</translation>
     </message>
     <message>
         <source>Same or Different: Triads and Their Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différents : accords de trois sons et leurs renversements</translation>
     </message>
     <message>
         <source>Same or Different: Two Changed Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différents : deux notes changées</translation>
     </message>
     <message>
         <source>Scale Degrees One to Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés un à cinq</translation>
     </message>
     <message>
         <source>Seconds and Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces</translation>
     </message>
     <message>
         <source>Seconds and Thirds, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes et tierces, ascendantes et descendantes</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>Seventh Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <source>Sharp or Flat at 25 Cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas à 25 cents</translation>
     </message>
     <message>
         <source>Sharp or Flat Unisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Unissons trop hauts ou trop bas</translation>
     </message>
     <message>
         <source>Sharp or Flat: Four Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : quatre intervalles</translation>
     </message>
     <message>
         <source>Sharp or Flat: Octaves and Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haut ou trop bas : octaves et quintes</translation>
     </message>
     <message>
         <source>Simple and Compound Beats Together</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps simples et composés ensemble</translation>
     </message>
     <message>
         <source>Simple and Compound Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures simples et composées</translation>
     </message>
     <message>
         <source>Simple and Compound Time in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures simples et composées en quatre mesures</translation>
     </message>
     <message>
         <source>Simple or Compound: 3/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple ou composée : 3/4 et 6/8</translation>
     </message>
     <message>
         <source>Sine Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons sinusoïdaux</translation>
     </message>
     <message>
         <source>Sixth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte</translation>
     </message>
     <message>
         <source>Sixth Chords and Minor Major 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de sixte et mineur maj7</translation>
     </message>
     <message>
         <source>Sixths and Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixtes et septièmes</translation>
     </message>
     <message>
         <source>Small and Large Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Petits et grands intervalles</translation>
     </message>
     <message>
         <source>Soprano and Bass of I, IV and V</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano et basse de I, IV et V</translation>
     </message>
     <message>
         <source>Standard Extracts and Coltrane Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits de standards et Coltrane changes</translation>
     </message>
     <message>
         <source>Starting Note and One Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ et un accord</translation>
     </message>
     <message>
         <source>Steps and Skips in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvements conjoints et disjoints en majeur</translation>
     </message>
     <message>
         <source>Stepwise Melodies in C Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies conjointes en do majeur</translation>
     </message>
     <message>
         <source>Symmetric Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes symétriques</translation>
     </message>
     <message>
         <source>Syncopation</source>
-        <translation type="unfinished"></translation>
+        <translation>Syncopes</translation>
     </message>
     <message>
         <source>Tap the Beat in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps à 4/4</translation>
     </message>
     <message>
         <source>Tap the Beat in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps en mesure simple</translation>
     </message>
     <message>
         <source>Tap the Beat of Syncopated Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps de rythmes syncopés</translation>
     </message>
     <message>
         <source>Tap the Dotted Beat in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps pointé à 6/8</translation>
     </message>
     <message>
         <source>Tap the Dotted Beat in 9/8 and 12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps pointé à 9/8 et 12/8</translation>
     </message>
     <message>
         <source>Tap the Pulse at Quicker Tempos</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper la pulsation à des tempos plus rapides</translation>
     </message>
     <message>
         <source>The Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de fa</translation>
     </message>
     <message>
         <source>The Bass of I, IV and V</source>
-        <translation type="unfinished"></translation>
+        <translation>La basse de I, IV et V</translation>
     </message>
     <message>
         <source>The Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues</translation>
     </message>
     <message>
         <source>The Bottom Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>La basse, cinq accords</translation>
     </message>
     <message>
         <source>The Bottom Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>La basse, trois accords</translation>
     </message>
     <message>
         <source>The Cadential Six-Four and V7</source>
-        <translation type="unfinished"></translation>
+        <translation>La quarte et sixte de cadence et V7</translation>
     </message>
     <message>
         <source>The Chromatic Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme chromatique</translation>
     </message>
     <message>
         <source>The Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante</translation>
     </message>
     <message>
         <source>The Dominant Seventh and Its Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante et ses renversements</translation>
     </message>
     <message>
         <source>The Dotted Crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>La noire pointée</translation>
     </message>
     <message>
         <source>The First Five Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq premiers degrés</translation>
     </message>
     <message>
         <source>The First Five Notes in C, G and F Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq premières notes en do, sol et fa majeur</translation>
     </message>
     <message>
         <source>The First Five Notes in Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq premières notes en mineur harmonique</translation>
     </message>
     <message>
         <source>The Five Chord Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq types d&apos;accords</translation>
     </message>
     <message>
         <source>The Five Seventh Chords as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq accords de septième plaqués</translation>
     </message>
     <message>
         <source>The Four Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons</translation>
     </message>
     <message>
         <source>The Four Triads and the Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons et la septième de dominante</translation>
     </message>
     <message>
         <source>The Four Triads as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons plaqués</translation>
     </message>
     <message>
         <source>The Four Triads, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre accords de trois sons, arpégés</translation>
     </message>
     <message>
         <source>The Harmonic Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure harmonique</translation>
     </message>
     <message>
         <source>The Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure</translation>
     </message>
     <message>
         <source>The Major Scale by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure par degrés conjoints</translation>
     </message>
     <message>
         <source>The Major Scale Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure ascendante et descendante</translation>
     </message>
     <message>
         <source>The Melodic Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure mélodique</translation>
     </message>
     <message>
         <source>The Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modes</translation>
     </message>
     <message>
         <source>The Natural Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure naturelle</translation>
     </message>
     <message>
         <source>The Neapolitan Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>La sixte napolitaine</translation>
     </message>
     <message>
         <source>The Seven Seventh Chords in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sept accords de septième en voicings</translation>
     </message>
     <message>
         <source>The Tonic of Triads and Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>La fondamentale des accords et des renversements</translation>
     </message>
     <message>
         <source>The Top Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie supérieure, cinq accords</translation>
     </message>
     <message>
         <source>The Top Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie supérieure, trois accords</translation>
     </message>
     <message>
         <source>The Upper of Two Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus aiguë de deux notes</translation>
     </message>
     <message>
         <source>The White Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches blanches</translation>
     </message>
     <message>
         <source>The Whole Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la gamme majeure</translation>
     </message>
     <message>
         <source>The Whole Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la gamme mineure</translation>
     </message>
     <message>
         <source>Thirds and the Perfect Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces et quinte juste</translation>
     </message>
     <message>
         <source>Thirds, Fourth and Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces, quarte et quinte</translation>
     </message>
     <message>
         <source>Thirds, Fourth and Fifth, Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces, quarte et quinte, descendantes</translation>
     </message>
     <message>
         <source>Thirds, Fourth and Fifth, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces, quarte et quinte, ascendantes</translation>
     </message>
     <message>
         <source>Thirds, Fourths and Fifths, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierces, quartes et quintes, ascendantes et descendantes</translation>
     </message>
     <message>
         <source>Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois accords</translation>
     </message>
     <message>
         <source>To the Dominant or the Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la dominante ou le relatif mineur</translation>
     </message>
     <message>
         <source>Top or Bottom of Major Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Note aiguë ou grave d&apos;accords parfaits majeurs</translation>
     </message>
     <message>
         <source>Top or Bottom of Two Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiguë ou grave de deux notes</translation>
     </message>
     <message>
         <source>Triads and Their Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons et leurs renversements</translation>
     </message>
     <message>
         <source>Triads in Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons renversés</translation>
     </message>
     <message>
         <source>Triplets and Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets et silences</translation>
     </message>
     <message>
         <source>Tune Octaves and Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder octaves et quintes</translation>
     </message>
     <message>
         <source>Tune the Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder l&apos;unisson</translation>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnarounds</translation>
     </message>
     <message>
         <source>Twelve Pitches from the Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze hauteurs depuis la tonique</translation>
     </message>
     <message>
         <source>Two Beats, Simple or Compound: 2/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps, simple ou composée : 2/4 et 6/8</translation>
     </message>
     <message>
         <source>Two Cadences in a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cadences dans une mélodie</translation>
     </message>
     <message>
         <source>Two Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords</translation>
     </message>
     <message>
         <source>Two Instruments: Semitones to Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux instruments : du demi-ton à la quarte</translation>
     </message>
     <message>
         <source>Two Instruments: Thirds to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux instruments : de la tierce à l&apos;octave</translation>
     </message>
     <message>
         <source>Two Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes</translation>
     </message>
     <message>
         <source>Two or Three Beats: 2/4 and 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux ou trois temps : 2/4 et 3/4</translation>
     </message>
     <message>
         <source>Two Quavers and Four Semiquavers in 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux croches et quatre doubles croches à 2/4</translation>
     </message>
     <message>
         <source>Two White Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux touches blanches</translation>
     </message>
     <message>
         <source>Write the Changed Chord: All Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;accord changé : tous les accords de trois sons</translation>
     </message>
     <message>
         <source>Write the Changed Chord: Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;accord changé : majeur et mineur</translation>
     </message>
     <message>
         <source>Write the Changed Chord: Two Changed Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;accord changé : deux notes changées</translation>
     </message>
 </context>
 <context>
@@ -36105,7 +36105,7 @@ Check to enable depending on the drill settings. </source>
     <name>g_syllabus.syllabus_name</name>
     <message>
         <source>Standard Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme standard</translation>
     </message>
 </context>
 <context>
@@ -36315,350 +36315,350 @@ Check to enable depending on the drill settings. </source>
     <name>g_topics.topic_name</name>
     <message>
         <source>Absolute Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille absolue</translation>
     </message>
     <message>
         <source>Advanced Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d&apos;accords avancés</translation>
     </message>
     <message>
         <source>Advanced Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs voix avancée</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Chord Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d&apos;accords</translation>
     </message>
     <message>
         <source>Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d&apos;accords</translation>
     </message>
     <message>
         <source>Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d&apos;accords</translation>
     </message>
     <message>
         <source>Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d&apos;accords</translation>
     </message>
     <message>
         <source>Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d&apos;accords</translation>
     </message>
     <message>
         <source>Cluster Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Clusters</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Interval Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d&apos;intervalles</translation>
     </message>
     <message>
         <source>Interval Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d&apos;intervalles</translation>
     </message>
     <message>
         <source>Interval Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d&apos;intervalles</translation>
     </message>
     <message>
         <source>Interval Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d&apos;intervalles</translation>
     </message>
     <message>
         <source>Jazz Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes jazz</translation>
     </message>
     <message>
         <source>Jazz Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de gammes jazz</translation>
     </message>
     <message>
         <source>Jazz Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes jazz</translation>
     </message>
     <message>
         <source>Melodic Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique</translation>
     </message>
     <message>
         <source>Melody Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de mélodies</translation>
     </message>
     <message>
         <source>Metre Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de la mesure</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Note Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de notes</translation>
     </message>
     <message>
         <source>Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs voix</translation>
     </message>
     <message>
         <source>Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison de hauteurs</translation>
     </message>
     <message>
         <source>Pitch Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée de hauteurs</translation>
     </message>
     <message>
         <source>Pitch Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation de hauteurs</translation>
     </message>
     <message>
         <source>Pulse Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de la pulsation</translation>
     </message>
     <message>
         <source>Rhythm Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison rythmique</translation>
     </message>
     <message>
         <source>Rhythm Element Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée d&apos;éléments rythmiques</translation>
     </message>
     <message>
         <source>Rhythm Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments rythmiques</translation>
     </message>
     <message>
         <source>Rhythm Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation rythmique</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles rythmiques</translation>
     </message>
     <message>
         <source>Rhythmic Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée rythmique</translation>
     </message>
     <message>
         <source>Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance de gammes</translation>
     </message>
     <message>
         <source>Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de gammes</translation>
     </message>
     <message>
         <source>Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffrage chanté</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse</translation>
     </message>
     <message>
         <source>Two-Part Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant à deux voix</translation>
     </message>
 </context>
 <context>
     <name>g_topics.topic_name_formatted</name>
     <message>
         <source>Absolute^Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreille^absolue</translation>
     </message>
     <message>
         <source>Advanced Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d&apos;accords avancés</translation>
     </message>
     <message>
         <source>Advanced Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à plusieurs^voix avancée</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Chord^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^d&apos;accords</translation>
     </message>
     <message>
         <source>Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^d&apos;accords</translation>
     </message>
     <message>
         <source>Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d&apos;accords</translation>
     </message>
     <message>
         <source>Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d&apos;accords</translation>
     </message>
     <message>
         <source>Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^d&apos;accords</translation>
     </message>
     <message>
         <source>Cluster^Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Clusters</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Interval^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^d&apos;intervalles</translation>
     </message>
     <message>
         <source>Interval^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^d&apos;intervalles</translation>
     </message>
     <message>
         <source>Interval^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d&apos;intervalles</translation>
     </message>
     <message>
         <source>Interval^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^d&apos;intervalles</translation>
     </message>
     <message>
         <source>Jazz Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements^d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^d&apos;accords jazz</translation>
     </message>
     <message>
         <source>Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes jazz</translation>
     </message>
     <message>
         <source>Jazz Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de gammes jazz</translation>
     </message>
     <message>
         <source>Jazz Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant de^gammes jazz</translation>
     </message>
     <message>
         <source>Melodic^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^mélodique</translation>
     </message>
     <message>
         <source>Melody^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de mélodies</translation>
     </message>
     <message>
         <source>Metre^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de la mesure</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Note^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de notes</translation>
     </message>
     <message>
         <source>Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée à^plusieurs voix</translation>
     </message>
     <message>
         <source>Pitch^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^de hauteurs</translation>
     </message>
     <message>
         <source>Pitch^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^de hauteurs</translation>
     </message>
     <message>
         <source>Pitch^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^de hauteurs</translation>
     </message>
     <message>
         <source>Pulse^Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe de^la pulsation</translation>
     </message>
     <message>
         <source>Rhythm Element^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée d&apos;éléments^rythmiques</translation>
     </message>
     <message>
         <source>Rhythmic^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée^rythmique</translation>
     </message>
     <message>
         <source>Rhythm^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison^rythmique</translation>
     </message>
     <message>
         <source>Rhythm^Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments^rythmiques</translation>
     </message>
     <message>
         <source>Rhythm^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation^rythmique</translation>
     </message>
     <message>
         <source>Rhythm^Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles^rythmiques</translation>
     </message>
     <message>
         <source>Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance^de gammes</translation>
     </message>
     <message>
         <source>Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant^de gammes</translation>
     </message>
     <message>
         <source>Sight^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffrage^chanté</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse</translation>
     </message>
     <message>
         <source>Two-Part^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant à^deux voix</translation>
     </message>
 </context>
 <context>
@@ -36888,7 +36888,7 @@ Check to enable depending on the drill settings. </source>
     <name>leveledit_harmony</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Tonality Chords</source>
@@ -37135,7 +37135,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Intervalles</translation>
     </message>
     <message>
         <source>Maximum Interval:</source>
@@ -37178,7 +37178,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Triolets de croches</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -37210,7 +37210,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mesure composée</translation>
     </message>
     <message>
         <source>6/8</source>
@@ -37657,7 +37657,7 @@ See the help file for more details.</source>
     <name>syllabusOptionsChordWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Symbols</source>
@@ -37672,14 +37672,14 @@ See the help file for more details.</source>
     <name>syllabusOptionsLevel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsTimeSigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Groupings</source>
@@ -37690,7 +37690,7 @@ See the help file for more details.</source>
     <name>syllabusOptionsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Forme</translation>
     </message>
     <message>
         <source>Rhythm Terminology</source>
