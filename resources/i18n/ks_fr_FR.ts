@@ -59,7 +59,7 @@
     <name>AdminMessagePage</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Messages</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utilisateurs</translation>
     </message>
     <message>
         <source>User</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>General</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Commencer</translation>
     </message>
     <message>
         <source>Start the range at the current position</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>General</source>
@@ -419,55 +419,55 @@ Instrument:</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMENCER</translation>
     </message>
     <message>
         <source>RESUME</source>
-        <translation type="unfinished"></translation>
+        <translation>REPRENDRE</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments :</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions :</translation>
     </message>
     <message>
         <source>Time Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée limite :</translation>
     </message>
     <message>
         <source>Resumeable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprise possible :</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Timeslots:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créneaux :</translation>
     </message>
     <message>
         <source>No restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune restriction</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum :</translation>
     </message>
     <message>
         <source>Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Restantes :</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Use these settings for all library questions</source>
@@ -545,7 +545,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -696,7 +696,7 @@ Double-click any cell to change its value.</source>
     <name>LevelCustomForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
@@ -716,11 +716,11 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Commencer</translation>
     </message>
     <message>
         <source>btnStart</source>
@@ -743,7 +743,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -797,7 +797,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fermer</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -808,7 +808,7 @@ Double-click any cell to change its value.</source>
     <name>MainPageSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres</translation>
     </message>
     <message>
         <source>&amp;Network</source>
@@ -851,63 +851,63 @@ Double-click any cell to change its value.</source>
     <name>MainPageStudentHome</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Open Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu</translation>
     </message>
     <message>
         <source>Recent Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité récente</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Results for the selected test have been hidden by your teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre professeur a masqué les résultats de ce test.</translation>
     </message>
     <message>
         <source>Results for the selected course have been hidden by your teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre professeur a masqué les résultats de ce cours.</translation>
     </message>
     <message>
         <source>Practice Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>All syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les programmes</translation>
     </message>
     <message>
         <source>Single syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul programme</translation>
     </message>
     <message>
         <source>Level Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail par niveau</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>Hide topics without results</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les thèmes sans résultats</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1948,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Time Signature:</source>
@@ -2071,7 +2071,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -2281,11 +2281,11 @@ Double-click any cell to change its value.</source>
     <name>Question</name>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Valider</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réécouter</translation>
     </message>
 </context>
 <context>
@@ -2296,7 +2296,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -2773,7 +2773,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oui</translation>
     </message>
     <message>
         <source>&lt; New Choice &gt;</source>
@@ -3064,11 +3064,11 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Détails</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Description</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3293,7 +3293,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -3380,7 +3380,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Move Backwards</source>
@@ -3431,7 +3431,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>New Course</source>
@@ -3479,7 +3479,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Lessons</source>
@@ -3519,15 +3519,15 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Éléments :</translation>
     </message>
     <message>
         <source>Edit Entries</source>
@@ -3539,7 +3539,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Timeslots:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Créneaux :</translation>
     </message>
     <message>
         <source>Timeslots...</source>
@@ -3823,11 +3823,11 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abandonner les modifications</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Continuer la modification</translation>
     </message>
     <message>
         <source>We couldn&apos;t save test details.</source>
@@ -4307,31 +4307,31 @@ Are you sure?</source>
     <name>TAdminPage</name>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Your changes on this page could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications sur cette page n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>Change them and try again, or discard them to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez-les et réessayez, ou abandonnez-les pour continuer.</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer la modification</translation>
     </message>
     <message>
         <source>Html Viewer</source>
@@ -4344,47 +4344,47 @@ Internal</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Content Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie de contenu</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>We couldn&apos;t save options details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les options.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit options details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les options.</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
 </context>
 <context>
@@ -4427,11 +4427,11 @@ Internal</source>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rapports</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utilisateurs</translation>
     </message>
     <message>
         <source>All</source>
@@ -5205,7 +5205,7 @@ The error message is </source>
     </message>
     <message>
         <source>Update content</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mettre à jour le contenu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5518,7 +5518,7 @@ The error message is </source>
     <name>TClassSyllabusEditor</name>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programme</translation>
     </message>
 </context>
 <context>
@@ -5529,7 +5529,7 @@ The error message is </source>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thème</translation>
     </message>
     <message>
         <source>Retries</source>
@@ -5735,7 +5735,7 @@ The error message is </source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">s.o.</translation>
     </message>
     <message>
         <source>Atonal</source>
@@ -5892,7 +5892,7 @@ The error message is </source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">s.o.</translation>
     </message>
     <message>
         <source> secs</source>
@@ -5951,7 +5951,7 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>MIDI</source>
@@ -6135,7 +6135,7 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -6166,7 +6166,7 @@ The error message is </source>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau</translation>
     </message>
     <message>
         <source>This question cannot be edited.</source>
@@ -6262,19 +6262,19 @@ The error message is </source>
     <name>TCourse</name>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Lessons</source>
@@ -6421,23 +6421,23 @@ The error message is </source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Description</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programme</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thème</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions</translation>
     </message>
     <message>
         <source>Marks</source>
@@ -6449,7 +6449,7 @@ The error message is </source>
     </message>
     <message>
         <source>Plays</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écoutes</translation>
     </message>
     <message>
         <source>Time Limit</source>
@@ -6505,7 +6505,7 @@ The error message is </source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bibliothèque</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly without duplicates.</source>
@@ -6579,7 +6579,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Title: </source>
@@ -6619,7 +6619,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions :</translation>
     </message>
     <message>
         <source>Marks per question:</source>
@@ -6706,7 +6706,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Display</source>
@@ -6780,31 +6780,31 @@ You will need to clear the results before you can change the sequence of entries
     <name>TCourseInfoHome</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Always available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours disponible.</translation>
     </message>
     <message>
         <source>ATTEMPT %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TENTATIVE %1</translation>
     </message>
     <message>
         <source>Score - Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score - tentative %1</translation>
     </message>
     <message>
         <source>Progress - Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression - tentative %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>You can still resume your last attempt. 
@@ -6812,7 +6812,11 @@ You will need to clear the results before you can change the sequence of entries
 If you start a new attempt you cannot go back and resume any prior attempts. 
 
 Are you really sure that you wish to start a new attempt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez encore reprendre votre dernière tentative. 
+
+Si vous commencez une nouvelle tentative, vous ne pourrez plus reprendre les tentatives précédentes. 
+
+Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
 </context>
 <context>
@@ -6906,7 +6910,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>You are leaving entry %1 before completing it.</source>
@@ -6946,7 +6950,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score : %1</translation>
     </message>
     <message>
         <source>Required: %1%</source>
@@ -7066,7 +7070,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
@@ -7108,7 +7112,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Unknown syllabus number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programme numéro %1 inconnu.</translation>
     </message>
     <message>
         <source>Topic %1 level is not implemented.</source>
@@ -7289,15 +7293,15 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score : %1</translation>
     </message>
 </context>
 <context>
@@ -7316,7 +7320,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Élément</translation>
     </message>
     <message>
         <source>Time Limit</source>
@@ -7440,7 +7444,7 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TCourseTimeslotList</name>
     <message>
         <source>Always available.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Toujours disponible.</translation>
     </message>
     <message>
         <source>Available until %1 today.</source>
@@ -8066,7 +8070,7 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDialogCaptionRow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
 </context>
 <context>
@@ -8081,7 +8085,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Drill Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;exercice</translation>
     </message>
     <message>
         <source>readTopicLevel: Unregistered topic %1</source>
@@ -8089,51 +8093,51 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Custom Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question personnalisée</translation>
     </message>
     <message>
         <source>You answered %1 out of %2 question(s) correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez répondu correctement à %1 question(s) sur %2.</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>%1 is having problems reliably generating a question with the settings that you have applied in this topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a du mal à créer une question de façon fiable avec les réglages que vous avez choisis pour ce thème.</translation>
     </message>
     <message>
         <source>For example, you may have asked for melodies of 1 bar, with 5 alterations.  Depending on the rhythmic values used to create the melody, the single bar may not even contain 5 different rhythmic values, and hence the requested number of alterations cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple, vous avez peut-être demandé des mélodies d&apos;une mesure avec 5 modifications. Selon les valeurs rythmiques utilisées, cette seule mesure peut ne pas contenir 5 valeurs rythmiques différentes, et le nombre de modifications demandé ne peut alors pas être atteint.</translation>
     </message>
     <message>
         <source>To solve this issue, please try:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour résoudre ce problème, essayez :</translation>
     </message>
     <message>
         <source>- Increasing the &apos;Number of Bars&apos; of the extract</source>
-        <translation type="unfinished"></translation>
+        <translation>- d&apos;augmenter le « Nombre de mesures » de l&apos;extrait</translation>
     </message>
     <message>
         <source>- Decreasing the number of &apos;Alterations per Melody&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>- de réduire le nombre de « Modifications par mélodie »</translation>
     </message>
     <message>
         <source>- Increasing the &apos;Rhythm Difficulty&apos; setting for the selected meters.</source>
-        <translation type="unfinished"></translation>
+        <translation>- d&apos;augmenter la « Difficulté rythmique » des mesures choisies.</translation>
     </message>
     <message>
         <source>You may need to adjust the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devrez peut-être modifier les réglages.</translation>
     </message>
     <message>
         <source>Couln&apos;t find drum number %1</source>
@@ -8145,15 +8149,15 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Press start or the spacebar when you are ready to sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Commencer ou sur la barre d&apos;espace quand vous êtes prêt à chanter.</translation>
     </message>
     <message>
         <source>Use your spacebar or MIDI keyboard.  When you have finished just stop and wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez la barre d&apos;espace ou votre clavier MIDI. Quand vous avez fini, arrêtez-vous et attendez.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
@@ -8167,19 +8171,19 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDrillButtonBox</name>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter ma réponse</translation>
     </message>
     <message>
         <source>Clear My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer ma réponse</translation>
     </message>
 </context>
 <context>
@@ -8197,35 +8201,35 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDrillForm</name>
     <message>
         <source>No sound output: the question cannot be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de sortie son : la question ne peut pas être entendue.</translation>
     </message>
     <message>
         <source>%1 Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test : %1</translation>
     </message>
     <message>
         <source>%1 Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice : %1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>(%1 of %2 replay(s) remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 réécoute(s) sur %2 restante(s))</translation>
     </message>
     <message>
         <source>Replay (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter (%1)</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
@@ -8483,7 +8487,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1s</translation>
     </message>
 </context>
 <context>
@@ -8606,7 +8610,7 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Search</source>
@@ -8626,11 +8630,11 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Détails</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Description</translation>
     </message>
     <message>
         <source>You need to select a file or an extract.</source>
@@ -8641,15 +8645,15 @@ The user name that you have entered is already in use.</source>
     <name>TGenericDrillForm</name>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>instructions</source>
@@ -8663,21 +8667,25 @@ The user name that you have entered is already in use.</source>
         <source>
 
 You have a 1 bar count-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Vous avez une mesure de décompte.</translation>
     </message>
     <message>
         <source>
 
 You have %1 bars count-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>You must enter some text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un texte !</translation>
     </message>
     <message>
         <source>You must click on one of the choices!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez cliquer sur l&apos;un des choix !</translation>
     </message>
 </context>
 <context>
@@ -8955,7 +8963,7 @@ You have %1 bars count-in.</source>
     <name>TGenericEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
@@ -9426,43 +9434,43 @@ You have %1 bars count-in.</source>
     <name>TKorvelMain</name>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Are you sure that you want to close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment fermer l&apos;application ?</translation>
     </message>
     <message>
         <source>Your changes on this page could not be saved. Close the application anyway and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications sur cette page n&apos;ont pas pu être enregistrées. Fermer quand même l&apos;application et les perdre ?</translation>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des informations</translation>
     </message>
     <message>
         <source>Start course</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le cours</translation>
     </message>
     <message>
         <source>A problem occured while starting a course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage d&apos;un cours.</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le test</translation>
     </message>
     <message>
         <source>A problem occured while starting a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage d&apos;un test.</translation>
     </message>
     <message>
         <source>Start practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer l&apos;entraînement</translation>
     </message>
     <message>
         <source>Your task %1 has not been set by your teacher yet.  %2 will now close.</source>
@@ -9474,7 +9482,7 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>%1 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va maintenant se fermer.</translation>
     </message>
     <message>
         <source>Administration function</source>
@@ -9486,11 +9494,11 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Cloud connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion cloud</translation>
     </message>
     <message>
         <source>We&apos;re having problems connecting to your Cloud service, during the step &apos;preload&apos;.</source>
@@ -9498,11 +9506,11 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>These problems are usually temporary, we recommend that you try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces problèmes sont généralement passagers : nous vous conseillons de réessayer.</translation>
     </message>
     <message>
         <source>Try #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai n° %1</translation>
     </message>
     <message>
         <source>Internal error - unhandled security level.</source>
@@ -9526,101 +9534,103 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>Cloud Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au cloud</translation>
     </message>
     <message>
         <source>Sorry.  Internal error during login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Erreur interne lors de la connexion.</translation>
     </message>
     <message>
         <source>Reconnecting to local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion à la base locale.</translation>
     </message>
     <message>
         <source>Reading cloud program settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des réglages du programme dans le cloud.</translation>
     </message>
     <message>
         <source>Unable to load classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les classes</translation>
     </message>
     <message>
         <source>Load information</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des informations</translation>
     </message>
     <message>
         <source>Password strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustesse du mot de passe</translation>
     </message>
     <message>
         <source>Your password is not strong enough and must be changed.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe n&apos;est pas assez robuste et doit être changé.
+
+</translation>
     </message>
     <message>
         <source>Change own details</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier mes informations</translation>
     </message>
     <message>
         <source>This function is only available when you have logged in with your name and password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction n&apos;est disponible que si vous vous êtes connecté avec votre nom et votre mot de passe !</translation>
     </message>
     <message>
         <source>This function is currently unavailable - check with your administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction n&apos;est pas disponible pour le moment - adressez-vous à votre administrateur</translation>
     </message>
     <message>
         <source>Update content</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le contenu</translation>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la mise à jour du contenu.</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucun)</translation>
     </message>
     <message>
         <source>User: %1 (Cloud LTI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur : %1 (cloud LTI)</translation>
     </message>
     <message>
         <source> -  (Assessment: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> -  (Évaluation : %1)</translation>
     </message>
     <message>
         <source> -  (Task: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> -  (Tâche : %1)</translation>
     </message>
     <message>
         <source>User: %1 (Cloud school %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur : %1 (établissement cloud %2)</translation>
     </message>
     <message>
         <source>User: %1 (Cloud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur : %1 (cloud)</translation>
     </message>
     <message>
         <source>User: %1 (Local)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur : %1 (local)</translation>
     </message>
     <message>
         <source>User: %1 (Network)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur : %1 (réseau)</translation>
     </message>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données</translation>
     </message>
     <message>
         <source>Error reading program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture des réglages du programme</translation>
     </message>
     <message>
         <source>%1 can&apos;t save your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas enregistrer vos modifications</translation>
     </message>
     <message>
         <source>Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)
@@ -9630,7 +9640,7 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>Error rereading program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de relecture des réglages du programme</translation>
     </message>
 </context>
 <context>
@@ -9706,7 +9716,7 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Commencer</translation>
     </message>
     <message>
         <source>View lesson</source>
@@ -10282,7 +10292,7 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fermer</translation>
     </message>
     <message>
         <source>You have not accepted the agreement and you will NOT be able to use the software without accepting the agreement.
@@ -10336,7 +10346,7 @@ Are you sure you wish to close?</source>
     <name>TMainPagePractise</name>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -10397,170 +10407,170 @@ Are you sure you wish to close?</source>
     <name>TMainPageStudentHome</name>
     <message>
         <source>Activity &amp; Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité et messages</translation>
     </message>
     <message>
         <source>Priority Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches prioritaires</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Upcoming Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches à venir</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Custom Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours personnalisés</translation>
     </message>
     <message>
         <source>Custom Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests personnalisés</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>The page has no session.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas de session.</translation>
     </message>
     <message>
         <source>Unable to read tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les tests.</translation>
     </message>
     <message>
         <source>Unable to read all courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire tous les cours.</translation>
     </message>
     <message>
         <source>Unable to setup test entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les éléments des tests.</translation>
     </message>
     <message>
         <source>Unable to setup course entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les éléments des cours.</translation>
     </message>
     <message>
         <source>Unable to fetch test entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments des tests.</translation>
     </message>
     <message>
         <source>Unable to fetch course entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments des cours.</translation>
     </message>
     <message>
         <source>Unable to setup course results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les résultats des cours.</translation>
     </message>
     <message>
         <source>Unable to fetch course results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les résultats des cours.</translation>
     </message>
     <message>
         <source>Unable to setup test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les résultats des tests.</translation>
     </message>
     <message>
         <source>Unable to fetch test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les résultats des tests.</translation>
     </message>
     <message>
         <source>Error running practice topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture des thèmes d&apos;entraînement</translation>
     </message>
     <message>
         <source>Error running practice levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture des niveaux d&apos;entraînement</translation>
     </message>
     <message>
         <source>Unable to reload topic information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger les informations des thèmes.</translation>
     </message>
     <message>
         <source>Unable to reload level information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger les informations des niveaux.</translation>
     </message>
     <message>
         <source>Unable to setup activity entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;activité.</translation>
     </message>
     <message>
         <source>Unable to execute activity entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;activité.</translation>
     </message>
     <message>
         <source>Unable to fetch on activity entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de parcourir l&apos;activité.</translation>
     </message>
     <message>
         <source>Due: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>À rendre : %1 %2</translation>
     </message>
     <message>
         <source>All attempts completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives sont faites.</translation>
     </message>
     <message>
         <source>Starts: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Début : %1 %2</translation>
     </message>
     <message>
         <source>Unable to reload home page information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger les informations de la page d&apos;accueil.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Unable to update message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le message.</translation>
     </message>
     <message>
         <source>Reloading information</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement des informations</translation>
     </message>
     <message>
         <source>Unable to save message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le message.</translation>
     </message>
 </context>
 <context>
     <name>TMainPages</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des informations</translation>
     </message>
     <message>
         <source>Page id %1 has not been created.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 n&apos;a pas été créée.</translation>
     </message>
     <message>
         <source>Button id %1 does not match page id %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton %1 ne correspond pas à la page %2.</translation>
     </message>
 </context>
 <context>
@@ -12383,51 +12393,51 @@ Are you sure you wish to close?</source>
     <name>TPractiseRunner</name>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>Error fetching content for level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture du contenu du niveau %1</translation>
     </message>
     <message>
         <source>Practice error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;entraînement</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Practice Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score d&apos;entraînement</translation>
     </message>
     <message>
         <source>Write practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>An error has occured while saving your practice score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement de votre score d&apos;entraînement.</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1</translation>
     </message>
     <message>
         <source>Unable to commit changes to stats and progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les statistiques et la progression</translation>
     </message>
 </context>
 <context>
@@ -12516,7 +12526,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connexion</translation>
     </message>
     <message>
         <source>Your school code, user name or password are incorrect!</source>
@@ -12624,7 +12634,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Une erreur s&apos;est produite lors de la mise à jour du contenu.</translation>
     </message>
     <message>
         <source>Checking browser content</source>
@@ -12907,7 +12917,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>First part playable</source>
@@ -13214,7 +13224,7 @@ Are you sure you wish to close?</source>
     <name>TRegisteredTopic</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -13225,7 +13235,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Practice Results</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>Test Results</source>
@@ -13264,7 +13274,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions</translation>
     </message>
     <message>
         <source>Questions
@@ -13281,7 +13291,7 @@ Score</source>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score</translation>
     </message>
     <message>
         <source>Detailed
@@ -13470,11 +13480,11 @@ Score</source>
     <name>TResultPageMobile</name>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
     <message>
         <source>Correct!</source>
@@ -13587,11 +13597,11 @@ Score</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Non</translation>
     </message>
     <message>
         <source>btn</source>
@@ -13862,7 +13872,7 @@ Score</source>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Message</translation>
     </message>
 </context>
 <context>
@@ -13974,7 +13984,7 @@ Score</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Include</source>
@@ -14174,7 +14184,7 @@ Score</source>
     <name>TSettingsTappingDelay</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Commencer</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -14228,7 +14238,7 @@ Score</source>
     <name>TSingingProtocol</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Commencer</translation>
     </message>
     <message>
         <source>Start again</source>
@@ -14239,51 +14249,51 @@ Score</source>
     <name>TSingleDrillRunner</name>
     <message>
         <source>Course entry %1 is not a drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément de cours %1 n&apos;est pas un exercice.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>Unknown syllabus number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme numéro %1 inconnu.</translation>
     </message>
     <message>
         <source>Unknown level %1 for topic %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1 inconnu pour le thème %2</translation>
     </message>
     <message>
         <source>Unable to load level %1 for topic %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le niveau %1 du thème %2</translation>
     </message>
     <message>
         <source>Error fetching content</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture du contenu</translation>
     </message>
     <message>
         <source>Run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Drill error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exercice</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1</translation>
     </message>
 </context>
 <context>
@@ -14306,7 +14316,7 @@ Score</source>
     </message>
     <message>
         <source>Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score détaillé</translation>
     </message>
 </context>
 <context>
@@ -14540,100 +14550,101 @@ You will need to enlarge your range.</source>
     <name>TStudentHomeGrid</name>
     <message>
         <source>%1 step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, étape %2</translation>
     </message>
     <message>
         <source>%1 steps %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, étapes %2 à %3</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Questions: %1 - Syllabus: %2 - Level: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions : %1 - Programme : %2 - Niveau : %3</translation>
     </message>
     <message>
         <source>Test: %1 - Entries: %2 - Questions: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Test : %1 - Éléments : %2 - Questions : %3</translation>
     </message>
     <message>
         <source>Questions: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions : %1 - %2</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutes</translation>
     </message>
     <message>
         <source>Secondary
 Plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutes
+secondaires</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>s.o.</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>(Completed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Terminé)</translation>
     </message>
     <message>
         <source>Not completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non terminé</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
 </context>
 <context>
@@ -15003,19 +15014,19 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTestEntryGrid</name>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Élément</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Minutes</translation>
     </message>
 </context>
 <context>
@@ -15126,15 +15137,15 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Score : %1</translation>
     </message>
 </context>
 <context>
@@ -15211,7 +15222,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>Unexpected test entry type %1.</source>
@@ -15788,7 +15799,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Commencer</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
@@ -15803,7 +15814,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Types</source>
@@ -16106,7 +16117,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Identify Cadences Using ... </source>
@@ -16340,18 +16351,18 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Clear My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Effacer ma réponse</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter ma réponse</translation>
     </message>
 </context>
 <context>
     <name>TVChoComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Is the second chord the same as the first chord?</source>
@@ -16402,7 +16413,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -16594,7 +16605,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Play chords...</source>
@@ -16669,7 +16680,7 @@ vocal or custom range</source>
     <name>TVChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -16677,7 +16688,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -16924,7 +16935,7 @@ Names</source>
     <name>TVChoRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Play chords ...</source>
@@ -17101,7 +17112,7 @@ You will need to change some of your chords, or select a different combination o
     <name>TVChoSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Sing chords ...</source>
@@ -17168,11 +17179,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -17190,7 +17201,7 @@ vocal or custom range</source>
     <name>TVCluChoEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Number of chords to identify (including starting note):</source>
@@ -17236,7 +17247,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -17266,7 +17277,7 @@ vocal or custom range</source>
     <name>TVCouSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question type</source>
@@ -17342,7 +17353,7 @@ vocal or custom range</source>
     <name>TVForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Forms</source>
@@ -17599,7 +17610,7 @@ vocal or custom range</source>
     <name>TVIntImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Harmonic intervals can be sung...</source>
@@ -18027,7 +18038,7 @@ The drill will now exit.</source>
     <name>TVJazChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -18219,7 +18230,7 @@ The drill will now exit.</source>
     <name>TVJazForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Forms</source>
@@ -18345,7 +18356,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
@@ -18695,7 +18706,7 @@ The drill will now exit.</source>
     <name>TVMetRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -18721,7 +18732,7 @@ The drill will now exit.</source>
     <name>TVModEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -18977,7 +18988,7 @@ The drill will now exit.</source>
     <name>TVNotRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -19110,7 +19121,7 @@ The drill will now exit.</source>
     <name>TVPitComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -19149,7 +19160,7 @@ The drill will now exit.</source>
     <name>TVPitComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -19481,7 +19492,7 @@ The drill will now exit.</source>
     <name>TVPitImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Options</source>
@@ -19535,7 +19546,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frapper</translation>
     </message>
     <message>
         <source>Play</source>
@@ -19594,7 +19605,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frapper</translation>
     </message>
     <message>
         <source>Play</source>
@@ -19637,7 +19648,7 @@ The drill will now exit.</source>
     <name>TVPulTapEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Options</source>
@@ -19760,7 +19771,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
@@ -19853,7 +19864,7 @@ The drill will now exit.</source>
     <name>TVRhyComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -19940,7 +19951,7 @@ The drill will now exit.</source>
     <name>TVRhyDicEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -20033,7 +20044,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -20113,7 +20124,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -20131,7 +20142,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frapper</translation>
     </message>
 </context>
 <context>
@@ -20150,18 +20161,18 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frapper</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Commencer</translation>
     </message>
 </context>
 <context>
     <name>TVRhyImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -20198,7 +20209,7 @@ The drill will now exit.</source>
     <name>TVRhyStyEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
@@ -20263,7 +20274,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>You have not selected a scale, or entered any notes!</source>
@@ -20281,7 +20292,7 @@ The drill will now exit.</source>
     <name>TVScaEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Starting Note</source>
@@ -20402,7 +20413,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVScaSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Sing scales...</source>
@@ -20690,7 +20701,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVTunEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -21993,7 +22004,7 @@ Line %2, column %3, context %4.</source>
     <name>TfrmAdminLanguage</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Language and Terminology</source>
@@ -22050,7 +22061,7 @@ Would you like %1 to do this for you?</source>
     <name>TfrmAdminNetwork</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Local Database</source>
@@ -22078,7 +22089,7 @@ Would you like %1 to do this for you?</source>
     </message>
     <message>
         <source>Use proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utiliser un serveur proxy</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -22118,7 +22129,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -22186,7 +22197,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Refreshing input devices</source>
@@ -22589,7 +22600,7 @@ If a note that you have selected turns red, then it is not valid.</source>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Chargement des informations</translation>
     </message>
     <message>
         <source>There was a problem loading the level information for this topic.
@@ -22623,43 +22634,43 @@ It is most likely that the level hasn&apos;t yet had its content added.  It is a
     </message>
     <message>
         <source>Cloud Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au cloud</translation>
     </message>
     <message>
         <source>Connecting to cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au cloud</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tentatives de connexion.</translation>
     </message>
     <message>
         <source>You must enter a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un nom !</translation>
     </message>
     <message>
         <source>You must enter a password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un mot de passe !</translation>
     </message>
     <message>
         <source>You must enter a cloud school code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un code d&apos;établissement cloud !</translation>
     </message>
     <message>
         <source>Sorry.  Internal error during login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Erreur interne lors de la connexion.</translation>
     </message>
     <message>
         <source>Sorry.  Unable to reopen previous database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Impossible de rouvrir la base de données précédente.</translation>
     </message>
     <message>
         <source>Your login could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre connexion n&apos;a pas pu être vérifiée.</translation>
     </message>
     <message>
         <source>Your name or password are incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom ou votre mot de passe est incorrect !</translation>
     </message>
     <message>
         <source>You are not a known user!
@@ -22667,7 +22678,11 @@ It is most likely that the level hasn&apos;t yet had its content added.  It is a
 If you have logged in previously, you might have spelt your name incorrectly, so you should try again.
 
 Otherwise, click on the &apos;Register&apos; button to enrol in the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas un utilisateur connu !
+
+Si vous vous êtes déjà connecté, vous avez peut-être mal orthographié votre nom : réessayez.
+
+Sinon, cliquez sur le bouton « S&apos;inscrire » pour vous inscrire dans le logiciel.</translation>
     </message>
     <message>
         <source>You are not a known user!
@@ -22675,25 +22690,29 @@ Otherwise, click on the &apos;Register&apos; button to enrol in the software.</s
 If you have logged in previously, you might have spelt your name incorrectly, so you should try again.
 
 Otherwise, please see your Teacher or Administrator for access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas un utilisateur connu !
+
+Si vous vous êtes déjà connecté, vous avez peut-être mal orthographié votre nom : réessayez.
+
+Sinon, demandez un accès à votre professeur ou à votre administrateur.</translation>
     </message>
     <message>
         <source>Your password was incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe est incorrect !</translation>
     </message>
 </context>
 <context>
     <name>TfrmLoginNew</name>
     <message>
         <source>Sorry.  We couldn&apos;t enrol you due to database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Un problème de base de données a empêché votre inscription.</translation>
     </message>
 </context>
 <context>
     <name>TfrmMicSetup</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Commencer</translation>
     </message>
     <message>
         <source>Single pitch</source>
@@ -22836,7 +22855,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -22963,7 +22982,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Password strength</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Robustesse du mot de passe</translation>
     </message>
     <message>
         <source>Minimum length:</source>
@@ -22994,7 +23013,7 @@ Do you wish to exit?</source>
     <name>adminClassesPage</name>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Personnes</translation>
     </message>
     <message>
         <source>Classes</source>
@@ -23054,7 +23073,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Entraînement</translation>
     </message>
     <message>
         <source>Clear practice results for selected classes</source>
@@ -23062,7 +23081,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>Clear course results for selected classes</source>
@@ -23070,7 +23089,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Clear test results for selected classes</source>
@@ -23160,7 +23179,7 @@ Do you wish to exit?</source>
     <name>adminReportsPage</name>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rapports</translation>
     </message>
     <message>
         <source>Options</source>
@@ -23172,7 +23191,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Test Attempt</source>
@@ -23232,7 +23251,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>Course Attempt</source>
@@ -23268,7 +23287,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utilisateurs</translation>
     </message>
     <message>
         <source>Show users who have not attempted</source>
@@ -23276,11 +23295,11 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programmes</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Période</translation>
     </message>
     <message>
         <source>Inactive Students</source>
@@ -23445,7 +23464,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Topic Details</source>
@@ -23469,7 +23488,7 @@ per question:</source>
     <name>adminUsersPage</name>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utilisateurs</translation>
     </message>
     <message>
         <source>User List</source>
@@ -23481,7 +23500,7 @@ per question:</source>
     </message>
     <message>
         <source>New User</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nouvel utilisateur</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -29507,7 +29526,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thème</translation>
     </message>
     <message>
         <source>Retries</source>
@@ -29704,7 +29723,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Commencer</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -29745,7 +29764,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -29800,7 +29819,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmAdminGeneric</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>adminBase</source>
@@ -29816,7 +29835,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -29827,7 +29846,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmAdminKorvel</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>adminBase</source>
@@ -29842,7 +29861,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connexion</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -29910,7 +29929,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Names</source>
@@ -29989,7 +30008,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>First Name:</source>
@@ -30048,7 +30067,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Concept Question:</source>
@@ -30079,7 +30098,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Scale Name:</source>
@@ -30134,7 +30153,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>Term Question:</source>
@@ -30306,15 +30325,15 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Niveau personnalisé</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Commencer</translation>
     </message>
     <message>
         <source>Choose a Level</source>
@@ -30325,7 +30344,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -30333,31 +30352,31 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Use cloud connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la connexion cloud</translation>
     </message>
     <message>
         <source>I&apos;ve forgotten my password</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai oublié mon mot de passe</translation>
     </message>
     <message>
         <source>School code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;établissement</translation>
     </message>
     <message>
         <source>Use proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un serveur proxy</translation>
     </message>
     <message>
         <source>&amp;Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;connecter</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -30365,7 +30384,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;inscrire</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -30376,7 +30395,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmLoginNew</name>
     <message>
         <source>New User</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel utilisateur</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -30384,7 +30403,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -30403,7 +30422,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -30435,7 +30454,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Commencer</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -30538,7 +30557,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cours</translation>
     </message>
     <message>
         <source>Courses (Internal)</source>
@@ -30566,7 +30585,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bibliothèque</translation>
     </message>
     <message>
         <source>Library Files</source>
@@ -30578,7 +30597,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Messages</translation>
     </message>
     <message>
         <source>Network</source>
@@ -30586,15 +30605,15 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Personnes</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rapports</translation>
     </message>
     <message>
         <source>Scales</source>
@@ -30610,7 +30629,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Paramètres</translation>
     </message>
     <message>
         <source>Sound and Pictures</source>
@@ -30618,7 +30637,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Programme</translation>
     </message>
     <message>
         <source>Terms</source>
@@ -30626,7 +30645,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Topic Groups</source>
@@ -30642,7 +30661,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Utilisateurs</translation>
     </message>
 </context>
 <context>
@@ -36688,11 +36707,11 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -37573,7 +37592,7 @@ See the help file for more details.</source>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Questions</translation>
     </message>
     <message>
         <source>Show all results</source>
