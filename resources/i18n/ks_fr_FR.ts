@@ -32040,7 +32040,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Melody &amp; Sight Singing</source>
-        <translation>Mélodie et déchiffrage chanté</translation>
+        <translation>Mélodie &amp; solfège</translation>
     </message>
     <message>
         <source>Pitch</source>
@@ -32075,7 +32075,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Melody^&amp;&amp; Sight Singing</source>
-        <translation>Mélodie^et déchiffrage chanté</translation>
+        <translation>Mélodie^&amp;&amp; solfège</translation>
     </message>
     <message>
         <source>Pitch</source>
@@ -33003,1151 +33003,1151 @@ Check to enable depending on the drill settings. </source>
     <name>g_level.level_desc</name>
     <message>
         <source>Add the imperfect cadence, which ends on the dominant, in major and minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la demi-cadence, qui finit sur la dominante, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>Add the rondo, ABACA; each section has its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec le rondo, ABACA ; chaque section a son propre instrument.</translation>
     </message>
     <message>
         <source>Adds the dotted quaver and semiquaver, its reverse and the semiquaver-quaver-semiquaver beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec la croche pointée et double croche, son inverse et le temps double croche-croche-double croche.</translation>
     </message>
     <message>
         <source>All nine modulations from major and minor keys, starting in keys of up to three sharps or flats; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf modulations depuis les tons majeurs et mineurs, en partant de tons jusqu&apos;à trois dièses ou bémols ; nommer la modulation.</translation>
     </message>
     <message>
         <source>All nine modulations, starting in keys of up to four sharps or flats; name the key the passage reaches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les neuf modulations, en partant de tons jusqu&apos;à quatre dièses ou bémols ; nommer le ton atteint par le passage.</translation>
     </message>
     <message>
         <source>Any two notes up to an octave apart, down to a semitone, or the same note twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes quelconques distantes d&apos;une octave au plus, jusqu&apos;au demi-ton, ou deux fois la même note.</translation>
     </message>
     <message>
         <source>Bossa nova, samba, cha-cha, rhumba, mambo and Caribbean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa nova, samba, cha-cha, rumba, mambo et styles caribéens.</translation>
     </message>
     <message>
         <source>Bossa nova, samba, tango and cha-cha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa nova, samba, tango et cha-cha.</translation>
     </message>
     <message>
         <source>Chords I, IV and V in major and minor keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords I, IV et V dans les tons majeurs et mineurs jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Compare any two ascending intervals from the minor second to the octave, starting on the same note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer deux intervalles ascendants quelconques, de la seconde mineure à l&apos;octave, partant de la même note.</translation>
     </message>
     <message>
         <source>Compare ascending intervals of very different sizes - a major second, a perfect fifth and an octave - starting on the same note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des intervalles ascendants de tailles très différentes - une seconde majeure, une quinte juste et une octave - partant de la même note.</translation>
     </message>
     <message>
         <source>Compare ascending intervals up to the octave whose starting notes may be up to a perfect fifth apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des intervalles ascendants jusqu&apos;à l&apos;octave dont les notes de départ peuvent être distantes d&apos;une quinte juste au plus.</translation>
     </message>
     <message>
         <source>Compare ascending minor and major thirds, perfect fourths and perfect fifths starting on the same note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des tierces mineures et majeures, des quartes justes et des quintes justes ascendantes partant de la même note.</translation>
     </message>
     <message>
         <source>Compare harmonic intervals, both notes sounding together: thirds, fourths, fifths, sixths and octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des intervalles harmoniques, les deux notes sonnant ensemble : tierces, quartes, quintes, sixtes et octaves.</translation>
     </message>
     <message>
         <source>Compare the first and the last note of a four-bar melody, down to a semitone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer la première et la dernière note d&apos;une mélodie de quatre mesures, jusqu&apos;au demi-ton près.</translation>
     </message>
     <message>
         <source>Compare thirds, fourths, fifths, major sixths and octaves, ascending or descending; the second interval may go the other way from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des tierces, quartes, quintes, sixtes majeures et octaves, ascendantes ou descendantes ; le second intervalle peut aller dans l&apos;autre sens que le premier.</translation>
     </message>
     <message>
         <source>Correct a copy of the first melody so that it shows the second, which has one altered pitch; two bars in C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger une copie de la première mélodie pour qu&apos;elle montre la seconde, qui a une note modifiée ; deux mesures en do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Crotchet and minim rests among crotchets, quavers and minims in 2/4, 3/4 and 4/4, played as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soupirs et demi-pauses parmi des noires, croches et blanches à 2/4, 3/4 et 4/4, joués en mélodie.</translation>
     </message>
     <message>
         <source>Crotchet beats with quaver triplets and beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à la noire avec triolets de croches et temps commençant par un silence.</translation>
     </message>
     <message>
         <source>Dominant 11, minor 11, major 7 sharp 11, dominant 7 sharp 11, dominant 13 and 13 flat 9, played in typical jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords 11 de dominante, m11, maj7(#11), 7(#11), 13 de dominante et 13(b9), joués dans des voicings typiques du jazz.</translation>
     </message>
     <message>
         <source>Dominant 7 flat 9, 7 sharp 9, 7 sharp 5 and the altered dominant, played in typical jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante 7(b9), 7(#9), 7(#5) et dominante altérée, jouées dans des voicings typiques du jazz.</translation>
     </message>
     <message>
         <source>Dotted crotchets, crotchet and quaver, and three quavers in 6/8, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noires pointées, noire et croche, et trois croches à 6/8, jouées sur un tambour.</translation>
     </message>
     <message>
         <source>Dotted-crotchet beats with dotted rhythms and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à la noire pointée avec rythmes pointés et doubles croches.</translation>
     </message>
     <message>
         <source>Dotted-crotchet beats, also beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à la noire pointée, dont des temps commençant par un silence.</translation>
     </message>
     <message>
         <source>Dotted-crotchet beats: three quavers, crotchet and quaver, quaver and crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à la noire pointée : trois croches, noire et croche, croche et noire.</translation>
     </message>
     <message>
         <source>Eight bars in 4/4 with every diatonic chord of the key, in keys of up to four sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures à 4/4 avec tous les accords diatoniques du ton, dans les tons jusqu&apos;à quatre dièses ou bémols.</translation>
     </message>
     <message>
         <source>Eight bars with dotted rhythms and leaps of up to an octave, in treble or bass clef, in keys of up to four sharps or flats; only the tonic note is played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures avec rythmes pointés et sauts jusqu&apos;à l&apos;octave, en clé de sol ou de fa, dans les tons jusqu&apos;à quatre dièses ou bémols ; seule la tonique est jouée d&apos;abord.</translation>
     </message>
     <message>
         <source>Eight bars with V7 in all its inversions, VIIb (in major) and the interrupted cadence V - VI inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit mesures avec V7 dans tous ses renversements, VIIb (en majeur) et la cadence rompue V - VI en cours de phrase.</translation>
     </message>
     <message>
         <source>Eight pitches in major and harmonic minor keys of up to two sharps or flats, written in the bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit hauteurs dans les tons majeurs et mineurs harmoniques jusqu&apos;à deux dièses ou bémols, écrites en clé de fa.</translation>
     </message>
     <message>
         <source>Eight-bar progressions with borrowed chords, leading-note sevenths, the Neapolitan and augmented sixths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements de huit mesures avec accords d&apos;emprunt, septièmes de sensible, sixte napolitaine et sixtes augmentées.</translation>
     </message>
     <message>
         <source>Eight-bar progressions with the cadential six-four, the dominant seventh and two cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements de huit mesures avec la quarte et sixte de cadence, la septième de dominante et deux cadences.</translation>
     </message>
     <message>
         <source>Enter the chord symbols of major II - V - I progressions of seventh chords in C, F and B flat, a chord a bar or two a bar; the first chord is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les symboles d&apos;accords d&apos;enchaînements II - V - I majeurs en accords de septième en do, fa et si bémol, un ou deux accords par mesure ; le premier accord est donné.</translation>
     </message>
     <message>
         <source>Every crotchet and dotted-crotchet beat of the steps before, with and without rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les temps à la noire et à la noire pointée des étapes précédentes, avec et sans silences.</translation>
     </message>
     <message>
         <source>Every jazz form, rhythm changes included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les formes jazz, rhythm changes compris.</translation>
     </message>
     <message>
         <source>Every one of the seventeen styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacun des dix-sept styles.</translation>
     </message>
     <message>
         <source>Every triad and the dominant seventh, as block chords or broken: a changed chord differs in two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords de trois sons et la septième de dominante, plaqués ou arpégés : un accord changé diffère de deux notes.</translation>
     </message>
     <message>
         <source>Every triad and the dominant seventh, as block chords or broken: write the second chord, which may differ in two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords de trois sons et la septième de dominante, plaqués ou arpégés : écrire le second accord, qui peut différer de deux notes.</translation>
     </message>
     <message>
         <source>Extracts in the style of standards, slash chords among them, and Coltrane changes over a walking bass: enter the symbols or pick the progression heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits dans le style des standards, dont des accords à basse imposée, et Coltrane changes sur une walking bass : saisir les symboles ou choisir l&apos;enchaînement entendu.</translation>
     </message>
     <message>
         <source>Find and tap the pulse in simple and compound time with the time signature hidden and no feedback, starting by the third bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver et frapper la pulsation en mesure simple et composée, chiffrage caché et sans retour, en commençant dès la troisième mesure.</translation>
     </message>
     <message>
         <source>Five pitches from the whole major scale of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq hauteurs prises dans toute la gamme majeure de do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4 on a drum with two bars altered: highlight the notes that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 3/4 ou 4/4 sur un tambour, deux mesures modifiées : repérer les notes qui ont changé.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4 on the first five notes of the harmonic minor scale, in A, E or D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 3/4 ou 4/4 sur les cinq premières notes de la gamme mineure harmonique, en la, mi ou ré mineur.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4 with quavers added, in major keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 3/4 ou 4/4 avec en plus des croches, dans les tons majeurs jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4, major or harmonic minor, with leaps of up to a fifth, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 3/4 ou 4/4, en majeur ou en mineur harmonique, avec des sauts jusqu&apos;à la quinte, dans les tons jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Four bars in 3/4, 4/4 or 6/8 in the bass clef, major or harmonic minor, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 3/4, 4/4 ou 6/8 en clé de fa, en majeur ou en mineur harmonique, dans les tons jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Four bars in 3/4, 4/4 or 6/8 played as a melody with two bars altered: same or different, highlight or notate the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 3/4, 4/4 ou 6/8 jouées en mélodie, deux mesures modifiées : identiques ou différentes, repérer ou noter le changement.</translation>
     </message>
     <message>
         <source>Four bars in 4/4 on the whole major scale, with skips between the notes of the tonic triad, in C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 4/4 sur toute la gamme majeure, avec des sauts entre les notes de l&apos;accord de tonique, en do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Four bars in 6/8 in major keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 6/8 dans les tons majeurs jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Four bars of 2/4, 3/4, 4/4, 6/8 or 9/8 from the beats of the steps before, adding the dotted-crotchet beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre mesures à 2/4, 3/4, 4/4, 6/8 ou 9/8 avec les temps des étapes précédentes, et en plus les temps à la noire pointée commençant par un silence.</translation>
     </message>
     <message>
         <source>Four forms, each section with its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre formes, chaque section avec son propre instrument.</translation>
     </message>
     <message>
         <source>Four pitches from the first five degrees of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre hauteurs prises parmi les cinq premiers degrés de do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Four semiquavers, and a quaver with two semiquavers, among crotchets and quavers in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre doubles croches, et une croche avec deux doubles croches, parmi des noires et des croches à 2/4, 3/4 et 4/4, jouées sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Four-bar melodies in major and minor with two pitches altered by up to a fifth: correct a copy of the first melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies de quatre mesures en majeur et en mineur avec deux notes modifiées jusqu&apos;à la quinte : corriger une copie de la première mélodie.</translation>
     </message>
     <message>
         <source>From a major key to its dominant or its relative minor, starting in keys of up to one sharp or flat; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;un ton majeur vers sa dominante ou son relatif mineur, en partant de tons jusqu&apos;à un dièse ou un bémol ; nommer la modulation.</translation>
     </message>
     <message>
         <source>From a major key to the subdominant, dominant, relative minor or supertonic minor, starting in keys of up to two sharps or flats; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;un ton majeur vers la sous-dominante, la dominante, le relatif mineur ou le ton mineur de la sus-tonique, en partant de tons jusqu&apos;à deux dièses ou bémols ; nommer la modulation.</translation>
     </message>
     <message>
         <source>From a minor key to the minor dominant or subdominant, the tonic major, the relative major or the relative major of the dominant, starting in keys of up to two sharps or flats; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;un ton mineur vers la dominante ou la sous-dominante mineures, le majeur de même tonique, le relatif majeur ou le relatif majeur de la dominante, en partant de tons jusqu&apos;à deux dièses ou bémols ; nommer la modulation.</translation>
     </message>
     <message>
         <source>Hear a basic seventh chord played as a block chord and sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord de septième de base joué plaqué et chanter ses notes de bas en haut.</translation>
     </message>
     <message>
         <source>Hear a basic seventh chord played upward and sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord de septième de base joué en montant et le rechanter.</translation>
     </message>
     <message>
         <source>Hear a four-bar melody and tell duple, triple and quadruple time apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre une mélodie de quatre mesures et distinguer les mesures à deux, trois et quatre temps.</translation>
     </message>
     <message>
         <source>Hear a Maj7, m7, 7, m7(b5) or dim7 chord as a block chord and sing its notes from the bottom up or from the top down, as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord Maj7, m7, 7, m7(b5) ou dim7 plaqué et chanter ses notes de bas en haut ou de haut en bas, comme demandé.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad in any position and sing its tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord parfait majeur ou mineur dans n&apos;importe quelle position et chanter sa fondamentale.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad in root position and sing its top, middle or bottom note or its tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord parfait majeur ou mineur à l&apos;état fondamental et chanter sa note supérieure, médiane ou inférieure ou sa fondamentale.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad played as a block chord and sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord parfait majeur ou mineur joué plaqué et chanter ses notes de bas en haut.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad played upward and sing it back; the chord is named while you sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord parfait majeur ou mineur joué en montant et le rechanter ; l&apos;accord est nommé pendant que vous chantez.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad played upward or downward and sing it back in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord parfait majeur ou mineur joué en montant ou en descendant et le rechanter dans le même sens.</translation>
     </message>
     <message>
         <source>Hear a major triad in root position and sing its top or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord parfait majeur à l&apos;état fondamental et chanter sa note supérieure ou sa note inférieure.</translation>
     </message>
     <message>
         <source>Hear a major triad in root position and sing its top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord parfait majeur à l&apos;état fondamental et chanter sa note supérieure, médiane ou inférieure.</translation>
     </message>
     <message>
         <source>Hear a major, minor, augmented or diminished triad played as a block chord and sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord de trois sons majeur, mineur, augmenté ou diminué joué plaqué et chanter ses notes de bas en haut.</translation>
     </message>
     <message>
         <source>Hear a major, minor, augmented or diminished triad played upward or downward and sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un accord de trois sons majeur, mineur, augmenté ou diminué joué en montant ou en descendant et le rechanter.</translation>
     </message>
     <message>
         <source>Hear both notes of any interval up to the octave together and sing them back, lower or higher note first as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre ensemble les deux notes d&apos;un intervalle quelconque jusqu&apos;à l&apos;octave et les rechanter, la note grave ou la note aiguë d&apos;abord, comme demandé.</translation>
     </message>
     <message>
         <source>Hear both notes together and sing them back from the lower note to the higher: minor and major thirds and perfect fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les deux notes ensemble et les rechanter de la plus grave à la plus aiguë : tierces mineures et majeures et quintes justes.</translation>
     </message>
     <message>
         <source>Hear four bars on a drum and tell duple from triple time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre quatre mesures sur un tambour et distinguer une mesure à deux temps d&apos;une mesure à trois temps.</translation>
     </message>
     <message>
         <source>Hear four bars on a drum and tell duple, triple and quadruple time apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre quatre mesures sur un tambour et distinguer les mesures à deux, trois et quatre temps.</translation>
     </message>
     <message>
         <source>Hear the dominant seventh chord, broken or as a block chord, and sing it back; the chord is not named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre l&apos;accord de septième de dominante, arpégé ou plaqué, et le rechanter ; l&apos;accord n&apos;est pas nommé.</translation>
     </message>
     <message>
         <source>Hear the starting note and one chord of two notes; write the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre la note de départ et un accord de deux notes ; écrire l&apos;accord.</translation>
     </message>
     <message>
         <source>Hear two beats in a bar and tell whether each divides in two or in three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre deux temps par mesure et dire si chacun se divise en deux ou en trois.</translation>
     </message>
     <message>
         <source>Hear two block chords, major or minor triads in root position, and say whether one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre deux accords plaqués, des accords parfaits majeurs ou mineurs à l&apos;état fondamental, et dire si une note a changé.</translation>
     </message>
     <message>
         <source>Hear two block chords, major or minor triads in root position, and write the second one, which may have one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre deux accords plaqués, des accords parfaits majeurs ou mineurs à l&apos;état fondamental, et écrire le second, dont une note a pu changer.</translation>
     </message>
     <message>
         <source>Hear two notes together and sing the upper one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre deux notes ensemble et chanter la plus aiguë.</translation>
     </message>
     <message>
         <source>Hear two notes together and sing the upper or the lower one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre deux notes ensemble et chanter la plus aiguë ou la plus grave.</translation>
     </message>
     <message>
         <source>Hear whether the beat divides in two or in three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre si le temps se divise en deux ou en trois.</translation>
     </message>
     <message>
         <source>Highlight the one altered pitch in melodies of two bars in C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer la note modifiée dans des mélodies de deux mesures en do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Highlight the two altered pitches in four-bar melodies, major or harmonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer les deux notes modifiées dans des mélodies de quatre mesures, en majeur ou en mineur harmonique.</translation>
     </message>
     <message>
         <source>I - VI - II - V and III - VI - II - V turnarounds, a minor one and chromatic ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnarounds I - VI - II - V et III - VI - II - V, un mineur et des chromatiques.</translation>
     </message>
     <message>
         <source>Is the last note of a two-bar melody higher, lower or the same as its first? Notes of C, D, E, G and A.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière note d&apos;une mélodie de deux mesures est-elle plus aiguë, plus grave ou identique à la première ? Notes do, ré, mi, sol et la.</translation>
     </message>
     <message>
         <source>Is the upper note of an octave or a fifth 25 cents sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>La note supérieure d&apos;une octave ou d&apos;une quinte est-elle trop haute ou trop basse de 25 cents ?</translation>
     </message>
     <message>
         <source>Keep a steady beat in 2/4, 3/4 and 4/4 through syncopated melodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder un temps régulier à 2/4, 3/4 et 4/4 au long de mélodies syncopées.</translation>
     </message>
     <message>
         <source>Major 6, minor 6 and minor (major 7) chords, played as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords 6, m6 et m(maj7), joués plaqués.</translation>
     </message>
     <message>
         <source>Major 7, dominant 7, minor 7, minor 7 flat 5, diminished 7, minor (major 7) and major 7 sharp 5, played in their voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, 7 de dominante, m7, m7(b5), 7 diminuée, m(maj7) et maj7(#5), joués dans leurs voicings.</translation>
     </message>
     <message>
         <source>Major 7, minor 7, dominant 7, minor 7 flat 5 and diminished 7 chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj7, m7, 7 de dominante, m7(b5) et 7 diminuée.</translation>
     </message>
     <message>
         <source>Major 9, minor 9 and dominant 9 chords, played in typical jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords maj9, m9 et 9 de dominante, joués dans des voicings typiques du jazz.</translation>
     </message>
     <message>
         <source>Major and minor II - V - I progressions and turnarounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements II - V - I majeurs et mineurs et turnarounds.</translation>
     </message>
     <message>
         <source>Major and minor triads and the dominant seventh chord, played arpeggio then chord: play the chord back on the piano from the given starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs et accord de septième de dominante, joués arpégés puis plaqués : rejouer l&apos;accord au piano depuis la note de départ donnée.</translation>
     </message>
     <message>
         <source>Major and minor triads in every inversion, augmented and diminished triads, as block chords or broken: say whether one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs dans tous les renversements, accords augmentés et diminués, plaqués ou arpégés : dire si une note a changé.</translation>
     </message>
     <message>
         <source>Major and minor triads in every inversion, augmented and diminished triads, as block chords: write the second chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs dans tous les renversements, accords augmentés et diminués, plaqués : écrire le second accord.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, first and second inversion, as block chords: say whether one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l&apos;état fondamental, en premier et en second renversement, plaqués : dire si une note a changé.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, first and second inversion, played arpeggio then chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l&apos;état fondamental, en premier et en second renversement, joués arpégés puis plaqués.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, played as an arpeggio upward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits majeurs et mineurs à l&apos;état fondamental, joués en arpège montant.</translation>
     </message>
     <message>
         <source>Major II - V - I progressions, with the II - V of the II, in every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements II - V - I majeurs, avec le II - V du II, dans tous les tons.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads and the dominant seventh chord, as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons majeurs, mineurs, augmentés et diminués et accord de septième de dominante, plaqués.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons majeurs, mineurs, augmentés et diminués, plaqués.</translation>
     </message>
     <message>
         <source>Major-key progressions with iv, iib and bVI taken from the tonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements en majeur avec iv, iib et bVI empruntés au mineur de même tonique.</translation>
     </message>
     <message>
         <source>Minor II - V - I progressions: the half-diminished II and the dominant V of a minor tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements II - V - I mineurs : le II semi-diminué et la dominante V d&apos;une tonique mineure.</translation>
     </message>
     <message>
         <source>Move the second note back in tune when it is 30 cents out: within 10 cents is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramener la seconde note à la justesse quand elle est fausse de 30 cents : à 10 cents près, c&apos;est juste.</translation>
     </message>
     <message>
         <source>Name any single note played as a pure sine tone, tuned to A = 440 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer n&apos;importe quelle note isolée jouée en son sinusoïdal pur, accordé sur la = 440 Hz.</translation>
     </message>
     <message>
         <source>Name any single note, black keys included, played on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer n&apos;importe quelle note isolée, touches noires comprises, jouée au piano.</translation>
     </message>
     <message>
         <source>Name both of two notes of all twelve played one after the other, a fifth or more apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les deux notes, parmi les douze, jouées l&apos;une après l&apos;autre, distantes d&apos;une quinte ou plus.</translation>
     </message>
     <message>
         <source>Name both of two white notes played one after the other, a fifth or more apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les deux notes de deux touches blanches jouées l&apos;une après l&apos;autre, distantes d&apos;une quinte ou plus.</translation>
     </message>
     <message>
         <source>Name C or G, played on the piano, on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer do ou sol, joué au piano, sur la portée.</translation>
     </message>
     <message>
         <source>Name C, E, G or A, played on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer do, mi, sol ou la, joués au piano.</translation>
     </message>
     <message>
         <source>Name every ascending interval from the minor second to the octave, the tritone included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer chaque intervalle ascendant de la seconde mineure à l&apos;octave, triton compris.</translation>
     </message>
     <message>
         <source>Name every interval from the minor second to the octave, played ascending or descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer chaque intervalle de la seconde mineure à l&apos;octave, joué ascendant ou descendant.</translation>
     </message>
     <message>
         <source>Name every interval from the minor second to the octave, with both notes played together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer chaque intervalle de la seconde mineure à l&apos;octave, les deux notes jouées ensemble.</translation>
     </message>
     <message>
         <source>Name single white notes, C to B, played on the piano over three octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer des touches blanches isolées, de do à si, jouées au piano sur trois octaves.</translation>
     </message>
     <message>
         <source>Name the ascending minor and major seconds and thirds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les secondes et les tierces mineures et majeures ascendantes.</translation>
     </message>
     <message>
         <source>Name the ascending minor and major sixths and sevenths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les sixtes et les septièmes mineures et majeures ascendantes.</translation>
     </message>
     <message>
         <source>Name the ascending minor third, major third and perfect fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la tierce mineure, la tierce majeure et la quinte juste ascendantes.</translation>
     </message>
     <message>
         <source>Name the ascending perfect fourth, perfect fifth and octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la quarte juste, la quinte juste et l&apos;octave ascendantes.</translation>
     </message>
     <message>
         <source>Name the cadence that ends the first phrase of a melody and its final perfect or plagal cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la cadence qui termine la première phrase d&apos;une mélodie et sa cadence finale, parfaite ou plagale.</translation>
     </message>
     <message>
         <source>Name the chords I, IV and V of a four-bar progression in C, G and F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les accords I, IV et V d&apos;un enchaînement de quatre mesures en do, sol et fa majeur.</translation>
     </message>
     <message>
         <source>Name the chords of both cadences of a melody among V - I, IV - I, V - VI, I - V, II - V, IV - V, VI - V and, in minor keys, IV6 - V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les accords des deux cadences d&apos;une mélodie parmi V - I, IV - I, V - VI, I - V, II - V, IV - V, VI - V et, en mineur, IV6 - V.</translation>
     </message>
     <message>
         <source>Name the chords of V - I, IV - I, V - VI and I - V cadences, alone or at the end of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les accords des cadences V - I, IV - I, V - VI et I - V, seules ou à la fin d&apos;une mélodie.</translation>
     </message>
     <message>
         <source>Name the descending minor third, major third, perfect fourth and perfect fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la tierce mineure, la tierce majeure, la quarte juste et la quinte juste descendantes.</translation>
     </message>
     <message>
         <source>Name the interval between the first two or the last two notes of a short melody: seconds, thirds, the perfect fourth and the perfect fifth, ascending or descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer l&apos;intervalle entre les deux premières ou les deux dernières notes d&apos;une courte mélodie : secondes, tierces, quarte juste et quinte juste, ascendantes ou descendantes.</translation>
     </message>
     <message>
         <source>Name the major ninth, minor and major tenths, perfect eleventh and perfect twelfth, ascending or with both notes played together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la neuvième majeure, les dixièmes mineure et majeure, la onzième juste et la douzième juste, ascendantes ou les deux notes jouées ensemble.</translation>
     </message>
     <message>
         <source>Name the minor and major thirds, perfect fourth and fifth, minor and major sixths and the octave, with both notes played together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les tierces mineures et majeures, la quarte et la quinte justes, les sixtes mineures et majeures et l&apos;octave, les deux notes jouées ensemble.</translation>
     </message>
     <message>
         <source>Name the notes of major, minor, augmented and diminished triads and dominant sevenths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les notes d&apos;accords de trois sons majeurs, mineurs, augmentés et diminués et de septièmes de dominante.</translation>
     </message>
     <message>
         <source>Name the scale degree of five pitches from the first five degrees of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer le degré de cinq hauteurs prises parmi les cinq premiers degrés de do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Name the three basic seventh chords of jazz, played as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les trois accords de septième de base du jazz, joués plaqués.</translation>
     </message>
     <message>
         <source>Name the three notes of a major or minor triad, on the staff or the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les trois notes d&apos;un accord parfait majeur ou mineur, sur la portée ou au clavier.</translation>
     </message>
     <message>
         <source>Name the time signature among 2/4, 3/4, 4/4, 6/8, 9/8 and 12/8, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer la mesure parmi 2/4, 3/4, 4/4, 6/8, 9/8 et 12/8, jouée sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>One bar of 2/4 written beat by beat from two quavers and four semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure à 2/4 écrite temps par temps avec deux croches et quatre doubles croches.</translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences parfaite, plagale, demi-cadence et cadence rompue en majeur et en mineur, chacune entendue seule après l&apos;accord de tonique.</translation>
     </message>
     <message>
         <source>Progressions with II and VI besides the primary triads, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements avec II et VI en plus des accords principaux, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>Quaver pairs join crotchets and minims in 2/4, 3/4 and 4/4, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des paires de croches s&apos;ajoutent aux noires et aux blanches à 2/4, 3/4 et 4/4, jouées sur un tambour.</translation>
     </message>
     <message>
         <source>Quaver triplets among crotchets, quavers and minims in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de croches parmi des noires, croches et blanches à 2/4, 3/4 et 4/4, joués sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Rests and semiquavers in 6/8 and 9/8, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences et doubles croches à 6/8 et 9/8, joués sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Rock ballad in 12/8, rock shuffle, disco, reggae and rap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballade rock à 12/8, rock shuffle, disco, reggae et rap.</translation>
     </message>
     <message>
         <source>Same or different, highlight or notate two changes in four-bar melodies in 3/4 or 6/8, major or minor, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiques ou différentes, repérer ou noter deux changements dans des mélodies de quatre mesures à 3/4 ou 6/8, en majeur ou en mineur, dans les tons jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Say sharp or flat, or tune any of the four intervals: 10 cents out of tune, answers within 5 cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire trop haut ou trop bas, ou accorder l&apos;un des quatre intervalles : faux de 10 cents, réponses à 5 cents près.</translation>
     </message>
     <message>
         <source>Semiquavers join crotchets, quavers and dotted crotchets in 2/4, 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des doubles croches s&apos;ajoutent aux noires, croches et noires pointées à 2/4, 3/4 et 4/4.</translation>
     </message>
     <message>
         <source>Sing a major third or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter une tierce majeure ou une quinte juste au-dessus de la note donnée ; le clavier montre les deux notes pour aider.</translation>
     </message>
     <message>
         <source>Sing a minor or major second or a minor or major third above or below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter une seconde mineure ou majeure ou une tierce mineure ou majeure au-dessus ou au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing a minor or major third, a perfect fourth or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter une tierce mineure ou majeure, une quarte juste ou une quinte juste au-dessus de la note donnée ; le clavier montre les deux notes pour aider.</translation>
     </message>
     <message>
         <source>Sing a perfect fifth, a minor or major sixth or an octave above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter une quinte juste, une sixte mineure ou majeure ou une octave au-dessus de la note donnée.</translation>
     </message>
     <message>
         <source>Sing a perfect fourth, a perfect fifth or an octave below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter une quarte juste, une quinte juste ou une octave au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing back an ascending major third or perfect fifth from the note played; the interval is named on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter une tierce majeure ou une quinte juste ascendante à partir de la note jouée ; l&apos;intervalle est nommé à l&apos;écran.</translation>
     </message>
     <message>
         <source>Sing back any note by ear alone, in the octave you heard it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter n&apos;importe quelle note à l&apos;oreille seule, dans l&apos;octave où vous l&apos;avez entendue.</translation>
     </message>
     <message>
         <source>Sing back any note by ear alone, without its name or staff; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter n&apos;importe quelle note à l&apos;oreille seule, sans son nom ni la portée ; toutes les octaves comptent.</translation>
     </message>
     <message>
         <source>Sing back any note played on the flute, by ear alone and in the octave you heard it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter n&apos;importe quelle note jouée à la flûte, à l&apos;oreille seule et dans l&apos;octave où vous l&apos;avez entendue.</translation>
     </message>
     <message>
         <source>Sing back any note; the note is named, and any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter n&apos;importe quelle note ; la note est nommée, et toutes les octaves comptent.</translation>
     </message>
     <message>
         <source>Sing back C, E or G; the note is named and shown on the staff, and any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter do, mi ou sol ; la note est nommée et affichée sur la portée, et toutes les octaves comptent.</translation>
     </message>
     <message>
         <source>Sing back every interval from the minor second to the octave, the tritone included, ascending and descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter chaque intervalle de la seconde mineure à l&apos;octave, triton compris, ascendant et descendant.</translation>
     </message>
     <message>
         <source>Sing back minor and major thirds, perfect fourths and perfect fifths, ascending and descending; the interval is named on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter des tierces mineures et majeures, des quartes justes et des quintes justes, ascendantes et descendantes ; l&apos;intervalle est nommé à l&apos;écran.</translation>
     </message>
     <message>
         <source>Sing back the white notes, shown on the staff without their names; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter les touches blanches, affichées sur la portée sans leur nom ; toutes les octaves comptent.</translation>
     </message>
     <message>
         <source>Sing back the white notes; the note is named, and any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter les touches blanches ; la note est nommée, et toutes les octaves comptent.</translation>
     </message>
     <message>
         <source>Sing C, G or A from memory when it is named, in your own voice range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter de mémoire do, sol ou la quand la note est nommée, dans votre propre tessiture.</translation>
     </message>
     <message>
         <source>Sing chords I, IV and V of major keys with up to two sharps or flats, upward or downward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les accords I, IV et V des tons majeurs jusqu&apos;à deux dièses ou bémols, en montant ou en descendant.</translation>
     </message>
     <message>
         <source>Sing eight notes from the harmonic minor scale in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter huit notes de la gamme mineure harmonique dans les tons jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Sing eight notes from the major scale in keys of up to two sharps or flats, written in the clef of your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter huit notes de la gamme majeure dans les tons jusqu&apos;à deux dièses ou bémols, écrites dans la clé de votre voix.</translation>
     </message>
     <message>
         <source>Sing every interval of the octave, the tritone included, above and below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter chaque intervalle de l&apos;octave, triton compris, au-dessus et au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Sing five notes moving by step through the major scale of C, G or F, with the solfege syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter cinq notes en mouvement conjoint dans la gamme majeure de do, sol ou fa, avec les syllabes de solfège.</translation>
     </message>
     <message>
         <source>Sing four notes from the first five degrees of C, G or F major, with the solfege syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter quatre notes prises parmi les cinq premiers degrés de do, sol ou fa majeur, avec les syllabes de solfège.</translation>
     </message>
     <message>
         <source>Sing major 6 and minor 6 chords upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les accords 6 et m6 en montant depuis la fondamentale.</translation>
     </message>
     <message>
         <source>Sing major 7, minor 7, dominant 7, minor 7 flat 5 and diminished 7 chords upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les accords maj7, m7, 7 de dominante, m7(b5) et 7 diminuée en montant depuis la fondamentale.</translation>
     </message>
     <message>
         <source>Sing major 7, minor 7, dominant 7, minor 7 flat 5 and diminished 7 chords, up and down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les accords maj7, m7, 7 de dominante, m7(b5) et 7 diminuée, en montant et en descendant.</translation>
     </message>
     <message>
         <source>Sing major and minor triads in first and second inversion upward from their lowest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter des accords parfaits majeurs et mineurs en premier et en second renversement en montant depuis leur note la plus grave.</translation>
     </message>
     <message>
         <source>Sing major and minor triads upward from the root or downward from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter des accords parfaits majeurs et mineurs en montant depuis la fondamentale ou en descendant depuis la note supérieure.</translation>
     </message>
     <message>
         <source>Sing major and minor triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter des accords parfaits majeurs et mineurs en montant depuis leur fondamentale ; le clavier montre les notes pour aider.</translation>
     </message>
     <message>
         <source>Sing major triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter des accords parfaits majeurs en montant depuis leur fondamentale ; le clavier montre les notes pour aider.</translation>
     </message>
     <message>
         <source>Sing major, minor, augmented and diminished triads upward from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter des accords de trois sons majeurs, mineurs, augmentés et diminués en montant depuis leur fondamentale.</translation>
     </message>
     <message>
         <source>Sing six notes from the first five degrees of A, E or D harmonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter six notes prises parmi les cinq premiers degrés de la, mi ou ré mineur harmonique.</translation>
     </message>
     <message>
         <source>Sing six notes leaping between do, mi, sol and the upper do of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter six notes en sautant entre do, mi, sol et le do aigu de do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Sing the chromatic scale up an octave in half steps and back down: twenty-five notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la gamme chromatique sur une octave en demi-tons, en montant puis en redescendant : vingt-cinq notes.</translation>
     </message>
     <message>
         <source>Sing the dominant seventh and the diminished seventh chords upward from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les accords de septième de dominante et de septième diminuée en montant depuis leur fondamentale.</translation>
     </message>
     <message>
         <source>Sing the Dorian and Mixolydian modes up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les modes dorien et mixolydien en montant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the Dorian and Mixolydian scales up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les gammes dorienne et mixolydienne en montant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the harmonic minor scale up and back down, with the augmented second between its sixth and seventh notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la gamme mineure harmonique en montant puis en redescendant, avec la seconde augmentée entre sa sixième et sa septième note.</translation>
     </message>
     <message>
         <source>Sing the Ionian, Dorian, Phrygian, Lydian, Mixolydian, Aeolian and Locrian scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les gammes ionienne, dorienne, phrygienne, lydienne, mixolydienne, éolienne et locrienne.</translation>
     </message>
     <message>
         <source>Sing the lower line against the upper one over five chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la partie inférieure contre la partie supérieure sur cinq accords.</translation>
     </message>
     <message>
         <source>Sing the lower line against the upper one over three chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la partie inférieure contre la partie supérieure sur trois accords.</translation>
     </message>
     <message>
         <source>Sing the Lydian dominant and altered scales up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les gammes lydienne de dominante et altérée en montant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the major and minor pentatonic scales and the minor blues scale up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les gammes pentatoniques majeure et mineure et la gamme blues mineure en montant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la gamme majeure en montant depuis la note donnée, puis en redescendant.</translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note; the keyboard shows the notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la gamme majeure en montant depuis la note donnée ; le clavier montre les notes pour aider.</translation>
     </message>
     <message>
         <source>Sing the melodic minor scale up with its raised sixth and seventh, and back down as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la gamme mineure mélodique en montant avec sa sixte et sa septième haussées, puis en redescendant comme le mineur naturel.</translation>
     </message>
     <message>
         <source>Sing the natural minor scale up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la gamme mineure naturelle en montant depuis la note donnée.</translation>
     </message>
     <message>
         <source>Sing the seven modes of the major scale, ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les sept modes de la gamme majeure, ascendants.</translation>
     </message>
     <message>
         <source>Sing the three basic seventh chords of jazz upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les trois accords de septième de base du jazz en montant depuis la fondamentale.</translation>
     </message>
     <message>
         <source>Sing the upper line against the lower one over five chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la partie supérieure contre la partie inférieure sur cinq accords.</translation>
     </message>
     <message>
         <source>Sing the upper line against the lower one over three chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la partie supérieure contre la partie inférieure sur trois accords.</translation>
     </message>
     <message>
         <source>Sing the upper or the lower line over eight chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la partie supérieure ou la partie inférieure sur huit accords.</translation>
     </message>
     <message>
         <source>Sing the upper or the lower line over five chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la partie supérieure ou la partie inférieure sur cinq accords.</translation>
     </message>
     <message>
         <source>Sing three notes from the first three degrees of C major after its tonic chord, with the solfege syllables; each note lights green when it is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter trois notes prises parmi les trois premiers degrés de do majeur après son accord de tonique, avec les syllabes de solfège ; chaque note s&apos;allume en vert quand elle est juste.</translation>
     </message>
     <message>
         <source>Sing twelve notes in major and harmonic minor keys of up to three sharps or flats; only the tonic chord is played, and the notes are judged at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter douze notes dans les tons majeurs et mineurs harmoniques jusqu&apos;à trois dièses ou bémols ; seul l&apos;accord de tonique est joué, et les notes sont jugées à la fin.</translation>
     </message>
     <message>
         <source>Six pitches from the first five degrees of A, E or D minor, after the minor tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six hauteurs prises parmi les cinq premiers degrés de la, mi ou ré mineur, après l&apos;accord de tonique mineur.</translation>
     </message>
     <message>
         <source>Six pitches of the major scale, written on the staff or named by scale degree, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six hauteurs de la gamme majeure, écrites sur la portée ou nommées par leur degré, dans les tons jusqu&apos;à deux dièses ou bémols.</translation>
     </message>
     <message>
         <source>Soprano and bass of progressions that add II and VI, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano et basse d&apos;enchaînements qui ajoutent II et VI, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>Soprano and bass of progressions with first inversions and the cadential six-four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano et basse d&apos;enchaînements avec premiers renversements et quarte et sixte de cadence.</translation>
     </message>
     <message>
         <source>Swing, early jazz and jazz waltz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing, jazz des débuts et valse jazz.</translation>
     </message>
     <message>
         <source>Syncopated rhythms of quavers, crotchets and minims in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes syncopés de croches, noires et blanches à 2/4, 3/4 et 4/4, joués sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Tap back four bars of a melody with rests in 2/4, 3/4 and 4/4; a tap may be off by half the shortest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper quatre mesures d&apos;une mélodie avec silences à 2/4, 3/4 et 4/4 ; une frappe peut s&apos;écarter de la moitié de la note la plus courte.</translation>
     </message>
     <message>
         <source>Tap back quaver triplets among crotchets, quavers and minims in 2/4, 3/4 and 4/4, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper des triolets de croches parmi des noires, croches et blanches à 2/4, 3/4 et 4/4, sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Tap back syncopated rhythms of quavers, crotchets and minims in 2/4, 3/4 and 4/4, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper des rythmes syncopés de croches, noires et blanches à 2/4, 3/4 et 4/4, sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>Tap back the dotted crotchet and quaver among crotchets, quavers and minims in 2/4, 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper la noire pointée et la croche parmi des noires, croches et blanches à 2/4, 3/4 et 4/4.</translation>
     </message>
     <message>
         <source>Tap back two bars of crotchets and minims in 4/4, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper deux mesures de noires et de blanches à 4/4, jouées sur un tambour.</translation>
     </message>
     <message>
         <source>Tap back two bars of dotted crotchets, crotchets and quavers in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper deux mesures de noires pointées, noires et croches à 6/8.</translation>
     </message>
     <message>
         <source>Tap the beat in simple and compound time at quicker tempos, as precisely as a semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps en mesure simple et composée à des tempos plus rapides, à la double croche près.</translation>
     </message>
     <message>
         <source>Tap the beat of melodies in 2/4, 3/4 and 4/4, a little more precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps de mélodies à 2/4, 3/4 et 4/4, un peu plus précisément.</translation>
     </message>
     <message>
         <source>Tap the crotchet beat of a melody in 4/4 at a moderate tempo, starting by the second bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps à la noire d&apos;une mélodie à 4/4 à un tempo modéré, en commençant dès la deuxième mesure.</translation>
     </message>
     <message>
         <source>Tap the dotted-crotchet beat of melodies in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps à la noire pointée de mélodies à 6/8.</translation>
     </message>
     <message>
         <source>Tap the dotted-crotchet beat of melodies in 9/8 and 12/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper le temps à la noire pointée de mélodies à 9/8 et 12/8.</translation>
     </message>
     <message>
         <source>Tell a perfect authentic cadence, both chords in root position and the melody ending on the tonic, from an imperfect authentic one, beside half and deceptive cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer une cadence parfaite, les deux accords à l&apos;état fondamental et la mélodie finissant sur la tonique, d&apos;une cadence imparfaite, à côté des demi-cadences et des cadences rompues.</translation>
     </message>
     <message>
         <source>Tell a perfect cadence (V - I) from a plagal cadence (IV - I) in major keys, each heard alone after the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer une cadence parfaite (V - I) d&apos;une cadence plagale (IV - I) en majeur, chacune entendue seule après l&apos;accord de tonique.</translation>
     </message>
     <message>
         <source>Tell a rock beat in even quavers from a waltz and a swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer un rythme rock en croches égales d&apos;une valse et d&apos;un swing.</translation>
     </message>
     <message>
         <source>Tell AB from ABA; each section has its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer AB de ABA ; chaque section a son propre instrument.</translation>
     </message>
     <message>
         <source>Tell major from minor triads in root position, played as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer les accords parfaits majeurs des mineurs à l&apos;état fondamental, joués plaqués.</translation>
     </message>
     <message>
         <source>Tell the major scale from the natural minor scale, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer la gamme majeure de la gamme mineure naturelle, jouées ascendantes.</translation>
     </message>
     <message>
         <source>The A section of rhythm changes in C, F, B flat and E flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section A des rhythm changes en do, fa, si bémol et mi bémol.</translation>
     </message>
     <message>
         <source>The American names of the four cadences, alone or at the end of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms américains des quatre cadences, seules ou à la fin d&apos;une mélodie.</translation>
     </message>
     <message>
         <source>The basic and the jazz A section of rhythm changes and its bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La section A de base et jazz des rhythm changes et son pont.</translation>
     </message>
     <message>
         <source>The basic, jazz, minor and Parker blues, two in the bar or with a walking bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues de base, jazz, mineur et Parker, à deux temps par mesure ou avec une walking bass.</translation>
     </message>
     <message>
         <source>The basic, jazz, minor, Parker and Coltrane blues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le blues de base, jazz, mineur, Parker et Coltrane.</translation>
     </message>
     <message>
         <source>The bebop dominant and bebop major scales and the minor and major blues scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes bebop de dominante et bebop majeure et les gammes blues mineure et majeure.</translation>
     </message>
     <message>
         <source>The dominant seventh chord in root position and in its first, second and third inversion, played arpeggio then chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord de septième de dominante à l&apos;état fondamental et dans ses premier, deuxième et troisième renversements, joué arpégé puis plaqué.</translation>
     </message>
     <message>
         <source>The dominant, major, minor, half-diminished and diminished seventh chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords de septième de dominante, majeure, mineure, semi-diminuée et diminuée.</translation>
     </message>
     <message>
         <source>The dotted crotchet followed by a quaver, with crotchets and minims in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>La noire pointée suivie d&apos;une croche, avec des noires et des blanches à 2/4, 3/4 et 4/4, jouée sur un tambour ou en mélodie.</translation>
     </message>
     <message>
         <source>The five forms with one instrument for every section: listen for the music itself coming back or changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes avec un seul instrument pour toutes les sections : écouter la musique elle-même revenir ou changer.</translation>
     </message>
     <message>
         <source>The five forms, theme and variations included, each section with its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq formes, thème et variations compris, chaque section avec son propre instrument.</translation>
     </message>
     <message>
         <source>The four cadences as the close of a short four-part phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre cadences comme conclusion d&apos;une courte phrase à quatre voix.</translation>
     </message>
     <message>
         <source>The half-diminished and diminished sevenths on the leading note, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les septièmes semi-diminuée et diminuée sur la sensible, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The Ionian, Dorian, Phrygian, Lydian, Mixolydian, Aeolian and Locrian modes, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modes ionien, dorien, phrygien, lydien, mixolydien, éolien et locrien, joués ascendants.</translation>
     </message>
     <message>
         <source>The Ionian, Dorian, Phrygian, Lydian, Mixolydian, Aeolian and Locrian scales a jazz player uses over major, minor and dominant chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes ionienne, dorienne, phrygienne, lydienne, mixolydienne, éolienne et locrienne qu&apos;un musicien de jazz utilise sur les accords majeurs, mineurs et de dominante.</translation>
     </message>
     <message>
         <source>The Italian, French and German sixths before the dominant, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sixtes augmentées italienne, française et allemande avant la dominante, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The Lydian dominant, altered, Locrian natural 2 and Lydian augmented scales, the modes of the melodic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes lydienne de dominante, altérée, locrienne bécarre 2 et lydienne augmentée, modes du mineur mélodique.</translation>
     </message>
     <message>
         <source>The major and minor pentatonic scales, the whole-tone scale and the chromatic scale, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes pentatoniques majeure et mineure, la gamme par tons et la gamme chromatique, jouées ascendantes.</translation>
     </message>
     <message>
         <source>The major and natural minor scales beside the Dorian and Mixolydian modes, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes majeure et mineure naturelle à côté des modes dorien et mixolydien, jouées ascendantes.</translation>
     </message>
     <message>
         <source>The major and the natural, harmonic and melodic minor scales, played ascending or descending; the melodic minor is asked ascending only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure et les gammes mineures naturelle, harmonique et mélodique, jouées ascendantes ou descendantes ; le mineur mélodique n&apos;est demandé qu&apos;ascendant.</translation>
     </message>
     <message>
         <source>The major and the three minor scales, played ascending, then descending: the melodic minor comes down as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure et les trois gammes mineures, jouées ascendantes puis descendantes : le mineur mélodique redescend comme le mineur naturel.</translation>
     </message>
     <message>
         <source>The major scale and the natural and harmonic minor scales, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure et les gammes mineures naturelle et harmonique, jouées ascendantes.</translation>
     </message>
     <message>
         <source>The modes of the major scale and of the melodic minor, the symmetric, bebop and blues scales: sixteen of them are offered in each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modes de la gamme majeure et du mineur mélodique, les gammes symétriques, bebop et blues : seize d&apos;entre elles sont proposées à chaque question.</translation>
     </message>
     <message>
         <source>The Neapolitan sixth leading to the dominant, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sixte napolitaine menant à la dominante, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The primary triads, II and VI with Ib, IVb and Vb, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords principaux, II et VI avec Ib, IVb et Vb, en majeur et en mineur.</translation>
     </message>
     <message>
         <source>The same chords in eight bars of 3/4, in keys of up to four sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mêmes accords sur huit mesures à 3/4, dans les tons jusqu&apos;à quatre dièses ou bémols.</translation>
     </message>
     <message>
         <source>The triads on the degrees of major keys with up to two sharps or flats, major on I, IV and V, minor on II, III and VI, diminished on VII, and the dominant seventh V7: name the chord as major, minor, diminished or dominant seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords sur les degrés des tons majeurs jusqu&apos;à deux dièses ou bémols, majeurs sur I, IV et V, mineurs sur II, III et VI, diminué sur VII, et la septième de dominante V7 : nommer l&apos;accord majeur, mineur, diminué ou septième de dominante.</translation>
     </message>
     <message>
         <source>The whole-tone scale and the two diminished scales, whole-half and half-whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme par tons et les deux gammes diminuées, ton-demi-ton et demi-ton-ton.</translation>
     </message>
     <message>
         <source>Tritone substitutes and the backdoor dominant in major and minor: enter the symbols or pick the progression heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions tritoniques et dominante « backdoor » en majeur et en mineur : saisir les symboles ou choisir l&apos;enchaînement entendu.</translation>
     </message>
     <message>
         <source>Tune the upper note of an octave or a fifth that is 25 cents out, within 8 cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder la note supérieure d&apos;une octave ou d&apos;une quinte fausse de 25 cents, à 8 cents près.</translation>
     </message>
     <message>
         <source>Twelve pitches in major and harmonic minor keys of up to four sharps or flats, with only the tonic note played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze hauteurs dans les tons majeurs et mineurs harmoniques jusqu&apos;à quatre dièses ou bémols, seule la tonique étant jouée d&apos;abord.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 on a drum, one bar altered: correct a copy of the first rhythm so that it matches the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4 sur un tambour, une mesure modifiée : corriger une copie du premier rythme pour qu&apos;elle corresponde au second.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 on a drum, one bar altered: highlight the notes that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4 sur un tambour, une mesure modifiée : repérer les notes qui ont changé.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 with dotted crotchets; rests in the rhythms played as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4 avec des noires pointées ; silences dans les rythmes joués en mélodie.</translation>
     </message>
     <message>
         <source>Two bars in 4/4 of crotchets and minims moving by step on the first five notes of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 de noires et de blanches en mouvement conjoint sur les cinq premières notes de do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Two bars in 4/4 of crotchets and minims moving by step on the first three notes of C major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 de noires et de blanches en mouvement conjoint sur les trois premières notes de do majeur.</translation>
     </message>
     <message>
         <source>Two bars in 4/4 on a drum: are the two rhythms the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 sur un tambour : les deux rythmes sont-ils identiques ?</translation>
     </message>
     <message>
         <source>Two bars in 6/8 on a drum, one bar altered: say whether they differ or highlight the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 sur un tambour, une mesure modifiée : dire si elles diffèrent ou repérer le changement.</translation>
     </message>
     <message>
         <source>Two bars of 2/4 or 3/4 adding a quaver and two semiquavers, and two semiquavers and a quaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4 ou 3/4 avec en plus une croche et deux doubles croches, et deux doubles croches et une croche.</translation>
     </message>
     <message>
         <source>Two bars of 2/4, 3/4 or 4/4 adding the quaver triplet and beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 2/4, 3/4 ou 4/4 avec en plus le triolet de croches et les temps commençant par un silence.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 adding the dotted quaver and semiquaver, its reverse and the semiquaver-quaver-semiquaver beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 4/4 avec en plus la croche pointée et double croche, son inverse et le temps double croche-croche-double croche.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 from three quavers, crotchet and quaver, and quaver and crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 avec trois croches, noire et croche, et croche et noire.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 or 9/8 adding the dotted-crotchet beats with dotted rhythms and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mesures à 6/8 ou 9/8 avec en plus les temps à la noire pointée en rythmes pointés et doubles croches.</translation>
     </message>
     <message>
         <source>Two melodies of four bars in C, G or F major: is one pitch of the second changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mélodies de quatre mesures en do, sol ou fa majeur : une note de la seconde a-t-elle changé ?</translation>
     </message>
     <message>
         <source>Two melodies of two bars in C major: is the second the same, or is one pitch changed by a step?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux mélodies de deux mesures en do majeur : la seconde est-elle identique, ou une note a-t-elle changé d&apos;un degré ?</translation>
     </message>
     <message>
         <source>Two notes a third to an octave apart, the second on another instrument: higher or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes distantes d&apos;une tierce à une octave, la seconde sur un autre instrument : plus aiguë ou plus grave ?</translation>
     </message>
     <message>
         <source>Two notes of C, D, E, G and A, a whole tone or more apart, or the same note twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes parmi do, ré, mi, sol et la, distantes d&apos;un ton ou plus, ou deux fois la même note.</translation>
     </message>
     <message>
         <source>Two notes on the same pitch, the second 40 cents out of tune: is it sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes à la même hauteur, la seconde fausse de 40 cents : est-elle trop haute ou trop basse ?</translation>
     </message>
     <message>
         <source>Two notes up to a fourth apart or the same, each on its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux notes distantes d&apos;une quarte au plus ou identiques, chacune sur son propre instrument.</translation>
     </message>
     <message>
         <source>Two quavers and four semiquavers on a crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux croches et quatre doubles croches sur un temps à la noire.</translation>
     </message>
     <message>
         <source>Two quavers, a quaver and two semiquavers, two semiquavers and a quaver, four semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux croches, une croche et deux doubles croches, deux doubles croches et une croche, quatre doubles croches.</translation>
     </message>
     <message>
         <source>Two white notes a fifth to an octave apart, on one instrument: is the second higher or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux touches blanches distantes d&apos;une quinte à une octave, sur un seul instrument : la seconde est-elle plus aiguë ou plus grave ?</translation>
     </message>
     <message>
         <source>Two white notes a third to a sixth apart, on one instrument: is the second higher or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux touches blanches distantes d&apos;une tierce à une sixte, sur un seul instrument : la seconde est-elle plus aiguë ou plus grave ?</translation>
     </message>
     <message>
         <source>Unisons with the second note only 25 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unissons dont la seconde note n&apos;est fausse que de 25 cents.</translation>
     </message>
     <message>
         <source>Unisons, fourths, fifths and octaves, 15 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unissons, quartes, quintes et octaves, faux de 15 cents.</translation>
     </message>
     <message>
         <source>Write all four voices and name the chords of progressions with the chromatic chords and augmented sixths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les quatre voix et nommer les accords d&apos;enchaînements avec accords chromatiques et sixtes augmentées.</translation>
     </message>
     <message>
         <source>Write all four voices of progressions with borrowed chords, leading-note sevenths and the Neapolitan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les quatre voix d&apos;enchaînements avec accords d&apos;emprunt, septièmes de sensible et sixte napolitaine.</translation>
     </message>
     <message>
         <source>Write four bars in 2/4, 3/4 or 4/4 heard as a short melody, with rests and dotted notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire quatre mesures à 2/4, 3/4 ou 4/4 entendues comme une courte mélodie, avec silences et notes pointées.</translation>
     </message>
     <message>
         <source>Write four chords; the fourth keeps the four notes of the third but moves two of them by an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire quatre accords ; le quatrième garde les quatre notes du troisième mais en déplace deux d&apos;une octave.</translation>
     </message>
     <message>
         <source>Write soprano, alto, tenor and bass; the chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le soprano, l&apos;alto, le ténor et la basse ; les accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the alto and tenor of progressions on I, II, IV, V and VI; the soprano, bass and chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;alto et le ténor d&apos;enchaînements sur I, II, IV, V et VI ; le soprano, la basse et les accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the bass of a progression on I, IV and V; the upper parts and the chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la basse d&apos;un enchaînement sur I, IV et V ; les voix supérieures et les accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the soprano and bass of a progression on I, IV and V; alto, tenor and the chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le soprano et la basse d&apos;un enchaînement sur I, IV et V ; l&apos;alto, le ténor et les accords sont affichés.</translation>
     </message>
     <message>
         <source>Write the soprano and bass of major-key progressions with chords borrowed from the minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le soprano et la basse d&apos;enchaînements en majeur avec des accords empruntés au mineur.</translation>
     </message>
     <message>
         <source>Write the soprano and bass of progressions with diminished sevenths and the Neapolitan sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le soprano et la basse d&apos;enchaînements avec septièmes diminuées et sixte napolitaine.</translation>
     </message>
     <message>
         <source>Write three chords, of two, three and four notes, each made from the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire trois accords, de deux, trois et quatre notes, chacun construit à partir du précédent.</translation>
     </message>
     <message>
         <source>Write three pitches from the first three degrees of C major, after the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire trois hauteurs prises parmi les trois premiers degrés de do majeur, après l&apos;accord de tonique.</translation>
     </message>
     <message>
         <source>Write two bars of crotchets, minims and semibreves in 4/4, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire deux mesures de noires, blanches et rondes à 4/4, jouées sur un tambour.</translation>
     </message>
     <message>
         <source>Write two chords, of two and three notes, each made from the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire deux accords, de deux et trois notes, chacun construit à partir du précédent.</translation>
     </message>
 </context>
 <context>

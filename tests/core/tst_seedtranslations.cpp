@@ -193,6 +193,8 @@ void TestSeedTranslations::noStandardLevelLeftInEnglish()
     for (const TLevel *level : levels) {
         if (level->levelName == level->levelNameStored && !sameInBoth.contains(level->levelName))
             english << QStringLiteral("%1 %2").arg(level->levelDefNum).arg(level->levelName);
+        if (level->levelDesc == level->levelDescStored)
+            english << QStringLiteral("%1 %2").arg(level->levelDefNum).arg(level->levelDesc);
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1String("; "))));
 }
