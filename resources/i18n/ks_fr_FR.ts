@@ -808,43 +808,43 @@ Double-click any cell to change its value.</source>
     <name>MainPageSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>&amp;Network</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réseau</translation>
     </message>
     <message>
         <source>Secur&amp;ity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécur&amp;ité</translation>
     </message>
     <message>
         <source>Scoring and Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation et utilisateurs</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;on</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Check &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une mise à &amp;jour</translation>
     </message>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier vos informations</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1493,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Métronome</translation>
     </message>
     <message>
         <source>Play &amp;All</source>
@@ -1545,7 +1545,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Percussion</source>
@@ -2292,7 +2292,7 @@ Double-click any cell to change its value.</source>
     <name>QuestionStartingPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Notation</source>
@@ -2323,7 +2323,7 @@ Double-click any cell to change its value.</source>
     <name>ScoringSystemSettings</name>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Score Display - Practise</source>
@@ -6220,7 +6220,7 @@ The error message is </source>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Internal error: Content version %1 does not match the range of %2 to %3 for database version %4.</source>
@@ -6286,7 +6286,7 @@ The error message is </source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Highlight timer</source>
@@ -6643,7 +6643,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Percentage</source>
@@ -8248,7 +8248,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Correct answer - key change from %1 to %2.</source>
@@ -8270,7 +8270,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillTapping</name>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
 </context>
 <context>
@@ -8768,7 +8768,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Your teacher will assess your answer later.</source>
@@ -9249,7 +9249,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>7</source>
@@ -9773,19 +9773,19 @@ You can either unselect the minor keys, or add some minor contexts.</source>
     <name>TLevelControllers</name>
     <message>
         <source>keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>le clavier</translation>
     </message>
     <message>
         <source>guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>la guitare</translation>
     </message>
     <message>
         <source>solfege ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;échelle de solfège</translation>
     </message>
     <message>
         <source>your MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>votre appareil MIDI</translation>
     </message>
 </context>
 <context>
@@ -10133,7 +10133,7 @@ You need to either select more cadences which have chords that belong to your ch
     <name>TLevelIntervalGroup</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Asc.</source>
@@ -10353,54 +10353,54 @@ Are you sure you wish to close?</source>
     <name>TMainPageSettings</name>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
 </context>
 <context>
     <name>TMainPageSettingsMenu</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Users and Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs et mots de passe</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une mise à jour</translation>
     </message>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier vos informations</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
 </context>
 <context>
@@ -10668,47 +10668,47 @@ Are you sure you wish to close?</source>
     <name>TMel_ScaDeg</name>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3ce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6te mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7e mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Octave juste</translation>
     </message>
 </context>
 <context>
@@ -12357,7 +12357,7 @@ Are you sure you wish to close?</source>
     <name>TPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
@@ -12973,7 +12973,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Rhythm</source>
@@ -13198,7 +13198,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>Not applicable</source>
@@ -13480,23 +13480,23 @@ Score</source>
     <name>TResultPageMobile</name>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished">Bonne réponse</translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste !</translation>
     </message>
     <message>
         <source>Teacher will evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Le professeur évaluera</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse fausse</translation>
     </message>
     <message>
         <source>Y</source>
@@ -13504,7 +13504,7 @@ Score</source>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -13512,35 +13512,35 @@ Score</source>
     </message>
     <message>
         <source>Play question</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la question</translation>
     </message>
     <message>
         <source>Play correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la bonne réponse</translation>
     </message>
     <message>
         <source>Play my answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter ma réponse</translation>
     </message>
     <message>
         <source>Play Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la question</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter votre réponse</translation>
     </message>
     <message>
         <source>Play Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter le chant</translation>
     </message>
     <message>
         <source>Show message for correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un message pour les bonnes réponses</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Métronome</translation>
     </message>
 </context>
 <context>
@@ -13574,7 +13574,7 @@ Score</source>
     <name>TRetryForm</name>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse fausse</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
@@ -13589,7 +13589,7 @@ Score</source>
     </message>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse fausse</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
@@ -14146,7 +14146,7 @@ Score</source>
     <name>TSettingsLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Langue</translation>
     </message>
     <message>
         <source>Cannot load the language file for: %1</source>
@@ -14425,7 +14425,7 @@ Score</source>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blues mineure</translation>
     </message>
     <message>
         <source>Parker Blues</source>
@@ -15254,7 +15254,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Continuer</translation>
     </message>
     <message>
         <source>You may resume at a later date.</source>
@@ -15420,14 +15420,14 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTonalityData</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
 </context>
 <context>
     <name>TTonalityItem</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>Major</source>
@@ -15764,7 +15764,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -15858,19 +15858,19 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Diminué</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième de dominante</translation>
     </message>
     <message>
         <source>Identify 2 Pitches</source>
@@ -15914,7 +15914,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2de mineure</translation>
     </message>
     <message>
         <source>major 2nd</source>
@@ -15922,7 +15922,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3ce mineure</translation>
     </message>
     <message>
         <source>major 3rd</source>
@@ -15942,7 +15942,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6te mineure</translation>
     </message>
     <message>
         <source>major 6th</source>
@@ -15950,7 +15950,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7e mineure</translation>
     </message>
     <message>
         <source>major 7th</source>
@@ -16051,11 +16051,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your Answer - %2</source>
@@ -16279,7 +16279,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>Major</source>
@@ -16311,7 +16311,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>The chords were DIFFERENT.  You chose SAME.</source>
@@ -16331,7 +16331,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
     <message>
         <source>First Chord - %1</source>
@@ -16378,7 +16378,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse</translation>
     </message>
     <message>
         <source>Same</source>
@@ -16406,7 +16406,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous n&apos;avez pas choisi de réponse !</translation>
     </message>
 </context>
 <context>
@@ -16481,15 +16481,15 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Diminué</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième de dominante</translation>
     </message>
     <message>
         <source>All</source>
@@ -16497,7 +16497,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
@@ -16555,7 +16555,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source> - 1 octave too low</source>
@@ -16575,7 +16575,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
@@ -16583,7 +16583,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -16885,15 +16885,15 @@ Names</source>
     </message>
     <message>
         <source>Identify the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;accord.</translation>
     </message>
     <message>
         <source>Identify the chord and play it including the starting note on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;accord et jouez-le, note de départ comprise, sur %1.</translation>
     </message>
     <message>
         <source>Identify the chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;accord</translation>
     </message>
     <message>
         <source>TVChoRecDrill.generateQuestion: Unable to choose a key</source>
@@ -16901,19 +16901,19 @@ Names</source>
     </message>
     <message>
         <source>The chord was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord était : %1.</translation>
     </message>
     <message>
         <source>The chord was %1.  You chose %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord était : %1. Vous avez choisi : %2.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse %1</translation>
     </message>
 </context>
 <context>
@@ -16928,7 +16928,7 @@ Names</source>
     </message>
     <message>
         <source>You have not selected a chord, or entered any notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi d&apos;accord ni saisi de notes !</translation>
     </message>
 </context>
 <context>
@@ -17058,11 +17058,11 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse - %1</translation>
     </message>
     <message>
         <source>Your answer - the notes were in the wrong order.</source>
@@ -17078,11 +17078,11 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse - %1</translation>
     </message>
 </context>
 <context>
@@ -17175,7 +17175,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Correct Answer</source>
@@ -17243,7 +17243,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse</translation>
     </message>
     <message>
         <source>Your Answer</source>
@@ -17407,98 +17407,98 @@ vocal or custom range</source>
     <name>TVIntComDrill</name>
     <message>
         <source>No intervals to choose from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun intervalle à choisir !</translation>
     </message>
     <message>
         <source>No second interval to choose from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun second intervalle à choisir !</translation>
     </message>
     <message>
         <source>First Interval - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier intervalle - %1</translation>
     </message>
     <message>
         <source>Second Interval - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Second intervalle - %2</translation>
     </message>
     <message>
         <source>Was the SECOND INTERVAL smaller or larger than the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SECOND INTERVALLE était-il plus petit ou plus grand que le premier ?</translation>
     </message>
     <message>
         <source>Second was Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second était plus petit</translation>
     </message>
     <message>
         <source>Second was Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second était plus grand</translation>
     </message>
     <message>
         <source>The second interval was larger than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second intervalle était plus grand que le premier.</translation>
     </message>
     <message>
         <source>Second Interval - %2 - this is larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Second intervalle - %2 - le plus grand</translation>
     </message>
     <message>
         <source>The second interval was smaller than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second intervalle était plus petit que le premier.</translation>
     </message>
     <message>
         <source>Second Interval - %2 - this is smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Second intervalle - %2 - le plus petit</translation>
     </message>
     <message>
         <source>Which interval was LARGER?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel intervalle était le PLUS GRAND ?</translation>
     </message>
     <message>
         <source>First was Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier était plus grand</translation>
     </message>
     <message>
         <source>The first interval was larger than the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier intervalle était plus grand que le second.</translation>
     </message>
     <message>
         <source>First Interval - %1 - this is larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier intervalle - %1 - le plus grand</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux.</translation>
     </message>
 </context>
 <context>
     <name>TVIntComDrillForm</name>
     <message>
         <source>Was the second interval larger or smaller than the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second intervalle était-il plus grand ou plus petit que le premier ?</translation>
     </message>
     <message>
         <source>Interval 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle 1</translation>
     </message>
     <message>
         <source>Interval 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de réponse !</translation>
     </message>
 </context>
 <context>
@@ -17548,7 +17548,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse incomplète.</translation>
     </message>
     <message>
         <source> - correct notes, but in the wrong order.</source>
@@ -17580,7 +17580,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
@@ -17660,11 +17660,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Identify the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle.</translation>
     </message>
     <message>
         <source>Identify the interval and play the second note on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle et jouez la seconde note sur %1.</translation>
     </message>
     <message>
         <source>Can&apos;t find an interval for a melody!  Interval %1.</source>
@@ -17672,154 +17672,154 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle entre les DEUX PREMIÈRES notes de la mélodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of this melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle entre les DEUX PREMIÈRES notes de cette mélodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle entre les DEUX PREMIÈRES notes de cette mélodie et jouez la seconde note de l&apos;intervalle sur %1.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle entre les DEUX DERNIÈRES notes de la mélodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of this melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle entre les DEUX DERNIÈRES notes de cette mélodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;intervalle entre les DEUX DERNIÈRES notes de cette mélodie et jouez la seconde note de l&apos;intervalle sur %1.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse incomplète.</translation>
     </message>
     <message>
         <source>The interval was %1.  You selected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle était : %1. Vous avez choisi : %2.</translation>
     </message>
     <message>
         <source>You entered the correct interval %1, but in the wrong direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi le bon intervalle, %1, mais dans le mauvais sens.</translation>
     </message>
     <message>
         <source>The interval was %1.  You entered %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle était : %1. Vous avez saisi : %2.</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %1</translation>
     </message>
 </context>
 <context>
     <name>TVIntRecDrillForm</name>
     <message>
         <source>unison</source>
-        <translation type="unfinished"></translation>
+        <translation>unisson</translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2de majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4te juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5te juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6te majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e mineure</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e majeure</translation>
     </message>
     <message>
         <source>minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e mineure</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e majeure</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e juste</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton red.</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>12e juste</translation>
     </message>
     <message>
         <source>minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e mineure</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>13e majeure</translation>
     </message>
     <message>
         <source>minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e mineure</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>14e majeure</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>15e juste</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -17827,11 +17827,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Note: a tritone is the same interval as an augmented fourth or diminished fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le triton est le même intervalle que la quarte augmentée ou la quinte diminuée.</translation>
     </message>
     <message>
         <source>You have not selected an answer, or entered enough notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de réponse ou pas saisi assez de notes !</translation>
     </message>
 </context>
 <context>
@@ -17884,7 +17884,7 @@ You will need to change some of your intervals, or select a different combinatio
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse incomplète.</translation>
     </message>
     <message>
         <source>The interval was a %1 below the given note.</source>
@@ -17944,7 +17944,7 @@ You will need to change some of your intervals, or select a different combinatio
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse - %1</translation>
     </message>
 </context>
 <context>
@@ -18004,7 +18004,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
 </context>
 <context>
@@ -18110,7 +18110,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>Major</source>
@@ -18274,7 +18274,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blues mineure</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
@@ -18294,7 +18294,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
@@ -18332,7 +18332,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
@@ -18360,7 +18360,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter votre réponse</translation>
     </message>
     <message>
         <source>Play Original</source>
@@ -18395,7 +18395,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse</translation>
     </message>
     <message>
         <source>Same</source>
@@ -18506,23 +18506,23 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2de mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3ce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quarte juste</translation>
     </message>
     <message>
         <source>tritone</source>
@@ -18530,23 +18530,23 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6te mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7e mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième majeure</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -18576,7 +18576,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Question</source>
@@ -18584,7 +18584,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -18780,7 +18780,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Modulation Types</source>
@@ -18962,7 +18962,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -19008,11 +19008,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Major 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Majeur, 1er renversement</translation>
     </message>
     <message>
         <source>Major 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Majeur, 2e renversement</translation>
     </message>
     <message>
         <source>Minor Root</source>
@@ -19020,11 +19020,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur, 1er renversement</translation>
     </message>
     <message>
         <source>Minor 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur, 2e renversement</translation>
     </message>
     <message>
         <source>Sing the top note</source>
@@ -19137,7 +19137,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse</translation>
     </message>
     <message>
         <source>Higher</source>
@@ -19228,51 +19228,51 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seconde mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seconde majeure</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinte juste</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatorzième mineure {6t?}</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième majeure</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Octave juste</translation>
     </message>
     <message>
         <source>Compound Octave</source>
@@ -19342,7 +19342,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -19462,7 +19462,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse - %1</translation>
     </message>
 </context>
 <context>
@@ -19747,7 +19747,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Unhandled evaluate question type %1</source>
@@ -19775,7 +19775,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter votre réponse</translation>
     </message>
     <message>
         <source>Play Original</source>
@@ -19802,7 +19802,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse</translation>
     </message>
     <message>
         <source>Same</source>
@@ -19917,7 +19917,7 @@ The drill will now exit.</source>
     <name>TVRhyDicDrill</name>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Correct answer</source>
@@ -19925,7 +19925,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
     <message>
         <source>Notate the played rhythm.</source>
@@ -19962,11 +19962,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réponse incomplète.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Correct answer</source>
@@ -19974,7 +19974,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -20086,7 +20086,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Faux.</translation>
     </message>
     <message>
         <source>Correct answer</source>
@@ -20094,7 +20094,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -20109,7 +20109,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous n&apos;avez pas choisi de réponse !</translation>
     </message>
     <message>
         <source>Identify the played rhythm element.</source>
@@ -20202,7 +20202,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous n&apos;avez pas choisi de réponse !</translation>
     </message>
 </context>
 <context>
@@ -20231,35 +20231,35 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>The scale %1 has no notes to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme %1 n&apos;a aucune note à jouer.</translation>
     </message>
     <message>
         <source>Identify the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez la gamme.</translation>
     </message>
     <message>
         <source>Identify the scale, play it including the starting note on the %1, then press OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez la gamme, jouez-la, note de départ comprise, sur %1, puis appuyez sur OK.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme était : %1 sur %2.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.  You chose %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme était : %1 sur %2. Vous avez choisi : %3.</translation>
     </message>
     <message>
         <source>Correct answer - %2 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse - %1 sur %2</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %1</translation>
     </message>
 </context>
 <context>
@@ -20274,17 +20274,17 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>You have not selected a scale, or entered any notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de gamme ni saisi de notes !</translation>
     </message>
     <message numerus="yes">
         <source>You have entered %n note(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous avez saisi %n note.</numerusform>
+            <numerusform>Vous avez saisi %n notes.</numerusform>
         </translation>
     </message>
 </context>
@@ -20367,15 +20367,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>The scale was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">La gamme était : %1 sur %2. {1.?}</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -20479,7 +20479,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -20631,7 +20631,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Play correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter la bonne réponse</translation>
     </message>
 </context>
 <context>
@@ -20749,15 +20749,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quarte juste</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinte juste</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Octave juste</translation>
     </message>
     <message>
         <source>These interval selections are used for BOTH question types.</source>
@@ -22012,7 +22012,7 @@ Line %2, column %3, context %4.</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Langue</translation>
     </message>
     <message>
         <source>Select your language from the list below.  You will only be able to view the language correctly in the version of your operating system that supports the chosen language.</source>
@@ -22266,7 +22266,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>Sevenths</source>
@@ -22758,7 +22758,7 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     </message>
     <message>
         <source>Play Singing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter le chant</translation>
     </message>
 </context>
 <context>
@@ -23940,191 +23940,191 @@ per question:</source>
     <name>c_chord.chord_name</name>
     <message>
         <source>Add 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 2</translation>
     </message>
     <message>
         <source>Add 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 9</translation>
     </message>
     <message>
         <source>Altered Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante altérée</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Dominant 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième de dominante</translation>
     </message>
     <message>
         <source>Dominant 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante</translation>
     </message>
     <message>
         <source>Dominant 13th Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante bémol 9</translation>
     </message>
     <message>
         <source>Dominant 13th Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième de dominante sus 4</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Dominant 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 1er renversement</translation>
     </message>
     <message>
         <source>Dominant 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 2e renversement</translation>
     </message>
     <message>
         <source>Dominant 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante, 3e renversement</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 13 Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante bémol 13 bémol 9</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante bémol 9</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9 Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante bémol 9 dièse 11</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante dièse 11</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante dièse 5</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5 Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante dièse 5 dièse 11</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante dièse 9</translation>
     </message>
     <message>
         <source>Dominant 7th Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante sus 4</translation>
     </message>
     <message>
         <source>Dominant 7th Sus Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante sus bémol 9</translation>
     </message>
     <message>
         <source>Dominant 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante</translation>
     </message>
     <message>
         <source>Dominant 9th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième de dominante dièse 11</translation>
     </message>
     <message>
         <source>Half Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-diminué</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, 1er renversement</translation>
     </message>
     <message>
         <source>Major 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, 2e renversement</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte majeure ajoutée</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Major 7th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure dièse 11</translation>
     </message>
     <message>
         <source>Major 7th Sharp 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure dièse 5</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure</translation>
     </message>
     <message>
         <source>Major 9th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure dièse 11</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Minor 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième mineure</translation>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur, 1er renversement</translation>
     </message>
     <message>
         <source>Minor 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur, 2e renversement</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur sixte ajoutée</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure</translation>
     </message>
     <message>
         <source>Minor 9th Flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure bémol 5</translation>
     </message>
     <message>
         <source>Minor Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur septième majeure</translation>
     </message>
     <message>
         <source>Minor Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur neuvième majeure</translation>
     </message>
     <message>
         <source>Six Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Six neuf</translation>
     </message>
     <message>
         <source>Suspended 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte suspendue</translation>
     </message>
 </context>
 <context>
@@ -24793,7 +24793,7 @@ per question:</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>One</source>
@@ -26838,7 +26838,7 @@ per question:</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>On a strap or on the floor</source>
@@ -27071,1206 +27071,1206 @@ per question:</source>
     <name>c_interval.interval_name</name>
     <message>
         <source>Quadruple Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadruplement diminué</translation>
     </message>
     <message>
         <source>Triple Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson triplement diminué</translation>
     </message>
     <message>
         <source>Double Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doublement diminué</translation>
     </message>
     <message>
         <source>Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson diminué</translation>
     </message>
     <message>
         <source>Perfect Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson juste</translation>
     </message>
     <message>
         <source>Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson augmenté</translation>
     </message>
     <message>
         <source>Double Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doublement augmenté</translation>
     </message>
     <message>
         <source>Triple Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson triplement augmenté</translation>
     </message>
     <message>
         <source>Quadruple Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadruplement augmenté</translation>
     </message>
     <message>
         <source>Quadruple Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde diminuée</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce diminuée</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte diminuée</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quintuple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quintuplement augmentée</translation>
     </message>
     <message>
         <source>Quintuple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quintuplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte diminuée</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte diminuée</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave diminuée</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave augmentée</translation>
     </message>
     <message>
         <source>Double Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième diminuée</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure</translation>
     </message>
     <message>
         <source>Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième diminuée</translation>
     </message>
     <message>
         <source>Minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième mineure</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième majeure</translation>
     </message>
     <message>
         <source>Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième diminuée</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième juste</translation>
     </message>
     <message>
         <source>Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quintuple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quintuplement augmentée</translation>
     </message>
     <message>
         <source>Quintuple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quintuplement diminuée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième diminuée</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième juste</translation>
     </message>
     <message>
         <source>Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième diminuée</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième mineure</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième majeure</translation>
     </message>
     <message>
         <source>Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième diminuée</translation>
     </message>
     <message>
         <source>Minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième mineure</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième majeure</translation>
     </message>
     <message>
         <source>Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième quadruplement diminuée</translation>
     </message>
     <message>
         <source>Triple Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième triplement diminuée</translation>
     </message>
     <message>
         <source>Double Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième doublement diminuée</translation>
     </message>
     <message>
         <source>Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième diminuée</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième juste</translation>
     </message>
     <message>
         <source>Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième augmentée</translation>
     </message>
     <message>
         <source>Double Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième doublement augmentée</translation>
     </message>
     <message>
         <source>Triple Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième triplement augmentée</translation>
     </message>
     <message>
         <source>Quadruple Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième quadruplement augmentée</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Compound Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton redoublé</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>c_interval.short_name</name>
     <message>
         <source>Quad. Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson diminué</translation>
     </message>
     <message>
         <source>Perfect Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson juste</translation>
     </message>
     <message>
         <source>Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson augmenté</translation>
     </message>
     <message>
         <source>Double Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde diminuée</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce diminuée</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte diminuée</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quadr. aug.</translation>
     </message>
     <message>
         <source>Quin. Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte quint. aug.</translation>
     </message>
     <message>
         <source>Quin. Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quint. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte diminuée</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte diminuée</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième diminuée</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave diminuée</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave augmentée</translation>
     </message>
     <message>
         <source>Double Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième diminuée</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième mineure</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième majeure</translation>
     </message>
     <message>
         <source>Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvième quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième diminuée</translation>
     </message>
     <message>
         <source>Minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième mineure</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième majeure</translation>
     </message>
     <message>
         <source>Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dixième quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième diminuée</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième juste</translation>
     </message>
     <message>
         <source>Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quadr. aug.</translation>
     </message>
     <message>
         <source>Quin. Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzième quint. aug.</translation>
     </message>
     <message>
         <source>Quin. Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quint. dim.</translation>
     </message>
     <message>
         <source>Quad. Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième diminuée</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième juste</translation>
     </message>
     <message>
         <source>Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Douzième quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième diminuée</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième mineure</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième majeure</translation>
     </message>
     <message>
         <source>Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Treizième quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième diminuée</translation>
     </message>
     <message>
         <source>Minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième mineure</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième majeure</translation>
     </message>
     <message>
         <source>Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatorzième quadr. aug.</translation>
     </message>
     <message>
         <source>Quad. Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième quadr. dim.</translation>
     </message>
     <message>
         <source>Triple Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième tripl. dim.</translation>
     </message>
     <message>
         <source>Double Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième doubl. dim.</translation>
     </message>
     <message>
         <source>Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième diminuée</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième juste</translation>
     </message>
     <message>
         <source>Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième augmentée</translation>
     </message>
     <message>
         <source>Double Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième doubl. aug.</translation>
     </message>
     <message>
         <source>Triple Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième tripl. aug.</translation>
     </message>
     <message>
         <source>Quad. Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinzième quadr. aug.</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Triton red.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -28714,135 +28714,135 @@ per question:</source>
     <name>c_scale.scale_name</name>
     <message>
         <source>Aeolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Éolien</translation>
     </message>
     <message>
         <source>Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Altérée</translation>
     </message>
     <message>
         <source>Bebop Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop de dominante</translation>
     </message>
     <message>
         <source>Bebop Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop majeure</translation>
     </message>
     <message>
         <source>Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatique</translation>
     </message>
     <message>
         <source>Diminished (Half-Whole)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuée (demi-ton-ton)</translation>
     </message>
     <message>
         <source>Diminished (Whole-Half)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuée (ton-demi-ton)</translation>
     </message>
     <message>
         <source>Dorian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorien</translation>
     </message>
     <message>
         <source>Dorian Flat 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorien bémol 2</translation>
     </message>
     <message>
         <source>Double Harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Double harmonique</translation>
     </message>
     <message>
         <source>Harmonic Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure harmonique</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure harmonique</translation>
     </message>
     <message>
         <source>Hirajoshi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirajoshi</translation>
     </message>
     <message>
         <source>Hungarian Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure hongroise</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>Ionian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionien</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>Locrien</translation>
     </message>
     <message>
         <source>Locrian Natural 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Locrien bécarre 2</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien</translation>
     </message>
     <message>
         <source>Lydian Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien augmenté</translation>
     </message>
     <message>
         <source>Lydian Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien de dominante</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeure</translation>
     </message>
     <message>
         <source>Major Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues majeure</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique majeure</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure mélodique</translation>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues mineure</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique mineure</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolydien</translation>
     </message>
     <message>
         <source>Mixolydian Flat 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolydien bémol 6</translation>
     </message>
     <message>
         <source>Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineure naturelle</translation>
     </message>
     <message>
         <source>Phrygian</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrygien</translation>
     </message>
     <message>
         <source>Phrygian Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrygien de dominante</translation>
     </message>
     <message>
         <source>Whole Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons</translation>
     </message>
 </context>
 <context>
@@ -29369,19 +29369,19 @@ per question:</source>
     <name>c_tonality.tonality_name</name>
     <message>
         <source>Dorian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dorien</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineure harmonique</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Locrien</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lydien</translation>
     </message>
     <message>
         <source>Major</source>
@@ -29389,23 +29389,23 @@ per question:</source>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pentatonique majeure</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineure mélodique</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pentatonique mineure</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mixolydien</translation>
     </message>
     <message>
         <source>Phrygian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Phrygien</translation>
     </message>
 </context>
 <context>
@@ -29427,7 +29427,7 @@ per question:</source>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Métronome</translation>
     </message>
     <message>
         <source>Enable the metronome in relevant topics</source>
@@ -29546,7 +29546,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
@@ -29812,7 +29812,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Show message for correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Afficher un message pour les bonnes réponses</translation>
     </message>
 </context>
 <context>
@@ -29879,7 +29879,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmChangeDetails</name>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modifier vos informations</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -30122,7 +30122,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mineur</translation>
     </message>
     <message>
         <source>Base degree:</source>
@@ -30484,7 +30484,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmNotePalette</name>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">In</translation>
     </message>
     <message>
         <source>Out</source>
@@ -30601,7 +30601,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Réseau</translation>
     </message>
     <message>
         <source>Notation</source>
@@ -30621,11 +30621,11 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sécurité</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -36117,7 +36117,7 @@ Check to enable depending on the drill settings. </source>
     <name>g_syllabus.syllabus_desc</name>
     <message>
         <source>Graded levels for every topic, from first steps to advanced work. Copy it to make a syllabus of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des niveaux progressifs pour chaque thème, des premiers pas au travail avancé. Copiez-le pour créer votre propre programme.</translation>
     </message>
 </context>
 <context>
@@ -36726,99 +36726,99 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2de mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3ce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6te mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7e mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Octave juste</translation>
     </message>
     <message>
         <source>minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9e mineure</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neuvième majeure</translation>
     </message>
     <message>
         <source>minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10e mineure</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dixième majeure</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Onzième juste</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Triton red.</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Douzième juste</translation>
     </message>
     <message>
         <source>minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">13e mineure</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Treizième majeure</translation>
     </message>
     <message>
         <source>minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">14e mineure</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatorzième majeure</translation>
     </message>
     <message>
         <source>Perfect 15ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Octave juste {15v?}</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -36837,7 +36837,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
@@ -36848,51 +36848,51 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2de mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3ce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6te mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7e mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septième majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Octave juste</translation>
     </message>
     <message>
         <source>All</source>
@@ -36900,7 +36900,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
@@ -37105,7 +37105,7 @@ Inversion</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
     <message>
         <source>Available Chord Vocabulary</source>
@@ -37260,7 +37260,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
@@ -37323,7 +37323,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun</translation>
     </message>
 </context>
 <context>
