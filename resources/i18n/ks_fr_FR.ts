@@ -2316,7 +2316,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cadence</translation>
     </message>
 </context>
 <context>
@@ -5315,7 +5315,7 @@ The error message is </source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 part.</source>
@@ -6162,7 +6162,7 @@ The error message is </source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Level</source>
@@ -8240,7 +8240,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>You chose %1.</source>
@@ -9078,7 +9078,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
@@ -15760,7 +15760,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -16015,7 +16015,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadDrill</name>
     <message>
         <source>No way of playing the cadences is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune manière de jouer les cadences n&apos;est choisie</translation>
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_names to choose from</source>
@@ -16027,39 +16027,39 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Identify both cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez les deux cadences.</translation>
     </message>
     <message>
         <source>Identify the cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez la cadence.</translation>
     </message>
     <message>
         <source>A tonic chord will be played before the question begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de tonique sera joué avant la question.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>Second answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde réponse non choisie.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your Answer - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %2</translation>
     </message>
 </context>
 <context>
@@ -16074,27 +16074,27 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>First Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Première cadence</translation>
     </message>
     <message>
         <source>Second Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde cadence</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation>Plagale</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-cadence</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompue</translation>
     </message>
     <message>
         <source>RadioButton</source>
@@ -16102,15 +16102,15 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence</translation>
     </message>
     <message>
         <source>You must select an answer for both cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une réponse pour les deux cadences.</translation>
     </message>
     <message>
         <source>You must select an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une réponse.</translation>
     </message>
 </context>
 <context>
@@ -16184,19 +16184,19 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadLevel</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parfaite</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plagale</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Demi-cadence</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rompue</translation>
     </message>
     <message>
         <source>Perfect Authentic</source>
@@ -16299,11 +16299,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Identique</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>You entered the wrong number of notes.</source>
@@ -16382,7 +16382,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Identique</translation>
     </message>
     <message>
         <source>Different</source>
@@ -17239,7 +17239,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -17315,7 +17315,7 @@ vocal or custom range</source>
     <name>TVForDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>The correct form was %1.  You chose %2.  %3</source>
@@ -17595,7 +17595,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Interval name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nom de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -17872,79 +17872,79 @@ You will need to change some of your intervals, or select a different combinatio
     </message>
     <message>
         <source>Sing the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez l&apos;intervalle.</translation>
     </message>
     <message>
         <source>%1, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, descendante</translation>
     </message>
     <message>
         <source>%1, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ascendante</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished">Réponse incomplète.</translation>
+        <translation>Réponse incomplète.</translation>
     </message>
     <message>
         <source>The interval was a %1 below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle était : %1 au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>The interval was a %1 above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle était : %1 au-dessus de la note donnée.</translation>
     </message>
     <message>
         <source>You sang a %1 above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté : %1 au-dessus de la note donnée.</translation>
     </message>
     <message>
         <source>Your answer - %1 above the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %1 au-dessus de la note donnée</translation>
     </message>
     <message>
         <source>You sang a %1 below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté : %1 au-dessous de la note donnée.</translation>
     </message>
     <message>
         <source>Your answer - %1 below the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %1 au-dessous de la note donnée</translation>
     </message>
     <message>
         <source>You were 1 octave too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous étiez une octave trop bas !</translation>
     </message>
     <message>
         <source>Your answer - 1 octave too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - une octave trop bas</translation>
     </message>
     <message>
         <source>You were 1 octave too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous étiez une octave trop haut !</translation>
     </message>
     <message>
         <source>Your answer - 1 octave too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - une octave trop haut</translation>
     </message>
     <message>
         <source>You were %1 octaves too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous étiez %1 octaves trop haut !</translation>
     </message>
     <message>
         <source>Your answer - %1 octaves too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %1 octaves trop haut</translation>
     </message>
     <message>
         <source>You were %1 octaves too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous étiez %1 octaves trop bas !</translation>
     </message>
     <message>
         <source>Your answer - %1 octaves too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %1 octaves trop bas</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
 </context>
 <context>
@@ -17955,7 +17955,7 @@ You will need to change some of your intervals, or select a different combinatio
     </message>
     <message>
         <source>Interval name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;intervalle</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
@@ -18196,7 +18196,7 @@ The drill will now exit.</source>
     <name>TVJazForDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>The correct jazz form was %1.  You chose %2.  %3</source>
@@ -18316,7 +18316,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Too many melody attempts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trop de tentatives de mélodie</translation>
     </message>
     <message>
         <source>Cannot create a melody.</source>
@@ -18399,7 +18399,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Identique</translation>
     </message>
     <message>
         <source>Different</source>
@@ -18568,23 +18568,23 @@ The drill will now exit.</source>
     <name>TVMelDicDrill</name>
     <message>
         <source>There is no melodic dictation level to ask from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun niveau de dictée mélodique à proposer.</translation>
     </message>
     <message>
         <source>Too many melody attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tentatives de mélodie</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -18599,7 +18599,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>&lt;b&gt;Notate the played melody.&lt;/b&gt; A tonic note, chord or perfect cadence will be played before the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Notez la mélodie jouée.&lt;/b&gt; Une tonique, un accord ou une cadence parfaite sera joué avant la mélodie.</translation>
     </message>
 </context>
 <context>
@@ -18834,119 +18834,119 @@ The drill will now exit.</source>
     <name>TVNotRecDrill</name>
     <message>
         <source>There is no chord size to choose from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune taille d&apos;accord à choisir.</translation>
     </message>
     <message>
         <source>There is no chord note to ask for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune note d&apos;accord à demander.</translation>
     </message>
     <message>
         <source>There is no triad to choose from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun accord de trois sons à choisir.</translation>
     </message>
     <message>
         <source>Unable to fit a chord in the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de placer un accord dans la tessiture.</translation>
     </message>
     <message>
         <source>The UPPER note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note AIGUË</translation>
     </message>
     <message>
         <source>You needed to sing the UPPER of the two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fallait chanter la plus AIGUË des deux notes.</translation>
     </message>
     <message>
         <source>The LOWER note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note GRAVE</translation>
     </message>
     <message>
         <source>You needed to sing the LOWER of the two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fallait chanter la plus GRAVE des deux notes.</translation>
     </message>
     <message>
         <source>The TOP note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note SUPÉRIEURE</translation>
     </message>
     <message>
         <source>You needed to sing the TOP note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fallait chanter la note SUPÉRIEURE de l&apos;accord.</translation>
     </message>
     <message>
         <source>The MIDDLE note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note MÉDIANE</translation>
     </message>
     <message>
         <source>You needed to sing the MIDDLE note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fallait chanter la note MÉDIANE de l&apos;accord.</translation>
     </message>
     <message>
         <source>The BOTTOM note</source>
-        <translation type="unfinished"></translation>
+        <translation>La note INFÉRIEURE</translation>
     </message>
     <message>
         <source>You needed to sing the BOTTOM note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fallait chanter la note INFÉRIEURE de l&apos;accord.</translation>
     </message>
     <message>
         <source>The TONIC note.</source>
-        <translation type="unfinished"></translation>
+        <translation>La FONDAMENTALE.</translation>
     </message>
     <message>
         <source>You needed to sing the TONIC note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fallait chanter la FONDAMENTALE de l&apos;accord.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>You sang the correct note, but in the wrong octave!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la bonne note, mais dans la mauvaise octave !</translation>
     </message>
     <message>
         <source>The note has been highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note a été mise en évidence.</translation>
     </message>
     <message>
         <source>You sang the lower note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note grave.</translation>
     </message>
     <message>
         <source>You sang the upper note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note aiguë.</translation>
     </message>
     <message>
         <source>You sang the lower note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note grave, dans la mauvaise octave.</translation>
     </message>
     <message>
         <source>You sang the upper note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note aiguë, dans la mauvaise octave.</translation>
     </message>
     <message>
         <source>You sang the bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note inférieure.</translation>
     </message>
     <message>
         <source>You sang the middle note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note médiane.</translation>
     </message>
     <message>
         <source>You sang the top note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note supérieure.</translation>
     </message>
     <message>
         <source>You sang the bottom note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note inférieure, dans la mauvaise octave.</translation>
     </message>
     <message>
         <source>You sang the middle note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note médiane, dans la mauvaise octave.</translation>
     </message>
     <message>
         <source>You sang the top note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez chanté la note supérieure, dans la mauvaise octave.</translation>
     </message>
     <message>
         <source>Unexpected question note count.</source>
@@ -18954,15 +18954,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>The note you sang was not in the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note que vous avez chantée n&apos;était pas dans l&apos;accord.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -18981,7 +18981,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Sing this note from the played chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez cette note de l&apos;accord joué.</translation>
     </message>
 </context>
 <context>
@@ -19078,50 +19078,50 @@ The drill will now exit.</source>
     <name>TVPitComDrill</name>
     <message>
         <source>Compare these two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez ces deux notes.</translation>
     </message>
     <message>
         <source>The second note was ...</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde note était...</translation>
     </message>
     <message>
         <source>The second note was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde note était IDENTIQUE à la première.</translation>
     </message>
     <message>
         <source>The second note was HIGHER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde note était PLUS AIGUË que la première.</translation>
     </message>
     <message>
         <source>The second note was LOWER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde note était PLUS GRAVE que la première.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparez la première et la dernière note de la mélodie.</translation>
     </message>
     <message>
         <source>The last note of the melody was ...</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière note de la mélodie était...</translation>
     </message>
     <message>
         <source>The last note was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière note était IDENTIQUE à la première.</translation>
     </message>
     <message>
         <source>The last note was HIGHER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière note était PLUS AIGUË que la première.</translation>
     </message>
     <message>
         <source>The last note was LOWER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière note était PLUS GRAVE que la première.</translation>
     </message>
 </context>
 <context>
     <name>TVPitComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -19129,31 +19129,31 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Note 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note 1</translation>
     </message>
     <message>
         <source>Note 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Note 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished">Réponse</translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aiguë</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grave</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique</translation>
     </message>
     <message>
         <source>Select an answer before pressing OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une réponse avant d&apos;appuyer sur OK.</translation>
     </message>
 </context>
 <context>
@@ -19184,15 +19184,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plus aiguë</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plus grave</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Identique</translation>
     </message>
     <message>
         <source>Play second note with</source>
@@ -19338,7 +19338,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -19438,7 +19438,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>correct note, but in the wrong octave</source>
@@ -19458,7 +19458,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
@@ -19806,7 +19806,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Identique</translation>
     </message>
     <message>
         <source>Different</source>
@@ -19917,19 +19917,19 @@ The drill will now exit.</source>
     <name>TVRhyDicDrill</name>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Notate the played rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le rythme joué.</translation>
     </message>
 </context>
 <context>
@@ -19944,7 +19944,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Notate the rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez le rythme.</translation>
     </message>
 </context>
 <context>
@@ -19970,7 +19970,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -19993,7 +19993,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Notate the played rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notez le rythme joué.</translation>
     </message>
 </context>
 <context>
@@ -20090,7 +20090,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bonne réponse</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -20179,7 +20179,7 @@ The drill will now exit.</source>
     <name>TVRhyStyDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>The style was %1.  You selected %2.</source>
@@ -20475,7 +20475,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Question</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -20579,7 +20579,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>It was sharp.</source>
@@ -28540,11 +28540,11 @@ per question:</source>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Demi-cadence</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rompue</translation>
     </message>
     <message>
         <source>Oboe</source>
@@ -28552,7 +28552,7 @@ per question:</source>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parfaite</translation>
     </message>
     <message>
         <source>Piano</source>
@@ -28560,7 +28560,7 @@ per question:</source>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plagale</translation>
     </message>
     <message>
         <source>Trombone</source>
@@ -37125,7 +37125,7 @@ Inversion</source>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plagale</translation>
     </message>
     <message>
         <source>Interrupted / Deceptive</source>
