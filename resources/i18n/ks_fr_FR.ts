@@ -708,7 +708,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Leçons</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -1533,15 +1533,15 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>None</source>
@@ -3483,7 +3483,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Leçons</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -5369,19 +5369,19 @@ The error message is </source>
     <name>TChoProLevel</name>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Soprano</translation>
     </message>
     <message>
         <source>Chord Names</source>
@@ -6278,7 +6278,7 @@ The error message is </source>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Leçons</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -10715,7 +10715,7 @@ Are you sure you wish to close?</source>
     <name>TMeterItem</name>
     <message>
         <source>Simple Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatre temps binaire</translation>
     </message>
 </context>
 <context>
@@ -11259,15 +11259,15 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>Program</source>
@@ -14948,7 +14948,7 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTempoRange</name>
     <message>
         <source>Moderato</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moderato</translation>
     </message>
 </context>
 <context>
@@ -15579,19 +15579,19 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Soprano</translation>
     </message>
     <message>
         <source>Each user must have a name!</source>
@@ -16704,19 +16704,19 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Soprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Chord
@@ -18082,7 +18082,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Drums</source>
@@ -22588,42 +22588,45 @@ If a note that you have selected turns red, then it is not valid.</source>
     <name>TfrmLevelSyllabusChoose</name>
     <message>
         <source>You must pick a syllabus before you can start practising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un programme avant de commencer l&apos;entraînement !</translation>
     </message>
     <message>
         <source>There are no levels defined for this syllabus and topic to practise with!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme ne définit aucun niveau d&apos;entraînement pour ce thème !</translation>
     </message>
     <message>
         <source>You must pick a level before you can start practising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un niveau avant de commencer l&apos;entraînement !</translation>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished">Chargement des informations</translation>
+        <translation>Chargement des informations</translation>
     </message>
     <message>
         <source>There was a problem loading the level information for this topic.
 You may be able to use other topics though.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors du chargement des niveaux de ce thème.
+Les autres thèmes restent peut-être utilisables.</translation>
     </message>
     <message>
         <source>Start level number %1 no longer on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de départ numéro %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The level you have chosen has been created, but does not contain enough content.
 
 It is most likely that the level hasn&apos;t yet had its content added.  It is also possible that customisable content (such as chords and scales) that has been added to this level, might have been deleted using one of the editors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau choisi existe, mais il ne contient pas assez de contenu.
+
+Le plus probable est que son contenu n&apos;a pas encore été ajouté. Il est aussi possible que du contenu personnalisable (accords ou gammes, par exemple) ajouté à ce niveau ait été supprimé dans l&apos;un des éditeurs.</translation>
     </message>
     <message>
         <source>Start lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la leçon</translation>
     </message>
     <message>
         <source>Problem in start lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème au démarrage de la leçon.</translation>
     </message>
 </context>
 <context>
@@ -23049,7 +23052,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Class Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Détails des classes</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -23275,7 +23278,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Éléments des cours</translation>
     </message>
     <message>
         <source>Show all entries</source>
@@ -23303,7 +23306,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Élèves inactifs</translation>
     </message>
     <message>
         <source>No practice results</source>
@@ -23330,7 +23333,7 @@ Do you wish to exit?</source>
     <name>adminSyllabusPage</name>
     <message>
         <source>Syllabus List</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Liste des programmes</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
@@ -26331,7 +26334,7 @@ per question:</source>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Alto Saxophone</source>
@@ -26355,7 +26358,7 @@ per question:</source>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Bass Clarinet</source>
@@ -26523,7 +26526,7 @@ per question:</source>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Soprano</translation>
     </message>
     <message>
         <source>Soprano Saxophone</source>
@@ -26539,7 +26542,7 @@ per question:</source>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>Tenor Saxophone</source>
@@ -28277,51 +28280,51 @@ per question:</source>
     <name>c_meter_type.meter_type_name</name>
     <message>
         <source>Compound Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps ternaire</translation>
     </message>
     <message>
         <source>Compound Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre temps ternaire</translation>
     </message>
     <message>
         <source>Compound Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois temps ternaire</translation>
     </message>
     <message>
         <source>Irregular Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps irrégulier</translation>
     </message>
     <message>
         <source>Irregular Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre temps irrégulier</translation>
     </message>
     <message>
         <source>Irregular Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois temps irrégulier</translation>
     </message>
     <message>
         <source>Simple Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps binaire</translation>
     </message>
     <message>
         <source>Simple Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre temps binaire</translation>
     </message>
     <message>
         <source>Simple Quintuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq temps binaire</translation>
     </message>
     <message>
         <source>Simple Septuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept temps binaire</translation>
     </message>
     <message>
         <source>Simple Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Un temps binaire</translation>
     </message>
     <message>
         <source>Simple Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois temps binaire</translation>
     </message>
 </context>
 <context>
@@ -29087,71 +29090,71 @@ per question:</source>
     <name>c_tempo_range.tempo_range_name</name>
     <message>
         <source>Adagietto</source>
-        <translation type="unfinished"></translation>
+        <translation>Adagietto</translation>
     </message>
     <message>
         <source>Adagio</source>
-        <translation type="unfinished"></translation>
+        <translation>Adagio</translation>
     </message>
     <message>
         <source>Allegretto</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegretto</translation>
     </message>
     <message>
         <source>Allegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegro</translation>
     </message>
     <message>
         <source>Allegro moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegro moderato</translation>
     </message>
     <message>
         <source>Andante</source>
-        <translation type="unfinished"></translation>
+        <translation>Andante</translation>
     </message>
     <message>
         <source>Andantino</source>
-        <translation type="unfinished"></translation>
+        <translation>Andantino</translation>
     </message>
     <message>
         <source>Grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>Larghetto</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghetto</translation>
     </message>
     <message>
         <source>Larghissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghissimo</translation>
     </message>
     <message>
         <source>Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>Lento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Marcia moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia moderato</translation>
     </message>
     <message>
         <source>Moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderato</translation>
     </message>
     <message>
         <source>Prestissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestissimo</translation>
     </message>
     <message>
         <source>Presto</source>
-        <translation type="unfinished"></translation>
+        <translation>Presto</translation>
     </message>
     <message>
         <source>Vivace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivace</translation>
     </message>
 </context>
 <context>
@@ -29369,43 +29372,43 @@ per question:</source>
     <name>c_tonality.tonality_name</name>
     <message>
         <source>Dorian</source>
-        <translation type="unfinished">Dorien</translation>
+        <translation>Dorien</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished">Mineure harmonique</translation>
+        <translation>Mineur harmonique</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished">Locrien</translation>
+        <translation>Locrien</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished">Lydien</translation>
+        <translation>Lydien</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished">Pentatonique majeure</translation>
+        <translation>Pentatonique majeur</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished">Mineure mélodique</translation>
+        <translation>Mineur mélodique</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished">Pentatonique mineure</translation>
+        <translation>Pentatonique mineur</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished">Mixolydien</translation>
+        <translation>Mixolydien</translation>
     </message>
     <message>
         <source>Phrygian</source>
-        <translation type="unfinished">Phrygien</translation>
+        <translation>Phrygien</translation>
     </message>
 </context>
 <context>
@@ -29561,15 +29564,15 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Percussion</source>
@@ -29894,19 +29897,19 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Soprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ténor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Basse</translation>
     </message>
     <message>
         <source>Chords</source>
@@ -30165,15 +30168,15 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anglais</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Français</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -30321,23 +30324,23 @@ Check to enable depending on the drill settings. </source>
     <name>frmLevelSyllabusChoose</name>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>Choose a Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un niveau</translation>
     </message>
 </context>
 <context>
@@ -30518,19 +30521,19 @@ Check to enable depending on the drill settings. </source>
     <name>g_access.access_name</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur système</translation>
     </message>
     <message>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Professeur</translation>
     </message>
 </context>
 <context>
@@ -30668,7 +30671,7 @@ Check to enable depending on the drill settings. </source>
     <name>g_class.class_name</name>
     <message>
         <source>Default Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe par défaut</translation>
     </message>
 </context>
 <context>
@@ -32094,15 +32097,15 @@ Check to enable depending on the drill settings. </source>
     <name>g_language.language_name</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
 </context>
 <context>
@@ -35927,190 +35930,190 @@ Check to enable depending on the drill settings. </source>
     <name>g_report_type.report_desc</name>
     <message>
         <source>Practice results of every level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d&apos;entraînement de chaque niveau.</translation>
     </message>
     <message>
         <source>Practice results summed per student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d&apos;entraînement totalisés par élève.</translation>
     </message>
     <message>
         <source>Practice results summed per syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d&apos;entraînement totalisés par programme.</translation>
     </message>
     <message>
         <source>Practice results summed per topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats d&apos;entraînement totalisés par thème.</translation>
     </message>
     <message>
         <source>Students without results or logins in a period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves sans résultats ni connexions sur une période.</translation>
     </message>
     <message>
         <source>The activity of a class or a student day by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;activité d&apos;une classe ou d&apos;un élève jour par jour.</translation>
     </message>
     <message>
         <source>The activity of a class or a student.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;activité d&apos;une classe ou d&apos;un élève.</translation>
     </message>
     <message>
         <source>The courses with their classes and timeslots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cours avec leurs classes et leurs créneaux.</translation>
     </message>
     <message>
         <source>The entries of each course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments de chaque cours.</translation>
     </message>
     <message>
         <source>The entries of each test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments de chaque test.</translation>
     </message>
     <message>
         <source>The levels chosen for each class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux choisis pour chaque classe.</translation>
     </message>
     <message>
         <source>The levels of each syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux de chaque programme.</translation>
     </message>
     <message>
         <source>The overall results of courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats globaux des cours.</translation>
     </message>
     <message>
         <source>The overall results of tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats globaux des tests.</translation>
     </message>
     <message>
         <source>The results of each entry of a course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de chaque élément d&apos;un cours.</translation>
     </message>
     <message>
         <source>The results of each entry of a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de chaque élément d&apos;un test.</translation>
     </message>
     <message>
         <source>The settings of each class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de chaque classe.</translation>
     </message>
     <message>
         <source>The syllabi with their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les programmes avec leurs options.</translation>
     </message>
     <message>
         <source>The tests with their classes and timeslots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tests avec leurs classes et leurs créneaux.</translation>
     </message>
     <message>
         <source>The topics active for each class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les thèmes actifs de chaque classe.</translation>
     </message>
     <message>
         <source>The users of each class with their access level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les utilisateurs de chaque classe avec leur niveau d&apos;accès.</translation>
     </message>
     <message>
         <source>Which students attempted which courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels élèves ont tenté quels cours.</translation>
     </message>
     <message>
         <source>Which students attempted which tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels élèves ont tenté quels tests.</translation>
     </message>
 </context>
 <context>
     <name>g_report_type.report_title</name>
     <message>
         <source>Activity by Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité par date</translation>
     </message>
     <message>
         <source>Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de l&apos;activité</translation>
     </message>
     <message>
         <source>Class Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails des classes</translation>
     </message>
     <message>
         <source>Class Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des classes</translation>
     </message>
     <message>
         <source>Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des classes</translation>
     </message>
     <message>
         <source>Class Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes des classes</translation>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments des cours</translation>
     </message>
     <message>
         <source>Course List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des cours</translation>
     </message>
     <message>
         <source>Course Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des cours par élément</translation>
     </message>
     <message>
         <source>Course Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des cours</translation>
     </message>
     <message>
         <source>Courses Attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours tentés</translation>
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves inactifs</translation>
     </message>
     <message>
         <source>Practice Results by Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;entraînement par niveau</translation>
     </message>
     <message>
         <source>Practice Results by Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;entraînement par programme</translation>
     </message>
     <message>
         <source>Practice Results by Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;entraînement par thème</translation>
     </message>
     <message>
         <source>Practice Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;entraînement globaux</translation>
     </message>
     <message>
         <source>Syllabus Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux des programmes</translation>
     </message>
     <message>
         <source>Syllabus List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des programmes</translation>
     </message>
     <message>
         <source>Test Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments des tests</translation>
     </message>
     <message>
         <source>Test List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des tests</translation>
     </message>
     <message>
         <source>Test Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des tests par élément</translation>
     </message>
     <message>
         <source>Test Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats globaux des tests</translation>
     </message>
     <message>
         <source>Tests Attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests tentés</translation>
     </message>
 </context>
 <context>
@@ -36684,19 +36687,19 @@ Check to enable depending on the drill settings. </source>
     <name>g_voice.voice_name</name>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ténor</translation>
     </message>
 </context>
 <context>
