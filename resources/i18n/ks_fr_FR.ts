@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trop basse</translation>
     </message>
     <message>
         <source>Natural</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trop haute</translation>
     </message>
     <message>
         <source>Double Sharp</source>
@@ -1156,7 +1156,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1:1</translation>
     </message>
     <message>
         <source>1:1 size</source>
@@ -1369,7 +1369,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">100</translation>
     </message>
     <message>
         <source>Edit options</source>
@@ -1633,15 +1633,15 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -1721,135 +1721,135 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>2/2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2/2</translation>
     </message>
     <message>
         <source>3/2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/2</translation>
     </message>
     <message>
         <source>4/2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/2</translation>
     </message>
     <message>
         <source>5/2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5/2</translation>
     </message>
     <message>
         <source>6/2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1/4</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/4</translation>
     </message>
     <message>
         <source>5/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5/4</translation>
     </message>
     <message>
         <source>6/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6/4</translation>
     </message>
     <message>
         <source>7/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7/4</translation>
     </message>
     <message>
         <source>8/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">8/4</translation>
     </message>
     <message>
         <source>9/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9/4</translation>
     </message>
     <message>
         <source>10/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10/4</translation>
     </message>
     <message>
         <source>12/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12/4</translation>
     </message>
     <message>
         <source>2/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2/8</translation>
     </message>
     <message>
         <source>3/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/8</translation>
     </message>
     <message>
         <source>4/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/8</translation>
     </message>
     <message>
         <source>5/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5/8</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6/8</translation>
     </message>
     <message>
         <source>7/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12/8</translation>
     </message>
     <message>
         <source>3/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/16</translation>
     </message>
     <message>
         <source>4/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/16</translation>
     </message>
     <message>
         <source>5/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5/16</translation>
     </message>
     <message>
         <source>6/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6/16</translation>
     </message>
     <message>
         <source>7/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7/16</translation>
     </message>
     <message>
         <source>8/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">8/16</translation>
     </message>
     <message>
         <source>9/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9/16</translation>
     </message>
     <message>
         <source>10/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10/16</translation>
     </message>
     <message>
         <source>12/16</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12/16</translation>
     </message>
     <message>
         <source>C</source>
@@ -2370,7 +2370,7 @@ Double-click any cell to change its value.</source>
     <name>SingleTestResultsForm</name>
     <message>
         <source>&lt;testname&gt; Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de &lt;testname&gt;</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
@@ -2378,23 +2378,23 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le rapport</translation>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">60%</translation>
     </message>
     <message>
         <source>QUESTION SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORE DES QUESTIONS</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">50%</translation>
     </message>
     <message>
         <source>DETAILED SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORE DÉTAILLÉ</translation>
     </message>
 </context>
 <context>
@@ -3301,7 +3301,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Original</translation>
     </message>
     <message>
         <source>Syllabus:</source>
@@ -4467,7 +4467,7 @@ Internal</source>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erreur de rapport</translation>
     </message>
     <message>
         <source>We couldn&apos;t save page size details.</source>
@@ -5389,7 +5389,7 @@ The error message is </source>
     </message>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select Enter, Show or Hide for Chord Names.</source>
@@ -8356,7 +8356,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12/8</translation>
     </message>
     <message>
         <source>Hip Hop</source>
@@ -9253,7 +9253,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7</translation>
     </message>
     <message>
         <source>Others</source>
@@ -9265,7 +9265,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6</translation>
     </message>
     <message>
         <source>Maj!6/9</source>
@@ -9281,11 +9281,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">13</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9</translation>
     </message>
     <message>
         <source>13(b9)</source>
@@ -9329,7 +9329,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>9(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9(#11)</translation>
     </message>
     <message>
         <source>7(b13 b9)</source>
@@ -9365,11 +9365,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>7(#9)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7(#9)</translation>
     </message>
     <message>
         <source>7(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7(#11)</translation>
     </message>
     <message>
         <source>7(b9 #11)</source>
@@ -9397,7 +9397,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>7(#5)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7(#5)</translation>
     </message>
     <message>
         <source>7sus</source>
@@ -9405,7 +9405,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>7(#5 #11)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7(#5 #11)</translation>
     </message>
     <message>
         <source>13(sus4)</source>
@@ -10185,7 +10185,7 @@ You need to either select more cadences which have chords that belong to your ch
     <name>TLevelModulation</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least two modulation types!</source>
@@ -12315,7 +12315,7 @@ Are you sure you wish to close?</source>
     <name>TPartLabelButtons</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter</translation>
     </message>
     <message>
         <source>Show</source>
@@ -13037,7 +13037,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -13742,7 +13742,7 @@ Score</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1</translation>
     </message>
     <message>
         <source>1st</source>
@@ -13758,7 +13758,7 @@ Score</source>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2</translation>
     </message>
     <message>
         <source>2nd</source>
@@ -13774,7 +13774,7 @@ Score</source>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3</translation>
     </message>
     <message>
         <source>3rd</source>
@@ -13790,7 +13790,7 @@ Score</source>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4</translation>
     </message>
     <message>
         <source>4th</source>
@@ -13806,7 +13806,7 @@ Score</source>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5</translation>
     </message>
     <message>
         <source>5th</source>
@@ -13822,7 +13822,7 @@ Score</source>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6</translation>
     </message>
     <message>
         <source>6th</source>
@@ -13838,7 +13838,7 @@ Score</source>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7</translation>
     </message>
     <message>
         <source>7th</source>
@@ -13891,11 +13891,11 @@ Score</source>
     </message>
     <message>
         <source>DETAILED SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">SCORE DÉTAILLÉ</translation>
     </message>
     <message>
         <source>QUESTION SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">SCORE DES QUESTIONS</translation>
     </message>
 </context>
 <context>
@@ -14188,7 +14188,7 @@ Score</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Arrêter</translation>
     </message>
 </context>
 <context>
@@ -14300,23 +14300,23 @@ Score</source>
     <name>TSingleTestResultsForm</name>
     <message>
         <source>Error running test entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture des éléments du test</translation>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de rapport</translation>
     </message>
     <message>
         <source>Test Results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du test - %1</translation>
     </message>
     <message>
         <source>Question Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score des questions</translation>
     </message>
     <message>
         <source>Detailed Score</source>
-        <translation type="unfinished">Score détaillé</translation>
+        <translation>Score détaillé</translation>
     </message>
 </context>
 <context>
@@ -15564,7 +15564,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0</translation>
     </message>
     <message>
         <source>+</source>
@@ -15716,23 +15716,23 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitDrill</name>
     <message>
         <source>Unable to generate one pitch within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une hauteur dans la tessiture</translation>
     </message>
     <message>
         <source>Enter the played pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la hauteur jouée.</translation>
     </message>
     <message>
         <source>Unable to generate two pitches within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer deux hauteurs dans la tessiture</translation>
     </message>
     <message>
         <source>Enter the two pitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les deux hauteurs.</translation>
     </message>
     <message>
         <source>Unable to generate chord within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un accord dans la tessiture</translation>
     </message>
     <message>
         <source>Unable to find chord for chordType %1</source>
@@ -15740,31 +15740,31 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Enter the notes of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les notes de l&apos;accord.</translation>
     </message>
     <message>
         <source>Unable to generate recall pitch within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une hauteur à retrouver dans la tessiture</translation>
     </message>
     <message>
         <source>Sing %1 into the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez %1 dans le microphone.</translation>
     </message>
     <message>
         <source>The required note was %1.  You entered %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note demandée était : %1. Vous avez saisi : %2.</translation>
     </message>
     <message>
         <source>The required notes were %1.  You entered %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes demandées étaient : %1. Vous avez saisi : %2.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -15779,7 +15779,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
@@ -15792,22 +15792,22 @@ The test CANNOT be used until all the levels have enough content.
     <message numerus="yes">
         <source>You must enter %n note(s).</source>
         <comment>TVAbsPitDrillForm</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vous devez saisir %n note.</numerusform>
+            <numerusform>Vous devez saisir %n notes.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valider</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>
@@ -16504,7 +16504,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least one chord type!</source>
@@ -16535,11 +16535,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>%1 ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ASCENDANT</translation>
     </message>
     <message>
         <source>%1 DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 DESCENDANT</translation>
     </message>
     <message>
         <source>Sing this chord from BOTTOM to TOP.</source>
@@ -16559,19 +16559,19 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source> - 1 octave too low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> - une octave trop bas</translation>
     </message>
     <message>
         <source> - 1 octave too high</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> - une octave trop haut</translation>
     </message>
     <message>
         <source> - %1 octaves too low</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> - %1 octaves trop bas</translation>
     </message>
     <message>
         <source> - %1 octaves too high</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> - %1 octaves trop haut</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
@@ -16579,7 +16579,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Your answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Votre réponse %1</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -16594,11 +16594,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Chord name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nom de l&apos;accord</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Progression</translation>
     </message>
 </context>
 <context>
@@ -16761,15 +16761,15 @@ Names</source>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/4</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
@@ -16836,7 +16836,7 @@ Names</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter</translation>
     </message>
     <message>
         <source>Arpeggiate chord</source>
@@ -17046,11 +17046,11 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>%1 ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ASCENDANT</translation>
     </message>
     <message>
         <source>%1 DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DESCENDANT</translation>
     </message>
     <message>
         <source>TVChoSinDrill.generateQuestion: Unable to choose a key</source>
@@ -17058,31 +17058,31 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished">Votre réponse - %1</translation>
+        <translation>Votre réponse - %1</translation>
     </message>
     <message>
         <source>Your answer - the notes were in the wrong order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - les notes étaient dans le mauvais ordre.</translation>
     </message>
     <message>
         <source>Your answer - %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse - %1. %2</translation>
     </message>
     <message>
         <source>You also sang the notes in the wrong order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez aussi chanté les notes dans le mauvais ordre.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
 </context>
 <context>
@@ -17093,7 +17093,7 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Chord name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;accord</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
@@ -17101,11 +17101,11 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Sing the chord from the given starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez l&apos;accord à partir de la note de départ donnée.</translation>
     </message>
 </context>
 <context>
@@ -17266,7 +17266,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Progression</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -17315,15 +17315,15 @@ vocal or custom range</source>
     <name>TVForDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>The correct form was %1.  You chose %2.  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne forme était : %1. Vous avez choisi : %2. %3</translation>
     </message>
     <message>
         <source>The form was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La forme était : %1</translation>
     </message>
 </context>
 <context>
@@ -17334,7 +17334,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>What is the form of the played extract?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la forme de l&apos;extrait joué ?</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -17342,11 +17342,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Each section of the form will be between 4 and 8 bars in length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque section de la forme dure entre 4 et 8 mesures.</translation>
     </message>
     <message>
         <source>You must selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une réponse !</translation>
     </message>
 </context>
 <context>
@@ -17528,63 +17528,63 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Sing the played interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez l&apos;intervalle joué.</translation>
     </message>
     <message>
         <source>%1 DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DESCENDANTE</translation>
     </message>
     <message>
         <source>%1 ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ASCENDANTE</translation>
     </message>
     <message>
         <source>Sing the played interval from TOP to BOTTOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez l&apos;intervalle joué de HAUT en BAS.</translation>
     </message>
     <message>
         <source>Sing the played interval from BOTTOM to TOP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez l&apos;intervalle joué de BAS en HAUT.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished">Réponse incomplète.</translation>
+        <translation>Réponse incomplète.</translation>
     </message>
     <message>
         <source> - correct notes, but in the wrong order.</source>
-        <translation type="unfinished"></translation>
+        <translation> - bonnes notes, mais dans le mauvais ordre.</translation>
     </message>
     <message>
         <source> - 1 octave too high</source>
-        <translation type="unfinished"></translation>
+        <translation> - une octave trop haut</translation>
     </message>
     <message>
         <source> - 1 octave too low</source>
-        <translation type="unfinished"></translation>
+        <translation> - une octave trop bas</translation>
     </message>
     <message>
         <source> - %1 octaves too high</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 octaves trop haut</translation>
     </message>
     <message>
         <source> - %1 octaves too low</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 octaves trop bas</translation>
     </message>
     <message>
         <source> - opposite direction.</source>
-        <translation type="unfinished"></translation>
+        <translation> - sens inverse.</translation>
     </message>
     <message>
         <source> - correct interval, but on different notes</source>
-        <translation type="unfinished"></translation>
+        <translation> - bon intervalle, mais sur d&apos;autres notes</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse %1</translation>
     </message>
 </context>
 <context>
@@ -17599,7 +17599,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Progression</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
@@ -18165,7 +18165,7 @@ The drill will now exit.</source>
     <name>TVJazChoProLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least major or minor for your progressions!</source>
@@ -18312,7 +18312,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>Too many melody attempts</source>
@@ -18348,11 +18348,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modifié</translation>
     </message>
     <message>
         <source>Your Answer</source>
@@ -18383,11 +18383,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Melody 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 1</translation>
     </message>
     <message>
         <source>Melody 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 2</translation>
     </message>
     <message>
         <source>lblMelody1NumReplays</source>
@@ -18395,47 +18395,47 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished">Réponse</translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished">Identique</translation>
+        <translation>Identiques</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Différentes</translation>
     </message>
     <message>
         <source>Select the %1 pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les %1 notes modifiées dans la seconde mélodie.</translation>
     </message>
     <message>
         <source>Select the pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les notes modifiées dans la seconde mélodie.</translation>
     </message>
     <message>
         <source>Correct the %1 pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez les %1 notes modifiées dans la seconde mélodie.</translation>
     </message>
     <message>
         <source>Correct the pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez les notes modifiées dans la seconde mélodie.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Are the two melodies the same or different?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux mélodies sont-elles identiques ou différentes ?</translation>
     </message>
     <message>
         <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur IDENTIQUES ou DIFFÉRENTES avant d&apos;appuyer sur OK.</translation>
     </message>
     <message>
         <source>Unhandled completed question type %1</source>
@@ -18557,7 +18557,7 @@ The drill will now exit.</source>
     <name>TVMelComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>Your number of alterations must not exceed the number of bars.</source>
@@ -18652,19 +18652,19 @@ The drill will now exit.</source>
     <name>TVMetRecDrill</name>
     <message>
         <source>Identify the time signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez la mesure</translation>
     </message>
     <message>
         <source>No metronome is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun métronome n&apos;est joué.</translation>
     </message>
     <message>
         <source>Identify the time signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez la mesure.</translation>
     </message>
     <message>
         <source>The time signature was %1.  You chose %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure était : %1. Vous avez choisi : %2.</translation>
     </message>
 </context>
 <context>
@@ -18691,15 +18691,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You have not selected an answer! Click on a time signature to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de réponse ! Cliquez sur une mesure pour la choisir.</translation>
     </message>
     <message>
         <source>Identify the time signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez la mesure.</translation>
     </message>
     <message>
         <source>No metronome is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun métronome n&apos;est joué.</translation>
     </message>
 </context>
 <context>
@@ -18717,15 +18717,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>The played melody starts in the key of %1. To which key does it modulate?</source>
-        <translation type="unfinished"></translation>
+        <translation>La mélodie jouée commence dans le ton de %1. Vers quel ton module-t-elle ?</translation>
     </message>
     <message>
         <source>Which of the following describes the modulation of the played passage?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laquelle de ces réponses décrit la modulation du passage joué ?</translation>
     </message>
     <message>
         <source>You must selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une réponse !</translation>
     </message>
 </context>
 <context>
@@ -19310,39 +19310,39 @@ The drill will now exit.</source>
     <name>TVPitDicDrill</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>Sorry - unable to generate melody!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé - impossible de créer une mélodie !</translation>
     </message>
     <message>
         <source>A tonic note, chord or perfect cadence will be played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tonique, un accord ou une cadence parfaite sera joué d&apos;abord.</translation>
     </message>
     <message>
         <source>Select the scale degrees for each of the pitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le degré de chacune des hauteurs.</translation>
     </message>
     <message>
         <source>Notate the pitches using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez les hauteurs avec %1.</translation>
     </message>
     <message>
         <source>If you make a mistake, reposition the current bar by clicking on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cas d&apos;erreur, replacez la mesure en cours en cliquant sur la portée.</translation>
     </message>
     <message>
         <source>Notate the pitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez les hauteurs.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -19357,15 +19357,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Scale degree palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette des degrés</translation>
     </message>
     <message>
         <source>You must enter a scale degree for every note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un degré pour chaque note !</translation>
     </message>
     <message>
         <source>You must enter a note in each bar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir une note dans chaque mesure !</translation>
     </message>
 </context>
 <context>
@@ -19419,7 +19419,7 @@ The drill will now exit.</source>
     <name>TVPitDicLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>Number of pitches must be in the range %1 to %2.</source>
@@ -19434,35 +19434,35 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>The name of the note is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la note est %1.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>correct note, but in the wrong octave</source>
-        <translation type="unfinished"></translation>
+        <translation>bonne note, mais dans la mauvaise octave</translation>
     </message>
     <message>
         <source>a different pitch to the given one</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre hauteur que celle donnée</translation>
     </message>
     <message>
         <source>higher than the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>plus aiguë que la note donnée</translation>
     </message>
     <message>
         <source>lower than the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>plus grave que la note donnée</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished">Votre réponse - %1</translation>
+        <translation>Votre réponse - %1</translation>
     </message>
 </context>
 <context>
@@ -19477,7 +19477,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
@@ -19485,7 +19485,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Sing the played note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la note jouée.</translation>
     </message>
 </context>
 <context>
@@ -19538,43 +19538,43 @@ The drill will now exit.</source>
     <name>TVPulTapDrill</name>
     <message>
         <source>Begin tapping before the start of bar %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez à frapper avant le début de la mesure %1.</translation>
     </message>
     <message>
         <source>Tap the pulse while the extract is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez la pulsation pendant que l&apos;extrait est joué.</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Frapper</translation>
+        <translation>Frapper</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>There were no taps recorded before the start of bar %1 of the extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune frappe n&apos;a été enregistrée avant le début de la mesure %1 de l&apos;extrait.</translation>
     </message>
     <message>
         <source>You must start tapping before the start of bar %1 of the extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez commencer à frapper avant le début de la mesure %1 de l&apos;extrait.</translation>
     </message>
     <message>
         <source>You stopped tapping before the extract was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez arrêté de frapper avant la fin de l&apos;extrait.</translation>
     </message>
     <message>
         <source>You must tap the pulse until the end of the extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez frapper la pulsation jusqu&apos;à la fin de l&apos;extrait.</translation>
     </message>
     <message>
         <source>You missed tapping at least one pulse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez manqué au moins une pulsation.</translation>
     </message>
     <message>
         <source>You tapped between pulses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez frappé entre les pulsations.</translation>
     </message>
     <message>
         <source>Internal error - unexpected result = %1</source>
@@ -19601,43 +19601,43 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Ready....</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt....</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Frapper</translation>
+        <translation>Frapper</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Tap the pulse while the extract is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappez la pulsation pendant que l&apos;extrait est joué.</translation>
     </message>
     <message>
         <source>Press Play to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Écouter pour commencer.</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt...</translation>
     </message>
     <message>
         <source>Started...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est parti...</translation>
     </message>
     <message>
         <source>You tapped between pulses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez frappé entre les pulsations.</translation>
     </message>
     <message>
         <source>You missed a pulse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez manqué une pulsation.</translation>
     </message>
     <message>
         <source>Good.  You tapped a pulse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien. Vous avez frappé une pulsation.</translation>
     </message>
     <message>
         <source>Internal error - unexpected tap result = %1.</source>
@@ -19668,23 +19668,23 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6</translation>
     </message>
 </context>
 <context>
@@ -19763,11 +19763,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modifié</translation>
     </message>
     <message>
         <source>Your Answer</source>
@@ -19794,23 +19794,23 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 1</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished">Réponse</translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished">Identique</translation>
+        <translation>Identiques</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Différents</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -19818,42 +19818,42 @@ The drill will now exit.</source>
     </message>
     <message numerus="yes">
         <source>%n bar(s) have been changed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mesure a été modifiée.</numerusform>
+            <numerusform>%n mesures ont été modifiées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Highlight the notes or rests which have a different duration or rhythmic placement in the second rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les notes ou les silences dont la durée ou la place rythmique diffère dans le second rythme.</translation>
     </message>
     <message>
         <source>Ignore any pitch changes.  Each alteration may involve more than one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne tenez pas compte des changements de hauteur. Chaque modification peut toucher plusieurs notes.</translation>
     </message>
     <message>
         <source>Each alteration may involve more than one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque modification peut toucher plusieurs notes.</translation>
     </message>
     <message>
         <source>Correct the modified part to match the second rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez la partie modifiée pour qu&apos;elle corresponde au second rythme.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Are the two rhythms the same or different?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux rythmes sont-ils identiques ou différents ?</translation>
     </message>
     <message>
         <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur IDENTIQUES ou DIFFÉRENTS avant d&apos;appuyer sur OK.</translation>
     </message>
     <message>
         <source>Unhandled completed question type %1</source>
@@ -19899,7 +19899,7 @@ The drill will now exit.</source>
     <name>TVRhyComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least one alteration for highlight or notate question types.</source>
@@ -20008,31 +20008,31 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/4</translation>
     </message>
     <message>
         <source>5/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5/4</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12/8</translation>
     </message>
     <message>
         <source>Simple Time Tempo</source>
@@ -20138,11 +20138,11 @@ The drill will now exit.</source>
     <name>TVRhyImiDrill</name>
     <message>
         <source>Wait for the %1 bar rhythm to finish playing, then tap it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendez la fin du rythme (mesures : %1), puis frappez-le à votre tour.</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Frapper</translation>
+        <translation>Frapper</translation>
     </message>
 </context>
 <context>
@@ -20161,11 +20161,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Frapper</translation>
+        <translation>Frapper</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Commencer</translation>
     </message>
 </context>
 <context>
@@ -20343,15 +20343,15 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVScaSinDrill</name>
     <message>
         <source>DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCENDANTE</translation>
     </message>
     <message>
         <source>ASCENDING, then DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCENDANTE, puis DESCENDANTE</translation>
     </message>
     <message>
         <source>ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCENDANTE</translation>
     </message>
     <message>
         <source>TVScaSinDrill::generateQuestion: No scales to select from.</source>
@@ -20359,23 +20359,23 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>This scale has too many notes to sing (at most %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette gamme a trop de notes à chanter (au plus %1).</translation>
     </message>
     <message>
         <source>The scale %1 has no notes to sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme %1 n&apos;a aucune note à chanter.</translation>
     </message>
     <message>
         <source>The scale was %1.</source>
-        <translation type="unfinished">La gamme était : %1 sur %2. {1.?}</translation>
+        <translation>La gamme était : %1.</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -20386,7 +20386,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Scale name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la gamme</translation>
     </message>
     <message>
         <source>singing instructions placeholder</source>
@@ -20398,7 +20398,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -20406,7 +20406,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Sing the scale from the given starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la gamme à partir de la note de départ donnée.</translation>
     </message>
 </context>
 <context>
@@ -20455,31 +20455,31 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVSigSinDrill</name>
     <message>
         <source>There is no level to sing from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun niveau à chanter.</translation>
     </message>
     <message>
         <source>The first note will be played after the tonic and you may sing the notes in a different octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première note sera jouée après la tonique et vous pouvez chanter les notes dans une autre octave.</translation>
     </message>
     <message>
         <source>The first note will be played after the tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première note sera jouée après la tonique.</translation>
     </message>
     <message>
         <source>You may sing the notes in a different octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez chanter les notes dans une autre octave.</translation>
     </message>
     <message>
         <source>Sorry - unable to generate melody!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé - impossible de créer une mélodie !</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -20502,7 +20502,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>&lt;b&gt;Sing the melody.&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Chantez la mélodie.&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>
@@ -20567,11 +20567,11 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde note est-elle trop haute ou trop basse ?</translation>
     </message>
     <message>
         <source>Tune the interval by adjusting the second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordez l&apos;intervalle en ajustant la seconde note.</translation>
     </message>
     <message>
         <source>TVTunDrill: Unable to select interval.</source>
@@ -20579,59 +20579,59 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>It was sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle était trop haute.</translation>
     </message>
     <message>
         <source>It was flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle était trop basse.</translation>
     </message>
     <message>
         <source>It was sharp, but you did not adjust the tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle était trop haute, mais vous n&apos;avez pas ajusté l&apos;accord.</translation>
     </message>
     <message>
         <source>It was sharp, but you made it more sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle était trop haute, mais vous l&apos;avez montée davantage.</translation>
     </message>
     <message>
         <source>You recognised that it was sharp but you didn&apos;t adjust far enough - your answer was still sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez reconnu qu&apos;elle était trop haute, mais vous ne l&apos;avez pas assez ajustée - votre réponse était encore trop haute.</translation>
     </message>
     <message>
         <source>You recognised that it was sharp but you adjusted it too far - your answer was flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez reconnu qu&apos;elle était trop haute, mais vous l&apos;avez trop ajustée - votre réponse était trop basse.</translation>
     </message>
     <message>
         <source>It was flat, but you did not adjust the tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle était trop basse, mais vous n&apos;avez pas ajusté l&apos;accord.</translation>
     </message>
     <message>
         <source>It was flat, but you made it more flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle était trop basse, mais vous l&apos;avez baissée davantage.</translation>
     </message>
     <message>
         <source>You recognised that it was flat but you adjusted it too far - your answer was sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez reconnu qu&apos;elle était trop basse, mais vous l&apos;avez trop ajustée - votre réponse était trop haute.</translation>
     </message>
     <message>
         <source>You recognised that it was flat but you didn&apos;t adjust far enough - your answer was still flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez reconnu qu&apos;elle était trop basse, mais vous ne l&apos;avez pas assez ajustée - votre réponse était encore trop basse.</translation>
     </message>
     <message>
         <source>Play your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter votre réponse</translation>
     </message>
     <message>
         <source>Replay question</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter la question</translation>
     </message>
     <message>
         <source>Play correct answer</source>
-        <translation type="unfinished">Écouter la bonne réponse</translation>
+        <translation>Écouter la bonne réponse</translation>
     </message>
 </context>
 <context>
@@ -20646,47 +20646,47 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>First Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Première note</translation>
     </message>
     <message>
         <source>Second Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde note</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop basse</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop haute</translation>
     </message>
     <message>
         <source>Flatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>-50</source>
-        <translation type="unfinished"></translation>
+        <translation>-50</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>cents</source>
-        <translation type="unfinished"></translation>
+        <translation>cents</translation>
     </message>
     <message>
         <source>Play my &amp;answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter ma &amp;réponse</translation>
     </message>
     <message>
         <source>btnPlayAnswer</source>
@@ -20694,7 +20694,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Please select either sharp or flat!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez trop haute ou trop basse !</translation>
     </message>
 </context>
 <context>
@@ -20709,7 +20709,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">La seconde note est-elle trop haute ou trop basse ?</translation>
     </message>
     <message>
         <source>Tune the interval</source>
@@ -20725,11 +20725,11 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">25</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -20773,14 +20773,14 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10</translation>
     </message>
 </context>
 <context>
     <name>TVTunLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any intervals!</source>
@@ -25453,7 +25453,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 1</translation>
     </message>
     <message>
         <source>Melody 1 (recording)</source>
@@ -25465,7 +25465,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 10</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 10</translation>
     </message>
     <message>
         <source>Melody 10 (recording)</source>
@@ -25473,7 +25473,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 11</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 11</translation>
     </message>
     <message>
         <source>Melody 11 (recording)</source>
@@ -25481,7 +25481,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 12</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 12</translation>
     </message>
     <message>
         <source>Melody 12 (recording)</source>
@@ -25489,7 +25489,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 2</translation>
     </message>
     <message>
         <source>Melody 2 (recording)</source>
@@ -25501,7 +25501,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 3</translation>
     </message>
     <message>
         <source>Melody 3 (recording)</source>
@@ -25509,7 +25509,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 4</translation>
     </message>
     <message>
         <source>Melody 4 (recording)</source>
@@ -25521,7 +25521,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 5</translation>
     </message>
     <message>
         <source>Melody 5 (recording)</source>
@@ -25529,7 +25529,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 6</translation>
     </message>
     <message>
         <source>Melody 6 (recording)</source>
@@ -25537,7 +25537,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 7</translation>
     </message>
     <message>
         <source>Melody 7 (recording)</source>
@@ -25549,7 +25549,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 8</translation>
     </message>
     <message>
         <source>Melody 8 (recording)</source>
@@ -25557,7 +25557,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mélodie 9</translation>
     </message>
     <message>
         <source>Melody 9 (recording)</source>
@@ -25657,7 +25657,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 1</translation>
     </message>
     <message>
         <source>Rhythm 1 (recording)</source>
@@ -25665,7 +25665,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 10</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 10</translation>
     </message>
     <message>
         <source>Rhythm 10 (recording)</source>
@@ -25673,7 +25673,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 2</translation>
     </message>
     <message>
         <source>Rhythm 2 (recording)</source>
@@ -25681,7 +25681,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 3</translation>
     </message>
     <message>
         <source>Rhythm 3 (recording)</source>
@@ -25689,7 +25689,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 4</translation>
     </message>
     <message>
         <source>Rhythm 4 (recording)</source>
@@ -25697,7 +25697,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 5</translation>
     </message>
     <message>
         <source>Rhythm 5 (recording)</source>
@@ -25705,7 +25705,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 6</translation>
     </message>
     <message>
         <source>Rhythm 6 (recording)</source>
@@ -25713,7 +25713,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 7</translation>
     </message>
     <message>
         <source>Rhythm 7 (recording)</source>
@@ -25721,7 +25721,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 8</translation>
     </message>
     <message>
         <source>Rhythm 8 (recording)</source>
@@ -25729,7 +25729,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 9</translation>
     </message>
     <message>
         <source>Rhythm 9 (recording)</source>
@@ -26048,23 +26048,23 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 1</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 2</translation>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 3</translation>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 4</translation>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rythme 5</translation>
     </message>
 </context>
 <context>
@@ -26605,15 +26605,15 @@ per question:</source>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6</translation>
     </message>
     <message>
         <source>Across the body</source>
@@ -28467,19 +28467,19 @@ per question:</source>
     <name>c_question_choice.choice_text</name>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/4</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6/8</translation>
     </message>
     <message>
         <source>Bassoon</source>
@@ -29011,7 +29011,7 @@ per question:</source>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trop basse</translation>
     </message>
     <message>
         <source>Forte</source>
@@ -29047,7 +29047,7 @@ per question:</source>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trop haute</translation>
     </message>
     <message>
         <source>Staccato</source>
@@ -29658,7 +29658,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Écouter</translation>
     </message>
     <message>
         <source>Percussive Rhythms</source>
@@ -37180,15 +37180,15 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4/4</translation>
     </message>
     <message>
         <source>Options</source>
@@ -37216,7 +37216,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2</translation>
     </message>
     <message>
         <source>3 (middle setting)</source>
@@ -37224,7 +37224,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4</translation>
     </message>
     <message>
         <source>5 (hardest)</source>
@@ -37236,15 +37236,15 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12/8</translation>
     </message>
     <message>
         <source>3 (hardest)</source>
