@@ -16362,39 +16362,39 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Is the second chord the same as the first chord?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second accord est-il identique au premier ?</translation>
     </message>
     <message>
         <source>Chord 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord 1</translation>
     </message>
     <message>
         <source>Chord 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished">Réponse</translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished">Identique</translation>
+        <translation>Identiques</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Différents</translation>
     </message>
     <message>
         <source>Enter the second chord on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez le second accord sur la portée.</translation>
     </message>
     <message>
         <source>First Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier accord</translation>
     </message>
     <message>
         <source>ctTreble</source>
@@ -16402,11 +16402,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Second Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Second accord</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished">Vous n&apos;avez pas choisi de réponse !</translation>
+        <translation>Vous n&apos;avez pas choisi de réponse !</translation>
     </message>
 </context>
 <context>
@@ -16531,23 +16531,23 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Sing the played chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez l&apos;accord joué.</translation>
     </message>
     <message>
         <source>%1 ASCENDING</source>
-        <translation type="unfinished">%1 ASCENDANT</translation>
+        <translation>%1 ASCENDANT</translation>
     </message>
     <message>
         <source>%1 DESCENDING</source>
-        <translation type="unfinished">%1 DESCENDANT</translation>
+        <translation>%1 DESCENDANT</translation>
     </message>
     <message>
         <source>Sing this chord from BOTTOM to TOP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez cet accord de BAS en HAUT.</translation>
     </message>
     <message>
         <source>Sing this chord from TOP to BOTTOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez cet accord de HAUT en BAS.</translation>
     </message>
     <message>
         <source>TVChoImiDrill.generateQuestion: Unable to choose a key</source>
@@ -16555,35 +16555,35 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source> - 1 octave too low</source>
-        <translation type="unfinished"> - une octave trop bas</translation>
+        <translation> - une octave trop bas</translation>
     </message>
     <message>
         <source> - 1 octave too high</source>
-        <translation type="unfinished"> - une octave trop haut</translation>
+        <translation> - une octave trop haut</translation>
     </message>
     <message>
         <source> - %1 octaves too low</source>
-        <translation type="unfinished"> - %1 octaves trop bas</translation>
+        <translation> - %1 octaves trop bas</translation>
     </message>
     <message>
         <source> - %1 octaves too high</source>
-        <translation type="unfinished"> - %1 octaves trop haut</translation>
+        <translation> - %1 octaves trop haut</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
-        <translation type="unfinished">Votre réponse %1</translation>
+        <translation>Votre réponse %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -16594,11 +16594,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Chord name</source>
-        <translation type="unfinished">Nom de l&apos;accord</translation>
+        <translation>Nom de l&apos;accord</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">Progression</translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -17175,15 +17175,15 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished">Bonne réponse</translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -17194,7 +17194,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Enter the chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez les accords.</translation>
     </message>
 </context>
 <context>
@@ -17223,38 +17223,38 @@ vocal or custom range</source>
     <name>TVCouSinDrill</name>
     <message>
         <source>Unable to generate progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;enchaînement.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected to sing either the top or bottom line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi de chanter ni la partie supérieure ni la partie inférieure !</translation>
     </message>
     <message>
         <source>Sing the BOTTOM line of this progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la partie INFÉRIEURE de cet enchaînement.</translation>
     </message>
     <message>
         <source>Sing the TOP line of this progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez la partie SUPÉRIEURE de cet enchaînement.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished">Réponse</translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
     <name>TVCouSinDrillForm</name>
     <message>
         <source>A two part progression will be played.  You will have to sing either the top part or the bottom part.  Click the Start button when you are ready to sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enchaînement à deux voix va être joué. Vous devrez chanter la partie supérieure ou la partie inférieure. Cliquez sur Commencer quand vous êtes prêt à chanter.</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
@@ -17266,7 +17266,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">Progression</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -17304,7 +17304,7 @@ vocal or custom range</source>
     <name>TVCouSinLevel</name>
     <message>
         <source>You haven&apos;t selected to sing either the top or bottom line!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vous n&apos;avez choisi de chanter ni la partie supérieure ni la partie inférieure !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected the number of chords!</source>
@@ -18196,15 +18196,15 @@ The drill will now exit.</source>
     <name>TVJazForDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>The correct jazz form was %1.  You chose %2.  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne forme jazz était : %1. Vous avez choisi : %2. %3</translation>
     </message>
     <message>
         <source>The jazz form was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La forme jazz était : %1</translation>
     </message>
 </context>
 <context>
@@ -18215,7 +18215,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Which of the following best describes the played jazz structure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laquelle de ces réponses décrit le mieux la structure jazz jouée ?</translation>
     </message>
     <message>
         <source>RadioButton</source>
@@ -18223,7 +18223,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You must select an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une réponse !</translation>
     </message>
 </context>
 <context>
@@ -19958,7 +19958,7 @@ The drill will now exit.</source>
     <name>TVRhyEleDicDrill</name>
     <message>
         <source>No elements selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aucun élément choisi.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
@@ -20078,23 +20078,23 @@ The drill will now exit.</source>
     <name>TVRhyEleDrill</name>
     <message>
         <source>No elements selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément choisi.</translation>
     </message>
     <message>
         <source>Identify the played rhythm element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;élément rythmique joué.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished">Bonne réponse</translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
@@ -20109,11 +20109,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished">Vous n&apos;avez pas choisi de réponse !</translation>
+        <translation>Vous n&apos;avez pas choisi de réponse !</translation>
     </message>
     <message>
         <source>Identify the played rhythm element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez l&apos;élément rythmique joué.</translation>
     </message>
 </context>
 <context>
@@ -20179,15 +20179,15 @@ The drill will now exit.</source>
     <name>TVRhyStyDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>The style was %1.  You selected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style était : %1. Vous avez choisi : %2.</translation>
     </message>
     <message>
         <source>The style was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style était : %1</translation>
     </message>
 </context>
 <context>
@@ -20198,11 +20198,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Identify the rhythm style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiez le style rythmique.</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished">Vous n&apos;avez pas choisi de réponse !</translation>
+        <translation>Vous n&apos;avez pas choisi de réponse !</translation>
     </message>
 </context>
 <context>
