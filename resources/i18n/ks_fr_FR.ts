@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Total</translation>
     </message>
     <message>
         <source>Range</source>
@@ -408,7 +408,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Choose your next activity from the options below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre prochaine activité parmi les options ci-dessous :</translation>
     </message>
 </context>
 <context>
@@ -1433,7 +1433,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>Part</source>
@@ -4435,7 +4435,7 @@ Internal</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>Classes</source>
@@ -6441,11 +6441,11 @@ The error message is </source>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Points</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%</translation>
     </message>
     <message>
         <source>Plays</source>
@@ -6741,39 +6741,39 @@ You will need to clear the results before you can change the sequence of entries
     <name>TCourseEntryDrill</name>
     <message>
         <source>You must select one or more library questions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une ou plusieurs questions de la bibliothèque !</translation>
     </message>
     <message>
         <source>You must select a syllabus for each drill entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un programme pour chaque exercice !</translation>
     </message>
     <message>
         <source>You must select a topic for each drill entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un thème pour chaque exercice !</translation>
     </message>
     <message>
         <source>You must select a level for each drill entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un niveau pour chaque exercice !</translation>
     </message>
     <message>
         <source>The number of questions must be 1 or greater</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de questions doit être au moins 1</translation>
     </message>
     <message>
         <source>Your backwards percentage must be smaller than your forward pecentage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pourcentage de recul doit être inférieur au pourcentage d&apos;avancée !</translation>
     </message>
     <message>
         <source>You have not enabled any backward actions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez activé aucune action de recul !</translation>
     </message>
     <message>
         <source>You have not enabled any stationary actions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez activé aucune action de maintien !</translation>
     </message>
     <message>
         <source>You have not enabled any forward actions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez activé aucune action d&apos;avancée !</translation>
     </message>
 </context>
 <context>
@@ -7955,15 +7955,15 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDateRange</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hier</translation>
     </message>
     <message>
         <source>This Week</source>
@@ -7979,11 +7979,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Les 7 derniers jours</translation>
     </message>
     <message>
         <source>Last 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Les 7 derniers jours {14 ?}</translation>
     </message>
     <message>
         <source>This Month</source>
@@ -13270,33 +13270,35 @@ Are you sure you wish to close?</source>
     <name>TReportGrid</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Questions
 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score
+des questions</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished">Score</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Detailed
 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score
+détaillé</translation>
     </message>
 </context>
 <context>
@@ -13322,7 +13324,7 @@ Score</source>
     <name>TReportParams</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>&lt; First Name &gt;</source>
@@ -13868,11 +13870,11 @@ Score</source>
     <name>TSchoolMessageWidget</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -13883,66 +13885,66 @@ Score</source>
     </message>
     <message>
         <source>Overall score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score global</translation>
     </message>
     <message>
         <source>NOT ATTEMPTED</source>
-        <translation type="unfinished">NON TENTÉ</translation>
+        <translation>NON TENTÉ</translation>
     </message>
     <message>
         <source>DETAILED SCORE</source>
-        <translation type="unfinished">SCORE DÉTAILLÉ</translation>
+        <translation>SCORE DÉTAILLÉ</translation>
     </message>
     <message>
         <source>QUESTION SCORE</source>
-        <translation type="unfinished">SCORE DES QUESTIONS</translation>
+        <translation>SCORE DES QUESTIONS</translation>
     </message>
 </context>
 <context>
     <name>TScoresListWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>La semaine dernière</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Les 7 derniers jours</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois dernier</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année dernière</translation>
     </message>
     <message>
         <source>Overall score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score global</translation>
     </message>
 </context>
 <context>
@@ -16493,7 +16495,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>None</source>
@@ -18066,7 +18068,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
@@ -18286,7 +18288,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -18772,7 +18774,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -29541,7 +29543,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -36836,7 +36838,7 @@ Check to enable depending on the drill settings. </source>
     <name>intervals_grid</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>None</source>
@@ -36899,7 +36901,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>None</source>
@@ -37100,7 +37102,7 @@ Inversion</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -37259,7 +37261,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>None</source>
@@ -37322,7 +37324,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tout</translation>
     </message>
     <message>
         <source>None</source>
