@@ -14148,15 +14148,15 @@ détaillé</translation>
     <name>TSettingsLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Cannot load the language file for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier de langue de : %1</translation>
     </message>
     <message>
         <source>The language will not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue ne changera pas.</translation>
     </message>
 </context>
 <context>
@@ -16155,7 +16155,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terminologie</translation>
     </message>
     <message>
         <source>Perfect, plagal, interrupted, imperfect</source>
@@ -22006,57 +22006,59 @@ Line %2, column %3, context %4.</source>
     <name>TfrmAdminLanguage</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Language and Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue et terminologie</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Select your language from the list below.  You will only be able to view the language correctly in the version of your operating system that supports the chosen language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre langue dans la liste ci-dessous. La langue ne s&apos;affichera correctement que dans une version de votre système d&apos;exploitation qui la prend en charge.</translation>
     </message>
     <message>
         <source>Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <source>These terminology settings are general settings only, and mainly apply to custom level setup screens.  Within each syllabus, you may change the type of terminology that will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces réglages de terminologie sont généraux et s&apos;appliquent surtout aux écrans de création de niveaux personnalisés. Dans chaque programme, vous pouvez changer le type de terminologie utilisé.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save language/terminology details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la langue et la terminologie.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit language/terminology details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la langue et la terminologie.</translation>
     </message>
     <message>
         <source>Terminology Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de terminologie</translation>
     </message>
     <message>
         <source>%1 can automatically modify the terminology choices of all appropriate syllabi to match your changes on this screen.  This is HIGHLY recommended and will ensure that you don&apos;t have to alter the terminology settings of these Syllabi.
 
 Would you like %1 to do this for you?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut modifier automatiquement les choix de terminologie de tous les programmes concernés pour qu&apos;ils suivent vos changements sur cet écran. C&apos;est VIVEMENT conseillé : vous n&apos;aurez pas à modifier les réglages de terminologie de ces programmes.
+
+Voulez-vous que %1 le fasse pour vous ?</translation>
     </message>
     <message>
         <source>Changing the terminology of the syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la terminologie des programmes</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your terminology for appropriate syllabi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer votre terminologie dans les programmes concernés.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit your terminology for appropriate syllabi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider votre terminologie dans les programmes concernés.</translation>
     </message>
 </context>
 <context>
