@@ -1,0 +1,203 @@
+#include "core/base/taskresult.h"
+#include "core/helpsystem.h"
+#include "core/i18nsystem.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/level.h"
+#include "data/topics/levellist.h"
+#include "data/topics/syllabuslist.h"
+#include "data/topics/topic.h"
+#include "data/topics/topicgroup.h"
+#include "data/topics/topicmanager.h"
+#include "support/seeddatabase.h"
+#include "support/testregistry.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The seed's built-in texts as a school that picks a language sees them,
+// through the program's translation files the build makes: the Standard
+// Syllabus, its levels, and the group headings and topic labels of the
+// Practice page.
+class TestSeedTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void syllabusAndPractisePage_data();
+    void syllabusAndPractisePage();
+    void levelNames_data();
+    void levelNames();
+    void noStandardLevelLeftInEnglish_data();
+    void noStandardLevelLeftInEnglish();
+
+private:
+    void switchTo(const QString &language);
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<SeedDatabase> m_seed;
+    TProgramSettings m_savedSettings;
+};
+
+namespace {
+
+constexpr int standardSyllabus = 15;
+constexpr int intervalsGroup = 1;
+constexpr int intervalRecognition = 202;
+
+const TTopicGroup *findGroup(const TTopicManager &manager, int groupNum)
+{
+    for (const TTopicGroup *group : manager.groups()) {
+        if (group->groupNum == groupNum)
+            return group;
+    }
+    return nullptr;
+}
+
+const TTopic *findTopic(const TTopicManager &manager, int topicNum)
+{
+    for (const auto &topic : manager.topics()) {
+        if (topic->topicNum == topicNum)
+            return topic.data();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestSeedTranslations::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    // A language switch writes the help collection: keep it here.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("data"))));
+    initResourceSearchPaths();
+    m_seed = std::make_unique<SeedDatabase>();
+    QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    // The syllabi are read from the seed, not through the cloud.
+    m_savedSettings = *TProgramSettings::instance();
+    TProgramSettings::instance()->setApplication(1);
+    TProgramSettings::instance()->databaseCloud = false;
+}
+
+void TestSeedTranslations::cleanup()
+{
+    QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true,
+                                                 QStringLiteral("Velmora")));
+}
+
+void TestSeedTranslations::cleanupTestCase()
+{
+    TProgramSettings::setInstance(m_savedSettings);
+    m_seed.reset();
+    Ti18nSystem::destroyInstance();
+    THelpSystem::destroyInstance();
+}
+
+void TestSeedTranslations::switchTo(const QString &language)
+{
+    QVERIFY2(Ti18nSystem::instance()->setLanguage(language, true, QStringLiteral("Velmora")),
+             qPrintable(language));
+    QVERIFY(Ti18nSystem::instance()->programTranslator());
+}
+
+void TestSeedTranslations::syllabusAndPractisePage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("syllabusName");
+    QTest::addColumn<QString>("groupHeading");
+    QTest::addColumn<QString>("topicLabel");
+
+    QTest::newRow("French") << "fr_FR" << "Programme standard" << "INTERVALLES"
+                            << "Reconnaissance d'intervalles";
+}
+
+void TestSeedTranslations::syllabusAndPractisePage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, syllabusName);
+    QFETCH(QString, groupHeading);
+    QFETCH(QString, topicLabel);
+    switchTo(language);
+
+    TTaskResult result;
+    const auto manager = QSharedPointer<TTopicManager>::create();
+    QVERIFY2(manager->load(result, m_seed->database(), 1, false), qPrintable(result.fullText()));
+    const TTopicGroup *group = findGroup(*manager, intervalsGroup);
+    QVERIFY(group);
+    QCOMPARE(group->labelText(), groupHeading);
+    const TTopic *topic = findTopic(*manager, intervalRecognition);
+    QVERIFY(topic);
+    QCOMPARE(topic->labelText(), topicLabel);
+
+    TSyllabusList syllabi;
+    QVERIFY2(syllabi.reload(result, m_seed->database(), manager, false),
+             qPrintable(result.fullText()));
+    QCOMPARE(syllabi.syllabusName(standardSyllabus), syllabusName);
+}
+
+void TestSeedTranslations::levelNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("levelDefNum");
+    QTest::addColumn<QString>("levelName");
+
+    // An interval level, a cadence level in British terms, British note
+    // values and note names.
+    QTest::newRow("French intervals") << "fr_FR" << 20101 << "Petits et grands intervalles";
+    QTest::newRow("French cadences") << "fr_FR" << 21802
+                                     << "Cadence parfaite, cadence plagale et demi-cadence";
+    QTest::newRow("French note values") << "fr_FR" << 22101 << "Noires, blanches et rondes";
+    QTest::newRow("French note names") << "fr_FR" << 23504 << "Do, mi et sol";
+}
+
+void TestSeedTranslations::levelNames()
+{
+    QFETCH(QString, language);
+    QFETCH(int, levelDefNum);
+    QFETCH(QString, levelName);
+    switchTo(language);
+
+    TTaskResult result;
+    TLevel level;
+    QVERIFY2(level.read(result, m_seed->database(), levelDefNum, true), qPrintable(result.fullText()));
+    QCOMPARE(level.levelName, levelName);
+}
+
+void TestSeedTranslations::noStandardLevelLeftInEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("sameInBoth");
+
+    QTest::newRow("French") << "fr_FR" << QStringList{"Turnarounds"};
+}
+
+void TestSeedTranslations::noStandardLevelLeftInEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, sameInBoth);
+    switchTo(language);
+
+    TTaskResult result;
+    TLevelList levels;
+    QVERIFY2(levels.readSyllabus(result, m_seed->database(), standardSyllabus, true),
+             qPrintable(result.fullText()));
+    QVERIFY(!levels.isEmpty());
+    QStringList english;
+    for (const TLevel *level : levels) {
+        if (level->levelName == level->levelNameStored && !sameInBoth.contains(level->levelName))
+            english << QStringLiteral("%1 %2").arg(level->levelDefNum).arg(level->levelName);
+        if (level->levelDesc == level->levelDescStored)
+            english << QStringLiteral("%1 %2").arg(level->levelDefNum).arg(level->levelDesc);
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1String("; "))));
+}
+
+KORVEL_TEST_MAIN(TestSeedTranslations)
+#include "tst_seedtranslations.moc"
