@@ -18,6 +18,7 @@
 #include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/combobox.h"
+#include "widgets/itemviewsupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -81,13 +82,7 @@ constexpr int descriptionColumn = 1;
 constexpr int entryNumColumn = 1;
 constexpr int entryNumberColumnWidth = 60;
 
-constexpr int questionsColumnWidth = 80;
-constexpr int marksColumnWidth = 80;
-constexpr int percentColumnWidth = 80;
-constexpr int playsColumnWidth = 55;
-constexpr int timeLimitColumnWidth = 80;
 constexpr int shareDecimals = 2;
-
 
 } // namespace
 
@@ -116,6 +111,7 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     entryTree->page = this;
     connect(entryTree->header(), &QHeaderView::sectionResized, this,
             &TCourseEntriesPage::entrySectionResized);
+    entryTree->viewport()->installEventFilter(this);
     if (auto *session = qobject_cast<TAppSession *>(owner)) {
         connect(session, &TAppSession::someResultsCleared, this,
                 &TCourseEntriesPage::someResultsCleared);
@@ -347,10 +343,8 @@ void TCourseEntriesPage::setupTestColumns()
     head->setToolTip(MarksColumn, tr("Marks for test entry"));
     head->setToolTip(PercentColumn, tr("% of whole test score"));
     setupTreeColumns(entryTree->header());
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column) {
-        entryTree->fitColumnToHeader(column);
+    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
         head->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
-    }
 
     entrySummary->show();
     entrySummary->setColumnCount(TestColumnCount);
@@ -359,26 +353,54 @@ void TCourseEntriesPage::setupTestColumns()
         totals << QString();
     entrySummary->setHeaderLabels(totals);
     setupTreeColumns(entrySummary->header());
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column) {
+    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
         entrySummary->headerItem()->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
+    fitTestColumns();
+    for (int column = 0; column < TestColumnCount; ++column)
         entrySummary->setColumnWidth(column, entryTree->columnWidth(column));
-    }
 }
 
 void TCourseEntriesPage::setupTreeColumns(QHeaderView *header)
 {
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-    header->resizeSection(QuestionsColumn, questionsColumnWidth);
-    header->resizeSection(MarksColumn, marksColumnWidth);
-    header->resizeSection(PercentColumn,
-                          qMax(percentColumnWidth,
-                               header->fontMetrics().horizontalAdvance(QStringLiteral("999.99"))));
-    header->resizeSection(PlaysColumn, playsColumnWidth);
-    header->resizeSection(TimeLimitColumn, timeLimitColumnWidth);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+// Each number column as wide as its heading, its values and its total
+// need; the syllabus, topic and level share the rest of the tree's width,
+// a short one keeping its width while longer ones are cut.
+void TCourseEntriesPage::fitTestColumns()
+{
+    if (!isTest() || entryTree->columnCount() != TestColumnCount)
+        return;
+    const auto needed = [this](int column) {
+        const QAbstractItemView *tree = entryTree;
+        return qMax(qMax(tree->sizeHintForColumn(column),
+                         entryTree->header()->sectionSizeHint(column)),
+                    entrySummary->header()->sectionSizeHint(column));
+    };
+    QHeaderView *header = entryTree->header();
+    int numbersWidth = 0;
+    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column) {
+        const int width = needed(column);
+        header->resizeSection(column, width);
+        numbersWidth += width;
+    }
+    QVector<int> wanted;
+    for (int column = SyllabusColumn; column <= LevelColumn; ++column)
+        wanted << needed(column);
+    const QVector<int> widths =
+        sharedColumnWidths(wanted, entryTree->viewport()->width() - numbersWidth);
+    for (int column = SyllabusColumn; column <= LevelColumn; ++column)
+        header->resizeSection(column, widths.at(column - SyllabusColumn));
+}
+
+bool TCourseEntriesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == entryTree->viewport() && event->type() == QEvent::Resize)
+        fitTestColumns();
+    return TAdminPage::eventFilter(watched, event);
 }
 
 void TCourseEntriesPage::entrySectionResized(int logicalIndex, int oldSize, int newSize)
@@ -546,6 +568,7 @@ void TCourseEntriesPage::updateTotals()
             PercentColumn,
             testPercentageText(entry->drill()->MARKS_PER_QUESTION * entry->drill()->QUESTIONS));
     }
+    fitTestColumns();
 }
 
 void TCourseEntriesPage::updateEnabling()

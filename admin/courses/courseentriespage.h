@@ -72,6 +72,9 @@ public:
     void retranslate() override;
     bool saveBeforeLeaving() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void refreshSyllabusList();
     void someResultsCleared();
@@ -122,6 +125,7 @@ private:
     void setupForCourse();
     void setupTestColumns();
     void setupTreeColumns(QHeaderView *header);
+    void fitTestColumns();
     bool isTest() const;
 
     void readEntries(int selectNum);
