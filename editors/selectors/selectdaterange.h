@@ -48,10 +48,16 @@ signals:
     // Emitted on every change of a preset and of either date field.
     void dateRangeChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_presetRange_currentCellChanged();
 
 private:
+    // The list as tall as its rows, or as a few of them where the room is
+    // short.
+    void fitPresetList();
     std::unique_ptr<Ui::formSelectDateRange> ui;
     QDate m_today;
     QDate m_customStart;
