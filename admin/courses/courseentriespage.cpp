@@ -1,6 +1,10 @@
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/adminformgeneric.h"
+#include "admin/courses/courseentrydrillparams.h"
+#include "admin/courses/courseentrylessonparams.h"
+#include "admin/courses/courseentrytestparams.h"
+#include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
@@ -96,9 +100,7 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       entrySummary(new TTreeWidget(entryTreeGroup)),
       entryDetailsOuterBox(new QGroupBox(this)),
       entryHasResults(new QLabel(entryDetailsOuterBox)),
-      platformTopicMissing(new QLabel(entryDetailsOuterBox)),
       entryTypeGroup(new TButtonGroup(this)),
-      thresholdGroup(new TButtonGroup(this)),
       btnInsertEntry(new QToolButton(this)),
       btnDeleteEntry(new QToolButton(this)),
       btnUpEntry(new QToolButton(this)),
@@ -135,7 +137,6 @@ void TCourseEntriesPage::buildWidgets()
     entrySummary->setObjectName(QStringLiteral("entrySummary"));
     entryDetailsOuterBox->setObjectName(QStringLiteral("entryDetailsOuterBox"));
     entryHasResults->setObjectName(QStringLiteral("entryHasResults"));
-    platformTopicMissing->setObjectName(QStringLiteral("platformTopicMissing"));
 
     for (TTreeWidget *tree : {static_cast<TTreeWidget *>(entryTree), entrySummary}) {
         tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -161,7 +162,6 @@ void TCourseEntriesPage::buildWidgets()
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
     entryHasResults->setPalette(palette);
     entryHasResults->hide();
-    platformTopicMissing->hide();
 
     entryTreeGroup->setMinimumWidth(entryTreeMinWidth);
     auto *treeLayout = new QVBoxLayout(entryTreeGroup);
@@ -297,7 +297,7 @@ void TCourseEntriesPage::setupForCourse()
         }
         blankEntry.setEntryType(LevelDrillEntry);
         setupTestColumns();
-        thresholdBox->hide();
+        entryParamDrill->thresholdBox->hide();
         entryTypeTitleGroup->show();
         for (QRadioButton *type : {entryTypeDisplay, entryTypeLesson, entryTypeTest})
             type->hide();
@@ -312,8 +312,8 @@ void TCourseEntriesPage::setupForCourse()
         entryTree->setColumnWidth(numberColumn, entryNumberColumnWidth);
         entryTree->fitColumnToHeader(numberColumn);
         entrySummary->hide();
-        marksLabel->hide();
-        marksPerQuestion->hide();
+        entryParamDrill->marksLabel->hide();
+        entryParamDrill->marksPerQuestion->hide();
         if (shown != nullptr && shown->COURSE_TYPE == TCourse::LessonsType) {
             blankEntry.setEntryType(LessonEntry);
             entryTypeTitleGroup->hide();
@@ -473,7 +473,7 @@ void TCourseEntriesPage::fillEntryItem(int row)
     const int topicNum = drill ? drill->topicNum : 0;
     const bool notOnPlatform = entry->entryType() == LevelDrillEntry && topicNum >= 1 &&
                                !platformTopics.isEmpty() && !platformTopics.contains(topicNum);
-    platformTopicMissing->setVisible(notOnPlatform);
+    entryParamDrill->platformTopicMissing->setVisible(notOnPlatform);
     const int durationNames = TProgramSettings::instance()->LANG_RHYTHM;
 
     if (!isTest()) {
@@ -541,17 +541,17 @@ void TCourseEntriesPage::updateTotals()
         return;
     int totalTime = 0;
     if (isTest()) {
-        int questions = 0;
+        int questionCount = 0;
         int marks = 0;
         for (const TCourseEntry *entry : entries) {
             if (!entry->isDrill() || entry->drill() == nullptr)
                 continue;
-            questions += entry->drill()->QUESTIONS;
+            questionCount += entry->drill()->QUESTIONS;
             marks += entry->drill()->MARKS_PER_QUESTION * entry->drill()->QUESTIONS;
             totalTime += entry->TIME_LIMIT_SECS;
         }
         QTreeWidgetItem *head = entrySummary->headerItem();
-        head->setText(QuestionsColumn, QString::number(questions));
+        head->setText(QuestionsColumn, QString::number(questionCount));
         head->setText(MarksColumn, QString::number(marks));
         head->setText(TimeLimitColumn, QString::number(totalTime / TCourseTimeLimitEditor::minuteSeconds));
     } else {
@@ -585,8 +585,7 @@ void TCourseEntriesPage::updateEnabling()
     if (count == 0 || current == nullptr) {
         entryDetailsOuterBox->setEnabled(false);
         entryHasResults->hide();
-        platformTopicMissing->hide();
-        btnRunEntry->setEnabled(false);
+            btnRunEntry->setEnabled(false);
         return;
     }
     entryDetailsOuterBox->setEnabled(true);
@@ -595,13 +594,18 @@ void TCourseEntriesPage::updateEnabling()
     entryTypeDrillLibrary->setEnabled(
         editable && (current->entryType() == LibraryDrillEntry || vezAdozorOnPlatform));
     // An entry that may not change still shows its questions, read-only.
-    btnSelectQuestions->setEnabled(true);
-    for (QWidget *part : {entryTypeTitleGroup, entryParamLesson, entryParamTest, entryParamText,
-                          drillQuestionsGroup, drillStackThresholdGroup})
+    entryParamDrill->btnSelectQuestions->setEnabled(true);
+    const QList<QWidget *> parts{entryTypeTitleGroup,
+                                 entryParamLesson,
+                                 entryParamTest,
+                                 entryParamText,
+                                 entryParamDrill->drillQuestionsGroup,
+                                 entryParamDrill->drillStackThresholdGroup};
+    for (QWidget *part : parts)
         part->setEnabled(editable);
     // The browser runs no entry time limits.
     const TCourse *shown = course();
-    drillTimeLimitGroup->setEnabled(editable &&
+    entryParamDrill->drillTimeLimitGroup->setEnabled(editable &&
                                     (shown == nullptr || shown->TARGET_PLATFORM == 0));
 }
 
