@@ -4,6 +4,7 @@
 #include "admin/library/libraryadminkeys.h"
 #include "admin/library/questionassesspanel.h"
 #include "admin/library/questionchoicepanel.h"
+#include "admin/library/questiongeneralpanel.h"
 #include "admin/library/questionnotationpanel.h"
 #include "admin/library/questionpromptpanel.h"
 #include "admin/library/questionstartingpitch.h"
@@ -79,7 +80,7 @@ TAdminContentQuestion::TAdminContentQuestion(int adminKey, QObject *owner, QWidg
 
     TAppSession *appSession = session();
     if (appSession)
-        edtQuestionName->setMaxLength(TContentQuestion::nameMaxLength(appSession->database()));
+        generalGroup->edtQuestionName->setMaxLength(TContentQuestion::nameMaxLength(appSession->database()));
     connectGroups();
 
     TIntTextList countinBars;
@@ -91,13 +92,13 @@ TAdminContentQuestion::TAdminContentQuestion(int adminKey, QObject *owner, QWidg
     TContentQuestionData *library = TContentQuestionData::instance();
     ratings->setItems(library->ratingChoices(TContentRating::GeneralName), 0, -1, true);
     if (appSession)
-        comboApplication->setItems(appSession->applicationChoices(), 0, -1);
+        generalGroup->comboApplication->setItems(appSession->applicationChoices(), 0, -1);
 
     const int appNum = TProgramSettings::instance()->appNum();
     const bool choosesApplication = appNum == TApplicationIdentity::adminApplication
         || appNum == TApplicationIdentity::allTopicsApplication;
-    comboApplication->setVisible(choosesApplication);
-    labelApplication->setVisible(choosesApplication);
+    generalGroup->comboApplication->setVisible(choosesApplication);
+    generalGroup->labelApplication->setVisible(choosesApplication);
     applyApplication(appNum);
 
     TTaskResult result;
@@ -124,7 +125,7 @@ void TAdminContentQuestion::connectGroups()
     const auto connectGroup = [this](TButtonGroup *group, void (TAdminContentQuestion::*slot)()) {
         connect(group, &QButtonGroup::idClicked, this, slot);
     };
-    connectGroup(questionTypeButtons, &TAdminContentQuestion::questionType_clicked);
+    connectGroup(generalGroup->questionTypeButtons, &TAdminContentQuestion::questionType_clicked);
     connectGroup(pageInputNotation->notationModeButtons, &TAdminContentQuestion::notationMode_clicked);
     connectGroup(pageInputMulti->choiceTypeButtons, &TAdminContentQuestion::choiceType_clicked);
     connectGroup(pageInputTapping->tapTypeButtons, &TAdminContentQuestion::tapType_clicked);
@@ -143,7 +144,7 @@ TAppSession *TAdminContentQuestion::session() const
 
 int TAdminContentQuestion::effectiveQuestionType() const
 {
-    const int type = questionTypeButtons->checkedId();
+    const int type = generalGroup->questionTypeButtons->checkedId();
     return type == TContentQuestion::EnterNotation ? pageInputNotation->notationModeButtons->checkedId() : type;
 }
 
@@ -162,31 +163,31 @@ void TAdminContentQuestion::loadQuestion()
     const TBusyGuard guard(&busy);
     TContentQuestion *q = m_question;
 
-    comboApplication->selectValue(q->APP_NUM);
+    generalGroup->comboApplication->selectValue(q->APP_NUM);
     applyApplication(q->APP_NUM);
 
     // Name, tags, application and levels are stored only for an editable
     // question, so they follow that too, not EDITABLE alone.
     generalGroup->setEnabled(editable);
-    edtQuestionName->setText(q->questionName);
+    generalGroup->edtQuestionName->setText(q->questionName);
     if (editable) {
-        edtQuestionName->selectAll();
-        edtQuestionName->setFocus();
+        generalGroup->edtQuestionName->selectAll();
+        generalGroup->edtQuestionName->setFocus();
     }
-    instructions->setEnabled(editable);
-    instructions->setPlainText(q->instructions);
-    tags->setPlainText(q->tags);
+    generalGroup->instructions->setEnabled(editable);
+    generalGroup->instructions->setPlainText(q->instructions);
+    generalGroup->tags->setPlainText(q->tags);
     ratings->setEnabled(editable);
     ratings->setCheckedValues(q->ratings);
-    questionTypeGroup->setEnabled(editable);
+    generalGroup->questionTypeGroup->setEnabled(editable);
     pageInputNotation->notationModeGroup->setEnabled(editable);
 
-    if (questionTypeButtons->button(q->QUESTION_TYPE)) {
-        questionTypeButtons->setCheckedId(q->QUESTION_TYPE);
+    if (generalGroup->questionTypeButtons->button(q->QUESTION_TYPE)) {
+        generalGroup->questionTypeButtons->setCheckedId(q->QUESTION_TYPE);
         if (q->QUESTION_TYPE == TContentQuestion::EnterNotation)
             pageInputNotation->notationModeButtons->setCheckedId(TContentQuestion::EnterNotation);
     } else {
-        questionTypeButtons->setCheckedId(TContentQuestion::EnterNotation);
+        generalGroup->questionTypeButtons->setCheckedId(TContentQuestion::EnterNotation);
         pageInputNotation->notationModeButtons->setCheckedId(q->QUESTION_TYPE);
     }
 
@@ -229,7 +230,7 @@ void TAdminContentQuestion::loadQuestion()
 
     labelLocked->setVisible(!editable);
     labelLocked->setText(editable ? QString() : lockText());
-    questionNumber->setText(tr("ID: %1").arg(q->QUESTION_NUM));
+    generalGroup->questionNumber->setText(tr("ID: %1").arg(q->QUESTION_NUM));
 }
 
 void TAdminContentQuestion::storeDetails()
@@ -237,10 +238,10 @@ void TAdminContentQuestion::storeDetails()
     if (!editable)
         return;
     TContentQuestion *q = m_question;
-    storeChangedValue(q->questionName, edtQuestionName->text().trimmed(), q->modified);
-    storeChangedValue(q->instructions, instructions->toPlainText(), q->modified);
-    storeChangedValue(q->tags, tags->toPlainText(), q->modified);
-    storeChangedValue(q->APP_NUM, comboApplication->currentValue(0), q->modified);
+    storeChangedValue(q->questionName, generalGroup->edtQuestionName->text().trimmed(), q->modified);
+    storeChangedValue(q->instructions, generalGroup->instructions->toPlainText(), q->modified);
+    storeChangedValue(q->tags, generalGroup->tags->toPlainText(), q->modified);
+    storeChangedValue(q->APP_NUM, generalGroup->comboApplication->currentValue(0), q->modified);
     storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
     storeChangedValue(q->PROMPT_SHOW_TYPE, promptGroup->showTypeButtons->checkedId(), q->modified);
     // A play type the theory product hides with its whole group stays.
@@ -372,7 +373,7 @@ void TAdminContentQuestion::on_comboApplication_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    applyApplication(comboApplication->valueAt(index, 0));
+    applyApplication(generalGroup->comboApplication->valueAt(index, 0));
 }
 
 void TAdminContentQuestion::on_edtQuestionName_textEdited(const QString &text)

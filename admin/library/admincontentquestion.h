@@ -6,22 +6,18 @@
 
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 class TAppSession;
-class TButtonGroup;
 class TCheckBoxList;
-class TComboBox;
 class TContentExtractedWidget;
 class TContentQuestion;
-class TLineEdit;
 class TQuestionAssessPanel;
 class TQuestionChoicePanel;
+class TQuestionGeneralPanel;
 class TQuestionNotationPanel;
 class TQuestionPromptPanel;
 class TQuestionTappingPanel;
-class TTextEdit;
 
 // The window in which a teacher sets up one library question: its name,
 // texts, application and levels, its kind with that kind's panel, what the
@@ -72,7 +68,6 @@ private slots:
 private:
     TAppSession *session() const;
     void buildControls();
-    QWidget *buildGeneralGroup();
     QWidget *buildAnswerGroup();
     void connectGroups();
 
@@ -103,30 +98,13 @@ private:
     bool playbackFollowsQuestion = false;
     bool answerFollowsQuestion = false;
 
-    TButtonGroup *questionTypeButtons;
-
     QLabel *windowCaption;
     QLabel *labelLocked;
     QToolButton *btnRunDrill;
     QToolButton *btnHelp;
     QGroupBox *ratingsGroup;
     TCheckBoxList *ratings;
-    QGroupBox *generalGroup;
-    QLabel *labelName;
-    TLineEdit *edtQuestionName;
-    QLabel *labelInstructions;
-    TTextEdit *instructions;
-    QLabel *labelTags;
-    TTextEdit *tags;
-    QLabel *labelApplication;
-    TComboBox *comboApplication;
-    QLabel *labelType;
-    QWidget *questionTypeGroup;
-    QRadioButton *questionTypeMultipleChoice;
-    QRadioButton *questionTypeText;
-    QRadioButton *questionTypeTapping;
-    QRadioButton *questionTypeNotation;
-    QLabel *questionNumber;
+    TQuestionGeneralPanel *generalGroup;
 
     QGroupBox *answerGroup;
     QStackedWidget *inputPages;

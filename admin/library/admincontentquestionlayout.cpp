@@ -9,6 +9,7 @@
 #include "admin/library/librarytoolbutton.h"
 #include "admin/library/questionassesspanel.h"
 #include "admin/library/questionchoicepanel.h"
+#include "admin/library/questiongeneralpanel.h"
 #include "admin/library/questioneditortext.h"
 #include "admin/library/questionnotationpanel.h"
 #include "admin/library/questionpromptpanel.h"
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr int applicationVisibleItems = 8;
-constexpr int textBoxHeight = 60;
 constexpr int ratingsWidth = 180;
 
 } // namespace
@@ -62,7 +61,8 @@ void TAdminContentQuestion::buildControls()
     ratingsGroup->setFixedWidth(ratingsWidth);
 
     auto *leftColumn = new QVBoxLayout;
-    leftColumn->addWidget(buildGeneralGroup());
+    generalGroup = new TQuestionGeneralPanel(this);
+    leftColumn->addWidget(generalGroup);
     leftColumn->addWidget(buildAnswerGroup(), 1);
     auto *middleColumn = new QVBoxLayout;
     promptGroup = new TQuestionPromptPanel(this);
@@ -80,59 +80,6 @@ void TAdminContentQuestion::buildControls()
     layout->addLayout(columns, 1);
 }
 
-QWidget *TAdminContentQuestion::buildGeneralGroup()
-{
-    generalGroup = newNamedWidget<QGroupBox>(this, "generalGroup");
-    labelName = newNamedWidget<QLabel>(generalGroup, "labelName");
-    edtQuestionName = newNamedWidget<TLineEdit>(generalGroup, "edtQuestionName");
-    labelInstructions = newNamedWidget<QLabel>(generalGroup, "labelInstructions");
-    instructions = newNamedWidget<TTextEdit>(generalGroup, "instructions");
-    instructions->setTabChangesFocus(true);
-    instructions->setFixedHeight(textBoxHeight);
-    labelTags = newNamedWidget<QLabel>(generalGroup, "labelTags");
-    tags = newNamedWidget<TTextEdit>(generalGroup, "tags");
-    tags->setTabChangesFocus(true);
-    tags->setFixedHeight(textBoxHeight);
-    labelApplication = newNamedWidget<QLabel>(generalGroup, "labelApplication");
-    comboApplication = newNamedWidget<TComboBox>(generalGroup, "comboApplication");
-    comboApplication->setMaxVisibleItems(applicationVisibleItems);
-
-    labelType = newNamedWidget<QLabel>(generalGroup, "labelType");
-    questionTypeGroup = newNamedWidget<QWidget>(generalGroup, "questionTypeGroup");
-    auto *typeRow = new QHBoxLayout(questionTypeGroup);
-    typeRow->setContentsMargins(0, 0, 0, 0);
-    questionTypeButtons = new TButtonGroup(this);
-    questionTypeMultipleChoice = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
-                                            "questionTypeMultipleChoice",
-                                            TContentQuestion::MultipleChoice);
-    questionTypeText = newNamedWidget<QRadioButton>(questionTypeGroup, "questionTypeText");
-    typeRow->addWidget(questionTypeText);
-    questionTypeText->hide();
-    questionTypeTapping = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
-                                     "questionTypeTapping", TContentQuestion::Tapping);
-    questionTypeNotation = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
-                                      "questionTypeNotation", TContentQuestion::EnterNotation);
-    typeRow->addStretch();
-    questionNumber = newNamedWidget<QLabel>(generalGroup, "questionNumber");
-    questionNumber->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    auto *grid = new QGridLayout(generalGroup);
-    grid->addWidget(labelName, 0, 0);
-    grid->addWidget(edtQuestionName, 0, 1);
-    grid->addWidget(labelInstructions, 1, 0, Qt::AlignTop);
-    grid->addWidget(instructions, 1, 1);
-    grid->addWidget(labelTags, 2, 0, Qt::AlignTop);
-    grid->addWidget(tags, 2, 1);
-    grid->addWidget(labelApplication, 3, 0);
-    grid->addWidget(comboApplication, 3, 1);
-    grid->addWidget(labelType, 4, 0);
-    auto *typeLine = new QHBoxLayout;
-    typeLine->addWidget(questionTypeGroup, 1);
-    typeLine->addWidget(questionNumber);
-    grid->addLayout(typeLine, 4, 1);
-    grid->setColumnStretch(1, 1);
-    return generalGroup;
-}
 
 QWidget *TAdminContentQuestion::buildAnswerGroup()
 {
@@ -159,22 +106,8 @@ void TAdminContentQuestion::retranslate()
     btnRunDrill->setToolTip(questionEditorText("Run Drill"));
     btnHelp->setToolTip(questionEditorText("Help"));
     ratingsGroup->setTitle(questionEditorText("Level"));
-    generalGroup->setTitle(questionEditorText("General"));
-    labelName->setText(questionEditorText("Name:"));
-    edtQuestionName->setPlaceholderText(
-        questionEditorText("Enter the question name, this is not displayed in the drill"));
-    labelInstructions->setText(questionEditorText("Instructions:"));
-    instructions->setPlaceholderText(
-        questionEditorText("Enter the question instructions, to be displayed in the drill"));
-    labelTags->setText(questionEditorText("Tags:"));
-    tags->setPlaceholderText(questionEditorText("Comma separated items used when searching"));
-    labelApplication->setText(questionEditorText("Application:"));
-    labelType->setText(questionEditorText("Type:"));
-    questionTypeMultipleChoice->setText(questionEditorText("Multiple choice"));
-    questionTypeText->setText(questionEditorText("Text entry"));
-    questionTypeTapping->setText(questionEditorText("Tapping"));
-    questionTypeNotation->setText(questionEditorText("Notation"));
 
+    generalGroup->retranslate();
     answerGroup->setTitle(questionEditorText("Question"));
 
     pageInputMulti->retranslate();

@@ -9,6 +9,7 @@
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/questionassesspanel.h"
 #include "admin/library/questionchoicepanel.h"
+#include "admin/library/questiongeneralpanel.h"
 #include "admin/library/questionnotationpanel.h"
 #include "admin/library/questionpromptpanel.h"
 #include "admin/library/questiontappingpanel.h"
@@ -91,7 +92,7 @@ void TAdminContentQuestion::questionType_clicked()
 {
     if (!busy.isSet())
         storeDetails();
-    const int type = questionTypeButtons->checkedId();
+    const int type = generalGroup->questionTypeButtons->checkedId();
     pageInputNotation->notationModeGroup->setEnabled(type == TContentQuestion::EnterNotation && editable);
     switch (type) {
     case TContentQuestion::MultipleChoice:
@@ -150,7 +151,7 @@ void TAdminContentQuestion::updatePromptGroups()
         promptGroup->playAudio->setEnabled(false);
         playType_clicked();
     };
-    if (questionTypeButtons->checkedId() != TContentQuestion::Tapping) {
+    if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::Tapping) {
         promptGroup->drillShowGroup->setTitle(tr("Display (optional)"));
         promptGroup->showNone->setEnabled(true);
         promptGroup->showImage->setEnabled(true);
@@ -207,7 +208,7 @@ void TAdminContentQuestion::updatePromptGroups()
 void TAdminContentQuestion::updateAssessment()
 {
     assessFeedbackGroup->assessTypeGroup->hide();
-    if (questionTypeButtons->checkedId() == TContentQuestion::MultipleChoice) {
+    if (generalGroup->questionTypeButtons->checkedId() == TContentQuestion::MultipleChoice) {
         assessFeedbackGroup->assessButtons->setCheckedId(TContentQuestion::ProgramAssessed);
         assessFeedbackGroup->assessLabel->setText(assessTextOf(TContentQuestion::MultipleChoice));
     }
@@ -246,7 +247,7 @@ void TAdminContentQuestion::showType_clicked()
 
 void TAdminContentQuestion::updateNotationPanel()
 {
-    if (questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
+    if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
         return;
     const int type = m_question->QUESTION_TYPE;
     assessFeedbackGroup->extractCorrectNotation->setVisible(type != TContentQuestion::NoteNames);
@@ -301,7 +302,7 @@ void TAdminContentQuestion::updateNotationPanel()
 
 void TAdminContentQuestion::notationMode_clicked()
 {
-    if (busy.isSet() || questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
+    if (busy.isSet() || generalGroup->questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
         return;
     storeDetails();
     for (const int usage : {TMediaUsage::QuestionNotation, TMediaUsage::CompareNotation}) {
@@ -350,7 +351,7 @@ void TAdminContentQuestion::enterHighlightType_clicked()
 void TAdminContentQuestion::checkPlaybackFollows()
 {
     const int type = effectiveQuestionType();
-    if (comboApplication->currentValue(0) == TApplicationIdentity::dravenixApplication || !isFollowingType(type)) {
+    if (generalGroup->comboApplication->currentValue(0) == TApplicationIdentity::dravenixApplication || !isFollowingType(type)) {
         playbackFollowsQuestion = false;
         return;
     }
@@ -416,7 +417,7 @@ void TAdminContentQuestion::adoptExtractMusic()
 
 void TAdminContentQuestion::tapType_clicked()
 {
-    if (questionTypeButtons->checkedId() != TContentQuestion::Tapping)
+    if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::Tapping)
         return;
     int tapType = pageInputTapping->tapTypeButtons->checkedId();
     if (tapType == TContentQuestion::TapAfterPlayback && pageInputTapping->tapTypeAfterPlay->isHidden()) {
@@ -566,27 +567,5 @@ void TAdminContentQuestion::choiceType_clicked()
 
 void TAdminContentQuestion::updateChoiceCounts()
 {
-    int count = 0;
-    int correct = 0;
-    for (const TQuestionChoice *choice : m_question->choices) {
-        if (choice->deleted)
-            continue;
-        ++count;
-        if (choice->IS_CORRECT_ANSWER)
-            ++correct;
-    }
-    QString text;
-    if (count == 0)
-        text = tr("No choices.");
-    else if (count == 1)
-        text = correct == 0 ? tr("1 choice, no correct entry.") : tr("1 choice, one correct entry.");
-    else if (correct == 0)
-        text = tr("%1 choices, no correct entry.").arg(count);
-    else if (correct == 1)
-        text = tr("%1 choices, with one correct entry.").arg(count);
-    else
-        text = tr("%1 choices, with %2 correct entries.").arg(count).arg(correct);
-    if (count > 1 && m_question->CHOICE_POSITION_RANDOM)
-        text += QStringLiteral("  ") + tr("Answers will be randomly positioned.");
-    pageInputMulti->choiceCounts->setText(text);
+    pageInputMulti->showChoiceCounts(*m_question);
 }

@@ -2,6 +2,7 @@
 
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/questioneditortext.h"
+#include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
 #include "widgets/buttongroup.h"
 
@@ -51,4 +52,31 @@ void TQuestionChoicePanel::retranslate()
     choiceTypeNotation->setText(questionEditorText("Notation"));
     choiceTypeAudio->setText(questionEditorText("Audio"));
     choiceTypeMidi->setText(questionEditorText("MIDI"));
+}
+
+void TQuestionChoicePanel::showChoiceCounts(const TContentQuestion &question)
+{
+    int count = 0;
+    int correct = 0;
+    for (const TQuestionChoice *choice : question.choices) {
+        if (choice->deleted)
+            continue;
+        ++count;
+        if (choice->IS_CORRECT_ANSWER)
+            ++correct;
+    }
+    QString text;
+    if (count == 0)
+        text = tr("No choices.");
+    else if (count == 1)
+        text = correct == 0 ? tr("1 choice, no correct entry.") : tr("1 choice, one correct entry.");
+    else if (correct == 0)
+        text = tr("%1 choices, no correct entry.").arg(count);
+    else if (correct == 1)
+        text = tr("%1 choices, with one correct entry.").arg(count);
+    else
+        text = tr("%1 choices, with %2 correct entries.").arg(count).arg(correct);
+    if (count > 1 && question.CHOICE_POSITION_RANDOM)
+        text += QStringLiteral("  ") + tr("Answers will be randomly positioned.");
+    choiceCounts->setText(text);
 }

@@ -8,6 +8,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TButtonGroup;
+class TContentQuestion;
 
 // The multiple-choice page of the question editor: the kind of the choices
 // and how many there are, with the button that edits them.
@@ -19,6 +20,9 @@ public:
     explicit TQuestionChoicePanel(QWidget *parent);
 
     void retranslate();
+    // How many choices the question has and how many are correct, and
+    // whether they are placed at random.
+    void showChoiceCounts(const TContentQuestion &question);
 
     // Filled and read by the question editor.
     QWidget *choiceTypeGroup = nullptr;
