@@ -60,7 +60,6 @@ constexpr int editUserUnlimitedLength = 32767;
 // SECURITY_LEVEL at which the login dialog is required.
 constexpr int editUserLoginSecurityLevel = 2;
 
-
 void setLengthLimit(QLineEdit *edit, int length)
 {
     edit->setMaxLength(length > 0 ? length : editUserUnlimitedLength);
@@ -232,9 +231,9 @@ void TEditUser::setFormType(int formType)
     // The form's own fields and those of its groups; the insides of the
     // combo boxes, the class table and the range view (scroll bars, pop-up
     // lists) keep their own showing.
-    for (const QWidget *parent : {static_cast<QWidget *>(this), m_voice->voiceGroup(),
-                                  static_cast<QWidget *>(m_groupApp),
-                                  static_cast<QWidget *>(m_voice->rangeGroup())}) {
+    for (const QWidget *parent :
+         {static_cast<QWidget *>(this), m_voice->voiceGroup(), static_cast<QWidget *>(m_groupApp),
+          static_cast<QWidget *>(m_voice->rangeGroup())}) {
         const auto children = parent->findChildren<QWidget *>(QString(),
                                                               Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
@@ -299,13 +298,20 @@ void TEditUser::setFormType(int formType)
     if (lti)
         applyLtiLimits(settings);
     const QList<QPair<QWidget *, const QWidget *>> labels = {
-        {m_lblLoginName, m_leLoginName},       {m_lblFirstName, m_leFirstName},
-        {m_lblLastName, m_leLastName},         {m_lblCurPassword, m_leCurPassword},
-        {m_lblPassword, m_lePassword},         {m_lblPassword2, m_lePassword2},
-        {m_lblChangePassword, m_btnChangePassword}, {m_lblEmail, m_leEmail},
-        {m_lblExternalID, m_leExternalID},     {m_lblComboAccess, m_comboAccess},
-        {m_labelClasses, m_classes},           {m_lblApp, m_groupApp},
-        {m_labelOptions, m_cbShowCorrectFeedback}, {m_voice->rangeLabel(), m_voice->rangeGroup()}};
+        {m_lblLoginName, m_leLoginName},
+        {m_lblFirstName, m_leFirstName},
+        {m_lblLastName, m_leLastName},
+        {m_lblCurPassword, m_leCurPassword},
+        {m_lblPassword, m_lePassword},
+        {m_lblPassword2, m_lePassword2},
+        {m_lblChangePassword, m_btnChangePassword},
+        {m_lblEmail, m_leEmail},
+        {m_lblExternalID, m_leExternalID},
+        {m_lblComboAccess, m_comboAccess},
+        {m_labelClasses, m_classes},
+        {m_lblApp, m_groupApp},
+        {m_labelOptions, m_cbShowCorrectFeedback},
+        {m_voice->rangeLabel(), m_voice->rangeGroup()}};
     for (const auto &pair : labels)
         pair.first->setVisible(isShown(pair.second));
     if (lti)

@@ -36,8 +36,7 @@ constexpr int voiceRangeBassPart = 1;
 constexpr int voiceRangeMarginLeft = 2;
 constexpr int voiceRangeMarginRight = 2;
 
-template <typename T>
-T *namedChild(QWidget *parent, const char *name)
+template <typename T> T *namedChild(QWidget *parent, const char *name)
 {
     auto *widget = new T(parent);
     widget->setObjectName(QLatin1String(name));
@@ -53,8 +52,8 @@ QLabel *rowLabel(QFrame *host, QGridLayout *grid, int row, const char *name)
 
 } // namespace
 
-TEditUserVoiceRows::TEditUserVoiceRows(QFrame *host, QGridLayout *grid, int comboRow,
-                                       int groupRow, int rangeRow)
+TEditUserVoiceRows::TEditUserVoiceRows(QFrame *host, QGridLayout *grid, int comboRow, int groupRow,
+                                       int rangeRow)
     : QObject(host)
 {
     m_lblComboVoice = namedChild<QLabel>(host, "lblComboVoice");
@@ -256,7 +255,8 @@ QString TEditUserVoiceRows::checkRange()
     readVoiceRange();
     if (noteSpanSemitones(m_highNote + m_lowNote) < TPitchRange::minVocalRangeSemitones())
         return QCoreApplication::translate(
-                   "TEditUser", "You must set a vocal range that is at least a %1 in size (aurally).")
+                   "TEditUser",
+                   "You must set a vocal range that is at least a %1 in size (aurally).")
             .arg(intervalName(TPitchRange::minVocalRangeInterval()));
     return QString();
 }

@@ -25,8 +25,7 @@ class TEditUserVoiceRows : public QObject
     Q_OBJECT
 
 public:
-    TEditUserVoiceRows(QFrame *host, QGridLayout *grid, int comboRow, int groupRow,
-                       int rangeRow);
+    TEditUserVoiceRows(QFrame *host, QGridLayout *grid, int comboRow, int groupRow, int rangeRow);
 
     void retranslate();
     // The voice list's choices with the voice of that value current.
@@ -49,8 +48,7 @@ public:
     void showUser(const TUser &user, bool chooseVoice);
     // The range into the record through assign(field, value); the voice
     // type is the editor's to store.
-    template <typename Assign>
-    void storeRange(TUser *user, Assign assign);
+    template <typename Assign> void storeRange(TUser *user, Assign assign);
     // The problem of a custom range too small, empty when there is none.
     QString checkRange();
     // Focuses the voice field the form shows.
@@ -99,8 +97,7 @@ private:
     TNotation *m_voiceRange;
 };
 
-template <typename Assign>
-void TEditUserVoiceRows::storeRange(TUser *user, Assign assign)
+template <typename Assign> void TEditUserVoiceRows::storeRange(TUser *user, Assign assign)
 {
     const bool custom = isCustom();
     assign(user->RANGE_CUSTOM, custom);

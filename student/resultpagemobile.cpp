@@ -393,12 +393,12 @@ void TResultPageMobile::reset(TDrill *drill)
     setScoreTwoCaptions(tr("Correct Answer"), tr("Your Answer"));
     setProperty("scoreTwoCaptionSmall", false);
     setPlayMetronomeVisible(false);
-    for (QWidget *hidden : {static_cast<QWidget *>(m_twoScore->message()),
-                            static_cast<QWidget *>(m_twoScore->messageBottom()),
-                            static_cast<QWidget *>(m_scoreOneMessageBottom), m_bottomWidget,
-                            static_cast<QWidget *>(m_replayAnswer),
-                            static_cast<QWidget *>(m_replayQuestion),
-                            static_cast<QWidget *>(m_replaySinging)})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(m_twoScore->message()),
+          static_cast<QWidget *>(m_twoScore->messageBottom()),
+          static_cast<QWidget *>(m_scoreOneMessageBottom), m_bottomWidget,
+          static_cast<QWidget *>(m_replayAnswer), static_cast<QWidget *>(m_replayQuestion),
+          static_cast<QWidget *>(m_replaySinging)})
         hidden->hide();
     m_continue->installEventFilter(this);
 }

@@ -326,7 +326,6 @@ private:
 
     TResultTwoScorePage *m_twoScore = nullptr;
 
-
     QWidget *m_pageImages = nullptr;
     QFrame *m_pageImagesFrame = nullptr;
 

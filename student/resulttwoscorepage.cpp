@@ -47,8 +47,7 @@ TNotationPart *appendFilledPart(TNotation *score, TClefTypeClass::Type clef,
 
 } // namespace
 
-TResultTwoScorePage::TResultTwoScorePage(QWidget *parent)
-    : QWidget(parent)
+TResultTwoScorePage::TResultTwoScorePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pageTwoScore"));
     auto *pageLayout = new QVBoxLayout(this);
@@ -208,7 +207,7 @@ void TResultTwoScorePage::setNotes(bool upper, const QList<TMidiPlayNote> &notes
     part->timeSigDraw = false;
     score->insertBar(-1);
     part->measure(0)->setVoiceFromMusicEvents(notes, 0, notes.size() - 1, 0,
-                                             int(TNotationStemDirection::Either));
+                                              int(TNotationStemDirection::Either));
     score->relayout();
 }
 

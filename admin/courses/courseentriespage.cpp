@@ -90,8 +90,7 @@ constexpr int shareDecimals = 2;
 
 } // namespace
 
-TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *parent,
-                                       int courseNum)
+TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *parent, int courseNum)
     : TAdminPage(adminKey, owner, parent),
       m_courseNum(courseNum),
       fullEditing(TProgramSettings::instance()->appNum() == fullEditingAppNum),
@@ -376,9 +375,9 @@ void TCourseEntriesPage::fitTestColumns()
         return;
     const auto needed = [this](int column) {
         const QAbstractItemView *tree = entryTree;
-        return qMax(qMax(tree->sizeHintForColumn(column),
-                         entryTree->header()->sectionSizeHint(column)),
-                    entrySummary->header()->sectionSizeHint(column));
+        return qMax(
+            qMax(tree->sizeHintForColumn(column), entryTree->header()->sectionSizeHint(column)),
+            entrySummary->header()->sectionSizeHint(column));
     };
     QHeaderView *header = entryTree->header();
     int numbersWidth = 0;
@@ -585,7 +584,7 @@ void TCourseEntriesPage::updateEnabling()
     if (count == 0 || current == nullptr) {
         entryDetailsOuterBox->setEnabled(false);
         entryHasResults->hide();
-            btnRunEntry->setEnabled(false);
+        btnRunEntry->setEnabled(false);
         return;
     }
     entryDetailsOuterBox->setEnabled(true);
@@ -605,8 +604,8 @@ void TCourseEntriesPage::updateEnabling()
         part->setEnabled(editable);
     // The browser runs no entry time limits.
     const TCourse *shown = course();
-    entryParamDrill->drillTimeLimitGroup->setEnabled(editable &&
-                                    (shown == nullptr || shown->TARGET_PLATFORM == 0));
+    entryParamDrill->drillTimeLimitGroup->setEnabled(
+        editable && (shown == nullptr || shown->TARGET_PLATFORM == 0));
 }
 
 void TCourseEntriesPage::on_entryTree_currentItemChanged(QTreeWidgetItem *current,

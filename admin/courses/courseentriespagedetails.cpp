@@ -81,14 +81,15 @@ TCourseEntry *TCourseEntriesPage::currentEntry() const
 TSyllabus *TCourseEntriesPage::currentSyllabus() const
 {
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    return syllabi ? syllabi->findSyllabus(entryParamDrill->syllabusLookup->currentValue(noValue)) : nullptr;
+    return syllabi ? syllabi->findSyllabus(entryParamDrill->syllabusLookup->currentValue(noValue))
+                   : nullptr;
 }
 
 void TCourseEntriesPage::setupDetails()
 {
     entryParamDrill->alertTypeEntry->setItems(TCourse::alertTypes(), 0, noValue);
-    TCourseTimeLimitEditor::fillTimeLimitCombo(entryParamDrill->timeLimitEntry, 1, longestTimeLimitMinutes, 0,
-                                               true);
+    TCourseTimeLimitEditor::fillTimeLimitCombo(entryParamDrill->timeLimitEntry, 1,
+                                               longestTimeLimitMinutes, 0, true);
     entryParamDrill->timeLimitEntry->setCurrentValue(0);
     if (fullEditing) {
         entryParamDrill->cbShowAllSyllabi->setChecked(true);
@@ -106,7 +107,8 @@ void TCourseEntriesPage::setupDetails()
     entryParamLesson->lessonLookup->setItems(
         lessons().visibleLessonChoices(usNames, adminKey() == internalCoursesKey), noValue,
         noValue);
-    entryParamLesson->lessonLookup->setCurrentIndex(entryParamLesson->lessonLookup->count() > 0 ? 0 : -1);
+    entryParamLesson->lessonLookup->setCurrentIndex(
+        entryParamLesson->lessonLookup->count() > 0 ? 0 : -1);
     entryTitle->setMaxLength(TCourseEntry::titleMaxLength(session()->database()));
     entryParamDrill->libraryQuestions->setupColumns(false);
 }
@@ -174,8 +176,8 @@ void TCourseEntriesPage::showTestEntry(const TCourseEntry &entry)
     entryParamTest->entryTestUseMaxAttempts->setChecked(entry.TEST_USE_MAX_ATTEMPTS);
     entryParamTest->entryTestMaxAttempts->setValue(entry.TEST_MAX_ATTEMPTS);
     const TCourse *test = session()->courses()->findCourse(entry.TEST_NUM);
-    entryParamTest->labelTestTimeLimit->setText(test ? tr("Test time limit: %1").arg(test->timeLimitText())
-                                     : QString());
+    entryParamTest->labelTestTimeLimit->setText(
+        test ? tr("Test time limit: %1").arg(test->timeLimitText()) : QString());
     on_entryTestPassRequired_clicked();
 }
 
@@ -190,7 +192,8 @@ void TCourseEntriesPage::showDrillEntry(const TCourseEntry &entry,
     const TCourse *shown = course();
     const bool percentages = shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType &&
                              drill.USE_ASSESSMENT_PERCENTAGES;
-    entryParamDrill->thresholdGroup->setCheckedId(percentages ? percentagesThresholdId : noThresholdId);
+    entryParamDrill->thresholdGroup->setCheckedId(percentages ? percentagesThresholdId
+                                                              : noThresholdId);
     entryParamDrill->setEntryDrillPercentageParams->setEnabled(percentages);
     entryParamDrill->questions->setValue(drill.QUESTIONS);
     entryParamDrill->marksPerQuestion->setValue(drill.MARKS_PER_QUESTION);
@@ -199,10 +202,12 @@ void TCourseEntriesPage::showDrillEntry(const TCourseEntry &entry,
     if (entry.entryType() == LibraryDrillEntry) {
         updatePlays(&entry, 0);
         entryParamDrill->drillParamStack->setCurrentWidget(entryParamDrill->drillParamLibrary);
-        entryParamDrill->libraryQuestions->setQuestions(TContentQuestionList::library()->questionChoices(
-            drill.questionNums, TProgramSettings::instance()->appNum(), true));
+        entryParamDrill->libraryQuestions->setQuestions(
+            TContentQuestionList::library()->questionChoices(
+                drill.questionNums, TProgramSettings::instance()->appNum(), true));
         if (entryParamDrill->libraryQuestions->topLevelItemCount() > 0)
-            entryParamDrill->libraryQuestions->setCurrentItem(entryParamDrill->libraryQuestions->topLevelItem(0));
+            entryParamDrill->libraryQuestions->setCurrentItem(
+                entryParamDrill->libraryQuestions->topLevelItem(0));
         entryParamDrill->contentQuestionsRandom->setChecked(drill.CONTENT_QUESTIONS_RANDOM);
         updateRandomOrder(&drill);
         return;
@@ -262,20 +267,24 @@ void TCourseEntriesPage::storeControls(TCourseEntry *entry)
     storeChangedValue(entry->ENTRY_TITLE, entryTitle->text().trimmed(), modified);
     switch (entry->entryType()) {
     case LessonEntry:
-        storeChangedValue(entry->LESSON_NUM, entryParamLesson->lessonLookup->currentValue(0), modified);
+        storeChangedValue(entry->LESSON_NUM, entryParamLesson->lessonLookup->currentValue(0),
+                          modified);
         break;
     case TestEntry:
-        storeChangedValue(entry->TEST_NUM, entryParamTest->entryTestLookup->currentValue(0), modified);
-        storeChangedValue(entry->TEST_PASS_REQUIRED, entryParamTest->entryTestPassRequired->isChecked(),
+        storeChangedValue(entry->TEST_NUM, entryParamTest->entryTestLookup->currentValue(0),
                           modified);
-        storeChangedValue(entry->TEST_PASS_PERCENTAGE, entryParamTest->entryTestPassPercentage->value(),
+        storeChangedValue(entry->TEST_PASS_REQUIRED,
+                          entryParamTest->entryTestPassRequired->isChecked(), modified);
+        storeChangedValue(entry->TEST_PASS_PERCENTAGE,
+                          entryParamTest->entryTestPassPercentage->value(), modified);
+        storeChangedValue(entry->TEST_USE_MAX_ATTEMPTS,
+                          entryParamTest->entryTestUseMaxAttempts->isChecked(), modified);
+        storeChangedValue(entry->TEST_MAX_ATTEMPTS, entryParamTest->entryTestMaxAttempts->value(),
                           modified);
-        storeChangedValue(entry->TEST_USE_MAX_ATTEMPTS, entryParamTest->entryTestUseMaxAttempts->isChecked(),
-                          modified);
-        storeChangedValue(entry->TEST_MAX_ATTEMPTS, entryParamTest->entryTestMaxAttempts->value(), modified);
         break;
     case DisplayEntry:
-        storeChangedValue(entry->DISPLAY_DESC, entryParamText->entryDisplayText->toPlainText(), modified);
+        storeChangedValue(entry->DISPLAY_DESC, entryParamText->entryDisplayText->toPlainText(),
+                          modified);
         break;
     default:
         if (TCourseEntryDrill *drill = entry->drill())
@@ -289,7 +298,8 @@ void TCourseEntriesPage::storeDrillControls(TCourseEntry *entry, TCourseEntryDri
     bool &modified = entry->modified;
     const int limitSecs = entryParamDrill->timeLimitEntry->currentValue(0) * minuteSeconds;
     storeChangedValue(entry->TIME_LIMIT_SECS, limitSecs, modified);
-    storeChangedValue(entry->TIMER_ALERT_TYPE, entryParamDrill->alertTypeEntry->currentValue(0), modified);
+    storeChangedValue(entry->TIMER_ALERT_TYPE, entryParamDrill->alertTypeEntry->currentValue(0),
+                      modified);
     int warningSecs = entryParamDrill->warningTimeEntry->currentValue(0) * minuteSeconds;
     if (limitSecs > 0 && limitSecs < warningSecs)
         warningSecs = limitSecs;
@@ -297,9 +307,11 @@ void TCourseEntriesPage::storeDrillControls(TCourseEntry *entry, TCourseEntryDri
 
     bool &drillModified = drill->modified;
     storeChangedValue(drill->USE_ASSESSMENT_PERCENTAGES,
-                      entryParamDrill->thresholdGroup->checkedId() == percentagesThresholdId, drillModified);
+                      entryParamDrill->thresholdGroup->checkedId() == percentagesThresholdId,
+                      drillModified);
     storeChangedValue(drill->QUESTIONS, entryParamDrill->questions->value(), drillModified);
-    storeChangedValue(drill->MARKS_PER_QUESTION, entryParamDrill->marksPerQuestion->value(), drillModified);
+    storeChangedValue(drill->MARKS_PER_QUESTION, entryParamDrill->marksPerQuestion->value(),
+                      drillModified);
     if (playsAllowed)
         storeChangedValue(drill->PLAYS, entryParamDrill->plays->value(), drillModified);
     else if (drill->PLAYS > 0)
@@ -310,15 +322,18 @@ void TCourseEntriesPage::storeDrillControls(TCourseEntry *entry, TCourseEntryDri
         storeChangedValue(drill->PLAYS_2, 0, drillModified);
     if (entry->entryType() == LibraryDrillEntry) {
         updateRandomOrder(drill);
-        storeChangedValue(drill->CONTENT_QUESTIONS_RANDOM, entryParamDrill->contentQuestionsRandom->isChecked(),
-                          drillModified);
+        storeChangedValue(drill->CONTENT_QUESTIONS_RANDOM,
+                          entryParamDrill->contentQuestionsRandom->isChecked(), drillModified);
         return;
     }
-    storeChangedValue(drill->syllabusNum, entryParamDrill->syllabusLookup->currentValue(0), drillModified);
-    storeChangedValue(drill->topicNum, entryParamDrill->topicLookup->currentValue(0), drillModified);
+    storeChangedValue(drill->syllabusNum, entryParamDrill->syllabusLookup->currentValue(0),
+                      drillModified);
+    storeChangedValue(drill->topicNum, entryParamDrill->topicLookup->currentValue(0),
+                      drillModified);
     // A level lookup without a row leaves the drill without a level, which
     // the check refuses rather than storing a drill of no level.
-    storeChangedValue(drill->LEVEL_DEF_NUM, entryParamDrill->levelLookup->currentValue(noValue), drillModified);
+    storeChangedValue(drill->LEVEL_DEF_NUM, entryParamDrill->levelLookup->currentValue(noValue),
+                      drillModified);
     const TSyllabus *syllabus = currentSyllabus();
     const TLevel *level = syllabus ? syllabus->findLevel(drill->topicNum, drill->LEVEL_DEF_NUM)
                                    : nullptr;
@@ -394,13 +409,12 @@ void TCourseEntriesPage::refreshSyllabusList()
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
     if (!syllabi)
         return;
-    const QList<TIntText> choices =
-        entryParamDrill->cbShowAllSyllabi->isChecked()
-            ? syllabi->allSyllabusChoices(TSyllabusList::AllSyllabi, true)
-            : syllabi->availableSyllabi(session()->countryCode(), TSyllabusList::AllSyllabi, 0,
-                                        true);
+    const QList<TIntText> choices = entryParamDrill->cbShowAllSyllabi->isChecked()
+        ? syllabi->allSyllabusChoices(TSyllabusList::AllSyllabi, true)
+        : syllabi->availableSyllabi(session()->countryCode(), TSyllabusList::AllSyllabi, 0, true);
     const QSignalBlocker blocker(entryParamDrill->syllabusLookup);
-    entryParamDrill->syllabusLookup->setItems(choices, entryParamDrill->syllabusLookup->currentValue(noValue), noValue);
+    entryParamDrill->syllabusLookup->setItems(
+        choices, entryParamDrill->syllabusLookup->currentValue(noValue), noValue);
 }
 
 void TCourseEntriesPage::on_cbShowAllSyllabi_clicked()
@@ -412,8 +426,9 @@ void TCourseEntriesPage::on_syllabusLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    syllabusCopyright =
-        syllabi ? syllabi->copyrightMessage(entryParamDrill->syllabusLookup->currentValue(noValue)) : QString();
+    syllabusCopyright = syllabi
+        ? syllabi->copyrightMessage(entryParamDrill->syllabusLookup->currentValue(noValue))
+        : QString();
     setCopyright(syllabusCopyright);
     if (updating)
         return;
@@ -435,7 +450,8 @@ void TCourseEntriesPage::topicChangedWhileFilling()
 
 void TCourseEntriesPage::selectLevelRowZero()
 {
-    if (entryParamDrill->levelLookup->count() > 0 && entryParamDrill->levelLookup->currentIndex() != 0)
+    if (entryParamDrill->levelLookup->count() > 0
+        && entryParamDrill->levelLookup->currentIndex() != 0)
         entryParamDrill->levelLookup->setCurrentIndex(0);
     else
         on_levelLookup_currentIndexChanged(0);
@@ -452,9 +468,10 @@ void TCourseEntriesPage::fillTopicLookup()
     const int appNum = TProgramSettings::instance()->appNum();
     const bool tablePrefix = appNum != auralAppNum && appNum != siblingAppNum;
     const QSharedPointer<TTopicManager> manager = session()->topicManager();
-    entryParamDrill->topicLookup->setItems(manager ? topicIntTextListFor(manager->topics(), topicNums, tablePrefix)
-                                  : QList<TIntText>(),
-                          noValue, noValue);
+    entryParamDrill->topicLookup->setItems(
+        manager ? topicIntTextListFor(manager->topics(), topicNums, tablePrefix)
+                : QList<TIntText>(),
+        noValue, noValue);
 }
 
 void TCourseEntriesPage::on_topicLookup_currentIndexChanged(int index)
@@ -479,9 +496,9 @@ void TCourseEntriesPage::applyTopicDefaultMarks()
     if (entry == nullptr || entry->entryType() != LevelDrillEntry || entry->drill() == nullptr)
         return;
     const QSharedPointer<TTopicManager> manager = session()->topicManager();
-    const QSharedPointer<TTopic> topic =
-        manager ? findTopic(manager->topics(), entryParamDrill->topicLookup->currentValue(noValue))
-                : QSharedPointer<TTopic>();
+    const QSharedPointer<TTopic> topic = manager
+        ? findTopic(manager->topics(), entryParamDrill->topicLookup->currentValue(noValue))
+        : QSharedPointer<TTopic>();
     if (!topic)
         return;
     entryParamDrill->marksPerQuestion->setValue(topic->defaultMarks);
@@ -531,10 +548,11 @@ void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
 void TCourseEntriesPage::on_lessonLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    const TLesson *lesson = lessons().findLesson(entryParamLesson->lessonLookup->currentValue(noValue));
+    const TLesson *lesson =
+        lessons().findLesson(entryParamLesson->lessonLookup->currentValue(noValue));
     if (lesson != nullptr)
-        entryParamLesson->lessonDescription->setPlainText(expandDurationMarkup(
-            lesson->description, TProgramSettings::instance()->LANG_RHYTHM));
+        entryParamLesson->lessonDescription->setPlainText(
+            expandDurationMarkup(lesson->description, TProgramSettings::instance()->LANG_RHYTHM));
     else
         entryParamLesson->lessonDescription->clear();
     if (!updating)
@@ -556,7 +574,8 @@ void TCourseEntriesPage::on_entryTestLookup_currentIndexChanged(int index)
     Q_UNUSED(index)
     if (updating)
         return;
-    testCopyright = session()->courses()->copyrightMessage(entryParamTest->entryTestLookup->currentValue(0));
+    testCopyright =
+        session()->courses()->copyrightMessage(entryParamTest->entryTestLookup->currentValue(0));
     setCopyright(testCopyright);
     updateAutoTitle();
 }
@@ -572,7 +591,8 @@ void TCourseEntriesPage::on_entryTestPassRequired_clicked()
 
 void TCourseEntriesPage::on_entryTestUseMaxAttempts_clicked()
 {
-    const bool limited = entryParamTest->entryTestPassRequired->isChecked() && entryParamTest->entryTestUseMaxAttempts->isChecked();
+    const bool limited = entryParamTest->entryTestPassRequired->isChecked()
+        && entryParamTest->entryTestUseMaxAttempts->isChecked();
     entryParamTest->entryTestMaxAttemptsLabel->setEnabled(limited);
     entryParamTest->entryTestMaxAttempts->setEnabled(limited);
 }
@@ -640,8 +660,8 @@ void TCourseEntriesPage::updateWarningTime(int warningSecs, bool store)
     entryParamDrill->labelWarningTimeEntry->setVisible(warns);
     const int last = qMax(1, limit);
     TCourseTimeLimitEditor::fillTimeLimitCombo(
-        entryParamDrill->warningTimeEntry, 1, last, qMin(warningSecs, last * minuteSeconds) / minuteSeconds,
-        false);
+        entryParamDrill->warningTimeEntry, 1, last,
+        qMin(warningSecs, last * minuteSeconds) / minuteSeconds, false);
     if (wasUpdating)
         return;
     updating = false;
@@ -665,8 +685,8 @@ void TCourseEntriesPage::on_alertTypeEntry_currentIndexChanged(int index)
 
 void TCourseEntriesPage::useAssessmentPercentagesClicked()
 {
-    entryParamDrill->setEntryDrillPercentageParams->setEnabled(entryParamDrill->thresholdGroup->checkedId() ==
-                                              percentagesThresholdId);
+    entryParamDrill->setEntryDrillPercentageParams->setEnabled(
+        entryParamDrill->thresholdGroup->checkedId() == percentagesThresholdId);
 }
 
 void TCourseEntriesPage::on_setEntryDrillPercentageParams_clicked()

@@ -36,8 +36,7 @@ const QColor missingTopicDisabledColour(255, 120, 120);
 
 } // namespace
 
-TCourseEntryDrillParams::TCourseEntryDrillParams(QWidget *parent)
-    : QWidget(parent)
+TCourseEntryDrillParams::TCourseEntryDrillParams(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("entryParamDrill"));
 
@@ -45,7 +44,8 @@ TCourseEntryDrillParams::TCourseEntryDrillParams(QWidget *parent)
     questionsLabel = named(new QLabel(drillQuestionsGroup), "questionsLabel");
     questions = entrySpinBox(drillQuestionsGroup, "questions", 1, maxQuestions, 1);
     marksLabel = named(new QLabel(drillQuestionsGroup), "marksLabel");
-    marksPerQuestion = entrySpinBox(drillQuestionsGroup, "marksPerQuestion", 1, maxMarksPerQuestion, 1);
+    marksPerQuestion =
+        entrySpinBox(drillQuestionsGroup, "marksPerQuestion", 1, maxMarksPerQuestion, 1);
     auto *questionRow = new QHBoxLayout(drillQuestionsGroup);
     questionRow->setContentsMargins(0, 0, 0, 0);
     questionRow->addWidget(questionsLabel);
@@ -177,7 +177,8 @@ QWidget *TCourseEntryDrillParams::buildLevelParams()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
-    return page;}
+    return page;
+}
 
 QWidget *TCourseEntryDrillParams::buildLibraryParams()
 {
@@ -198,7 +199,8 @@ QWidget *TCourseEntryDrillParams::buildLibraryParams()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(row);
     layout->addWidget(libraryQuestions, 1);
-    return page;}
+    return page;
+}
 
 void TCourseEntryDrillParams::retranslate()
 {

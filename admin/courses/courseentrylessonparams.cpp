@@ -13,8 +13,7 @@ constexpr int lessonDescriptionMaxHeight = 100;
 
 } // namespace
 
-TCourseEntryLessonParams::TCourseEntryLessonParams(QWidget *parent)
-    : QWidget(parent)
+TCourseEntryLessonParams::TCourseEntryLessonParams(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("entryParamLesson"));
     lessonLabel = named(new QLabel(this), "lessonLabel");

@@ -17,8 +17,7 @@ constexpr int designerMaxAttempts = 2;
 
 } // namespace
 
-TCourseEntryTestParams::TCourseEntryTestParams(QWidget *parent)
-    : QWidget(parent)
+TCourseEntryTestParams::TCourseEntryTestParams(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("entryParamTest"));
     entryTestLabel = named(new QLabel(this), "entryTestLabel");

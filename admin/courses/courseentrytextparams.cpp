@@ -12,8 +12,7 @@ constexpr int displayTextMaxHeight = 120;
 
 } // namespace
 
-TCourseEntryTextParams::TCourseEntryTextParams(QWidget *parent)
-    : QWidget(parent)
+TCourseEntryTextParams::TCourseEntryTextParams(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("entryParamText"));
     labelDisplayText = named(new QLabel(this), "labelDisplayText");

@@ -12,8 +12,7 @@ class TComboBox;
 // The widgets the entries page and its parameter panels build alike.
 
 // The widget named for the page's slots and tests.
-template <typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;

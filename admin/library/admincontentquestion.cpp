@@ -80,7 +80,8 @@ TAdminContentQuestion::TAdminContentQuestion(int adminKey, QObject *owner, QWidg
 
     TAppSession *appSession = session();
     if (appSession)
-        generalGroup->edtQuestionName->setMaxLength(TContentQuestion::nameMaxLength(appSession->database()));
+        generalGroup->edtQuestionName->setMaxLength(
+            TContentQuestion::nameMaxLength(appSession->database()));
     connectGroups();
 
     TIntTextList countinBars;
@@ -126,15 +127,19 @@ void TAdminContentQuestion::connectGroups()
         connect(group, &QButtonGroup::idClicked, this, slot);
     };
     connectGroup(generalGroup->questionTypeButtons, &TAdminContentQuestion::questionType_clicked);
-    connectGroup(pageInputNotation->notationModeButtons, &TAdminContentQuestion::notationMode_clicked);
+    connectGroup(pageInputNotation->notationModeButtons,
+                 &TAdminContentQuestion::notationMode_clicked);
     connectGroup(pageInputMulti->choiceTypeButtons, &TAdminContentQuestion::choiceType_clicked);
     connectGroup(pageInputTapping->tapTypeButtons, &TAdminContentQuestion::tapType_clicked);
     connectGroup(promptGroup->playTypeButtons, &TAdminContentQuestion::playType_clicked);
     connectGroup(promptGroup->showTypeButtons, &TAdminContentQuestion::showType_clicked);
     connectGroup(assessFeedbackGroup->assessButtons, &TAdminContentQuestion::assessType_clicked);
-    connectGroup(pageInputNotation->chordSymbolButtons, &TAdminContentQuestion::enterChordType_clicked);
-    connectGroup(pageInputNotation->highlightButtons, &TAdminContentQuestion::enterHighlightType_clicked);
-    connect(pageInputNotation->displayFirstNote, &QCheckBox::clicked, this, &TAdminContentQuestion::detailsChanged);
+    connectGroup(pageInputNotation->chordSymbolButtons,
+                 &TAdminContentQuestion::enterChordType_clicked);
+    connectGroup(pageInputNotation->highlightButtons,
+                 &TAdminContentQuestion::enterHighlightType_clicked);
+    connect(pageInputNotation->displayFirstNote, &QCheckBox::clicked, this,
+            &TAdminContentQuestion::detailsChanged);
 }
 
 TAppSession *TAdminContentQuestion::session() const
@@ -145,7 +150,9 @@ TAppSession *TAdminContentQuestion::session() const
 int TAdminContentQuestion::effectiveQuestionType() const
 {
     const int type = generalGroup->questionTypeButtons->checkedId();
-    return type == TContentQuestion::EnterNotation ? pageInputNotation->notationModeButtons->checkedId() : type;
+    return type == TContentQuestion::EnterNotation
+        ? pageInputNotation->notationModeButtons->checkedId()
+        : type;
 }
 
 QString TAdminContentQuestion::lockText() const
@@ -238,24 +245,32 @@ void TAdminContentQuestion::storeDetails()
     if (!editable)
         return;
     TContentQuestion *q = m_question;
-    storeChangedValue(q->questionName, generalGroup->edtQuestionName->text().trimmed(), q->modified);
+    storeChangedValue(q->questionName, generalGroup->edtQuestionName->text().trimmed(),
+                      q->modified);
     storeChangedValue(q->instructions, generalGroup->instructions->toPlainText(), q->modified);
     storeChangedValue(q->tags, generalGroup->tags->toPlainText(), q->modified);
     storeChangedValue(q->APP_NUM, generalGroup->comboApplication->currentValue(0), q->modified);
     storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
     storeChangedValue(q->PROMPT_SHOW_TYPE, promptGroup->showTypeButtons->checkedId(), q->modified);
     // A play type the theory product hides with its whole group stays.
-    const bool playShown = promptGroup->playTypeGroup->isEnabled() && !promptGroup->playTypeGroup->isHidden();
-    storeChangedValue(q->PROMPT_PLAY_TYPE, playShown ? promptGroup->playTypeButtons->checkedId() : 0,
-                      q->modified);
+    const bool playShown =
+        promptGroup->playTypeGroup->isEnabled() && !promptGroup->playTypeGroup->isHidden();
+    storeChangedValue(q->PROMPT_PLAY_TYPE,
+                      playShown ? promptGroup->playTypeButtons->checkedId() : 0, q->modified);
     storeChangedValue(q->ASSESS_TYPE, assessFeedbackGroup->assessButtons->checkedId(), q->modified);
     storeChangedValue(q->QUESTION_TYPE, effectiveQuestionType(), q->modified);
-    storeChangedValue(q->DISPLAY_FIRST_NOTE, pageInputNotation->displayFirstNote->isChecked(), q->modified);
-    storeChangedValue(q->SHOW_PLAY_ANSWER, pageInputNotation->showPlayAnswer->isChecked(), q->modified);
-    storeChangedValue(q->ALLOW_ENHARMONIC_NOTES, assessFeedbackGroup->allowEnharmonicNotes->isChecked(), q->modified);
-    storeChangedValue(q->ALLOW_DIFFERENT_OCTAVES, assessFeedbackGroup->allowDifferentOctaves->isChecked(), q->modified);
-    storeChangedValue(q->CHOICE_EXTRACT_TYPE, pageInputMulti->choiceTypeButtons->checkedId(), q->modified);
-    storeChangedValue(q->TAP_DRILL_TYPE, pageInputTapping->tapTypeButtons->checkedId(), q->modified);
+    storeChangedValue(q->DISPLAY_FIRST_NOTE, pageInputNotation->displayFirstNote->isChecked(),
+                      q->modified);
+    storeChangedValue(q->SHOW_PLAY_ANSWER, pageInputNotation->showPlayAnswer->isChecked(),
+                      q->modified);
+    storeChangedValue(q->ALLOW_ENHARMONIC_NOTES,
+                      assessFeedbackGroup->allowEnharmonicNotes->isChecked(), q->modified);
+    storeChangedValue(q->ALLOW_DIFFERENT_OCTAVES,
+                      assessFeedbackGroup->allowDifferentOctaves->isChecked(), q->modified);
+    storeChangedValue(q->CHOICE_EXTRACT_TYPE, pageInputMulti->choiceTypeButtons->checkedId(),
+                      q->modified);
+    storeChangedValue(q->TAP_DRILL_TYPE, pageInputTapping->tapTypeButtons->checkedId(),
+                      q->modified);
     q->updateTapMetronomeMode();
     storeChangedValue(q->TAP_COUNTIN_BARS,
                       q->TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback
@@ -263,8 +278,10 @@ void TAdminContentQuestion::storeDetails()
                           : pageInputTapping->tapCountinBars->currentValue(0),
                       q->modified);
     storeChangedValue(q->TAP_ACCURACY, pageInputTapping->tapAccuracy->accuracy(), q->modified);
-    storeChangedValue(q->ENTER_CHORD_SYMBOL_TYPE, pageInputNotation->chordSymbolButtons->checkedId(), q->modified);
-    storeChangedValue(q->ENTER_HIGHLIGHT_TYPE, pageInputNotation->highlightButtons->checkedId(), q->modified);
+    storeChangedValue(q->ENTER_CHORD_SYMBOL_TYPE,
+                      pageInputNotation->chordSymbolButtons->checkedId(), q->modified);
+    storeChangedValue(q->ENTER_HIGHLIGHT_TYPE, pageInputNotation->highlightButtons->checkedId(),
+                      q->modified);
 }
 
 bool TAdminContentQuestion::saveQuestion()
@@ -347,8 +364,8 @@ void TAdminContentQuestion::on_btnHelp_clicked()
 void TAdminContentQuestion::on_btnChoices_clicked()
 {
     storeDetails();
-    auto *choices = new TAdminContentChoice(m_question, pageInputMulti->choiceTypeButtons->checkedId(), session(),
-                                            this);
+    auto *choices = new TAdminContentChoice(
+        m_question, pageInputMulti->choiceTypeButtons->checkedId(), session(), this);
     choices->exec();
     choices->deleteLater();
     updateChoiceCounts();

@@ -80,7 +80,6 @@ void TAdminContentQuestion::buildControls()
     layout->addLayout(columns, 1);
 }
 
-
 QWidget *TAdminContentQuestion::buildAnswerGroup()
 {
     answerGroup = newNamedWidget<QGroupBox>(this, "answerGroup");

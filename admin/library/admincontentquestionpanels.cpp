@@ -93,7 +93,8 @@ void TAdminContentQuestion::questionType_clicked()
     if (!busy.isSet())
         storeDetails();
     const int type = generalGroup->questionTypeButtons->checkedId();
-    pageInputNotation->notationModeGroup->setEnabled(type == TContentQuestion::EnterNotation && editable);
+    pageInputNotation->notationModeGroup->setEnabled(type == TContentQuestion::EnterNotation
+                                                     && editable);
     switch (type) {
     case TContentQuestion::MultipleChoice:
         inputPages->setCurrentWidget(pageInputMulti);
@@ -105,8 +106,10 @@ void TAdminContentQuestion::questionType_clicked()
         if (!m_question->isNotationType()) {
             m_question->QUESTION_TYPE = TContentQuestion::NotateOnNotation;
             m_question->modified = true;
-            pageInputNotation->notationModeButtons->setCheckedId(TContentQuestion::NotateOnNotation);
-            pageInputNotation->notationPages->setCurrentWidget(pageInputNotation->pageNotationUpdate);
+            pageInputNotation->notationModeButtons->setCheckedId(
+                TContentQuestion::NotateOnNotation);
+            pageInputNotation->notationPages->setCurrentWidget(
+                pageInputNotation->pageNotationUpdate);
         }
         inputPages->setCurrentWidget(pageInputNotation);
         updateNotationPanel();
@@ -131,10 +134,12 @@ void TAdminContentQuestion::applyApplication(int appNum)
     promptGroup->drillPlayGroup->setVisible(type == TContentQuestion::Tapping || !theory);
     bool noneShown = !theory;
     if (theory)
-        noneShown = type == TContentQuestion::MultipleChoice && !pageInputMulti->choiceTypeRadio->isChecked()
+        noneShown = type == TContentQuestion::MultipleChoice
+            && !pageInputMulti->choiceTypeRadio->isChecked()
             && !pageInputMulti->choiceTypeImage->isChecked();
     promptGroup->playNone->setVisible(noneShown);
-    if (!promptGroup->drillPlayGroup->isHidden() && promptGroup->playNone->isHidden() && promptGroup->playNone->isChecked()) {
+    if (!promptGroup->drillPlayGroup->isHidden() && promptGroup->playNone->isHidden()
+        && promptGroup->playNone->isChecked()) {
         promptGroup->playNotation->setChecked(true);
         playType_clicked();
     }
@@ -156,7 +161,8 @@ void TAdminContentQuestion::updatePromptGroups()
         promptGroup->showNone->setEnabled(true);
         promptGroup->showImage->setEnabled(true);
         promptGroup->drillPlayGroup->setEnabled(true);
-        promptGroup->drillPlayGroup->setTitle(promptGroup->playNone->isHidden() ? tr("Playback") : tr("Playback (optional)"));
+        promptGroup->drillPlayGroup->setTitle(
+            promptGroup->playNone->isHidden() ? tr("Playback") : tr("Playback (optional)"));
         promptGroup->playNone->setEnabled(true);
         promptGroup->playAudio->setEnabled(true);
         return;
@@ -218,10 +224,12 @@ void TAdminContentQuestion::updateAssessment()
 
 void TAdminContentQuestion::assessType_clicked()
 {
-    const bool compares = assessFeedbackGroup->assessButtons->checkedId() == TContentQuestion::CompareWithNotation;
+    const bool compares =
+        assessFeedbackGroup->assessButtons->checkedId() == TContentQuestion::CompareWithNotation;
     assessFeedbackGroup->extractCorrectNotation->setVisible(compares);
     assessFeedbackGroup->notationAssessOptions->setVisible(compares);
-    bindPanel(assessFeedbackGroup->extractCorrectNotation, compares ? TMediaUsage::CompareNotation : TMediaUsage::None);
+    bindPanel(assessFeedbackGroup->extractCorrectNotation,
+              compares ? TMediaUsage::CompareNotation : TMediaUsage::None);
 }
 
 void TAdminContentQuestion::bindPanel(TContentExtractedWidget *panel, int usage)
@@ -234,8 +242,9 @@ void TAdminContentQuestion::playType_clicked()
     if (!busy.isSet())
         storeDetails();
     bindPanel(promptGroup->extractDrillPlay, promptGroup->playTypeButtons->checkedId());
-    promptGroup->btnStartingPitch->setEnabled(promptGroup->playTypeButtons->checkedId() != TMediaUsage::None
-                                 && m_question->QUESTION_TYPE != TContentQuestion::Tapping);
+    promptGroup->btnStartingPitch->setEnabled(
+        promptGroup->playTypeButtons->checkedId() != TMediaUsage::None
+        && m_question->QUESTION_TYPE != TContentQuestion::Tapping);
 }
 
 void TAdminContentQuestion::showType_clicked()
@@ -252,9 +261,9 @@ void TAdminContentQuestion::updateNotationPanel()
     const int type = m_question->QUESTION_TYPE;
     assessFeedbackGroup->extractCorrectNotation->setVisible(type != TContentQuestion::NoteNames);
     assessFeedbackGroup->extractCorrectNotation->setSelectEnabled(true);
-    bindPanel(pageInputNotation->extractEnterNotation, type == TContentQuestion::EnterNotation
-                                        ? TMediaUsage::EntryDetails
-                                        : TMediaUsage::QuestionNotation);
+    bindPanel(pageInputNotation->extractEnterNotation,
+              type == TContentQuestion::EnterNotation ? TMediaUsage::EntryDetails
+                                                      : TMediaUsage::QuestionNotation);
     const int assessment = type == TContentQuestion::Highlight || type == TContentQuestion::NoteNames
         ? TContentQuestion::ProgramAssessed
         : TContentQuestion::CompareWithNotation;
@@ -270,9 +279,9 @@ void TAdminContentQuestion::updateNotationPanel()
     switch (type) {
     case TContentQuestion::EnterNotation:
     case TContentQuestion::NotateOnNotation:
-        pageInputNotation->notationPages->setCurrentWidget(type == TContentQuestion::EnterNotation
-                                            ? pageInputNotation->pageNotationEnter
-                                            : pageInputNotation->pageNotationUpdate);
+        pageInputNotation->notationPages->setCurrentWidget(
+            type == TContentQuestion::EnterNotation ? pageInputNotation->pageNotationEnter
+                                                    : pageInputNotation->pageNotationUpdate);
         pageInputNotation->displayFirstNote->hide();
         pageInputNotation->showPlayAnswer->show();
         assessFeedbackGroup->allowEnharmonicNotes->show();
@@ -280,16 +289,18 @@ void TAdminContentQuestion::updateNotationPanel()
     case TContentQuestion::Highlight:
     case TContentQuestion::NoteNames:
     case TContentQuestion::TextOnNotation:
-        pageInputNotation->notationPages->setCurrentWidget(type == TContentQuestion::Highlight ? pageInputNotation->pageNotationHighlight
-                                        : type == TContentQuestion::NoteNames
-                                            ? pageInputNotation->pageNotationEnterNotenames
-                                            : pageInputNotation->pageNotationText);
+        pageInputNotation->notationPages->setCurrentWidget(
+            type == TContentQuestion::Highlight ? pageInputNotation->pageNotationHighlight
+                : type == TContentQuestion::NoteNames
+                ? pageInputNotation->pageNotationEnterNotenames
+                : pageInputNotation->pageNotationText);
         pageInputNotation->displayFirstNote->hide();
         pageInputNotation->showPlayAnswer->hide();
         assessFeedbackGroup->allowEnharmonicNotes->hide();
         break;
     case TContentQuestion::ChordSymbols:
-        pageInputNotation->notationPages->setCurrentWidget(pageInputNotation->pageNotationChordSymbols);
+        pageInputNotation->notationPages->setCurrentWidget(
+            pageInputNotation->pageNotationChordSymbols);
         pageInputNotation->displayFirstNote->show();
         pageInputNotation->displayFirstNote->setText(tr("Display first chord symbol"));
         pageInputNotation->showPlayAnswer->hide();
@@ -302,7 +313,8 @@ void TAdminContentQuestion::updateNotationPanel()
 
 void TAdminContentQuestion::notationMode_clicked()
 {
-    if (busy.isSet() || generalGroup->questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
+    if (busy.isSet()
+        || generalGroup->questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
         return;
     storeDetails();
     for (const int usage : {TMediaUsage::QuestionNotation, TMediaUsage::CompareNotation}) {
@@ -351,7 +363,8 @@ void TAdminContentQuestion::enterHighlightType_clicked()
 void TAdminContentQuestion::checkPlaybackFollows()
 {
     const int type = effectiveQuestionType();
-    if (generalGroup->comboApplication->currentValue(0) == TApplicationIdentity::dravenixApplication || !isFollowingType(type)) {
+    if (generalGroup->comboApplication->currentValue(0) == TApplicationIdentity::dravenixApplication
+        || !isFollowingType(type)) {
         playbackFollowsQuestion = false;
         return;
     }
@@ -362,8 +375,9 @@ void TAdminContentQuestion::checkPlaybackFollows()
     }
     TQuestionExtract *playback = m_question->questionExtract(TMediaUsage::PlaybackNotation, 0);
     playbackFollowsQuestion = playback
-        && promptGroup->playTypeButtons->checkedId() == TMediaUsage::PlaybackNotation && !playback->deleted
-        && !question->deleted && playback->EXTRACT_NUM == question->EXTRACT_NUM
+        && promptGroup->playTypeButtons->checkedId() == TMediaUsage::PlaybackNotation
+        && !playback->deleted && !question->deleted
+        && playback->EXTRACT_NUM == question->EXTRACT_NUM
         && (type == TContentQuestion::ChordSymbols
             || playback->OPTIONS == TNotationSelections::playbackOptions(question->OPTIONS));
 }
@@ -420,7 +434,8 @@ void TAdminContentQuestion::tapType_clicked()
     if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::Tapping)
         return;
     int tapType = pageInputTapping->tapTypeButtons->checkedId();
-    if (tapType == TContentQuestion::TapAfterPlayback && pageInputTapping->tapTypeAfterPlay->isHidden()) {
+    if (tapType == TContentQuestion::TapAfterPlayback
+        && pageInputTapping->tapTypeAfterPlay->isHidden()) {
         pageInputTapping->tapTypeNoPlay->setChecked(true);
         tapType = TContentQuestion::TapWithoutPlayback;
     } else if ((tapType == TContentQuestion::TapWithoutPlayback
@@ -436,10 +451,11 @@ void TAdminContentQuestion::tapType_clicked()
     const bool afterPlay = pageInputTapping->tapTypeAfterPlay->isChecked();
     const int tappedUsage = afterPlay ? TMediaUsage::PlaybackNotation
                                       : TMediaUsage::DisplayNotation;
-    assessFeedbackGroup->assessLabel->setText(afterPlay ? tr("Tapping is assessed against the Playback notation.")
-                                   : tr("Tapping is assessed against the Display notation."));
-    promptGroup->playTypeGroup->setEnabled(editable
-                              && (afterPlay || tapType == TContentQuestion::TapDuringPlayback));
+    assessFeedbackGroup->assessLabel->setText(
+        afterPlay ? tr("Tapping is assessed against the Playback notation.")
+                  : tr("Tapping is assessed against the Display notation."));
+    promptGroup->playTypeGroup->setEnabled(
+        editable && (afterPlay || tapType == TContentQuestion::TapDuringPlayback));
 
     TQuestionExtract *tapped = m_question->questionExtract(tappedUsage, 0);
     TQuestionExtract *answer = m_question->questionExtract(TMediaUsage::CompareNotation, 0);
@@ -496,7 +512,8 @@ void TAdminContentQuestion::on_extractEnterNotation_extractSelected()
                                    : TNotationSelections::playbackOptions(question->OPTIONS));
         promptGroup->playTypeButtons->setCheckedId(TMediaUsage::PlaybackNotation);
         bindPanel(promptGroup->extractDrillPlay, TMediaUsage::PlaybackNotation);
-        promptGroup->btnStartingPitch->setEnabled(m_question->QUESTION_TYPE != TContentQuestion::Tapping);
+        promptGroup->btnStartingPitch->setEnabled(m_question->QUESTION_TYPE
+                                                  != TContentQuestion::Tapping);
     } else {
         checkPlaybackFollows();
     }
@@ -540,7 +557,8 @@ void TAdminContentQuestion::on_extractDrillShow_extractSelected()
 
 void TAdminContentQuestion::choiceType_clicked()
 {
-    const int columns = pageInputMulti->choiceTypeButtons->checkedId() == TMediaUsage::Notation ? 1 : 2;
+    const int columns =
+        pageInputMulti->choiceTypeButtons->checkedId() == TMediaUsage::Notation ? 1 : 2;
     if (m_question->CHOICE_COLUMNS != columns) {
         m_question->CHOICE_COLUMNS = columns;
         m_question->modified = true;

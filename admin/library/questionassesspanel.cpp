@@ -12,8 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TQuestionAssessPanel::TQuestionAssessPanel(QWidget *parent)
-    : QWidget(parent)
+TQuestionAssessPanel::TQuestionAssessPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("assessFeedbackGroup"));
     assessGroup = newNamedWidget<QGroupBox>(this, "assessGroup");
@@ -24,23 +23,22 @@ TQuestionAssessPanel::TQuestionAssessPanel(QWidget *parent)
     assessColumn->setContentsMargins(0, 0, 0, 0);
     assessButtons = new TButtonGroup(this);
     assessTypeAuto = newGroupRadio(assessTypeGroup, assessColumn, assessButtons, "assessTypeAuto",
-                                TContentQuestion::ProgramAssessed);
+                                   TContentQuestion::ProgramAssessed);
     assessTypeTeacher = newGroupRadio(assessTypeGroup, assessColumn, assessButtons,
-                                   "assessTypeTeacher", TContentQuestion::TeacherAssessed);
-    assessTypeCompareNotation = newGroupRadio(assessTypeGroup, assessColumn, assessButtons,
-                                           "assessTypeCompareNotation",
-                                           TContentQuestion::CompareWithNotation);
+                                      "assessTypeTeacher", TContentQuestion::TeacherAssessed);
+    assessTypeCompareNotation =
+        newGroupRadio(assessTypeGroup, assessColumn, assessButtons, "assessTypeCompareNotation",
+                      TContentQuestion::CompareWithNotation);
     notationAssessOptions = newNamedWidget<QWidget>(assessGroup, "notationAssessOptions");
-    allowEnharmonicNotes = newNamedWidget<QCheckBox>(notationAssessOptions,
-                                                     "allowEnharmonicNotes");
-    allowDifferentOctaves = newNamedWidget<QCheckBox>(notationAssessOptions,
-                                                      "allowDifferentOctaves");
+    allowEnharmonicNotes = newNamedWidget<QCheckBox>(notationAssessOptions, "allowEnharmonicNotes");
+    allowDifferentOctaves =
+        newNamedWidget<QCheckBox>(notationAssessOptions, "allowDifferentOctaves");
     auto *optionsColumn = new QVBoxLayout(notationAssessOptions);
     optionsColumn->setContentsMargins(0, 0, 0, 0);
     optionsColumn->addWidget(allowEnharmonicNotes);
     optionsColumn->addWidget(allowDifferentOctaves);
-    extractCorrectNotation = newNamedWidget<TContentExtractedWidget>(assessGroup,
-                                                                     "extractCorrectNotation");
+    extractCorrectNotation =
+        newNamedWidget<TContentExtractedWidget>(assessGroup, "extractCorrectNotation");
     auto *assessLayout = new QVBoxLayout(assessGroup);
     assessLayout->addWidget(assessLabel);
     assessLayout->addWidget(assessTypeGroup);

@@ -12,24 +12,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TQuestionChoicePanel::TQuestionChoicePanel(QWidget *parent)
-    : QWidget(parent)
+TQuestionChoicePanel::TQuestionChoicePanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pageInputMulti"));
     choiceTypeGroup = newNamedWidget<QWidget>(this, "choiceTypeGroup");
     auto *choiceRow = new QHBoxLayout(choiceTypeGroup);
     choiceRow->setContentsMargins(0, 0, 0, 0);
     choiceTypeButtons = new TButtonGroup(this);
-    choiceTypeRadio = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeRadio",
-                                 TMediaUsage::AnyKind);
-    choiceTypeImage = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeImage",
-                                 TMediaUsage::Image);
+    choiceTypeRadio = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons,
+                                    "choiceTypeRadio", TMediaUsage::AnyKind);
+    choiceTypeImage = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons,
+                                    "choiceTypeImage", TMediaUsage::Image);
     choiceTypeNotation = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons,
-                                    "choiceTypeNotation", TMediaUsage::Notation);
-    choiceTypeAudio = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeAudio",
-                                 TMediaUsage::Audio);
+                                       "choiceTypeNotation", TMediaUsage::Notation);
+    choiceTypeAudio = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons,
+                                    "choiceTypeAudio", TMediaUsage::Audio);
     choiceTypeMidi = newGroupRadio(choiceTypeGroup, choiceRow, choiceTypeButtons, "choiceTypeMidi",
-                                TMediaUsage::Midi);
+                                   TMediaUsage::Midi);
     choiceRow->addStretch();
     choiceCounts = newNamedWidget<QLabel>(this, "choiceCounts");
     choiceCounts->setStyleSheet(QStringLiteral("font-style: italic"));
@@ -69,7 +68,8 @@ void TQuestionChoicePanel::showChoiceCounts(const TContentQuestion &question)
     if (count == 0)
         text = tr("No choices.");
     else if (count == 1)
-        text = correct == 0 ? tr("1 choice, no correct entry.") : tr("1 choice, one correct entry.");
+        text =
+            correct == 0 ? tr("1 choice, no correct entry.") : tr("1 choice, one correct entry.");
     else if (correct == 0)
         text = tr("%1 choices, no correct entry.").arg(count);
     else if (correct == 1)

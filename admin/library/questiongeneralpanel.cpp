@@ -20,8 +20,7 @@ constexpr int textBoxHeight = 60;
 
 } // namespace
 
-TQuestionGeneralPanel::TQuestionGeneralPanel(QWidget *parent)
-    : QGroupBox(parent)
+TQuestionGeneralPanel::TQuestionGeneralPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("generalGroup"));
     labelName = newNamedWidget<QLabel>(this, "labelName");
@@ -43,16 +42,16 @@ TQuestionGeneralPanel::TQuestionGeneralPanel(QWidget *parent)
     auto *typeRow = new QHBoxLayout(questionTypeGroup);
     typeRow->setContentsMargins(0, 0, 0, 0);
     questionTypeButtons = new TButtonGroup(this);
-    questionTypeMultipleChoice = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
-                                            "questionTypeMultipleChoice",
-                                            TContentQuestion::MultipleChoice);
+    questionTypeMultipleChoice =
+        newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons, "questionTypeMultipleChoice",
+                      TContentQuestion::MultipleChoice);
     questionTypeText = newNamedWidget<QRadioButton>(questionTypeGroup, "questionTypeText");
     typeRow->addWidget(questionTypeText);
     questionTypeText->hide();
     questionTypeTapping = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
-                                     "questionTypeTapping", TContentQuestion::Tapping);
+                                        "questionTypeTapping", TContentQuestion::Tapping);
     questionTypeNotation = newGroupRadio(questionTypeGroup, typeRow, questionTypeButtons,
-                                      "questionTypeNotation", TContentQuestion::EnterNotation);
+                                         "questionTypeNotation", TContentQuestion::EnterNotation);
     typeRow->addStretch();
     questionNumber = newNamedWidget<QLabel>(this, "questionNumber");
     questionNumber->setTextInteractionFlags(Qt::TextSelectableByMouse);

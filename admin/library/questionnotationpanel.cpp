@@ -17,7 +17,8 @@ namespace {
 
 // A group box of radio buttons that only show (the note-names and text
 // pages): the texts are translated here as they carry no state.
-QGroupBox *shownOptions(QWidget *parent, const char *title, std::initializer_list<const char *> texts)
+QGroupBox *shownOptions(QWidget *parent, const char *title,
+                        std::initializer_list<const char *> texts)
 {
     auto *box = new QGroupBox(questionEditorText(title), parent);
     auto *layout = new QVBoxLayout(box);
@@ -28,8 +29,7 @@ QGroupBox *shownOptions(QWidget *parent, const char *title, std::initializer_lis
 
 } // namespace
 
-TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent)
-    : QWidget(parent)
+TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pageInputNotation"));
     notationEntryOptions = newNamedWidget<QWidget>(this, "notationEntryOptions");
@@ -45,15 +45,15 @@ TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent)
     auto *modeRow = new QHBoxLayout(notationModeGroup);
     modeRow->setContentsMargins(0, 0, 0, 0);
     notationModeButtons = new TButtonGroup(this);
-    questionNotationModeNotate = newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
-                                            "questionNotationModeNotate",
-                                            TContentQuestion::NotateOnNotation);
-    questionNotationModeHighlight = newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
-                                               "questionNotationModeHighlight",
-                                               TContentQuestion::Highlight);
-    questionNotationModeChordSymbols = newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
-                                                  "questionNotationModeChordSymbols",
-                                                  TContentQuestion::ChordSymbols);
+    questionNotationModeNotate =
+        newGroupRadio(notationModeGroup, modeRow, notationModeButtons, "questionNotationModeNotate",
+                      TContentQuestion::NotateOnNotation);
+    questionNotationModeHighlight =
+        newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
+                      "questionNotationModeHighlight", TContentQuestion::Highlight);
+    questionNotationModeChordSymbols =
+        newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
+                      "questionNotationModeChordSymbols", TContentQuestion::ChordSymbols);
     modeRow->addStretch();
 
     notationPages = newNamedWidget<QStackedWidget>(this, "notationPages");
@@ -64,9 +64,10 @@ TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent)
     grpHighlight = newNamedWidget<QGroupBox>(pageNotationHighlight, "grpHighlight");
     auto *highlightRow = new QHBoxLayout(grpHighlight);
     highlightButtons = new TButtonGroup(this);
-    highlightNotes = newGroupRadio(grpHighlight, highlightRow, highlightButtons, "highlightNotes", 0);
-    highlightMeasures = newGroupRadio(grpHighlight, highlightRow, highlightButtons,
-                                   "highlightMeasures", 1);
+    highlightNotes =
+        newGroupRadio(grpHighlight, highlightRow, highlightButtons, "highlightNotes", 0);
+    highlightMeasures =
+        newGroupRadio(grpHighlight, highlightRow, highlightButtons, "highlightMeasures", 1);
     highlightRow->addStretch();
     auto *highlightLayout = new QVBoxLayout(pageNotationHighlight);
     highlightLayout->setContentsMargins(0, 0, 0, 0);
@@ -74,14 +75,14 @@ TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent)
     highlightLayout->addStretch();
 
     pageNotationChordSymbols = newNamedWidget<QWidget>(notationPages, "pageNotationChordSymbols");
-    grpNotationChordSymbols = newNamedWidget<QGroupBox>(pageNotationChordSymbols,
-                                                        "grpNotationChordSymbols");
+    grpNotationChordSymbols =
+        newNamedWidget<QGroupBox>(pageNotationChordSymbols, "grpNotationChordSymbols");
     auto *chordRow = new QHBoxLayout(grpNotationChordSymbols);
     chordSymbolButtons = new TButtonGroup(this);
-    chordSymbolJazz = newGroupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons,
-                                 "chordSymbolJazz", 1);
+    chordSymbolJazz =
+        newGroupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons, "chordSymbolJazz", 1);
     chordSymbolFiguredBass = newGroupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons,
-                                        "chordSymbolFiguredBass", 0);
+                                           "chordSymbolFiguredBass", 0);
     chordRow->addStretch();
     auto *chordLayout = new QVBoxLayout(pageNotationChordSymbols);
     chordLayout->setContentsMargins(0, 0, 0, 0);
@@ -90,30 +91,29 @@ TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent)
 
     // Note names and text on the notation: shown for records of those
     // types; nothing on them is stored.
-    pageNotationEnterNotenames = newNamedWidget<QWidget>(notationPages,
-                                                         "pageNotationEnterNotenames");
+    pageNotationEnterNotenames =
+        newNamedWidget<QWidget>(notationPages, "pageNotationEnterNotenames");
     auto *namesLayout = new QHBoxLayout(pageNotationEnterNotenames);
     namesLayout->setContentsMargins(0, 0, 0, 0);
-    namesLayout->addWidget(shownOptions(pageNotationEnterNotenames, "Notes",
-                                        {"Transpose for student instrument", "All notes",
-                                         "Notes in the score"}));
+    namesLayout->addWidget(
+        shownOptions(pageNotationEnterNotenames, "Notes",
+                     {"Transpose for student instrument", "All notes", "Notes in the score"}));
     namesLayout->addWidget(shownOptions(pageNotationEnterNotenames, "Position",
                                         {"Above the staff", "Below the staff"}));
     pageNotationText = newNamedWidget<QWidget>(notationPages, "pageNotationText");
     auto *textLayout = new QHBoxLayout(pageNotationText);
     textLayout->setContentsMargins(0, 0, 0, 0);
-    textLayout->addWidget(shownOptions(pageNotationText, "Text type",
-                                       {"Free text entry", "Restricted text entry",
-                                        "Text palette"}));
-    textLayout->addWidget(shownOptions(pageNotationText, "Text position",
-                                       {"Above the staff", "Below the staff"}));
-    textLayout->addWidget(shownOptions(pageNotationText, "Text placement",
-                                       {"On each note", "On each rest", "On each beat",
-                                        "Between each note", "Start of the bar",
-                                        "On each subdivision"}));
+    textLayout->addWidget(
+        shownOptions(pageNotationText, "Text type",
+                     {"Free text entry", "Restricted text entry", "Text palette"}));
+    textLayout->addWidget(
+        shownOptions(pageNotationText, "Text position", {"Above the staff", "Below the staff"}));
+    textLayout->addWidget(
+        shownOptions(pageNotationText, "Text placement",
+                     {"On each note", "On each rest", "On each beat", "Between each note",
+                      "Start of the bar", "On each subdivision"}));
 
-    extractEnterNotation = newNamedWidget<TContentExtractedWidget>(this,
-                                                                   "extractEnterNotation");
+    extractEnterNotation = newNamedWidget<TContentExtractedWidget>(this, "extractEnterNotation");
 
     for (QWidget *page : {pageNotationEnter, pageNotationUpdate, pageNotationHighlight,
                           pageNotationEnterNotenames, pageNotationChordSymbols, pageNotationText})

@@ -12,8 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TQuestionPromptPanel::TQuestionPromptPanel(QWidget *parent)
-    : QWidget(parent)
+TQuestionPromptPanel::TQuestionPromptPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("promptGroup"));
     drillPlayGroup = newNamedWidget<QGroupBox>(this, "drillPlayGroup");
@@ -21,13 +20,14 @@ TQuestionPromptPanel::TQuestionPromptPanel(QWidget *parent)
     auto *playRow = new QHBoxLayout(playTypeGroup);
     playRow->setContentsMargins(0, 0, 0, 0);
     playTypeButtons = new TButtonGroup(this);
-    playNone = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playNone", TMediaUsage::None);
+    playNone =
+        newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playNone", TMediaUsage::None);
     playNotation = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playNotation",
-                              TMediaUsage::PlaybackNotation);
+                                 TMediaUsage::PlaybackNotation);
     playAudio = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playAudio",
-                           TMediaUsage::PromptAudio);
-    playMidi = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playMidi",
-                          TMediaUsage::PromptMidi);
+                              TMediaUsage::PromptAudio);
+    playMidi =
+        newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playMidi", TMediaUsage::PromptMidi);
     playRow->addStretch();
     btnStartingPitch = newNamedWidget<QPushButton>(drillPlayGroup, "btnStartingPitch");
     extractDrillPlay = newNamedWidget<TContentExtractedWidget>(drillPlayGroup, "extractDrillPlay");
@@ -44,11 +44,12 @@ TQuestionPromptPanel::TQuestionPromptPanel(QWidget *parent)
     auto *showRow = new QHBoxLayout(showTypeGroup);
     showRow->setContentsMargins(0, 0, 0, 0);
     showTypeButtons = new TButtonGroup(this);
-    showNone = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showNone", TMediaUsage::None);
+    showNone =
+        newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showNone", TMediaUsage::None);
     showNotation = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showNotation",
-                              TMediaUsage::DisplayNotation);
+                                 TMediaUsage::DisplayNotation);
     showImage = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showImage",
-                           TMediaUsage::PromptImage);
+                              TMediaUsage::PromptImage);
     showRow->addStretch();
     extractDrillShow = newNamedWidget<TContentExtractedWidget>(drillShowGroup, "extractDrillShow");
     auto *showLayout = new QVBoxLayout(drillShowGroup);

@@ -12,8 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TQuestionTappingPanel::TQuestionTappingPanel(QWidget *parent)
-    : QWidget(parent)
+TQuestionTappingPanel::TQuestionTappingPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pageInputTapping"));
     tapAccuracy = newNamedWidget<TSelectRhythmAccuracy>(this, "tapAccuracy");
@@ -26,11 +25,11 @@ TQuestionTappingPanel::TQuestionTappingPanel(QWidget *parent)
     tapColumn->setContentsMargins(0, 0, 0, 0);
     tapTypeButtons = new TButtonGroup(this);
     tapTypeDuringPlay = newGroupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeDuringPlay",
-                                   TContentQuestion::TapDuringPlayback);
+                                      TContentQuestion::TapDuringPlayback);
     tapTypeAfterPlay = newGroupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeAfterPlay",
-                                  TContentQuestion::TapAfterPlayback);
+                                     TContentQuestion::TapAfterPlayback);
     tapTypeNoPlay = newGroupRadio(grpTapCountin, tapColumn, tapTypeButtons, "tapTypeNoPlay",
-                               TContentQuestion::TapWithoutPlayback);
+                                  TContentQuestion::TapWithoutPlayback);
     auto *countinRow = new QHBoxLayout;
     countinRow->addWidget(labelTapCountin);
     countinRow->addWidget(tapCountinBars);
@@ -47,8 +46,9 @@ TQuestionTappingPanel::TQuestionTappingPanel(QWidget *parent)
 void TQuestionTappingPanel::retranslate()
 {
     tapAccuracy->setTitle(questionEditorText("Tapping accuracy"));
-    tapNote->setText(questionEditorText("Note:  If multiple parts are displayed or played, the "
-                                "instructions need to indicate which part is to be tapped."));
+    tapNote->setText(
+        questionEditorText("Note:  If multiple parts are displayed or played, the "
+                           "instructions need to indicate which part is to be tapped."));
     labelTapCountin->setText(questionEditorText("Count-in"));
     tapTypeDuringPlay->setText(
         questionEditorText("Tap the Display notation during Playback after count-in"));

@@ -936,9 +936,10 @@ void TestAdminReportsPage::datePresetsGetTheirRoom()
                             .arg(shownRows)
                             .arg(rows)
                             .arg(topics->height())));
-    QVERIFY(saveScreenshot(m_page.get(), QStringLiteral("adminreportspage-dates-%1x%2")
-                                             .arg(pageSize.width())
-                                             .arg(pageSize.height())));
+    QVERIFY(saveScreenshot(m_page.get(),
+                           QStringLiteral("adminreportspage-dates-%1x%2")
+                               .arg(pageSize.width())
+                               .arg(pageSize.height())));
 }
 
 // The page lists the whole school: a student gets a warning and no lists.

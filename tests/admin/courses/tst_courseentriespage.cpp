@@ -1173,8 +1173,7 @@ void TestCourseEntriesPage::testColumnsShareTheTreesWidth()
     addCourse(schoolTestNum, 1, QStringLiteral("End of term test"));
     for (int entryNum : {1, 2}) {
         addEntry(schoolTestNum, entryNum, 0, QStringLiteral("Drill %1").arg(entryNum));
-        addLevelDrill(schoolTestNum, entryNum,
-                      entryNum == 1 ? seededLevel(*m_seed) : otherLevel);
+        addLevelDrill(schoolTestNum, entryNum, entryNum == 1 ? seededLevel(*m_seed) : otherLevel);
     }
     QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set QUESTIONS = 10, "
                                  "MARKS_PER_QUESTION = 2 where COURSE_NUM = %1")
@@ -1199,9 +1198,10 @@ void TestCourseEntriesPage::testColumnsShareTheTreesWidth()
         int width = qMax(tree->header()->sectionSizeHint(column),
                          summary->header()->sectionSizeHint(column));
         for (int row = 0; row < tree->topLevelItemCount(); ++row)
-            width = qMax(width, tree->fontMetrics().horizontalAdvance(
-                                    tree->topLevelItem(row)->text(column))
-                                    + 2 * margin);
+            width =
+                qMax(width,
+                     tree->fontMetrics().horizontalAdvance(tree->topLevelItem(row)->text(column))
+                         + 2 * margin);
         return width;
     };
     bool nameCut = false;
