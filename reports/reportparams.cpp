@@ -11,6 +11,7 @@
 #include "data/settings/programsettings.h"
 #include "reports/reporttypelist.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace {
@@ -271,16 +272,15 @@ QString TReportParams::inactiveText() const
 bool TReportParams::prepareReport(TTaskResult &result)
 {
     // The latest activities are a grid of the Home page, never a report.
-    if (reportType == LatestActivityReport) {
-        prepareActivitySummary();
-    } else {
+    if (reportType != LatestActivityReport) {
         const TReportType *type = reportTypeList().find(reportType);
         if (!type)
             return result.setError(tr("Unknown report type %1").arg(reportType),
                                    TTaskResult::GeneralError, QString());
         definitionXml = type->definitionXml(reportIndex);
-        prepareQuery();
     }
+    if (const QueryBuilder build = queryBuilder(reportType))
+        (this->*build)();
     if (m_syllabi) {
         if (!durationTextColumns.isEmpty() && syllabusRhythmNames.isEmpty())
             m_syllabi->rhythmNamesBySyllabus(syllabusRhythmNames);
@@ -290,81 +290,36 @@ bool TReportParams::prepareReport(TTaskResult &result)
     return true;
 }
 
-// The query builder of the report type; a catalogue type without one
-// builds nothing.
-void TReportParams::prepareQuery()
+// The query builder of each report type of the catalogue; a catalogue type
+// without one builds nothing.
+TReportParams::QueryBuilder TReportParams::queryBuilder(int type)
 {
-    switch (reportType) {
-    case ClassUsersReport:
-        prepareClassUsers();
-        break;
-    case ClassSyllabiReport:
-        prepareClassSyllabi();
-        break;
-    case ClassLevelsReport:
-        prepareClassLevels();
-        break;
-    case ClassTopicsReport:
-        prepareClassTopics();
-        break;
-    case SyllabiReport:
-    case SyllabusLevelsReport:
-        prepareSyllabi();
-        break;
-    case TestsReport:
-        prepareTests();
-        break;
-    case CoursesReport:
-        prepareCourses();
-        break;
-    case TestEntriesReport:
-        prepareTestEntries();
-        break;
-    case TestEntryResultsReport:
-        prepareTestEntryResults();
-        break;
-    case CourseEntriesReport:
-        prepareCourseEntries();
-        break;
-    case CourseEntryResultsReport:
-        prepareCourseEntryResults();
-        break;
-    case TestStatusReport:
-        prepareTestStatus();
-        break;
-    case TestOverallReport:
-        prepareTestOverall();
-        break;
-    case CourseStatusReport:
-        prepareCourseStatus();
-        break;
-    case CourseOverallReport:
-        prepareCourseOverall();
-        break;
-    case PracticeOverallReport:
-        preparePracticeOverall();
-        break;
-    case PracticeSyllabusReport:
-        preparePracticeSyllabus();
-        break;
-    case PracticeTopicReport:
-        preparePracticeTopic();
-        break;
-    case PracticeDetailedReport:
-        preparePracticeDetailed();
-        break;
-    case InactiveStudentsReport:
-        prepareInactiveStudents();
-        break;
-    case ActivitySummaryReport:
-        prepareActivitySummary();
-        break;
-    case ActivityByDateReport:
-        prepareActivityByDate();
-        break;
-    default:
-        break;
-    }
+    static const QHash<int, QueryBuilder> builders{
+        {ClassUsersReport, &TReportParams::prepareClassUsers},
+        {ClassSyllabiReport, &TReportParams::prepareClassSyllabi},
+        {ClassLevelsReport, &TReportParams::prepareClassLevels},
+        {ClassTopicsReport, &TReportParams::prepareClassTopics},
+        {SyllabiReport, &TReportParams::prepareSyllabi},
+        {SyllabusLevelsReport, &TReportParams::prepareSyllabi},
+        {TestsReport, &TReportParams::prepareTests},
+        {CoursesReport, &TReportParams::prepareCourses},
+        {TestEntriesReport, &TReportParams::prepareTestEntries},
+        {TestEntryResultsReport, &TReportParams::prepareTestEntryResults},
+        {CourseEntriesReport, &TReportParams::prepareCourseEntries},
+        {CourseEntryResultsReport, &TReportParams::prepareCourseEntryResults},
+        {TestStatusReport, &TReportParams::prepareTestStatus},
+        {TestOverallReport, &TReportParams::prepareTestOverall},
+        {CourseStatusReport, &TReportParams::prepareCourseStatus},
+        {CourseOverallReport, &TReportParams::prepareCourseOverall},
+        {PracticeOverallReport, &TReportParams::preparePracticeOverall},
+        {PracticeSyllabusReport, &TReportParams::preparePracticeSyllabus},
+        {PracticeTopicReport, &TReportParams::preparePracticeTopic},
+        {PracticeDetailedReport, &TReportParams::preparePracticeDetailed},
+        {InactiveStudentsReport, &TReportParams::prepareInactiveStudents},
+        {ActivitySummaryReport, &TReportParams::prepareActivitySummary},
+        {ActivityByDateReport, &TReportParams::prepareActivityByDate},
+        {LatestActivityReport, &TReportParams::prepareActivitySummary}};
+    return builders.value(type, nullptr);
 }
 
 // The users of each class; the password column shows five asterisks, never

@@ -201,7 +201,9 @@ public:
     QString definitionXml;
 
 private:
-    void prepareQuery();
+    using QueryBuilder = void (TReportParams::*)();
+    // The builder of the report type's query; null for none.
+    static QueryBuilder queryBuilder(int type);
     void prepareClassUsers();
     void prepareClassSyllabi();
     void prepareClassLevels();

@@ -3,15 +3,8 @@
 #include "cloud/ltilaunchinfo.h"
 #include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
-#include "notation/layout/notationnames.h"
-#include "notation/model/notationpart.h"
-#include "notation/view/notation.h"
 #include "theory/catalogues/instrumentdata.h"
-#include "theory/interval.h"
-#include "theory/notes/musicstring.h"
-#include "theory/notes/notelist.h"
-#include "theory/notes/noteoperations.h"
-#include "theory/pitchrange.h"
+#include "student/edituservoicerows.h"
 #include "widgets/combobox.h"
 #include "widgets/lineeditupper.h"
 #include "widgets/userclasseditor.h"
@@ -25,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QSpacerItem>
 
 namespace {
 const char *const editUserFormContext = "formEditUser";
@@ -68,17 +60,6 @@ constexpr int editUserUnlimitedLength = 32767;
 // SECURITY_LEVEL at which the login dialog is required.
 constexpr int editUserLoginSecurityLevel = 2;
 
-// The range view: one whole note per staff.
-constexpr int voiceRangeZoomPercent = 72;
-constexpr int voiceRangeMinimumHeight = 120;
-constexpr int voiceRangeMeasureAbove = 30;
-constexpr int voiceRangeMeasureBelow = 20;
-constexpr int voiceRangeNoteDuration = 1;
-constexpr int voiceRangeTreblePart = 0;
-constexpr int voiceRangeBassPart = 1;
-constexpr int voiceRangeMarginLeft = 2;
-constexpr int voiceRangeMarginRight = 2;
-
 void setLengthLimit(QLineEdit *edit, int length)
 {
     edit->setMaxLength(length > 0 ? length : editUserUnlimitedLength);
@@ -96,29 +77,28 @@ TEditUser::TEditUser(QWidget *parent)
     setupUi();
     for (TLineEditUpper *edit : {m_leFirstName, m_leLastName, m_leLoginName})
         connect(edit, &QLineEdit::textEdited, this, &TEditUser::name_textEdited);
-    for (QRadioButton *button : {m_rbSoprano, m_rbAlto, m_rbTenor, m_rbBass})
+    for (QRadioButton *button : m_voice->voiceButtons())
         connect(button, &QRadioButton::clicked, this, &TEditUser::voice_changed);
     connect(m_btnChangePassword, &QPushButton::clicked, this, &TEditUser::changePasswordClicked);
     connect(m_classes, &TUserClassEditor::detailsChanged, this,
             &TEditUser::on_classes_detailsChanged);
     connect(m_comboInstrument, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TEditUser::on_comboInstrument_currentIndexChanged);
-    connect(m_comboVoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_voice->comboVoice(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TEditUser::on_comboVoice_currentIndexChanged);
     connect(m_mustChangePassword, &QCheckBox::stateChanged, this,
             &TEditUser::on_mustChangePassword_stateChanged);
     connect(m_useInstrumentForDrills, &QCheckBox::stateChanged, this,
             &TEditUser::on_useInstrumentForDrills_stateChanged);
-    connect(m_rbVoiceRangeDefault, &QRadioButton::clicked, this,
+    connect(m_voice->defaultRangeButton(), &QRadioButton::clicked, this,
             &TEditUser::on_rbVoiceRangeDefault_clicked);
-    connect(m_rbVoiceRangeCustom, &QRadioButton::clicked, this,
+    connect(m_voice->customRangeButton(), &QRadioButton::clicked, this,
             &TEditUser::on_rbVoiceRangeCustom_clicked);
     for (TLineEditUpper *edit : {m_leCurPassword, m_lePassword, m_lePassword2})
         edit->setEchoMode(QLineEdit::Password);
     for (TLineEditUpper *edit : {m_leFirstName, m_leLastName})
         edit->setForceUpper(false);
     setStyleSheet(QStringLiteral("QLineEdit:disabled { background-color: rgb(235,235,235); }"));
-    setupVoiceRange();
     setFormType(FORM_TYPE_DEFAULT);
     m_updating = false;
 }
@@ -205,80 +185,9 @@ void TEditUser::setupUi()
     m_grid->addWidget(m_cbShowCorrectFeedback, editUserRowOptions, 1);
     m_grid->addWidget(m_mustChangePassword, editUserRowMustChange, 1);
 
-    m_lblComboVoice = addLabel(editUserRowComboVoice, "lblComboVoice");
-    m_comboVoice = new TComboBox(this);
-    m_comboVoice->setObjectName(QStringLiteral("comboVoice"));
-    m_grid->addWidget(m_comboVoice, editUserRowComboVoice, 1);
-
-    m_lblGroupVoice = addLabel(editUserRowGroupVoice, "lblGroupVoice",
-                               Qt::AlignLeft | Qt::AlignTop);
-    m_grpVoice = new QWidget(this);
-    m_grpVoice->setObjectName(QStringLiteral("grpVoice"));
-    auto *voices = new QGridLayout(m_grpVoice);
-    voices->setContentsMargins(0, 0, 0, 0);
-    auto makeRadio = [](QWidget *parent, const char *name) {
-        auto *button = new QRadioButton(parent);
-        button->setObjectName(QLatin1String(name));
-        return button;
-    };
-    m_rbSoprano = makeRadio(m_grpVoice, "rbSoprano");
-    m_rbAlto = makeRadio(m_grpVoice, "rbAlto");
-    m_rbTenor = makeRadio(m_grpVoice, "rbTenor");
-    m_rbBass = makeRadio(m_grpVoice, "rbBass");
-    voices->addWidget(m_rbSoprano, 0, 0);
-    voices->addWidget(m_rbAlto, 0, 1);
-    voices->addWidget(m_rbTenor, 1, 0);
-    voices->addWidget(m_rbBass, 1, 1);
-    m_grid->addWidget(m_grpVoice, editUserRowGroupVoice, 1);
-
-    m_labelVocalRange = addLabel(editUserRowVocalRange, "labelVocalRange",
-                                 Qt::AlignLeft | Qt::AlignTop);
-    m_grpVoiceRange = new QFrame(this);
-    m_grpVoiceRange->setObjectName(QStringLiteral("grpVoiceRange"));
-    m_grpVoiceRange->setFrameShape(QFrame::Box);
-    auto *range = new QGridLayout(m_grpVoiceRange);
-    range->setContentsMargins(voiceRangeMarginLeft, 0, voiceRangeMarginRight, 0);
-    m_rbVoiceRangeDefault = makeRadio(m_grpVoiceRange, "rbVoiceRangeDefault");
-    m_rbVoiceRangeCustom = makeRadio(m_grpVoiceRange, "rbVoiceRangeCustom");
-    range->addWidget(m_rbVoiceRangeDefault, 0, 0);
-    range->addWidget(m_rbVoiceRangeCustom, 0, 1);
-    range->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
-    m_voiceRange = new TNotation(m_grpVoiceRange);
-    m_voiceRange->setObjectName(QStringLiteral("voiceRange"));
-    m_voiceRange->setMinimumHeight(voiceRangeMinimumHeight);
-    m_voiceRange->setFrameShape(QFrame::NoFrame);
-    range->addWidget(m_voiceRange, 1, 0, 1, 3);
-    m_grid->addWidget(m_grpVoiceRange, editUserRowVocalRange, 1);
+    m_voice = new TEditUserVoiceRows(this, m_grid, editUserRowComboVoice, editUserRowGroupVoice,
+                                     editUserRowVocalRange);
     retranslateUi();
-}
-
-void TEditUser::setupVoiceRange()
-{
-    TNotation *view = m_voiceRange;
-    view->setZoom(voiceRangeZoomPercent);
-    view->setViewMargin(0);
-    view->measureMarginTop = 0;
-    view->measureMarginBottom = 0;
-    view->measureMinimumAbove = voiceRangeMeasureAbove;
-    view->measureMinimumBelow = voiceRangeMeasureBelow;
-    view->systemMarginTop = 0;
-    view->systemMarginBottom = 0;
-    view->clear();
-    view->barRestsDraw = false;
-    view->editOptions = TNotationScore::eoCheckBarLength;
-    view->justified = TNotationJustification::SingleMiddle;
-    view->snapToEvents = true;
-    view->timeSigDraw = false;
-    view->setPromptDuration(voiceRangeNoteDuration, 0);
-    view->setMouseMode(TNotationMouseMode::EditingNotes, false);
-    view->clearHighlights();
-    for (TClefTypeClass::Type clef : {TClefTypeClass::ctTreble, TClefTypeClass::ctBass}) {
-        TNotationPart *part = view->addPart(-1);
-        part->setClefType(clef);
-        part->editable = true;
-        part->eventColours = {QColor(Qt::black)};
-    }
-    view->part(voiceRangeTreblePart)->insertMeasure(-1);
 }
 
 void TEditUser::retranslateUi()
@@ -308,15 +217,7 @@ void TEditUser::retranslateUi()
     m_labelOptions->setText(editUserFormText("Options:"));
     m_cbShowCorrectFeedback->setText(editUserFormText("Show message for correct answers"));
     m_mustChangePassword->setText(editUserFormText("Must change password at next login"));
-    m_lblComboVoice->setText(editUserFormText("Voice Type:"));
-    m_lblGroupVoice->setText(editUserFormText("Voice Type:"));
-    m_rbSoprano->setText(editUserFormText("Soprano"));
-    m_rbAlto->setText(editUserFormText("Alto"));
-    m_rbTenor->setText(editUserFormText("Tenor"));
-    m_rbBass->setText(editUserFormText("Bass"));
-    m_labelVocalRange->setText(editUserFormText("Vocal Range:"));
-    m_rbVoiceRangeDefault->setText(editUserFormText("Default"));
-    m_rbVoiceRangeCustom->setText(editUserFormText("Custom"));
+    m_voice->retranslate();
 }
 
 bool TEditUser::isShown(const QWidget *widget) const
@@ -330,9 +231,9 @@ void TEditUser::setFormType(int formType)
     // The form's own fields and those of its groups; the insides of the
     // combo boxes, the class table and the range view (scroll bars, pop-up
     // lists) keep their own showing.
-    for (const QWidget *parent : {static_cast<QWidget *>(this), m_grpVoice,
-                                  static_cast<QWidget *>(m_groupApp),
-                                  static_cast<QWidget *>(m_grpVoiceRange)}) {
+    for (const QWidget *parent :
+         {static_cast<QWidget *>(this), m_voice->voiceGroup(), static_cast<QWidget *>(m_groupApp),
+          static_cast<QWidget *>(m_voice->rangeGroup())}) {
         const auto children = parent->findChildren<QWidget *>(QString(),
                                                               Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
@@ -383,27 +284,34 @@ void TEditUser::setFormType(int formType)
     m_groupApp->setVisible(adminEdit && cloudAccount);
     m_cbShowCorrectFeedback->setVisible(ownDetails || adminEdit);
     m_mustChangePassword->setVisible(adminEdit);
-    m_comboVoice->setVisible(ownDetails || type == eufMustChangePassword || adminEdit);
+    m_voice->comboVoice()->setVisible(ownDetails || type == eufMustChangePassword || adminEdit);
     if (ownDetails)
-        m_comboVoice->setEnabled(settings.USER_CHANGE_DETAILS);
-    m_grpVoice->setVisible(type == eufNewUser || type == eufSetupWizard);
-    m_grpVoiceRange->setVisible(ownDetails || adminEdit);
+        m_voice->comboVoice()->setEnabled(settings.USER_CHANGE_DETAILS);
+    m_voice->voiceGroup()->setVisible(type == eufNewUser || type == eufSetupWizard);
+    m_voice->rangeGroup()->setVisible(ownDetails || adminEdit);
     if (ownDetails)
-        m_grpVoiceRange->setEnabled(settings.USER_CHANGE_DETAILS);
+        m_voice->rangeGroup()->setEnabled(settings.USER_CHANGE_DETAILS);
 
     m_lblComboInstrument->setVisible(isShown(m_comboInstrument));
-    m_lblComboVoice->setVisible(isShown(m_comboVoice));
-    m_lblGroupVoice->setVisible(isShown(m_grpVoice));
+    m_voice->comboLabel()->setVisible(isShown(m_voice->comboVoice()));
+    m_voice->groupLabel()->setVisible(isShown(m_voice->voiceGroup()));
     if (lti)
         applyLtiLimits(settings);
     const QList<QPair<QWidget *, const QWidget *>> labels = {
-        {m_lblLoginName, m_leLoginName},       {m_lblFirstName, m_leFirstName},
-        {m_lblLastName, m_leLastName},         {m_lblCurPassword, m_leCurPassword},
-        {m_lblPassword, m_lePassword},         {m_lblPassword2, m_lePassword2},
-        {m_lblChangePassword, m_btnChangePassword}, {m_lblEmail, m_leEmail},
-        {m_lblExternalID, m_leExternalID},     {m_lblComboAccess, m_comboAccess},
-        {m_labelClasses, m_classes},           {m_lblApp, m_groupApp},
-        {m_labelOptions, m_cbShowCorrectFeedback}, {m_labelVocalRange, m_grpVoiceRange}};
+        {m_lblLoginName, m_leLoginName},
+        {m_lblFirstName, m_leFirstName},
+        {m_lblLastName, m_leLastName},
+        {m_lblCurPassword, m_leCurPassword},
+        {m_lblPassword, m_lePassword},
+        {m_lblPassword2, m_lePassword2},
+        {m_lblChangePassword, m_btnChangePassword},
+        {m_lblEmail, m_leEmail},
+        {m_lblExternalID, m_leExternalID},
+        {m_lblComboAccess, m_comboAccess},
+        {m_labelClasses, m_classes},
+        {m_lblApp, m_groupApp},
+        {m_labelOptions, m_cbShowCorrectFeedback},
+        {m_voice->rangeLabel(), m_voice->rangeGroup()}};
     for (const auto &pair : labels)
         pair.first->setVisible(isShown(pair.second));
     if (lti)
@@ -451,7 +359,7 @@ void TEditUser::loadLists(const QSqlDatabase &database)
     m_classes->setClasses(m_classList.classChoices(m_formType == eufAdminEdit));
     if (m_shownOnce)
         adjustClassesHeight();
-    m_comboVoice->setItems(TUser::voiceTypeChoices(true), TUser::Soprano, -1);
+    m_voice->fillVoiceCombo(TUser::Soprano);
     setLengthLimit(m_leLoginName, TUser::loginNameMaxLength(database));
     setLengthLimit(m_leFirstName, TUser::firstNameMaxLength(database));
     setLengthLimit(m_leLastName, TUser::lastNameMaxLength(database));
@@ -490,24 +398,12 @@ void TEditUser::setUser(TUser *user, bool isLoggedInUser, int selectionIndex, bo
         }
     }
     m_comboAccess->setCurrentValue(user->USER_ACCESS);
-    m_comboVoice->setCurrentValue(user->VOICETYPE);
     if (isShown(m_comboInstrument))
         m_comboInstrument->selectValue(user->instrumentKeyRange);
     if (isShown(m_useInstrumentForDrills))
         m_useInstrumentForDrills->setChecked(user->USE_INSTRUMENT_FOR_DRILLS);
     // A new account must choose its voice; nothing is preselected.
-    if (m_formType != eufNewUser && m_formType != eufSetupWizard)
-        voiceButton(user->VOICETYPE)->setChecked(true);
-    m_rbVoiceRangeDefault->setChecked(!user->RANGE_CUSTOM);
-    m_rbVoiceRangeCustom->setChecked(user->RANGE_CUSTOM);
-    m_voiceRange->setEnabled(user->RANGE_CUSTOM);
-    if (user->RANGE_CUSTOM) {
-        parseMusicString(m_lowNote, user->RANGE_START, false);
-        parseMusicString(m_highNote, user->RANGE_FINISH, false);
-    } else {
-        setDefaultVoiceRange(user->VOICETYPE);
-    }
-    showVoiceRange();
+    m_voice->showUser(*user, m_formType != eufNewUser && m_formType != eufSetupWizard);
     m_cbAppVelmora->setChecked(user->hasApplication(TUser::ThisApplication));
     m_cbAppDravenix->setChecked(user->hasApplication(TUser::SiblingApplication));
     m_cbShowCorrectFeedback->setChecked(user->SHOW_CORRECT_FEEDBACK);
@@ -551,7 +447,7 @@ void TEditUser::setMultipleSelection(bool multiple, bool mustChangeMixed, bool i
          {static_cast<QWidget *>(m_btnChangePassword), static_cast<QWidget *>(m_leExternalID),
           static_cast<QWidget *>(m_cbAppVelmora), static_cast<QWidget *>(m_cbAppDravenix),
           static_cast<QWidget *>(m_cbShowCorrectFeedback), static_cast<QWidget *>(m_leEmail),
-          static_cast<QWidget *>(m_comboVoice)})
+          static_cast<QWidget *>(m_voice->comboVoice())})
         field->setEnabled(!multiple);
     m_comboAccess->setEnabled(!multiple && !m_accessLocked && !lti);
 
@@ -570,73 +466,42 @@ void TEditUser::setMultipleSelection(bool multiple, bool mustChangeMixed, bool i
 
 QRadioButton *TEditUser::voiceButton(int voiceType) const
 {
-    switch (voiceType) {
-    case TUser::Bass:
-        return m_rbBass;
-    case TUser::Tenor:
-        return m_rbTenor;
-    case TUser::Alto:
-        return m_rbAlto;
-    default:
-        return m_rbSoprano;
-    }
+    return m_voice->voiceButton(voiceType);
 }
 
 int TEditUser::voiceType() const
 {
-    if (isVoiceComboShown())
-        return qMax(m_comboVoice->currentValue(0), 0);
-    if (m_rbSoprano->isChecked())
-        return TUser::Soprano;
-    if (m_rbAlto->isChecked())
-        return TUser::Alto;
-    if (m_rbTenor->isChecked())
-        return TUser::Tenor;
-    if (m_rbBass->isChecked())
-        return TUser::Bass;
-    return -1;
+    return m_voice->voiceType();
 }
 
 bool TEditUser::isVoiceComboShown() const
 {
-    return isShown(m_comboVoice);
+    return m_voice->isVoiceComboShown();
 }
 
 void TEditUser::setDefaultVoiceRange(int voiceType)
 {
-    m_lowNote.clear();
-    m_highNote.clear();
-    const TPitchRange range(voiceType);
-    if (!range.isValid())
-        return;
-    appendPitchNote(m_lowNote, range.bottom, voiceRangeNoteDuration, 0);
-    appendPitchNote(m_highNote, range.top, voiceRangeNoteDuration, 0);
+    m_voice->setDefaultVoiceRange(voiceType);
 }
 
 void TEditUser::showVoiceRange()
 {
-    const int stems = int(TNotationStemDirection::Either);
-    m_voiceRange->part(voiceRangeTreblePart)
-        ->setVoiceFromMusicEvents(m_highNote, m_voiceRange, 0, stems, true);
-    m_voiceRange->part(voiceRangeBassPart)
-        ->setVoiceFromMusicEvents(m_lowNote, m_voiceRange, 0, stems, true);
-    m_voiceRange->relayout();
-}
-
-void TEditUser::readVoiceRange()
-{
-    m_voiceRange->part(voiceRangeTreblePart)->voiceMusicEvents(m_highNote, 0);
-    m_voiceRange->part(voiceRangeBassPart)->voiceMusicEvents(m_lowNote, 0);
+    m_voice->showVoiceRange();
 }
 
 int TEditUser::voiceRangeZoom() const
 {
-    return m_voiceRange->zoomPercent();
+    return m_voice->voiceRangeZoom();
 }
 
 void TEditUser::setVoiceRangeZoom(int percent)
 {
-    m_voiceRange->setZoom(percent);
+    m_voice->setVoiceRangeZoom(percent);
+}
+
+TNotation *TEditUser::voiceRangeView() const
+{
+    return m_voice->voiceRangeView();
 }
 
 void TEditUser::adjustClassesHeight()
@@ -686,13 +551,7 @@ void TEditUser::storeUser(TUser *user)
         assign(user->USER_ACCESS, m_comboAccess->currentValue(user->USER_ACCESS));
     if (single)
         assign(user->VOICETYPE, voiceType());
-    const bool custom = m_rbVoiceRangeCustom->isChecked();
-    assign(user->RANGE_CUSTOM, custom);
-    if (custom) {
-        readVoiceRange();
-        assign(user->RANGE_START, notesToMusicString(m_lowNote, false));
-        assign(user->RANGE_FINISH, notesToMusicString(m_highNote, false));
-    }
+    m_voice->storeRange(user, assign);
     if (single && isShown(m_cbShowCorrectFeedback))
         assign(user->SHOW_CORRECT_FEEDBACK, m_cbShowCorrectFeedback->isChecked());
     // A box still partly checked over several users counts as checked.
@@ -753,16 +612,13 @@ QString TEditUser::validate(bool focusField)
     }
     if (voiceType() < 0) {
         if (focusField)
-            (isVoiceComboShown() ? static_cast<QWidget *>(m_comboVoice) : m_grpVoice)->setFocus();
+            m_voice->focusVoice();
         return m_ownAccount ? tr("You must specify your voice type!")
                             : tr("You must specify the voice type!");
     }
-    if (m_rbVoiceRangeCustom->isChecked()) {
-        readVoiceRange();
-        if (noteSpanSemitones(m_highNote + m_lowNote) < TPitchRange::minVocalRangeSemitones())
-            return tr("You must set a vocal range that is at least a %1 in size (aurally).")
-                .arg(intervalName(TPitchRange::minVocalRangeInterval()));
-    }
+    const QString range = m_voice->checkRange();
+    if (!range.isEmpty())
+        return range;
     return QString();
 }
 
@@ -816,7 +672,7 @@ QString TEditUser::checkPasswords(bool own, QLineEdit *current, QLineEdit *passw
 void TEditUser::retranslate()
 {
     const int access = m_comboAccess->currentValue(-1);
-    const int voice = m_comboVoice->currentValue(-1);
+    const int voice = m_voice->comboVoice()->currentValue(-1);
     const int instrument = qMax(m_comboInstrument->currentValue(0), 0);
     retranslateUi();
     const QScopedValueRollback<bool> guard(m_updating, true);
@@ -825,7 +681,7 @@ void TEditUser::retranslate()
     m_classList.retranslate();
     // The marks stay; a hidden class is offered where loadLists offered it.
     m_classes->refreshClasses(m_classList.classChoices(m_formType == eufAdminEdit));
-    m_comboVoice->setItems(TUser::voiceTypeChoices(true), voice, -1);
+    m_voice->fillVoiceCombo(voice);
     fillInstrumentCombo(instrument);
 }
 
@@ -909,22 +765,18 @@ void TEditUser::on_useInstrumentForDrills_stateChanged(int state)
 
 void TEditUser::on_rbVoiceRangeDefault_clicked()
 {
-    m_voiceRange->setEnabled(false);
-    setDefaultVoiceRange(voiceType());
-    showVoiceRange();
+    m_voice->useDefaultRange();
 }
 
 void TEditUser::on_rbVoiceRangeCustom_clicked()
 {
-    m_voiceRange->setEnabled(true);
+    m_voice->useCustomRange();
 }
 
 void TEditUser::voice_changed()
 {
-    if (m_updating || !m_rbVoiceRangeDefault->isChecked())
-        return;
-    setDefaultVoiceRange(voiceType());
-    showVoiceRange();
+    if (!m_updating)
+        m_voice->voiceChanged();
 }
 
 void TEditUser::focusLoginName()

@@ -4,7 +4,6 @@
 #include "data/session/accesslevellist.h"
 #include "data/session/classlist.h"
 #include "data/session/user.h"
-#include "theory/notes/midiplaynote.h"
 
 #include <QFrame>
 #include <QList>
@@ -17,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TComboBox;
+class TEditUserVoiceRows;
 class TLineEditUpper;
 class TNotation;
 class TUserClassEditor;
@@ -101,7 +101,7 @@ public:
     TLineEditUpper *passwordEdit() const { return m_lePassword; }
     TLineEditUpper *passwordRepeatEdit() const { return m_lePassword2; }
     QRadioButton *voiceButton(int voiceType) const;
-    TNotation *voiceRangeView() const { return m_voiceRange; }
+    TNotation *voiceRangeView() const;
     bool isAccessLocked() const { return m_accessLocked; }
 
 signals:
@@ -135,20 +135,15 @@ private slots:
 
 private:
     void setupUi();
-    void setupVoiceRange();
     void retranslateUi();
     TLineEditUpper *addLineEdit(int row, QLabel *&label, const char *name, const char *labelName);
     QLabel *addLabel(int row, const char *name, Qt::Alignment alignment = {});
     void applyLtiLimits(const TProgramSettings &settings);
     void fillAccessCombo(int selectValue);
     void fillInstrumentCombo(int selectValue);
-    // The notes the user set in the range view.
-    void readVoiceRange();
     bool isShown(const QWidget *widget) const;
 
     bool m_shownOnce = false;
-    QList<TMidiPlayNote> m_lowNote;
-    QList<TMidiPlayNote> m_highNote;
     bool m_accessLocked = true;
     TEditUserForm m_formType = FORM_TYPE_DEFAULT;
     bool m_ownAccount = true;
@@ -163,6 +158,8 @@ private:
     bool m_multipleSelection = false;
 
     QGridLayout *m_grid = nullptr;
+    // The voice type and the vocal range.
+    TEditUserVoiceRows *m_voice = nullptr;
     QLabel *m_lblLoginName = nullptr;
     TLineEditUpper *m_leLoginName = nullptr;
     QLabel *m_lblFirstName = nullptr;
@@ -195,19 +192,6 @@ private:
     QLabel *m_labelOptions = nullptr;
     QCheckBox *m_cbShowCorrectFeedback = nullptr;
     QCheckBox *m_mustChangePassword = nullptr;
-    QLabel *m_lblComboVoice = nullptr;
-    TComboBox *m_comboVoice = nullptr;
-    QLabel *m_lblGroupVoice = nullptr;
-    QWidget *m_grpVoice = nullptr;
-    QRadioButton *m_rbSoprano = nullptr;
-    QRadioButton *m_rbAlto = nullptr;
-    QRadioButton *m_rbTenor = nullptr;
-    QRadioButton *m_rbBass = nullptr;
-    QLabel *m_labelVocalRange = nullptr;
-    QFrame *m_grpVoiceRange = nullptr;
-    QRadioButton *m_rbVoiceRangeDefault = nullptr;
-    QRadioButton *m_rbVoiceRangeCustom = nullptr;
-    TNotation *m_voiceRange = nullptr;
 };
 
 #endif // STUDENT_EDITUSER_H

@@ -4,13 +4,13 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "drill/instruments/guitartab.h"
-#include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
+#include "student/resultpagewidgets.h"
+#include "student/resulttwoscorepage.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/musicstring.h"
-#include "theory/notes/noteoperations.h"
 #include "theory/taptally.h"
 #include "widgets/labelwidget.h"
 
@@ -21,8 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStyle>
@@ -30,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -101,61 +98,9 @@ QPushButton *makeContinueButton(const char *objectName, QWidget *parent)
     return button;
 }
 
-TLabelWidget *makeIcon(const char *objectName, QWidget *parent)
-{
-    auto *icon = new TLabelWidget(parent);
-    icon->setObjectName(QLatin1String(objectName));
-    icon->setFrameShape(QFrame::NoFrame);
-    icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return icon;
-}
-
-QLabel *makeLabel(const char *objectName, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setWordWrap(true);
-    return label;
-}
-
-TNotation *makeNotation(const char *objectName, QWidget *parent)
-{
-    auto *notation = new TNotation(parent);
-    notation->setObjectName(QLatin1String(objectName));
-    notation->setFrameShape(QFrame::NoFrame);
-    return notation;
-}
-
 void setLabelImage(TLabelWidget *label, const char *image)
 {
     label->setImageName(QLatin1String(image));
-}
-
-// Each part's clef: ctNone picks treble or bass for the notes.
-TClefTypeClass::Type clefFor(int clef, const QList<TMidiPlayNote> &notes)
-{
-    if (clef == TClefTypeClass::ctNone)
-        return chooseClefForNotes(notes, true, false, false, true);
-    return TClefTypeClass::Type(clef);
-}
-
-// A score of the two-score page made ready for its parts.
-void prepareTwoScore(TNotation *score, int timeSig)
-{
-    score->justified = TNotationJustification::SingleMiddle;
-    score->defaultTimeSignature = timeSig;
-    score->clear();
-}
-
-// A part appended to the score, its first bar's voice 0 filled.
-TNotationPart *appendFilledPart(TNotation *score, TClefTypeClass::Type clef,
-                                const TKeySignature &key, const QList<TMidiPlayNote> &notes)
-{
-    TNotationPart *part = score->addPart(-1);
-    part->setClefType(clef);
-    part->setKeySignature(key);
-    part->setVoiceFromMusicEvents(notes, score, 0, int(TNotationStemDirection::Either), true);
-    return part;
 }
 
 } // namespace
@@ -199,7 +144,10 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QFrame(parent)
 
     buildMessagePage();
     buildOneScorePage();
-    buildTwoScorePage();
+    m_twoScore = new TResultTwoScorePage(m_pages);
+    for (TNotation *score : {m_twoScore->top(), m_twoScore->bottom()})
+        connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
+    m_pages->addWidget(m_twoScore);
     buildImagesPage();
     buildGuitarSymbolsPage();
     m_pages->setCurrentWidget(m_pageImages);
@@ -217,7 +165,7 @@ void TResultPageMobile::buildTitle(QVBoxLayout *frameLayout)
     auto *titleLayout = new QVBoxLayout(titleFrame);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, row->contentsMargins().top(), 0, 0);
-    m_imageTickCross = makeIcon("imageTickCross", titleFrame);
+    m_imageTickCross = makeResultIcon("imageTickCross", titleFrame);
     m_correctText = new QLabel(titleFrame);
     m_correctText->setObjectName(QStringLiteral("correctText"));
     QFont bold = m_correctText->font();
@@ -243,7 +191,7 @@ void TResultPageMobile::buildMessagePage()
     m_pageMessage = new QWidget(m_pages);
     m_pageMessage->setObjectName(QStringLiteral("pageMessage"));
     auto *layout = new QGridLayout(m_pageMessage);
-    m_messageText = makeLabel("messageText", m_pageMessage);
+    m_messageText = makeResultLabel("messageText", m_pageMessage);
     m_messageText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_messageText, 0, 0);
     m_pages->addWidget(m_pageMessage);
@@ -260,67 +208,19 @@ void TResultPageMobile::buildOneScorePage()
     auto *messageRow = new QHBoxLayout(messageWidget);
     messageRow->setSpacing(scoreOneMessageSpacing);
     messageRow->setContentsMargins(0, 0, scoreOneMessageRightMargin, 0);
-    m_scoreOneMessage = makeLabel("scoreOneMessage", messageWidget);
+    m_scoreOneMessage = makeResultLabel("scoreOneMessage", messageWidget);
     m_scoreOneTapCounts = new QLabel(messageWidget);
     m_scoreOneTapCounts->setObjectName(QStringLiteral("scoreOneTapCounts"));
     messageRow->addWidget(m_scoreOneMessage, 1);
     messageRow->addWidget(m_scoreOneTapCounts);
-    m_scoreOne = makeNotation("scoreOne", m_pageOneScore);
-    m_scoreOneMessageBottom = makeLabel("scoreOneMessageBottom", m_pageOneScore);
+    m_scoreOne = makeResultNotation("scoreOne", m_pageOneScore);
+    m_scoreOneMessageBottom = makeResultLabel("scoreOneMessageBottom", m_pageOneScore);
     m_scoreOneMessageBottom->setAlignment(Qt::AlignCenter);
     layout->addWidget(messageWidget);
     layout->addWidget(m_scoreOne);
     layout->addWidget(m_scoreOneMessageBottom);
     connect(m_scoreOne, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
     m_pages->addWidget(m_pageOneScore);
-}
-
-void TResultPageMobile::buildTwoScorePage()
-{
-    // The two scores scroll together, vertically only.
-    m_pageTwoScore = new QWidget(m_pages);
-    m_pageTwoScore->setObjectName(QStringLiteral("pageTwoScore"));
-    auto *pageLayout = new QVBoxLayout(m_pageTwoScore);
-    pageLayout->setSpacing(0);
-    m_scoreTwoScroll = new QScrollArea(m_pageTwoScore);
-    m_scoreTwoScroll->setObjectName(QStringLiteral("scoreTwoScroll"));
-    m_scoreTwoScroll->setFrameShape(QFrame::NoFrame);
-    m_scoreTwoScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scoreTwoScroll->setWidgetResizable(true);
-    auto *frame = new QFrame(m_scoreTwoScroll);
-    frame->setObjectName(QStringLiteral("pageTwoScoreFrame"));
-    m_scoreTwoLayout = new QVBoxLayout(frame);
-    m_scoreTwoLayout->setSpacing(0);
-    m_scoreTwoMessage = makeLabel("scoreTwoMessage", frame);
-    m_scoreTwoTopIcon = makeIcon("scoreTwoTopIcon", frame);
-    m_scoreTwoTopCaption = makeLabel("scoreTwoTopCaption", frame);
-    m_scoreTwoTop = makeNotation("scoreTwoTop", frame);
-    m_scoreTwoBottomIcon = makeIcon("scoreTwoBottomIcon", frame);
-    m_scoreTwoBottomCaption = makeLabel("scoreTwoBottomCaption", frame);
-    m_scoreTwoBottom = makeNotation("scoreTwoBottom", frame);
-    m_scoreTwoMessageBottom = makeLabel("scoreTwoMessageBottom", frame);
-    m_scoreTwoMessageBottom->setAlignment(Qt::AlignCenter);
-    auto *topRow = new QHBoxLayout;
-    topRow->addWidget(m_scoreTwoTopIcon);
-    topRow->addWidget(m_scoreTwoTopCaption, 1);
-    auto *bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_scoreTwoBottomIcon);
-    bottomRow->addWidget(m_scoreTwoBottomCaption, 1);
-    m_scoreTwoLayout->addWidget(m_scoreTwoMessage);
-    m_scoreTwoLayout->addLayout(topRow);
-    m_scoreTwoLayout->addWidget(m_scoreTwoTop);
-    m_scoreTwoLayout->addLayout(bottomRow);
-    m_scoreTwoLayout->addWidget(m_scoreTwoBottom);
-    m_scoreTwoLayout->addWidget(m_scoreTwoMessageBottom);
-    for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
-        // Each staff takes the room its laid-out notes need; the page's
-        // scroll area scrolls what a screen cannot hold.
-        score->setAutoSize(true);
-        connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
-    }
-    m_scoreTwoScroll->setWidget(frame);
-    pageLayout->addWidget(m_scoreTwoScroll);
-    m_pages->addWidget(m_pageTwoScore);
 }
 
 void TResultPageMobile::buildImagesPage()
@@ -349,8 +249,8 @@ void TResultPageMobile::buildGuitarSymbolsPage()
                                       const char *tabName, TLabelWidget *&icon, QLabel *&label,
                                       TGuitarTab *&tab) {
         auto *grid = new QGridLayout;
-        icon = makeIcon(iconName, m_pageGuiSym);
-        label = makeLabel(labelName, m_pageGuiSym);
+        icon = makeResultIcon(iconName, m_pageGuiSym);
+        label = makeResultLabel(labelName, m_pageGuiSym);
         tab = new TGuitarTab(m_pageGuiSym);
         tab->setObjectName(QLatin1String(tabName));
         grid->addWidget(icon, 0, 0);
@@ -485,20 +385,20 @@ void TResultPageMobile::reset(TDrill *drill)
         m_showMessageForCorrect->setVisible(!m_drill->isTest);
     }
     m_messageText->clear();
-    for (QWidget *shown : {static_cast<QWidget *>(m_scoreTwoTopCaption),
-                           static_cast<QWidget *>(m_scoreTwoTopIcon),
-                           static_cast<QWidget *>(m_scoreTwoBottomIcon),
-                           static_cast<QWidget *>(m_scoreTwoBottom)})
+    for (QWidget *shown : {static_cast<QWidget *>(m_twoScore->topCaption()),
+                           static_cast<QWidget *>(m_twoScore->topIcon()),
+                           static_cast<QWidget *>(m_twoScore->bottomIcon()),
+                           static_cast<QWidget *>(m_twoScore->bottom())})
         shown->show();
     setScoreTwoCaptions(tr("Correct Answer"), tr("Your Answer"));
     setProperty("scoreTwoCaptionSmall", false);
     setPlayMetronomeVisible(false);
-    for (QWidget *hidden : {static_cast<QWidget *>(m_scoreTwoMessage),
-                            static_cast<QWidget *>(m_scoreTwoMessageBottom),
-                            static_cast<QWidget *>(m_scoreOneMessageBottom), m_bottomWidget,
-                            static_cast<QWidget *>(m_replayAnswer),
-                            static_cast<QWidget *>(m_replayQuestion),
-                            static_cast<QWidget *>(m_replaySinging)})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(m_twoScore->message()),
+          static_cast<QWidget *>(m_twoScore->messageBottom()),
+          static_cast<QWidget *>(m_scoreOneMessageBottom), m_bottomWidget,
+          static_cast<QWidget *>(m_replayAnswer), static_cast<QWidget *>(m_replayQuestion),
+          static_cast<QWidget *>(m_replaySinging)})
         hidden->hide();
     m_continue->installEventFilter(this);
 }
@@ -525,8 +425,9 @@ void TResultPageMobile::present()
         m_correctText->style()->polish(m_correctText);
     }
     setLabelImage(m_imageTickCross, positive ? correctTickImage : incorrectCrossImage);
-    setLabelImage(m_scoreTwoTopIcon, m_scoreTwoCaptionsSmall ? tickSmallImage : tickImage);
-    setLabelImage(m_scoreTwoBottomIcon, m_scoreTwoCaptionsSmall ? crossSmallImage : crossImage);
+    const bool small = m_scoreTwoCaptionsSmall;
+    setLabelImage(m_twoScore->topIcon(), small ? tickSmallImage : tickImage);
+    setLabelImage(m_twoScore->bottomIcon(), small ? crossSmallImage : crossImage);
     setLabelImage(m_guitabCorrectIcon, tickImage);
     setLabelImage(m_guitabYourAnswerIcon, crossImage);
     if (m_playFeedbackSound && !teacherEvaluates) {
@@ -544,8 +445,8 @@ void TResultPageMobile::present()
         m_correctText->setText(tr("Incorrect Answer"));
 
     QWidget *current = m_pages->currentWidget();
-    if (current == m_pageTwoScore) {
-        for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
+    if (current == m_twoScore) {
+        for (TNotation *score : {m_twoScore->top(), m_twoScore->bottom()}) {
             if (score->isHidden())
                 continue;
             score->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -604,8 +505,8 @@ QList<TNotation *> TResultPageMobile::zoomedNotations() const
 {
     if (m_pages->currentWidget() == m_pageOneScore)
         return {m_scoreOne};
-    if (m_pages->currentWidget() == m_pageTwoScore)
-        return {m_scoreTwoTop, m_scoreTwoBottom};
+    if (m_pages->currentWidget() == m_twoScore)
+        return {m_twoScore->top(), m_twoScore->bottom()};
     return {};
 }
 
@@ -632,7 +533,7 @@ void TResultPageMobile::makeCurrent(QWidget *page, bool zoomable)
 
 void TResultPageMobile::showStackedPage(QWidget *page)
 {
-    makeCurrent(page, page == m_pageOneScore || page == m_pageTwoScore);
+    makeCurrent(page, page == m_pageOneScore || page == m_twoScore);
 }
 
 // ---- Message page ----
@@ -725,35 +626,19 @@ bool TResultPageMobile::isOneScorePageCurrent() const
 
 void TResultPageMobile::showTwoScorePage()
 {
-    makeCurrent(m_pageTwoScore, true);
-    m_scoreTwoMessage->setText(m_drill ? m_drill->assessmentText : QString());
-    m_scoreTwoMessage->hide();
-    for (TNotation *score : {m_scoreTwoTop, m_scoreTwoBottom}) {
-        score->reset();
-        score->setViewMargin(0);
-        score->systemMarginTop = 0;
-        score->systemMarginBottom = 0;
-        score->measureMarginTop = -1;
-        score->measureMarginBottom = -1;
-        score->measureMinimumAbove = -1;
-        score->measureMinimumBelow = -1;
-        score->playFileTempo = false;
-    }
+    makeCurrent(m_twoScore, true);
+    m_twoScore->reset(m_drill ? m_drill->assessmentText : QString());
     setScoreTwoCaptionsSmall(false);
-    m_scoreTwoScroll->verticalScrollBar()->setValue(0);
 }
 
 void TResultPageMobile::setScoreTwoCaptions(const QString &top, const QString &bottom)
 {
-    m_scoreTwoTopCaption->setText(top);
-    m_scoreTwoBottomCaption->setText(bottom);
-    m_scoreTwoBottomCaption->setVisible(!bottom.isEmpty() && !m_scoreTwoBottom->isHidden());
+    m_twoScore->setCaptions(top, bottom);
 }
 
 void TResultPageMobile::setScoreTwoCaptionsVisible(bool visible)
 {
-    m_scoreTwoTopCaption->setVisible(visible);
-    m_scoreTwoBottomCaption->setVisible(visible && !m_scoreTwoBottom->isHidden());
+    m_twoScore->setCaptionsVisible(visible);
 }
 
 void TResultPageMobile::setScoreTwoCaptionsSmall(bool small)
@@ -761,10 +646,10 @@ void TResultPageMobile::setScoreTwoCaptionsSmall(bool small)
     m_scoreTwoCaptionsSmall = small;
     setProperty("scoreTwoCaptionSmall", small);
     // The style sheet's sizes follow the property.
-    for (QWidget *styled : {static_cast<QWidget *>(m_scoreTwoTopCaption),
-                            static_cast<QWidget *>(m_scoreTwoBottomCaption),
-                            static_cast<QWidget *>(m_scoreTwoTopIcon),
-                            static_cast<QWidget *>(m_scoreTwoBottomIcon)}) {
+    for (QWidget *styled : {static_cast<QWidget *>(m_twoScore->topCaption()),
+                            static_cast<QWidget *>(m_twoScore->bottomCaption()),
+                            static_cast<QWidget *>(m_twoScore->topIcon()),
+                            static_cast<QWidget *>(m_twoScore->bottomIcon())}) {
         styled->style()->unpolish(styled);
         styled->style()->polish(styled);
     }
@@ -772,86 +657,41 @@ void TResultPageMobile::setScoreTwoCaptionsSmall(bool small)
 
 void TResultPageMobile::setScoreTwoBottomVisible(bool visible)
 {
-    m_scoreTwoBottom->setVisible(visible);
-    m_scoreTwoBottomCaption->setVisible(visible && !m_scoreTwoBottomCaption->text().isEmpty());
-    m_scoreTwoBottomIcon->setVisible(visible && !m_scoreTwoTopIcon->isHidden());
+    m_twoScore->setBottomVisible(visible);
 }
 
 void TResultPageMobile::setScoreTwoIconsVisible(bool visible)
 {
-    m_scoreTwoTopIcon->setVisible(visible);
-    m_scoreTwoBottomIcon->setVisible(visible && !m_scoreTwoBottom->isHidden());
+    m_twoScore->setIconsVisible(visible);
 }
 
 void TResultPageMobile::setScoreTwoMessageBottom(const QString &text)
 {
-    m_scoreTwoMessageBottom->setText(text);
-    m_scoreTwoMessageBottom->setVisible(!text.isEmpty());
+    m_twoScore->setMessageBottom(text);
 }
 
 void TResultPageMobile::setScoreTwoStretch(int kind)
 {
-    int top = 0;
-    int bottom = 0;
-    if (kind == 1) {
-        top = 2;
-        bottom = 1;
-    } else if (kind == 2) {
-        top = 1;
-        bottom = 2;
-    }
-    m_scoreTwoLayout->setStretchFactor(m_scoreTwoTop, top);
-    m_scoreTwoLayout->setStretchFactor(m_scoreTwoBottom, bottom);
+    m_twoScore->setStretch(kind);
 }
 
 void TResultPageMobile::fillTwoScores(const QList<TMidiPlayNote> &topNotes,
                                       const QList<TMidiPlayNote> &bottomNotes,
                                       const TKeySignature &key, int clef, int timeSig)
 {
-    const std::pair<TNotation *, const QList<TMidiPlayNote> *> scores[] = {
-        {m_scoreTwoTop, &topNotes}, {m_scoreTwoBottom, &bottomNotes}};
-    for (const auto &[score, notes] : scores) {
-        const TClefTypeClass::Type partClef = clefFor(clef, *notes);
-        score->defaultClef = partClef;
-        prepareTwoScore(score, timeSig);
-        appendFilledPart(score, partClef, key, *notes);
-        score->relayout();
-    }
+    m_twoScore->fillScores(topNotes, bottomNotes, key, clef, timeSig);
 }
 
 void TResultPageMobile::addTwoScorePart(bool top, const QList<TMidiPlayNote> &notes, int clef,
                                         const TKeySignature &key)
 {
-    TNotation *score = top ? m_scoreTwoTop : m_scoreTwoBottom;
-    score->justified = TNotationJustification::Single;
-    const TClefTypeClass::Type partClef = clefFor(clef, notes);
-    TNotationPart *part = score->addPart(-1);
-    part->setClefType(partClef);
-    part->staffLines = partClef == TClefTypeClass::ctPercussion ? 1 : 5;
-    part->setKeySignature(key);
-    part->timeSigDraw = false;
-    part->setVoiceFromMusicEvents(notes, score, 0, int(TNotationStemDirection::Either), true);
-    score->relayout();
+    m_twoScore->addPart(top, notes, clef, key);
 }
 
 void TResultPageMobile::setTwoScoreNotes(bool upper, const QList<TMidiPlayNote> &notes,
                                          int clef, const TKeySignature &key)
 {
-    TNotation *score = upper ? m_scoreTwoTop : m_scoreTwoBottom;
-    const TClefTypeClass::Type partClef = clef == TClefTypeClass::ctNone
-        ? chooseClefForNotes(notes, true, false, false, true)
-        : TClefTypeClass::Type(clef);
-    score->defaultClef = partClef;
-    prepareTwoScore(score, TTimeSigClass::ts44);
-    score->timeSigDraw = false;
-    TNotationPart *part = score->addPart(-1);
-    part->setClefType(partClef);
-    part->setKeySignature(key);
-    part->timeSigDraw = false;
-    score->insertBar(-1);
-    part->measure(0)->setVoiceFromMusicEvents(notes, 0, notes.size() - 1, 0,
-                                             int(TNotationStemDirection::Either));
-    score->relayout();
+    m_twoScore->setNotes(upper, notes, clef, key);
 }
 
 void TResultPageMobile::fillTwoScoresTwoParts(const QList<TMidiPlayNote> &topPart0,
@@ -860,21 +700,12 @@ void TResultPageMobile::fillTwoScoresTwoParts(const QList<TMidiPlayNote> &topPar
                                               const QList<TMidiPlayNote> &bottomPart1,
                                               const TKeySignature &key, int timeSig)
 {
-    const std::tuple<TNotation *, const QList<TMidiPlayNote> *, const QList<TMidiPlayNote> *>
-        scores[] = {{m_scoreTwoTop, &topPart0, &topPart1},
-                    {m_scoreTwoBottom, &bottomPart0, &bottomPart1}};
-    for (const auto &[score, part0, part1] : scores) {
-        prepareTwoScore(score, timeSig);
-        appendFilledPart(score, TClefTypeClass::ctTreble, key, *part0);
-        appendFilledPart(score, TClefTypeClass::ctBass, key, *part1);
-        score->relayout();
-    }
+    m_twoScore->fillScoresTwoParts(topPart0, topPart1, bottomPart0, bottomPart1, key, timeSig);
 }
 
 void TResultPageMobile::setDrillMessage(const QString &text)
 {
-    m_scoreTwoMessage->setText(text);
-    m_scoreTwoMessage->setVisible(!text.isEmpty());
+    m_twoScore->setMessage(text);
 }
 
 // ---- Guitar symbols page ----

@@ -1,6 +1,7 @@
 #ifndef STUDENT_RESULTPAGEMOBILE_H
 #define STUDENT_RESULTPAGEMOBILE_H
 
+#include "student/resulttwoscorepage.h"
 #include "theory/notes/midiplaynote.h"
 
 #include <QByteArray>
@@ -95,8 +96,8 @@ public:
     // ---- Two-score page ----
     // The correct answer above the student's answer, both scores emptied.
     void showTwoScorePage();
-    TNotation *scoreTwoTop() const { return m_scoreTwoTop; }
-    TNotation *scoreTwoBottom() const { return m_scoreTwoBottom; }
+    TNotation *scoreTwoTop() const { return m_twoScore->top(); }
+    TNotation *scoreTwoBottom() const { return m_twoScore->bottom(); }
     // The upper caption, and the lower one (hidden when empty).
     void setScoreTwoCaptions(const QString &top, const QString &bottom);
     void setScoreTwoCaptionsVisible(bool visible);
@@ -135,12 +136,12 @@ public:
                                int timeSig);
     // The drill's message above the two scores; hidden when empty.
     void setDrillMessage(const QString &text);
-    QLabel *drillMessageLabel() const { return m_scoreTwoMessage; }
-    QLabel *scoreTwoMessageBottom() const { return m_scoreTwoMessageBottom; }
-    QLabel *scoreTwoTopCaption() const { return m_scoreTwoTopCaption; }
-    QLabel *scoreTwoBottomCaption() const { return m_scoreTwoBottomCaption; }
-    TLabelWidget *scoreTwoTopIcon() const { return m_scoreTwoTopIcon; }
-    TLabelWidget *scoreTwoBottomIcon() const { return m_scoreTwoBottomIcon; }
+    QLabel *drillMessageLabel() const { return m_twoScore->message(); }
+    QLabel *scoreTwoMessageBottom() const { return m_twoScore->messageBottom(); }
+    QLabel *scoreTwoTopCaption() const { return m_twoScore->topCaption(); }
+    QLabel *scoreTwoBottomCaption() const { return m_twoScore->bottomCaption(); }
+    TLabelWidget *scoreTwoTopIcon() const { return m_twoScore->topIcon(); }
+    TLabelWidget *scoreTwoBottomIcon() const { return m_twoScore->bottomIcon(); }
 
     // ---- Guitar symbols page ----
     // The correct chord box under its caption; the student's below it only
@@ -292,7 +293,6 @@ private:
     void buildTitle(QVBoxLayout *frameLayout);
     void buildMessagePage();
     void buildOneScorePage();
-    void buildTwoScorePage();
     void buildImagesPage();
     void buildGuitarSymbolsPage();
     void buildButtonRows(QVBoxLayout *frameLayout);
@@ -324,17 +324,7 @@ private:
     TNotation *m_scoreOne = nullptr;
     QLabel *m_scoreOneMessageBottom = nullptr;
 
-    QWidget *m_pageTwoScore = nullptr;
-    QScrollArea *m_scoreTwoScroll = nullptr;
-    QVBoxLayout *m_scoreTwoLayout = nullptr;
-    TNotation *m_scoreTwoTop = nullptr;
-    TNotation *m_scoreTwoBottom = nullptr;
-    QLabel *m_scoreTwoMessage = nullptr;
-    QLabel *m_scoreTwoMessageBottom = nullptr;
-    QLabel *m_scoreTwoTopCaption = nullptr;
-    QLabel *m_scoreTwoBottomCaption = nullptr;
-    TLabelWidget *m_scoreTwoTopIcon = nullptr;
-    TLabelWidget *m_scoreTwoBottomIcon = nullptr;
+    TResultTwoScorePage *m_twoScore = nullptr;
 
     QWidget *m_pageImages = nullptr;
     QFrame *m_pageImagesFrame = nullptr;

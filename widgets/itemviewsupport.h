@@ -2,6 +2,7 @@
 #define WIDGETS_ITEMVIEWSUPPORT_H
 
 #include <QString>
+#include <QVector>
 
 class QAbstractItemView;
 class QFont;
@@ -32,5 +33,12 @@ void updateViewViewport(QAbstractItemView *view);
 
 // The width a header text needs in the font, with a margin.
 int headerTextWidth(const QFont &font, const QString &text);
+
+// The widths of columns that share room, each wanting its own width: with
+// room enough each gets its want and the rest of the room in equal parts;
+// else the columns wanting less than an equal share keep their want and
+// the others share what is left equally. Never below 0; together exactly
+// the room when it is positive.
+QVector<int> sharedColumnWidths(const QVector<int> &wanted, int room);
 
 #endif // WIDGETS_ITEMVIEWSUPPORT_H

@@ -1,6 +1,10 @@
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/adminformgeneric.h"
+#include "admin/courses/courseentrydrillparams.h"
+#include "admin/courses/courseentrylessonparams.h"
+#include "admin/courses/courseentrytestparams.h"
+#include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
@@ -18,6 +22,7 @@
 #include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/combobox.h"
+#include "widgets/itemviewsupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -81,18 +86,11 @@ constexpr int descriptionColumn = 1;
 constexpr int entryNumColumn = 1;
 constexpr int entryNumberColumnWidth = 60;
 
-constexpr int questionsColumnWidth = 80;
-constexpr int marksColumnWidth = 80;
-constexpr int percentColumnWidth = 80;
-constexpr int playsColumnWidth = 55;
-constexpr int timeLimitColumnWidth = 80;
 constexpr int shareDecimals = 2;
-
 
 } // namespace
 
-TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *parent,
-                                       int courseNum)
+TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *parent, int courseNum)
     : TAdminPage(adminKey, owner, parent),
       m_courseNum(courseNum),
       fullEditing(TProgramSettings::instance()->appNum() == fullEditingAppNum),
@@ -101,9 +99,7 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       entrySummary(new TTreeWidget(entryTreeGroup)),
       entryDetailsOuterBox(new QGroupBox(this)),
       entryHasResults(new QLabel(entryDetailsOuterBox)),
-      platformTopicMissing(new QLabel(entryDetailsOuterBox)),
       entryTypeGroup(new TButtonGroup(this)),
-      thresholdGroup(new TButtonGroup(this)),
       btnInsertEntry(new QToolButton(this)),
       btnDeleteEntry(new QToolButton(this)),
       btnUpEntry(new QToolButton(this)),
@@ -116,6 +112,7 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     entryTree->page = this;
     connect(entryTree->header(), &QHeaderView::sectionResized, this,
             &TCourseEntriesPage::entrySectionResized);
+    entryTree->viewport()->installEventFilter(this);
     if (auto *session = qobject_cast<TAppSession *>(owner)) {
         connect(session, &TAppSession::someResultsCleared, this,
                 &TCourseEntriesPage::someResultsCleared);
@@ -139,7 +136,6 @@ void TCourseEntriesPage::buildWidgets()
     entrySummary->setObjectName(QStringLiteral("entrySummary"));
     entryDetailsOuterBox->setObjectName(QStringLiteral("entryDetailsOuterBox"));
     entryHasResults->setObjectName(QStringLiteral("entryHasResults"));
-    platformTopicMissing->setObjectName(QStringLiteral("platformTopicMissing"));
 
     for (TTreeWidget *tree : {static_cast<TTreeWidget *>(entryTree), entrySummary}) {
         tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -165,7 +161,6 @@ void TCourseEntriesPage::buildWidgets()
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
     entryHasResults->setPalette(palette);
     entryHasResults->hide();
-    platformTopicMissing->hide();
 
     entryTreeGroup->setMinimumWidth(entryTreeMinWidth);
     auto *treeLayout = new QVBoxLayout(entryTreeGroup);
@@ -301,7 +296,7 @@ void TCourseEntriesPage::setupForCourse()
         }
         blankEntry.setEntryType(LevelDrillEntry);
         setupTestColumns();
-        thresholdBox->hide();
+        entryParamDrill->thresholdBox->hide();
         entryTypeTitleGroup->show();
         for (QRadioButton *type : {entryTypeDisplay, entryTypeLesson, entryTypeTest})
             type->hide();
@@ -316,8 +311,8 @@ void TCourseEntriesPage::setupForCourse()
         entryTree->setColumnWidth(numberColumn, entryNumberColumnWidth);
         entryTree->fitColumnToHeader(numberColumn);
         entrySummary->hide();
-        marksLabel->hide();
-        marksPerQuestion->hide();
+        entryParamDrill->marksLabel->hide();
+        entryParamDrill->marksPerQuestion->hide();
         if (shown != nullptr && shown->COURSE_TYPE == TCourse::LessonsType) {
             blankEntry.setEntryType(LessonEntry);
             entryTypeTitleGroup->hide();
@@ -347,10 +342,8 @@ void TCourseEntriesPage::setupTestColumns()
     head->setToolTip(MarksColumn, tr("Marks for test entry"));
     head->setToolTip(PercentColumn, tr("% of whole test score"));
     setupTreeColumns(entryTree->header());
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column) {
-        entryTree->fitColumnToHeader(column);
+    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
         head->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
-    }
 
     entrySummary->show();
     entrySummary->setColumnCount(TestColumnCount);
@@ -359,26 +352,54 @@ void TCourseEntriesPage::setupTestColumns()
         totals << QString();
     entrySummary->setHeaderLabels(totals);
     setupTreeColumns(entrySummary->header());
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column) {
+    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
         entrySummary->headerItem()->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
+    fitTestColumns();
+    for (int column = 0; column < TestColumnCount; ++column)
         entrySummary->setColumnWidth(column, entryTree->columnWidth(column));
-    }
 }
 
 void TCourseEntriesPage::setupTreeColumns(QHeaderView *header)
 {
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-    header->resizeSection(QuestionsColumn, questionsColumnWidth);
-    header->resizeSection(MarksColumn, marksColumnWidth);
-    header->resizeSection(PercentColumn,
-                          qMax(percentColumnWidth,
-                               header->fontMetrics().horizontalAdvance(QStringLiteral("999.99"))));
-    header->resizeSection(PlaysColumn, playsColumnWidth);
-    header->resizeSection(TimeLimitColumn, timeLimitColumnWidth);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+// Each number column as wide as its heading, its values and its total
+// need; the syllabus, topic and level share the rest of the tree's width,
+// a short one keeping its width while longer ones are cut.
+void TCourseEntriesPage::fitTestColumns()
+{
+    if (!isTest() || entryTree->columnCount() != TestColumnCount)
+        return;
+    const auto needed = [this](int column) {
+        const QAbstractItemView *tree = entryTree;
+        return qMax(
+            qMax(tree->sizeHintForColumn(column), entryTree->header()->sectionSizeHint(column)),
+            entrySummary->header()->sectionSizeHint(column));
+    };
+    QHeaderView *header = entryTree->header();
+    int numbersWidth = 0;
+    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column) {
+        const int width = needed(column);
+        header->resizeSection(column, width);
+        numbersWidth += width;
+    }
+    QVector<int> wanted;
+    for (int column = SyllabusColumn; column <= LevelColumn; ++column)
+        wanted << needed(column);
+    const QVector<int> widths =
+        sharedColumnWidths(wanted, entryTree->viewport()->width() - numbersWidth);
+    for (int column = SyllabusColumn; column <= LevelColumn; ++column)
+        header->resizeSection(column, widths.at(column - SyllabusColumn));
+}
+
+bool TCourseEntriesPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == entryTree->viewport() && event->type() == QEvent::Resize)
+        fitTestColumns();
+    return TAdminPage::eventFilter(watched, event);
 }
 
 void TCourseEntriesPage::entrySectionResized(int logicalIndex, int oldSize, int newSize)
@@ -451,7 +472,7 @@ void TCourseEntriesPage::fillEntryItem(int row)
     const int topicNum = drill ? drill->topicNum : 0;
     const bool notOnPlatform = entry->entryType() == LevelDrillEntry && topicNum >= 1 &&
                                !platformTopics.isEmpty() && !platformTopics.contains(topicNum);
-    platformTopicMissing->setVisible(notOnPlatform);
+    entryParamDrill->platformTopicMissing->setVisible(notOnPlatform);
     const int durationNames = TProgramSettings::instance()->LANG_RHYTHM;
 
     if (!isTest()) {
@@ -519,17 +540,17 @@ void TCourseEntriesPage::updateTotals()
         return;
     int totalTime = 0;
     if (isTest()) {
-        int questions = 0;
+        int questionCount = 0;
         int marks = 0;
         for (const TCourseEntry *entry : entries) {
             if (!entry->isDrill() || entry->drill() == nullptr)
                 continue;
-            questions += entry->drill()->QUESTIONS;
+            questionCount += entry->drill()->QUESTIONS;
             marks += entry->drill()->MARKS_PER_QUESTION * entry->drill()->QUESTIONS;
             totalTime += entry->TIME_LIMIT_SECS;
         }
         QTreeWidgetItem *head = entrySummary->headerItem();
-        head->setText(QuestionsColumn, QString::number(questions));
+        head->setText(QuestionsColumn, QString::number(questionCount));
         head->setText(MarksColumn, QString::number(marks));
         head->setText(TimeLimitColumn, QString::number(totalTime / TCourseTimeLimitEditor::minuteSeconds));
     } else {
@@ -546,6 +567,7 @@ void TCourseEntriesPage::updateTotals()
             PercentColumn,
             testPercentageText(entry->drill()->MARKS_PER_QUESTION * entry->drill()->QUESTIONS));
     }
+    fitTestColumns();
 }
 
 void TCourseEntriesPage::updateEnabling()
@@ -562,7 +584,6 @@ void TCourseEntriesPage::updateEnabling()
     if (count == 0 || current == nullptr) {
         entryDetailsOuterBox->setEnabled(false);
         entryHasResults->hide();
-        platformTopicMissing->hide();
         btnRunEntry->setEnabled(false);
         return;
     }
@@ -572,14 +593,19 @@ void TCourseEntriesPage::updateEnabling()
     entryTypeDrillLibrary->setEnabled(
         editable && (current->entryType() == LibraryDrillEntry || vezAdozorOnPlatform));
     // An entry that may not change still shows its questions, read-only.
-    btnSelectQuestions->setEnabled(true);
-    for (QWidget *part : {entryTypeTitleGroup, entryParamLesson, entryParamTest, entryParamText,
-                          drillQuestionsGroup, drillStackThresholdGroup})
+    entryParamDrill->btnSelectQuestions->setEnabled(true);
+    const QList<QWidget *> parts{entryTypeTitleGroup,
+                                 entryParamLesson,
+                                 entryParamTest,
+                                 entryParamText,
+                                 entryParamDrill->drillQuestionsGroup,
+                                 entryParamDrill->drillStackThresholdGroup};
+    for (QWidget *part : parts)
         part->setEnabled(editable);
     // The browser runs no entry time limits.
     const TCourse *shown = course();
-    drillTimeLimitGroup->setEnabled(editable &&
-                                    (shown == nullptr || shown->TARGET_PLATFORM == 0));
+    entryParamDrill->drillTimeLimitGroup->setEnabled(
+        editable && (shown == nullptr || shown->TARGET_PLATFORM == 0));
 }
 
 void TCourseEntriesPage::on_entryTree_currentItemChanged(QTreeWidgetItem *current,

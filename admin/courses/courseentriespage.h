@@ -10,30 +10,25 @@
 #include <QPointer>
 #include <QSet>
 
-class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QStackedWidget;
-class QTextBrowser;
 class QToolButton;
 class QTreeWidgetItem;
 class TAdminFormGeneric;
 class TAppSession;
 class TButtonGroup;
-class TComboBox;
-class TContentQuestionsWidget;
 class TLessonViewer;
 class TCourse;
+class TCourseEntryDrillParams;
+class TCourseEntryLessonParams;
+class TCourseEntryTestParams;
+class TCourseEntryTextParams;
 class TSelectContentQuestionsForm;
 class TSyllabus;
-class TTextEdit;
 class TTreeCourseEntries;
 class TTreeWidget;
 
@@ -71,6 +66,9 @@ public:
     QString helpPath() const override;
     void retranslate() override;
     bool saveBeforeLeaving() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void refreshSyllabusList();
@@ -110,18 +108,13 @@ private slots:
 private:
     void buildWidgets();
     QWidget *buildDetailsPanel();
-    QWidget *buildTestParams();
-    QWidget *buildTextParams();
-    QWidget *buildLessonParams();
-    QWidget *buildDrillParams();
-    QWidget *buildLevelParams();
-    QWidget *buildLibraryParams();
     void retranslateDetails();
     void orderTabs();
     void setupDetails();
     void setupForCourse();
     void setupTestColumns();
     void setupTreeColumns(QHeaderView *header);
+    void fitTestColumns();
     bool isTest() const;
 
     void readEntries(int selectNum);
@@ -193,10 +186,8 @@ private:
     TTreeWidget *entrySummary;
     QGroupBox *entryDetailsOuterBox;
     QLabel *entryHasResults;
-    QLabel *platformTopicMissing;
 
     TButtonGroup *entryTypeGroup;
-    TButtonGroup *thresholdGroup;
     QWidget *entryTypeTitleGroup;
     QRadioButton *entryTypeDisplay;
     QRadioButton *entryTypeDrillLevel;
@@ -206,66 +197,10 @@ private:
     QLabel *entryTitleLabel;
     QLineEdit *entryTitle;
     QStackedWidget *entryParamsStack;
-    QWidget *entryParamTest;
-    QWidget *entryParamText;
-    QWidget *entryParamLesson;
-    QWidget *entryParamDrill;
-
-    QLabel *entryTestLabel;
-    TComboBox *entryTestLookup;
-    QLabel *labelTestTimeLimit;
-    QCheckBox *entryTestPassRequired;
-    QLabel *entryTestPassPercentageLabel;
-    QSpinBox *entryTestPassPercentage;
-    QCheckBox *entryTestUseMaxAttempts;
-    QLabel *entryTestMaxAttemptsLabel;
-    QSpinBox *entryTestMaxAttempts;
-
-    QLabel *labelDisplayText;
-    TTextEdit *entryDisplayText;
-    QLabel *lessonLabel;
-    TComboBox *lessonLookup;
-    QLabel *lessonDescriptionLabel;
-    QTextBrowser *lessonDescription;
-
-    QGroupBox *playBox;
-    QLabel *playsLabel;
-    QSpinBox *plays;
-    QLabel *plays2Label;
-    QSpinBox *plays2;
-    QWidget *drillQuestionsGroup;
-    QLabel *questionsLabel;
-    QSpinBox *questions;
-    QLabel *marksLabel;
-    QSpinBox *marksPerQuestion;
-    QWidget *drillTimeLimitGroup;
-    QLabel *labelTimeLimitEntry;
-    TComboBox *timeLimitEntry;
-    QLabel *labelAlertTypeEntry;
-    TComboBox *alertTypeEntry;
-    QLabel *labelWarningTimeEntry;
-    TComboBox *warningTimeEntry;
-    QWidget *drillStackThresholdGroup;
-    QGroupBox *thresholdBox;
-    QRadioButton *useAssessmentPercentagesFalse;
-    QRadioButton *useAssessmentPercentagesTrue;
-    QPushButton *setEntryDrillPercentageParams;
-    QStackedWidget *drillParamStack;
-    QWidget *drillParamLevel;
-    QWidget *drillParamLibrary;
-    QLabel *syllabusLabel;
-    TComboBox *syllabusLookup;
-    QCheckBox *cbShowAllSyllabi;
-    QLabel *topicLabel;
-    TComboBox *topicLookup;
-    QLabel *levelLabel;
-    TComboBox *levelLookup;
-    QLabel *labelLevelDescription;
-    QPlainTextEdit *levelDescription;
-    QPushButton *btnSelectQuestions;
-    QCheckBox *contentQuestionsRandom;
-    QLabel *labelRandomQuestions;
-    TContentQuestionsWidget *libraryQuestions;
+    TCourseEntryTestParams *entryParamTest;
+    TCourseEntryTextParams *entryParamText;
+    TCourseEntryLessonParams *entryParamLesson;
+    TCourseEntryDrillParams *entryParamDrill;
     QToolButton *btnInsertEntry;
     QToolButton *btnDeleteEntry;
     QToolButton *btnUpEntry;

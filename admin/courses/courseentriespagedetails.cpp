@@ -4,6 +4,10 @@
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/courses/admincoursedrillpercentageform.h"
+#include "admin/courses/courseentrydrillparams.h"
+#include "admin/courses/courseentrylessonparams.h"
+#include "admin/courses/courseentrytestparams.h"
+#include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/library/selectcontentquestionsform.h"
 #include "admin/storechangedvalue.h"
@@ -77,34 +81,36 @@ TCourseEntry *TCourseEntriesPage::currentEntry() const
 TSyllabus *TCourseEntriesPage::currentSyllabus() const
 {
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    return syllabi ? syllabi->findSyllabus(syllabusLookup->currentValue(noValue)) : nullptr;
+    return syllabi ? syllabi->findSyllabus(entryParamDrill->syllabusLookup->currentValue(noValue))
+                   : nullptr;
 }
 
 void TCourseEntriesPage::setupDetails()
 {
-    alertTypeEntry->setItems(TCourse::alertTypes(), 0, noValue);
-    TCourseTimeLimitEditor::fillTimeLimitCombo(timeLimitEntry, 1, longestTimeLimitMinutes, 0,
-                                               true);
-    timeLimitEntry->setCurrentValue(0);
+    entryParamDrill->alertTypeEntry->setItems(TCourse::alertTypes(), 0, noValue);
+    TCourseTimeLimitEditor::fillTimeLimitCombo(entryParamDrill->timeLimitEntry, 1,
+                                               longestTimeLimitMinutes, 0, true);
+    entryParamDrill->timeLimitEntry->setCurrentValue(0);
     if (fullEditing) {
-        cbShowAllSyllabi->setChecked(true);
-        cbShowAllSyllabi->setEnabled(false);
+        entryParamDrill->cbShowAllSyllabi->setChecked(true);
+        entryParamDrill->cbShowAllSyllabi->setEnabled(false);
     }
     connect(entryTypeGroup, &QButtonGroup::idClicked, this,
             &TCourseEntriesPage::entryTypeClicked);
-    connect(thresholdGroup, &QButtonGroup::idClicked, this,
+    connect(entryParamDrill->thresholdGroup, &QButtonGroup::idClicked, this,
             &TCourseEntriesPage::useAssessmentPercentagesClicked);
     refreshSyllabusList();
     connect(session(), &TAppSession::syllabiReloaded, this,
             &TCourseEntriesPage::refreshSyllabusList);
     constexpr int internalCoursesKey = 22;
     const bool usNames = TProgramSettings::instance()->LANG_RHYTHM == TDuration::American;
-    lessonLookup->setItems(
+    entryParamLesson->lessonLookup->setItems(
         lessons().visibleLessonChoices(usNames, adminKey() == internalCoursesKey), noValue,
         noValue);
-    lessonLookup->setCurrentIndex(lessonLookup->count() > 0 ? 0 : -1);
+    entryParamLesson->lessonLookup->setCurrentIndex(
+        entryParamLesson->lessonLookup->count() > 0 ? 0 : -1);
     entryTitle->setMaxLength(TCourseEntry::titleMaxLength(session()->database()));
-    libraryQuestions->setupColumns(false);
+    entryParamDrill->libraryQuestions->setupColumns(false);
 }
 
 void TCourseEntriesPage::showCurrentEntry()
@@ -122,7 +128,7 @@ void TCourseEntriesPage::showCurrentEntry()
     case LessonEntry:
         showParamsPage(entryParamLesson);
         clearCopyright();
-        bringLookupTo(lessonLookup, entry.LESSON_NUM,
+        bringLookupTo(entryParamLesson->lessonLookup, entry.LESSON_NUM,
                       [this](int index) { on_lessonLookup_currentIndexChanged(index); });
         break;
     case TestEntry:
@@ -131,7 +137,7 @@ void TCourseEntriesPage::showCurrentEntry()
     case DisplayEntry:
         showParamsPage(entryParamText);
         clearCopyright();
-        entryDisplayText->setPlainText(entry.DISPLAY_DESC);
+        entryParamText->entryDisplayText->setPlainText(entry.DISPLAY_DESC);
         break;
     default:
         showDrillEntry(entry, drill);
@@ -164,14 +170,14 @@ void TCourseEntriesPage::showTestEntry(const TCourseEntry &entry)
     // The notice follows the test shown, not the last one chosen.
     testCopyright = session()->courses()->copyrightMessage(entry.TEST_NUM);
     setCopyright(testCopyright);
-    entryTestLookup->selectValue(entry.TEST_NUM);
-    entryTestPassRequired->setChecked(entry.TEST_PASS_REQUIRED);
-    entryTestPassPercentage->setValue(entry.TEST_PASS_PERCENTAGE);
-    entryTestUseMaxAttempts->setChecked(entry.TEST_USE_MAX_ATTEMPTS);
-    entryTestMaxAttempts->setValue(entry.TEST_MAX_ATTEMPTS);
+    entryParamTest->entryTestLookup->selectValue(entry.TEST_NUM);
+    entryParamTest->entryTestPassRequired->setChecked(entry.TEST_PASS_REQUIRED);
+    entryParamTest->entryTestPassPercentage->setValue(entry.TEST_PASS_PERCENTAGE);
+    entryParamTest->entryTestUseMaxAttempts->setChecked(entry.TEST_USE_MAX_ATTEMPTS);
+    entryParamTest->entryTestMaxAttempts->setValue(entry.TEST_MAX_ATTEMPTS);
     const TCourse *test = session()->courses()->findCourse(entry.TEST_NUM);
-    labelTestTimeLimit->setText(test ? tr("Test time limit: %1").arg(test->timeLimitText())
-                                     : QString());
+    entryParamTest->labelTestTimeLimit->setText(
+        test ? tr("Test time limit: %1").arg(test->timeLimitText()) : QString());
     on_entryTestPassRequired_clicked();
 }
 
@@ -180,31 +186,34 @@ void TCourseEntriesPage::showDrillEntry(const TCourseEntry &entry,
 {
     showParamsPage(entryParamDrill);
     setCopyright(syllabusCopyright);
-    timeLimitEntry->setCurrentValue(entry.TIME_LIMIT_SECS / minuteSeconds);
-    alertTypeEntry->setCurrentValue(entry.TIMER_ALERT_TYPE);
+    entryParamDrill->timeLimitEntry->setCurrentValue(entry.TIME_LIMIT_SECS / minuteSeconds);
+    entryParamDrill->alertTypeEntry->setCurrentValue(entry.TIMER_ALERT_TYPE);
     updateWarningTime(entry.WARNING_TIME_SECS, false);
     const TCourse *shown = course();
     const bool percentages = shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType &&
                              drill.USE_ASSESSMENT_PERCENTAGES;
-    thresholdGroup->setCheckedId(percentages ? percentagesThresholdId : noThresholdId);
-    setEntryDrillPercentageParams->setEnabled(percentages);
-    questions->setValue(drill.QUESTIONS);
-    marksPerQuestion->setValue(drill.MARKS_PER_QUESTION);
-    plays->setValue(drill.PLAYS);
-    plays2->setValue(drill.PLAYS_2);
+    entryParamDrill->thresholdGroup->setCheckedId(percentages ? percentagesThresholdId
+                                                              : noThresholdId);
+    entryParamDrill->setEntryDrillPercentageParams->setEnabled(percentages);
+    entryParamDrill->questions->setValue(drill.QUESTIONS);
+    entryParamDrill->marksPerQuestion->setValue(drill.MARKS_PER_QUESTION);
+    entryParamDrill->plays->setValue(drill.PLAYS);
+    entryParamDrill->plays2->setValue(drill.PLAYS_2);
     if (entry.entryType() == LibraryDrillEntry) {
         updatePlays(&entry, 0);
-        drillParamStack->setCurrentWidget(drillParamLibrary);
-        libraryQuestions->setQuestions(TContentQuestionList::library()->questionChoices(
-            drill.questionNums, TProgramSettings::instance()->appNum(), true));
-        if (libraryQuestions->topLevelItemCount() > 0)
-            libraryQuestions->setCurrentItem(libraryQuestions->topLevelItem(0));
-        contentQuestionsRandom->setChecked(drill.CONTENT_QUESTIONS_RANDOM);
+        entryParamDrill->drillParamStack->setCurrentWidget(entryParamDrill->drillParamLibrary);
+        entryParamDrill->libraryQuestions->setQuestions(
+            TContentQuestionList::library()->questionChoices(
+                drill.questionNums, TProgramSettings::instance()->appNum(), true));
+        if (entryParamDrill->libraryQuestions->topLevelItemCount() > 0)
+            entryParamDrill->libraryQuestions->setCurrentItem(
+                entryParamDrill->libraryQuestions->topLevelItem(0));
+        entryParamDrill->contentQuestionsRandom->setChecked(drill.CONTENT_QUESTIONS_RANDOM);
         updateRandomOrder(&drill);
         return;
     }
-    drillParamStack->setCurrentWidget(drillParamLevel);
-    if (syllabusLookup->count() == 0)
+    entryParamDrill->drillParamStack->setCurrentWidget(entryParamDrill->drillParamLevel);
+    if (entryParamDrill->syllabusLookup->count() == 0)
         refreshSyllabusList();
     showLevelLookups(drill);
 }
@@ -214,13 +223,13 @@ void TCourseEntriesPage::showLevelLookups(const TCourseEntryDrill &drill)
     int syllabusNum = drill.syllabusNum;
     if (syllabusNum < 1 && session()->currentClass())
         syllabusNum = session()->currentClass()->SYLLABUS_NUM;
-    bringLookupTo(syllabusLookup, syllabusNum,
+    bringLookupTo(entryParamDrill->syllabusLookup, syllabusNum,
                   [this](int index) { on_syllabusLookup_currentIndexChanged(index); });
     fillTopicLookup();
-    bringLookupTo(topicLookup, drill.topicNum,
+    bringLookupTo(entryParamDrill->topicLookup, drill.topicNum,
                   [this](int index) { on_topicLookup_currentIndexChanged(index); });
     fillLevelLookup();
-    bringLookupTo(levelLookup, drill.LEVEL_DEF_NUM,
+    bringLookupTo(entryParamDrill->levelLookup, drill.LEVEL_DEF_NUM,
                   [this](int row) { on_levelLookup_currentIndexChanged(row); });
 }
 
@@ -258,20 +267,24 @@ void TCourseEntriesPage::storeControls(TCourseEntry *entry)
     storeChangedValue(entry->ENTRY_TITLE, entryTitle->text().trimmed(), modified);
     switch (entry->entryType()) {
     case LessonEntry:
-        storeChangedValue(entry->LESSON_NUM, lessonLookup->currentValue(0), modified);
+        storeChangedValue(entry->LESSON_NUM, entryParamLesson->lessonLookup->currentValue(0),
+                          modified);
         break;
     case TestEntry:
-        storeChangedValue(entry->TEST_NUM, entryTestLookup->currentValue(0), modified);
-        storeChangedValue(entry->TEST_PASS_REQUIRED, entryTestPassRequired->isChecked(),
+        storeChangedValue(entry->TEST_NUM, entryParamTest->entryTestLookup->currentValue(0),
                           modified);
-        storeChangedValue(entry->TEST_PASS_PERCENTAGE, entryTestPassPercentage->value(),
+        storeChangedValue(entry->TEST_PASS_REQUIRED,
+                          entryParamTest->entryTestPassRequired->isChecked(), modified);
+        storeChangedValue(entry->TEST_PASS_PERCENTAGE,
+                          entryParamTest->entryTestPassPercentage->value(), modified);
+        storeChangedValue(entry->TEST_USE_MAX_ATTEMPTS,
+                          entryParamTest->entryTestUseMaxAttempts->isChecked(), modified);
+        storeChangedValue(entry->TEST_MAX_ATTEMPTS, entryParamTest->entryTestMaxAttempts->value(),
                           modified);
-        storeChangedValue(entry->TEST_USE_MAX_ATTEMPTS, entryTestUseMaxAttempts->isChecked(),
-                          modified);
-        storeChangedValue(entry->TEST_MAX_ATTEMPTS, entryTestMaxAttempts->value(), modified);
         break;
     case DisplayEntry:
-        storeChangedValue(entry->DISPLAY_DESC, entryDisplayText->toPlainText(), modified);
+        storeChangedValue(entry->DISPLAY_DESC, entryParamText->entryDisplayText->toPlainText(),
+                          modified);
         break;
     default:
         if (TCourseEntryDrill *drill = entry->drill())
@@ -283,38 +296,44 @@ void TCourseEntriesPage::storeControls(TCourseEntry *entry)
 void TCourseEntriesPage::storeDrillControls(TCourseEntry *entry, TCourseEntryDrill *drill)
 {
     bool &modified = entry->modified;
-    const int limitSecs = timeLimitEntry->currentValue(0) * minuteSeconds;
+    const int limitSecs = entryParamDrill->timeLimitEntry->currentValue(0) * minuteSeconds;
     storeChangedValue(entry->TIME_LIMIT_SECS, limitSecs, modified);
-    storeChangedValue(entry->TIMER_ALERT_TYPE, alertTypeEntry->currentValue(0), modified);
-    int warningSecs = warningTimeEntry->currentValue(0) * minuteSeconds;
+    storeChangedValue(entry->TIMER_ALERT_TYPE, entryParamDrill->alertTypeEntry->currentValue(0),
+                      modified);
+    int warningSecs = entryParamDrill->warningTimeEntry->currentValue(0) * minuteSeconds;
     if (limitSecs > 0 && limitSecs < warningSecs)
         warningSecs = limitSecs;
     storeChangedValue(entry->WARNING_TIME_SECS, warningSecs, modified);
 
     bool &drillModified = drill->modified;
     storeChangedValue(drill->USE_ASSESSMENT_PERCENTAGES,
-                      thresholdGroup->checkedId() == percentagesThresholdId, drillModified);
-    storeChangedValue(drill->QUESTIONS, questions->value(), drillModified);
-    storeChangedValue(drill->MARKS_PER_QUESTION, marksPerQuestion->value(), drillModified);
+                      entryParamDrill->thresholdGroup->checkedId() == percentagesThresholdId,
+                      drillModified);
+    storeChangedValue(drill->QUESTIONS, entryParamDrill->questions->value(), drillModified);
+    storeChangedValue(drill->MARKS_PER_QUESTION, entryParamDrill->marksPerQuestion->value(),
+                      drillModified);
     if (playsAllowed)
-        storeChangedValue(drill->PLAYS, plays->value(), drillModified);
+        storeChangedValue(drill->PLAYS, entryParamDrill->plays->value(), drillModified);
     else if (drill->PLAYS > 0)
         storeChangedValue(drill->PLAYS, 0, drillModified);
     if (secondaryPlaysAllowed)
-        storeChangedValue(drill->PLAYS_2, plays2->value(), drillModified);
+        storeChangedValue(drill->PLAYS_2, entryParamDrill->plays2->value(), drillModified);
     else if (drill->PLAYS_2 > 0)
         storeChangedValue(drill->PLAYS_2, 0, drillModified);
     if (entry->entryType() == LibraryDrillEntry) {
         updateRandomOrder(drill);
-        storeChangedValue(drill->CONTENT_QUESTIONS_RANDOM, contentQuestionsRandom->isChecked(),
-                          drillModified);
+        storeChangedValue(drill->CONTENT_QUESTIONS_RANDOM,
+                          entryParamDrill->contentQuestionsRandom->isChecked(), drillModified);
         return;
     }
-    storeChangedValue(drill->syllabusNum, syllabusLookup->currentValue(0), drillModified);
-    storeChangedValue(drill->topicNum, topicLookup->currentValue(0), drillModified);
+    storeChangedValue(drill->syllabusNum, entryParamDrill->syllabusLookup->currentValue(0),
+                      drillModified);
+    storeChangedValue(drill->topicNum, entryParamDrill->topicLookup->currentValue(0),
+                      drillModified);
     // A level lookup without a row leaves the drill without a level, which
     // the check refuses rather than storing a drill of no level.
-    storeChangedValue(drill->LEVEL_DEF_NUM, levelLookup->currentValue(noValue), drillModified);
+    storeChangedValue(drill->LEVEL_DEF_NUM, entryParamDrill->levelLookup->currentValue(noValue),
+                      drillModified);
     const TSyllabus *syllabus = currentSyllabus();
     const TLevel *level = syllabus ? syllabus->findLevel(drill->topicNum, drill->LEVEL_DEF_NUM)
                                    : nullptr;
@@ -345,13 +364,13 @@ void TCourseEntriesPage::updateAutoTitle()
     QString title;
     switch (entry->entryType()) {
     case LevelDrillEntry:
-        title = topicLookup->currentText();
+        title = entryParamDrill->topicLookup->currentText();
         break;
     case LessonEntry:
-        title = lessonLookup->currentText();
+        title = entryParamLesson->lessonLookup->currentText();
         break;
     case TestEntry:
-        title = entryTestLookup->currentText();
+        title = entryParamTest->entryTestLookup->currentText();
         break;
     case DisplayEntry:
         title = tr("Text");
@@ -376,7 +395,7 @@ void TCourseEntriesPage::on_entryTitle_textEdited()
         return;
     if (entry->ENTRY_TITLE_IS_AUTO)
         storeChangedValue(entry->ENTRY_TITLE_IS_AUTO, false, entry->modified);
-    if (levelLookup->currentIndex() >= 0)
+    if (entryParamDrill->levelLookup->currentIndex() >= 0)
         storeCurrentEntry(false);
 }
 
@@ -390,13 +409,12 @@ void TCourseEntriesPage::refreshSyllabusList()
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
     if (!syllabi)
         return;
-    const QList<TIntText> choices =
-        cbShowAllSyllabi->isChecked()
-            ? syllabi->allSyllabusChoices(TSyllabusList::AllSyllabi, true)
-            : syllabi->availableSyllabi(session()->countryCode(), TSyllabusList::AllSyllabi, 0,
-                                        true);
-    const QSignalBlocker blocker(syllabusLookup);
-    syllabusLookup->setItems(choices, syllabusLookup->currentValue(noValue), noValue);
+    const QList<TIntText> choices = entryParamDrill->cbShowAllSyllabi->isChecked()
+        ? syllabi->allSyllabusChoices(TSyllabusList::AllSyllabi, true)
+        : syllabi->availableSyllabi(session()->countryCode(), TSyllabusList::AllSyllabi, 0, true);
+    const QSignalBlocker blocker(entryParamDrill->syllabusLookup);
+    entryParamDrill->syllabusLookup->setItems(
+        choices, entryParamDrill->syllabusLookup->currentValue(noValue), noValue);
 }
 
 void TCourseEntriesPage::on_cbShowAllSyllabi_clicked()
@@ -408,15 +426,16 @@ void TCourseEntriesPage::on_syllabusLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    syllabusCopyright =
-        syllabi ? syllabi->copyrightMessage(syllabusLookup->currentValue(noValue)) : QString();
+    syllabusCopyright = syllabi
+        ? syllabi->copyrightMessage(entryParamDrill->syllabusLookup->currentValue(noValue))
+        : QString();
     setCopyright(syllabusCopyright);
     if (updating)
         return;
     updating = true;
     fillTopicLookup();
     if (const TCourseEntry *entry = currentEntry())
-        updatePlays(entry, topicLookup->currentValue(0));
+        updatePlays(entry, entryParamDrill->topicLookup->currentValue(0));
     topicChangedWhileFilling();
     updating = false;
     storeCurrentEntry(false);
@@ -431,8 +450,9 @@ void TCourseEntriesPage::topicChangedWhileFilling()
 
 void TCourseEntriesPage::selectLevelRowZero()
 {
-    if (levelLookup->count() > 0 && levelLookup->currentIndex() != 0)
-        levelLookup->setCurrentIndex(0);
+    if (entryParamDrill->levelLookup->count() > 0
+        && entryParamDrill->levelLookup->currentIndex() != 0)
+        entryParamDrill->levelLookup->setCurrentIndex(0);
     else
         on_levelLookup_currentIndexChanged(0);
 }
@@ -448,9 +468,10 @@ void TCourseEntriesPage::fillTopicLookup()
     const int appNum = TProgramSettings::instance()->appNum();
     const bool tablePrefix = appNum != auralAppNum && appNum != siblingAppNum;
     const QSharedPointer<TTopicManager> manager = session()->topicManager();
-    topicLookup->setItems(manager ? topicIntTextListFor(manager->topics(), topicNums, tablePrefix)
-                                  : QList<TIntText>(),
-                          noValue, noValue);
+    entryParamDrill->topicLookup->setItems(
+        manager ? topicIntTextListFor(manager->topics(), topicNums, tablePrefix)
+                : QList<TIntText>(),
+        noValue, noValue);
 }
 
 void TCourseEntriesPage::on_topicLookup_currentIndexChanged(int index)
@@ -459,7 +480,7 @@ void TCourseEntriesPage::on_topicLookup_currentIndexChanged(int index)
     const TCourseEntry *entry = currentEntry();
     if (entry == nullptr)
         return;
-    updatePlays(entry, topicLookup->currentValue(0));
+    updatePlays(entry, entryParamDrill->topicLookup->currentValue(0));
     if (updating)
         return;
     updating = true;
@@ -475,12 +496,12 @@ void TCourseEntriesPage::applyTopicDefaultMarks()
     if (entry == nullptr || entry->entryType() != LevelDrillEntry || entry->drill() == nullptr)
         return;
     const QSharedPointer<TTopicManager> manager = session()->topicManager();
-    const QSharedPointer<TTopic> topic =
-        manager ? findTopic(manager->topics(), topicLookup->currentValue(noValue))
-                : QSharedPointer<TTopic>();
+    const QSharedPointer<TTopic> topic = manager
+        ? findTopic(manager->topics(), entryParamDrill->topicLookup->currentValue(noValue))
+        : QSharedPointer<TTopic>();
     if (!topic)
         return;
-    marksPerQuestion->setValue(topic->defaultMarks);
+    entryParamDrill->marksPerQuestion->setValue(topic->defaultMarks);
     storeChangedValue(entry->drill()->MARKS_PER_QUESTION, topic->defaultMarks,
                       entry->drill()->modified);
 }
@@ -489,7 +510,7 @@ void TCourseEntriesPage::fillLevelLookup()
 {
     const TSyllabus *syllabus = currentSyllabus();
     const int syllabusNum = syllabus ? syllabus->syllabusNum : noValue;
-    const int topicNum = topicLookup->currentValue(noValue);
+    const int topicNum = entryParamDrill->topicLookup->currentValue(noValue);
     if (!levels.isEmpty() && levels.first()->syllabusNum == syllabusNum &&
         levels.first()->topicNum == topicNum)
         return;
@@ -503,7 +524,7 @@ void TCourseEntriesPage::fillLevelLookup()
             }
         }
     }
-    levelLookup->setItems(levels.toIntTextList(), noValue, noValue);
+    entryParamDrill->levelLookup->setItems(levels.toIntTextList(), noValue, noValue);
 }
 
 void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
@@ -515,11 +536,11 @@ void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
         description = expandDurationMarkup(description, syllabus->drillOptions.rhythmUS()
                                                               ? TDuration::American
                                                               : TDuration::British);
-    levelDescription->setPlainText(description);
+    entryParamDrill->levelDescription->setPlainText(description);
     QString tip = description;
     tip.replace(QStringLiteral(". "), QStringLiteral(".\n"));
     tip.replace(QStringLiteral("\n "), QStringLiteral("\n"));
-    levelDescription->setToolTip(tip);
+    entryParamDrill->levelDescription->setToolTip(tip);
     if (!updating)
         storeCurrentEntry(false);
 }
@@ -527,12 +548,13 @@ void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
 void TCourseEntriesPage::on_lessonLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    const TLesson *lesson = lessons().findLesson(lessonLookup->currentValue(noValue));
+    const TLesson *lesson =
+        lessons().findLesson(entryParamLesson->lessonLookup->currentValue(noValue));
     if (lesson != nullptr)
-        lessonDescription->setPlainText(expandDurationMarkup(
-            lesson->description, TProgramSettings::instance()->LANG_RHYTHM));
+        entryParamLesson->lessonDescription->setPlainText(
+            expandDurationMarkup(lesson->description, TProgramSettings::instance()->LANG_RHYTHM));
     else
-        lessonDescription->clear();
+        entryParamLesson->lessonDescription->clear();
     if (!updating)
         updateAutoTitle();
 }
@@ -542,7 +564,7 @@ void TCourseEntriesPage::fillTestLookup()
     const TCourse *shown = course();
     if (shown == nullptr || shown->COURSE_TYPE != TCourse::CourseType)
         return;
-    entryTestLookup->setItems(
+    entryParamTest->entryTestLookup->setItems(
         session()->courseChoices(false, true, false, TCourseFilter::AnyOrigin, false, false),
         noValue, noValue);
 }
@@ -552,25 +574,27 @@ void TCourseEntriesPage::on_entryTestLookup_currentIndexChanged(int index)
     Q_UNUSED(index)
     if (updating)
         return;
-    testCopyright = session()->courses()->copyrightMessage(entryTestLookup->currentValue(0));
+    testCopyright =
+        session()->courses()->copyrightMessage(entryParamTest->entryTestLookup->currentValue(0));
     setCopyright(testCopyright);
     updateAutoTitle();
 }
 
 void TCourseEntriesPage::on_entryTestPassRequired_clicked()
 {
-    const bool required = entryTestPassRequired->isChecked();
-    entryTestPassPercentageLabel->setEnabled(required);
-    entryTestPassPercentage->setEnabled(required);
-    entryTestUseMaxAttempts->setEnabled(required);
+    const bool required = entryParamTest->entryTestPassRequired->isChecked();
+    entryParamTest->entryTestPassPercentageLabel->setEnabled(required);
+    entryParamTest->entryTestPassPercentage->setEnabled(required);
+    entryParamTest->entryTestUseMaxAttempts->setEnabled(required);
     on_entryTestUseMaxAttempts_clicked();
 }
 
 void TCourseEntriesPage::on_entryTestUseMaxAttempts_clicked()
 {
-    const bool limited = entryTestPassRequired->isChecked() && entryTestUseMaxAttempts->isChecked();
-    entryTestMaxAttemptsLabel->setEnabled(limited);
-    entryTestMaxAttempts->setEnabled(limited);
+    const bool limited = entryParamTest->entryTestPassRequired->isChecked()
+        && entryParamTest->entryTestUseMaxAttempts->isChecked();
+    entryParamTest->entryTestMaxAttemptsLabel->setEnabled(limited);
+    entryParamTest->entryTestMaxAttempts->setEnabled(limited);
 }
 
 void TCourseEntriesPage::updatePlays(const TCourseEntry *entry, int topicNum)
@@ -597,8 +621,8 @@ void TCourseEntriesPage::updatePlays(const TCourseEntry *entry, int topicNum)
         box->setSpecialValueText(allowed ? QString() : tr("NA"));
         box->setValue(allowed ? value : box->minimum());
     };
-    show(plays, playsAllowed, shownPlays);
-    show(plays2, secondaryPlaysAllowed, shownPlays2);
+    show(entryParamDrill->plays, playsAllowed, shownPlays);
+    show(entryParamDrill->plays2, secondaryPlaysAllowed, shownPlays2);
     updating = wasUpdating;
 }
 
@@ -627,21 +651,21 @@ void TCourseEntriesPage::updateWarningTime(int warningSecs, bool store)
 {
     const bool wasUpdating = updating;
     updating = true;
-    const int limit = timeLimitEntry->currentValue(0);
+    const int limit = entryParamDrill->timeLimitEntry->currentValue(0);
     const bool limited = limit >= 1;
-    alertTypeEntry->setVisible(limited);
-    labelAlertTypeEntry->setVisible(limited);
-    const bool warns = limited && alertTypeEntry->currentValue(0) > 0;
-    warningTimeEntry->setVisible(warns);
-    labelWarningTimeEntry->setVisible(warns);
+    entryParamDrill->alertTypeEntry->setVisible(limited);
+    entryParamDrill->labelAlertTypeEntry->setVisible(limited);
+    const bool warns = limited && entryParamDrill->alertTypeEntry->currentValue(0) > 0;
+    entryParamDrill->warningTimeEntry->setVisible(warns);
+    entryParamDrill->labelWarningTimeEntry->setVisible(warns);
     const int last = qMax(1, limit);
     TCourseTimeLimitEditor::fillTimeLimitCombo(
-        warningTimeEntry, 1, last, qMin(warningSecs, last * minuteSeconds) / minuteSeconds,
-        false);
+        entryParamDrill->warningTimeEntry, 1, last,
+        qMin(warningSecs, last * minuteSeconds) / minuteSeconds, false);
     if (wasUpdating)
         return;
     updating = false;
-    if (store && levelLookup->currentIndex() >= 0 && currentEntryNum > 0)
+    if (store && entryParamDrill->levelLookup->currentIndex() >= 0 && currentEntryNum > 0)
         storeCurrentEntry(false);
 }
 
@@ -649,20 +673,20 @@ void TCourseEntriesPage::on_timeLimitEntry_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
     if (!updating)
-        updateWarningTime(warningTimeEntry->currentValue(0) * minuteSeconds, true);
+        updateWarningTime(entryParamDrill->warningTimeEntry->currentValue(0) * minuteSeconds, true);
 }
 
 void TCourseEntriesPage::on_alertTypeEntry_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
     if (!updating)
-        updateWarningTime(warningTimeEntry->currentValue(0) * minuteSeconds, true);
+        updateWarningTime(entryParamDrill->warningTimeEntry->currentValue(0) * minuteSeconds, true);
 }
 
 void TCourseEntriesPage::useAssessmentPercentagesClicked()
 {
-    setEntryDrillPercentageParams->setEnabled(thresholdGroup->checkedId() ==
-                                              percentagesThresholdId);
+    entryParamDrill->setEntryDrillPercentageParams->setEnabled(
+        entryParamDrill->thresholdGroup->checkedId() == percentagesThresholdId);
 }
 
 void TCourseEntriesPage::on_setEntryDrillPercentageParams_clicked()
@@ -680,25 +704,25 @@ void TCourseEntriesPage::on_setEntryDrillPercentageParams_clicked()
 void TCourseEntriesPage::updateRandomOrder(const TCourseEntryDrill *drill)
 {
     const int selected = drill->questionNums.size();
-    const int asked = questions->value();
+    const int asked = entryParamDrill->questions->value();
     if (asked == 1 && selected == 1) {
-        contentQuestionsRandom->hide();
-        labelRandomQuestions->hide();
-        contentQuestionsRandom->setChecked(false);
+        entryParamDrill->contentQuestionsRandom->hide();
+        entryParamDrill->labelRandomQuestions->hide();
+        entryParamDrill->contentQuestionsRandom->setChecked(false);
     } else if (asked == selected) {
-        contentQuestionsRandom->show();
-        labelRandomQuestions->hide();
+        entryParamDrill->contentQuestionsRandom->show();
+        entryParamDrill->labelRandomQuestions->hide();
     } else {
-        contentQuestionsRandom->hide();
-        contentQuestionsRandom->setChecked(true);
-        labelRandomQuestions->show();
+        entryParamDrill->contentQuestionsRandom->hide();
+        entryParamDrill->contentQuestionsRandom->setChecked(true);
+        entryParamDrill->labelRandomQuestions->show();
         if (selected == 0)
-            labelRandomQuestions->clear();
+            entryParamDrill->labelRandomQuestions->clear();
         else if (asked < selected)
-            labelRandomQuestions->setText(
+            entryParamDrill->labelRandomQuestions->setText(
                 tr("Library questions will be selected randomly without duplicates."));
         else
-            labelRandomQuestions->setText(
+            entryParamDrill->labelRandomQuestions->setText(
                 tr("Library questions will be selected randomly, possibly with duplicates."));
     }
 }

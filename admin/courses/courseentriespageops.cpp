@@ -3,15 +3,16 @@
 // keep the entry numbers 1 to n, and read the list again.
 #include "admin/courses/courseentriespage.h"
 
+#include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/db/dbtransaction.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
+#include "data/settings/programsettings.h"
 #include "data/topics/topic.h"
 #include "data/topics/topiclist.h"
-#include "data/settings/programsettings.h"
 #include "data/topics/topicmanager.h"
 #include "drill/runners/courserunnerentry.h"
 #include "student/lessonviewer.h"
@@ -66,7 +67,7 @@ void TCourseEntriesPage::on_btnInsertEntry_clicked()
         return;
     auto *session = qobject_cast<TAppSession *>(owner());
     int syllabusNum = session->currentClass() ? session->currentClass()->SYLLABUS_NUM : 0;
-    int topicNum = topicLookup->currentValue(noTopic);
+    int topicNum = entryParamDrill->topicLookup->currentValue(noTopic);
     if (const TCourseEntry *current = entryAtRow(currentRow())) {
         if (const TCourseEntryDrill *drill = current->drill()) {
             syllabusNum = drill->syllabusNum;
@@ -103,7 +104,7 @@ void TCourseEntriesPage::on_btnInsertEntry_clicked()
     }
     appendEntry(entry);
     if (entry->entryType() == LevelDrillEntry) {
-        questions->setFocus(Qt::OtherFocusReason);
+        entryParamDrill->questions->setFocus(Qt::OtherFocusReason);
     } else {
         entryTitle->selectAll();
         entryTitle->setFocus(Qt::OtherFocusReason);

@@ -2,7 +2,13 @@
 
 #include "admin/library/admincontentchoice.h"
 #include "admin/library/libraryadminkeys.h"
+#include "admin/library/questionassesspanel.h"
+#include "admin/library/questionchoicepanel.h"
+#include "admin/library/questiongeneralpanel.h"
+#include "admin/library/questionnotationpanel.h"
+#include "admin/library/questionpromptpanel.h"
 #include "admin/library/questionstartingpitch.h"
+#include "admin/library/questiontappingpanel.h"
 #include "admin/registeredadmin.h"
 #include "admin/storechangedvalue.h"
 #include "core/base/taskresult.h"
@@ -74,25 +80,26 @@ TAdminContentQuestion::TAdminContentQuestion(int adminKey, QObject *owner, QWidg
 
     TAppSession *appSession = session();
     if (appSession)
-        edtQuestionName->setMaxLength(TContentQuestion::nameMaxLength(appSession->database()));
+        generalGroup->edtQuestionName->setMaxLength(
+            TContentQuestion::nameMaxLength(appSession->database()));
     connectGroups();
 
     TIntTextList countinBars;
     countinBars.fillNumbered(2, maxTapCountinBars, QStringLiteral("%1 bars"));
     countinBars.prepend(TIntText(1, QStringLiteral("1 bar")));
     countinBars.prepend(TIntText(0, QStringLiteral("None")));
-    tapCountinBars->setItems(countinBars, 0, -1);
+    pageInputTapping->tapCountinBars->setItems(countinBars, 0, -1);
 
     TContentQuestionData *library = TContentQuestionData::instance();
     ratings->setItems(library->ratingChoices(TContentRating::GeneralName), 0, -1, true);
     if (appSession)
-        comboApplication->setItems(appSession->applicationChoices(), 0, -1);
+        generalGroup->comboApplication->setItems(appSession->applicationChoices(), 0, -1);
 
     const int appNum = TProgramSettings::instance()->appNum();
     const bool choosesApplication = appNum == TApplicationIdentity::adminApplication
         || appNum == TApplicationIdentity::allTopicsApplication;
-    comboApplication->setVisible(choosesApplication);
-    labelApplication->setVisible(choosesApplication);
+    generalGroup->comboApplication->setVisible(choosesApplication);
+    generalGroup->labelApplication->setVisible(choosesApplication);
     applyApplication(appNum);
 
     TTaskResult result;
@@ -119,16 +126,20 @@ void TAdminContentQuestion::connectGroups()
     const auto connectGroup = [this](TButtonGroup *group, void (TAdminContentQuestion::*slot)()) {
         connect(group, &QButtonGroup::idClicked, this, slot);
     };
-    connectGroup(questionTypeButtons, &TAdminContentQuestion::questionType_clicked);
-    connectGroup(notationModeButtons, &TAdminContentQuestion::notationMode_clicked);
-    connectGroup(choiceTypeButtons, &TAdminContentQuestion::choiceType_clicked);
-    connectGroup(tapTypeButtons, &TAdminContentQuestion::tapType_clicked);
-    connectGroup(playTypeButtons, &TAdminContentQuestion::playType_clicked);
-    connectGroup(showTypeButtons, &TAdminContentQuestion::showType_clicked);
-    connectGroup(assessButtons, &TAdminContentQuestion::assessType_clicked);
-    connectGroup(chordSymbolButtons, &TAdminContentQuestion::enterChordType_clicked);
-    connectGroup(highlightButtons, &TAdminContentQuestion::enterHighlightType_clicked);
-    connect(displayFirstNote, &QCheckBox::clicked, this, &TAdminContentQuestion::detailsChanged);
+    connectGroup(generalGroup->questionTypeButtons, &TAdminContentQuestion::questionType_clicked);
+    connectGroup(pageInputNotation->notationModeButtons,
+                 &TAdminContentQuestion::notationMode_clicked);
+    connectGroup(pageInputMulti->choiceTypeButtons, &TAdminContentQuestion::choiceType_clicked);
+    connectGroup(pageInputTapping->tapTypeButtons, &TAdminContentQuestion::tapType_clicked);
+    connectGroup(promptGroup->playTypeButtons, &TAdminContentQuestion::playType_clicked);
+    connectGroup(promptGroup->showTypeButtons, &TAdminContentQuestion::showType_clicked);
+    connectGroup(assessFeedbackGroup->assessButtons, &TAdminContentQuestion::assessType_clicked);
+    connectGroup(pageInputNotation->chordSymbolButtons,
+                 &TAdminContentQuestion::enterChordType_clicked);
+    connectGroup(pageInputNotation->highlightButtons,
+                 &TAdminContentQuestion::enterHighlightType_clicked);
+    connect(pageInputNotation->displayFirstNote, &QCheckBox::clicked, this,
+            &TAdminContentQuestion::detailsChanged);
 }
 
 TAppSession *TAdminContentQuestion::session() const
@@ -138,8 +149,10 @@ TAppSession *TAdminContentQuestion::session() const
 
 int TAdminContentQuestion::effectiveQuestionType() const
 {
-    const int type = questionTypeButtons->checkedId();
-    return type == TContentQuestion::EnterNotation ? notationModeButtons->checkedId() : type;
+    const int type = generalGroup->questionTypeButtons->checkedId();
+    return type == TContentQuestion::EnterNotation
+        ? pageInputNotation->notationModeButtons->checkedId()
+        : type;
 }
 
 QString TAdminContentQuestion::lockText() const
@@ -157,64 +170,64 @@ void TAdminContentQuestion::loadQuestion()
     const TBusyGuard guard(&busy);
     TContentQuestion *q = m_question;
 
-    comboApplication->selectValue(q->APP_NUM);
+    generalGroup->comboApplication->selectValue(q->APP_NUM);
     applyApplication(q->APP_NUM);
 
     // Name, tags, application and levels are stored only for an editable
     // question, so they follow that too, not EDITABLE alone.
     generalGroup->setEnabled(editable);
-    edtQuestionName->setText(q->questionName);
+    generalGroup->edtQuestionName->setText(q->questionName);
     if (editable) {
-        edtQuestionName->selectAll();
-        edtQuestionName->setFocus();
+        generalGroup->edtQuestionName->selectAll();
+        generalGroup->edtQuestionName->setFocus();
     }
-    instructions->setEnabled(editable);
-    instructions->setPlainText(q->instructions);
-    tags->setPlainText(q->tags);
+    generalGroup->instructions->setEnabled(editable);
+    generalGroup->instructions->setPlainText(q->instructions);
+    generalGroup->tags->setPlainText(q->tags);
     ratings->setEnabled(editable);
     ratings->setCheckedValues(q->ratings);
-    questionTypeGroup->setEnabled(editable);
-    notationModeGroup->setEnabled(editable);
+    generalGroup->questionTypeGroup->setEnabled(editable);
+    pageInputNotation->notationModeGroup->setEnabled(editable);
 
-    if (questionTypeButtons->button(q->QUESTION_TYPE)) {
-        questionTypeButtons->setCheckedId(q->QUESTION_TYPE);
+    if (generalGroup->questionTypeButtons->button(q->QUESTION_TYPE)) {
+        generalGroup->questionTypeButtons->setCheckedId(q->QUESTION_TYPE);
         if (q->QUESTION_TYPE == TContentQuestion::EnterNotation)
-            notationModeButtons->setCheckedId(TContentQuestion::EnterNotation);
+            pageInputNotation->notationModeButtons->setCheckedId(TContentQuestion::EnterNotation);
     } else {
-        questionTypeButtons->setCheckedId(TContentQuestion::EnterNotation);
-        notationModeButtons->setCheckedId(q->QUESTION_TYPE);
+        generalGroup->questionTypeButtons->setCheckedId(TContentQuestion::EnterNotation);
+        pageInputNotation->notationModeButtons->setCheckedId(q->QUESTION_TYPE);
     }
 
-    playTypeGroup->setEnabled(editable);
-    playTypeButtons->setCheckedId(q->PROMPT_PLAY_TYPE);
+    promptGroup->playTypeGroup->setEnabled(editable);
+    promptGroup->playTypeButtons->setCheckedId(q->PROMPT_PLAY_TYPE);
     playType_clicked();
-    showTypeGroup->setEnabled(editable);
-    showTypeButtons->setCheckedId(q->PROMPT_SHOW_TYPE);
-    bindPanel(extractDrillShow, q->PROMPT_SHOW_TYPE);
+    promptGroup->showTypeGroup->setEnabled(editable);
+    promptGroup->showTypeButtons->setCheckedId(q->PROMPT_SHOW_TYPE);
+    bindPanel(promptGroup->extractDrillShow, q->PROMPT_SHOW_TYPE);
 
-    assessTypeGroup->setEnabled(editable);
-    notationEntryOptions->setEnabled(editable);
-    displayFirstNote->setChecked(q->DISPLAY_FIRST_NOTE);
-    showPlayAnswer->setChecked(q->SHOW_PLAY_ANSWER);
+    assessFeedbackGroup->assessTypeGroup->setEnabled(editable);
+    pageInputNotation->notationEntryOptions->setEnabled(editable);
+    pageInputNotation->displayFirstNote->setChecked(q->DISPLAY_FIRST_NOTE);
+    pageInputNotation->showPlayAnswer->setChecked(q->SHOW_PLAY_ANSWER);
 
-    choiceTypeGroup->setEnabled(editable);
-    choiceTypeButtons->setCheckedId(q->CHOICE_EXTRACT_TYPE);
-    btnChoices->setText(editable ? tr("Edit Choices") : tr("View Choices"));
+    pageInputMulti->choiceTypeGroup->setEnabled(editable);
+    pageInputMulti->choiceTypeButtons->setCheckedId(q->CHOICE_EXTRACT_TYPE);
+    pageInputMulti->btnChoices->setText(editable ? tr("Edit Choices") : tr("View Choices"));
     updateChoiceCounts();
 
-    grpTapCountin->setEnabled(editable);
-    tapTypeButtons->setCheckedId(q->TAP_DRILL_TYPE);
-    tapCountinBars->selectValue(q->TAP_COUNTIN_BARS);
-    tapAccuracy->setEnabled(editable);
-    tapAccuracy->setAccuracy(q->TAP_ACCURACY);
+    pageInputTapping->grpTapCountin->setEnabled(editable);
+    pageInputTapping->tapTypeButtons->setCheckedId(q->TAP_DRILL_TYPE);
+    pageInputTapping->tapCountinBars->selectValue(q->TAP_COUNTIN_BARS);
+    pageInputTapping->tapAccuracy->setEnabled(editable);
+    pageInputTapping->tapAccuracy->setAccuracy(q->TAP_ACCURACY);
 
-    assessButtons->setCheckedId(q->ASSESS_TYPE);
-    allowEnharmonicNotes->setChecked(q->ALLOW_ENHARMONIC_NOTES);
-    allowDifferentOctaves->setChecked(q->ALLOW_DIFFERENT_OCTAVES);
+    assessFeedbackGroup->assessButtons->setCheckedId(q->ASSESS_TYPE);
+    assessFeedbackGroup->allowEnharmonicNotes->setChecked(q->ALLOW_ENHARMONIC_NOTES);
+    assessFeedbackGroup->allowDifferentOctaves->setChecked(q->ALLOW_DIFFERENT_OCTAVES);
 
-    notationPages->setEnabled(editable);
-    chordSymbolButtons->setCheckedId(q->ENTER_CHORD_SYMBOL_TYPE);
-    highlightButtons->setCheckedId(q->ENTER_HIGHLIGHT_TYPE);
+    pageInputNotation->notationPages->setEnabled(editable);
+    pageInputNotation->chordSymbolButtons->setCheckedId(q->ENTER_CHORD_SYMBOL_TYPE);
+    pageInputNotation->highlightButtons->setCheckedId(q->ENTER_HIGHLIGHT_TYPE);
 
     questionType_clicked();
     tapType_clicked();
@@ -224,7 +237,7 @@ void TAdminContentQuestion::loadQuestion()
 
     labelLocked->setVisible(!editable);
     labelLocked->setText(editable ? QString() : lockText());
-    questionNumber->setText(tr("ID: %1").arg(q->QUESTION_NUM));
+    generalGroup->questionNumber->setText(tr("ID: %1").arg(q->QUESTION_NUM));
 }
 
 void TAdminContentQuestion::storeDetails()
@@ -232,33 +245,43 @@ void TAdminContentQuestion::storeDetails()
     if (!editable)
         return;
     TContentQuestion *q = m_question;
-    storeChangedValue(q->questionName, edtQuestionName->text().trimmed(), q->modified);
-    storeChangedValue(q->instructions, instructions->toPlainText(), q->modified);
-    storeChangedValue(q->tags, tags->toPlainText(), q->modified);
-    storeChangedValue(q->APP_NUM, comboApplication->currentValue(0), q->modified);
-    storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
-    storeChangedValue(q->PROMPT_SHOW_TYPE, showTypeButtons->checkedId(), q->modified);
-    // A play type the theory product hides with its whole group stays.
-    const bool playShown = playTypeGroup->isEnabled() && !playTypeGroup->isHidden();
-    storeChangedValue(q->PROMPT_PLAY_TYPE, playShown ? playTypeButtons->checkedId() : 0,
+    storeChangedValue(q->questionName, generalGroup->edtQuestionName->text().trimmed(),
                       q->modified);
-    storeChangedValue(q->ASSESS_TYPE, assessButtons->checkedId(), q->modified);
+    storeChangedValue(q->instructions, generalGroup->instructions->toPlainText(), q->modified);
+    storeChangedValue(q->tags, generalGroup->tags->toPlainText(), q->modified);
+    storeChangedValue(q->APP_NUM, generalGroup->comboApplication->currentValue(0), q->modified);
+    storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
+    storeChangedValue(q->PROMPT_SHOW_TYPE, promptGroup->showTypeButtons->checkedId(), q->modified);
+    // A play type the theory product hides with its whole group stays.
+    const bool playShown =
+        promptGroup->playTypeGroup->isEnabled() && !promptGroup->playTypeGroup->isHidden();
+    storeChangedValue(q->PROMPT_PLAY_TYPE,
+                      playShown ? promptGroup->playTypeButtons->checkedId() : 0, q->modified);
+    storeChangedValue(q->ASSESS_TYPE, assessFeedbackGroup->assessButtons->checkedId(), q->modified);
     storeChangedValue(q->QUESTION_TYPE, effectiveQuestionType(), q->modified);
-    storeChangedValue(q->DISPLAY_FIRST_NOTE, displayFirstNote->isChecked(), q->modified);
-    storeChangedValue(q->SHOW_PLAY_ANSWER, showPlayAnswer->isChecked(), q->modified);
-    storeChangedValue(q->ALLOW_ENHARMONIC_NOTES, allowEnharmonicNotes->isChecked(), q->modified);
-    storeChangedValue(q->ALLOW_DIFFERENT_OCTAVES, allowDifferentOctaves->isChecked(), q->modified);
-    storeChangedValue(q->CHOICE_EXTRACT_TYPE, choiceTypeButtons->checkedId(), q->modified);
-    storeChangedValue(q->TAP_DRILL_TYPE, tapTypeButtons->checkedId(), q->modified);
+    storeChangedValue(q->DISPLAY_FIRST_NOTE, pageInputNotation->displayFirstNote->isChecked(),
+                      q->modified);
+    storeChangedValue(q->SHOW_PLAY_ANSWER, pageInputNotation->showPlayAnswer->isChecked(),
+                      q->modified);
+    storeChangedValue(q->ALLOW_ENHARMONIC_NOTES,
+                      assessFeedbackGroup->allowEnharmonicNotes->isChecked(), q->modified);
+    storeChangedValue(q->ALLOW_DIFFERENT_OCTAVES,
+                      assessFeedbackGroup->allowDifferentOctaves->isChecked(), q->modified);
+    storeChangedValue(q->CHOICE_EXTRACT_TYPE, pageInputMulti->choiceTypeButtons->checkedId(),
+                      q->modified);
+    storeChangedValue(q->TAP_DRILL_TYPE, pageInputTapping->tapTypeButtons->checkedId(),
+                      q->modified);
     q->updateTapMetronomeMode();
     storeChangedValue(q->TAP_COUNTIN_BARS,
                       q->TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback
                           ? 0
-                          : tapCountinBars->currentValue(0),
+                          : pageInputTapping->tapCountinBars->currentValue(0),
                       q->modified);
-    storeChangedValue(q->TAP_ACCURACY, tapAccuracy->accuracy(), q->modified);
-    storeChangedValue(q->ENTER_CHORD_SYMBOL_TYPE, chordSymbolButtons->checkedId(), q->modified);
-    storeChangedValue(q->ENTER_HIGHLIGHT_TYPE, highlightButtons->checkedId(), q->modified);
+    storeChangedValue(q->TAP_ACCURACY, pageInputTapping->tapAccuracy->accuracy(), q->modified);
+    storeChangedValue(q->ENTER_CHORD_SYMBOL_TYPE,
+                      pageInputNotation->chordSymbolButtons->checkedId(), q->modified);
+    storeChangedValue(q->ENTER_HIGHLIGHT_TYPE, pageInputNotation->highlightButtons->checkedId(),
+                      q->modified);
 }
 
 bool TAdminContentQuestion::saveQuestion()
@@ -341,8 +364,8 @@ void TAdminContentQuestion::on_btnHelp_clicked()
 void TAdminContentQuestion::on_btnChoices_clicked()
 {
     storeDetails();
-    auto *choices = new TAdminContentChoice(m_question, choiceTypeButtons->checkedId(), session(),
-                                            this);
+    auto *choices = new TAdminContentChoice(
+        m_question, pageInputMulti->choiceTypeButtons->checkedId(), session(), this);
     choices->exec();
     choices->deleteLater();
     updateChoiceCounts();
@@ -367,7 +390,7 @@ void TAdminContentQuestion::on_comboApplication_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    applyApplication(comboApplication->valueAt(index, 0));
+    applyApplication(generalGroup->comboApplication->valueAt(index, 0));
 }
 
 void TAdminContentQuestion::on_edtQuestionName_textEdited(const QString &text)

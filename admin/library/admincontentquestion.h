@@ -4,22 +4,20 @@
 #include "admin/adminform.h"
 #include "core/base/busyflag.h"
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 class TAppSession;
-class TButtonGroup;
 class TCheckBoxList;
-class TComboBox;
 class TContentExtractedWidget;
 class TContentQuestion;
-class TLineEdit;
-class TSelectRhythmAccuracy;
-class TTextEdit;
+class TQuestionAssessPanel;
+class TQuestionChoicePanel;
+class TQuestionGeneralPanel;
+class TQuestionNotationPanel;
+class TQuestionPromptPanel;
+class TQuestionTappingPanel;
 
 // The window in which a teacher sets up one library question: its name,
 // texts, application and levels, its kind with that kind's panel, what the
@@ -70,13 +68,7 @@ private slots:
 private:
     TAppSession *session() const;
     void buildControls();
-    QWidget *buildGeneralGroup();
     QWidget *buildAnswerGroup();
-    QWidget *buildMultiPage();
-    QWidget *buildTappingPage();
-    QWidget *buildNotationPage();
-    QWidget *buildPromptGroup();
-    QWidget *buildAssessGroup();
     void connectGroups();
 
     void loadQuestion();
@@ -106,112 +98,23 @@ private:
     bool playbackFollowsQuestion = false;
     bool answerFollowsQuestion = false;
 
-    TButtonGroup *questionTypeButtons;
-    TButtonGroup *notationModeButtons;
-    TButtonGroup *choiceTypeButtons;
-    TButtonGroup *tapTypeButtons;
-    TButtonGroup *playTypeButtons;
-    TButtonGroup *showTypeButtons;
-    TButtonGroup *assessButtons;
-    TButtonGroup *chordSymbolButtons;
-    TButtonGroup *highlightButtons;
-
     QLabel *windowCaption;
     QLabel *labelLocked;
     QToolButton *btnRunDrill;
     QToolButton *btnHelp;
     QGroupBox *ratingsGroup;
     TCheckBoxList *ratings;
-    QGroupBox *generalGroup;
-    QLabel *labelName;
-    TLineEdit *edtQuestionName;
-    QLabel *labelInstructions;
-    TTextEdit *instructions;
-    QLabel *labelTags;
-    TTextEdit *tags;
-    QLabel *labelApplication;
-    TComboBox *comboApplication;
-    QLabel *labelType;
-    QWidget *questionTypeGroup;
-    QRadioButton *questionTypeMultipleChoice;
-    QRadioButton *questionTypeText;
-    QRadioButton *questionTypeTapping;
-    QRadioButton *questionTypeNotation;
-    QLabel *questionNumber;
+    TQuestionGeneralPanel *generalGroup;
 
     QGroupBox *answerGroup;
     QStackedWidget *inputPages;
-    QWidget *pageInputMulti;
-    QWidget *choiceTypeGroup;
-    QRadioButton *choiceTypeRadio;
-    QRadioButton *choiceTypeImage;
-    QRadioButton *choiceTypeNotation;
-    QRadioButton *choiceTypeAudio;
-    QRadioButton *choiceTypeMidi;
-    QLabel *choiceCounts;
-    QPushButton *btnChoices;
-
-    QWidget *pageInputTapping;
-    TSelectRhythmAccuracy *tapAccuracy;
-    QLabel *tapNote;
-    QLabel *labelTapCountin;
-    TComboBox *tapCountinBars;
-    QWidget *grpTapCountin;
-    QRadioButton *tapTypeDuringPlay;
-    QRadioButton *tapTypeAfterPlay;
-    QRadioButton *tapTypeNoPlay;
-
-    QWidget *pageInputNotation;
-    QWidget *notationEntryOptions;
-    QCheckBox *showPlayAnswer;
-    QCheckBox *displayFirstNote;
-    QWidget *notationModeGroup;
-    QRadioButton *questionNotationModeNotate;
-    QRadioButton *questionNotationModeHighlight;
-    QRadioButton *questionNotationModeChordSymbols;
-    QStackedWidget *notationPages;
-    QWidget *pageNotationEnter;
-    QWidget *pageNotationUpdate;
-    QWidget *pageNotationHighlight;
-    QWidget *pageNotationEnterNotenames;
-    QWidget *pageNotationChordSymbols;
-    QWidget *pageNotationText;
-    QGroupBox *grpHighlight;
-    QRadioButton *highlightNotes;
-    QRadioButton *highlightMeasures;
-    QGroupBox *grpNotationChordSymbols;
-    QRadioButton *chordSymbolJazz;
-    QRadioButton *chordSymbolFiguredBass;
-
-    QWidget *promptGroup;
-    QGroupBox *drillPlayGroup;
-    QWidget *playTypeGroup;
-    QRadioButton *playNone;
-    QRadioButton *playNotation;
-    QRadioButton *playAudio;
-    QRadioButton *playMidi;
-    QPushButton *btnStartingPitch;
-    QGroupBox *drillShowGroup;
-    QWidget *showTypeGroup;
-    QRadioButton *showNone;
-    QRadioButton *showNotation;
-    QRadioButton *showImage;
-
-    QWidget *assessFeedbackGroup;
-    QGroupBox *assessGroup;
-    QLabel *assessLabel;
-    QWidget *assessTypeGroup;
-    QRadioButton *assessTypeAuto;
-    QRadioButton *assessTypeTeacher;
-    QRadioButton *assessTypeCompareNotation;
-    QWidget *notationAssessOptions;
-    QCheckBox *allowEnharmonicNotes;
-    QCheckBox *allowDifferentOctaves;
-    QGroupBox *feedbackGroup;
-    TContentExtractedWidget *extractEnterNotation;
-    TContentExtractedWidget *extractDrillPlay;
-    TContentExtractedWidget *extractDrillShow;
-    TContentExtractedWidget *extractCorrectNotation;
+    // The pages of the question kinds, what the drill plays and shows, and
+    // the assessment.
+    TQuestionChoicePanel *pageInputMulti;
+    TQuestionTappingPanel *pageInputTapping;
+    TQuestionNotationPanel *pageInputNotation;
+    TQuestionPromptPanel *promptGroup;
+    TQuestionAssessPanel *assessFeedbackGroup;
 };
 
 #endif // ADMIN_LIBRARY_ADMINCONTENTQUESTION_H

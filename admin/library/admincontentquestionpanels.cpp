@@ -7,6 +7,12 @@
 #include "admin/library/admincontentquestion.h"
 
 #include "admin/library/contentextractedwidget.h"
+#include "admin/library/questionassesspanel.h"
+#include "admin/library/questionchoicepanel.h"
+#include "admin/library/questiongeneralpanel.h"
+#include "admin/library/questionnotationpanel.h"
+#include "admin/library/questionpromptpanel.h"
+#include "admin/library/questiontappingpanel.h"
 #include "core/base/applicationidentity.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfilelist.h"
@@ -86,8 +92,9 @@ void TAdminContentQuestion::questionType_clicked()
 {
     if (!busy.isSet())
         storeDetails();
-    const int type = questionTypeButtons->checkedId();
-    notationModeGroup->setEnabled(type == TContentQuestion::EnterNotation && editable);
+    const int type = generalGroup->questionTypeButtons->checkedId();
+    pageInputNotation->notationModeGroup->setEnabled(type == TContentQuestion::EnterNotation
+                                                     && editable);
     switch (type) {
     case TContentQuestion::MultipleChoice:
         inputPages->setCurrentWidget(pageInputMulti);
@@ -99,8 +106,10 @@ void TAdminContentQuestion::questionType_clicked()
         if (!m_question->isNotationType()) {
             m_question->QUESTION_TYPE = TContentQuestion::NotateOnNotation;
             m_question->modified = true;
-            notationModeButtons->setCheckedId(TContentQuestion::NotateOnNotation);
-            notationPages->setCurrentWidget(pageNotationUpdate);
+            pageInputNotation->notationModeButtons->setCheckedId(
+                TContentQuestion::NotateOnNotation);
+            pageInputNotation->notationPages->setCurrentWidget(
+                pageInputNotation->pageNotationUpdate);
         }
         inputPages->setCurrentWidget(pageInputNotation);
         updateNotationPanel();
@@ -113,7 +122,7 @@ void TAdminContentQuestion::questionType_clicked()
         tapType_clicked();
         return;
     }
-    drillPlayGroup->setEnabled(true);
+    promptGroup->drillPlayGroup->setEnabled(true);
     updatePromptGroups();
     updateAssessment();
 }
@@ -122,75 +131,78 @@ void TAdminContentQuestion::applyApplication(int appNum)
 {
     const int type = effectiveQuestionType();
     const bool theory = appNum == TApplicationIdentity::dravenixApplication;
-    drillPlayGroup->setVisible(type == TContentQuestion::Tapping || !theory);
+    promptGroup->drillPlayGroup->setVisible(type == TContentQuestion::Tapping || !theory);
     bool noneShown = !theory;
     if (theory)
-        noneShown = type == TContentQuestion::MultipleChoice && !choiceTypeRadio->isChecked()
-            && !choiceTypeImage->isChecked();
-    playNone->setVisible(noneShown);
-    if (!drillPlayGroup->isHidden() && playNone->isHidden() && playNone->isChecked()) {
-        playNotation->setChecked(true);
+        noneShown = type == TContentQuestion::MultipleChoice
+            && !pageInputMulti->choiceTypeRadio->isChecked()
+            && !pageInputMulti->choiceTypeImage->isChecked();
+    promptGroup->playNone->setVisible(noneShown);
+    if (!promptGroup->drillPlayGroup->isHidden() && promptGroup->playNone->isHidden()
+        && promptGroup->playNone->isChecked()) {
+        promptGroup->playNotation->setChecked(true);
         playType_clicked();
     }
-    tapTypeNoPlay->setVisible(theory);
-    tapTypeDuringPlay->setVisible(theory);
-    tapTypeAfterPlay->setVisible(!theory);
-    choiceTypeAudio->setVisible(!theory);
-    choiceTypeMidi->setVisible(!theory);
+    pageInputTapping->tapTypeNoPlay->setVisible(theory);
+    pageInputTapping->tapTypeDuringPlay->setVisible(theory);
+    pageInputTapping->tapTypeAfterPlay->setVisible(!theory);
+    pageInputMulti->choiceTypeAudio->setVisible(!theory);
+    pageInputMulti->choiceTypeMidi->setVisible(!theory);
 }
 
 void TAdminContentQuestion::updatePromptGroups()
 {
     const auto tappingEnd = [this] {
-        playAudio->setEnabled(false);
+        promptGroup->playAudio->setEnabled(false);
         playType_clicked();
     };
-    if (questionTypeButtons->checkedId() != TContentQuestion::Tapping) {
-        drillShowGroup->setTitle(tr("Display (optional)"));
-        showNone->setEnabled(true);
-        showImage->setEnabled(true);
-        drillPlayGroup->setEnabled(true);
-        drillPlayGroup->setTitle(playNone->isHidden() ? tr("Playback") : tr("Playback (optional)"));
-        playNone->setEnabled(true);
-        playAudio->setEnabled(true);
+    if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::Tapping) {
+        promptGroup->drillShowGroup->setTitle(tr("Display (optional)"));
+        promptGroup->showNone->setEnabled(true);
+        promptGroup->showImage->setEnabled(true);
+        promptGroup->drillPlayGroup->setEnabled(true);
+        promptGroup->drillPlayGroup->setTitle(
+            promptGroup->playNone->isHidden() ? tr("Playback") : tr("Playback (optional)"));
+        promptGroup->playNone->setEnabled(true);
+        promptGroup->playAudio->setEnabled(true);
         return;
     }
-    switch (tapTypeButtons->checkedId()) {
+    switch (pageInputTapping->tapTypeButtons->checkedId()) {
     case TContentQuestion::TapAfterPlayback:
-        drillShowGroup->setTitle(tr("Display (optional)"));
-        showNone->setEnabled(true);
-        showImage->setEnabled(true);
-        drillPlayGroup->setEnabled(true);
-        drillPlayGroup->setTitle(tr("Playback"));
-        playNone->setEnabled(false);
-        playNotation->setChecked(true);
+        promptGroup->drillShowGroup->setTitle(tr("Display (optional)"));
+        promptGroup->showNone->setEnabled(true);
+        promptGroup->showImage->setEnabled(true);
+        promptGroup->drillPlayGroup->setEnabled(true);
+        promptGroup->drillPlayGroup->setTitle(tr("Playback"));
+        promptGroup->playNone->setEnabled(false);
+        promptGroup->playNotation->setChecked(true);
         tappingEnd();
         break;
     case TContentQuestion::TapWithoutPlayback:
-        drillShowGroup->setTitle(tr("Display"));
-        showNone->setEnabled(false);
-        showImage->setEnabled(false);
-        showNotation->setChecked(true);
+        promptGroup->drillShowGroup->setTitle(tr("Display"));
+        promptGroup->showNone->setEnabled(false);
+        promptGroup->showImage->setEnabled(false);
+        promptGroup->showNotation->setChecked(true);
         if (!busy.isSet())
             storeDetails();
-        bindPanel(extractDrillShow, showTypeButtons->checkedId());
-        drillPlayGroup->setEnabled(false);
-        drillPlayGroup->setTitle(tr("Playback"));
-        playNone->setEnabled(true);
-        playNone->setChecked(true);
+        bindPanel(promptGroup->extractDrillShow, promptGroup->showTypeButtons->checkedId());
+        promptGroup->drillPlayGroup->setEnabled(false);
+        promptGroup->drillPlayGroup->setTitle(tr("Playback"));
+        promptGroup->playNone->setEnabled(true);
+        promptGroup->playNone->setChecked(true);
         tappingEnd();
         break;
     case TContentQuestion::TapDuringPlayback: {
-        drillShowGroup->setTitle(tr("Display"));
-        showNone->setEnabled(false);
-        showImage->setEnabled(false);
-        showNotation->setChecked(true);
-        drillPlayGroup->setEnabled(true);
-        drillPlayGroup->setTitle(tr("Playback"));
-        const bool wasNone = playNone->isChecked();
-        playNone->setEnabled(false);
+        promptGroup->drillShowGroup->setTitle(tr("Display"));
+        promptGroup->showNone->setEnabled(false);
+        promptGroup->showImage->setEnabled(false);
+        promptGroup->showNotation->setChecked(true);
+        promptGroup->drillPlayGroup->setEnabled(true);
+        promptGroup->drillPlayGroup->setTitle(tr("Playback"));
+        const bool wasNone = promptGroup->playNone->isChecked();
+        promptGroup->playNone->setEnabled(false);
         if (wasNone)
-            playNotation->setChecked(true);
+            promptGroup->playNotation->setChecked(true);
         tappingEnd();
         break;
     }
@@ -201,10 +213,10 @@ void TAdminContentQuestion::updatePromptGroups()
 
 void TAdminContentQuestion::updateAssessment()
 {
-    assessTypeGroup->hide();
-    if (questionTypeButtons->checkedId() == TContentQuestion::MultipleChoice) {
-        assessButtons->setCheckedId(TContentQuestion::ProgramAssessed);
-        assessLabel->setText(assessTextOf(TContentQuestion::MultipleChoice));
+    assessFeedbackGroup->assessTypeGroup->hide();
+    if (generalGroup->questionTypeButtons->checkedId() == TContentQuestion::MultipleChoice) {
+        assessFeedbackGroup->assessButtons->setCheckedId(TContentQuestion::ProgramAssessed);
+        assessFeedbackGroup->assessLabel->setText(assessTextOf(TContentQuestion::MultipleChoice));
     }
     if (!busy.isSet())
         assessType_clicked();
@@ -212,10 +224,12 @@ void TAdminContentQuestion::updateAssessment()
 
 void TAdminContentQuestion::assessType_clicked()
 {
-    const bool compares = assessButtons->checkedId() == TContentQuestion::CompareWithNotation;
-    extractCorrectNotation->setVisible(compares);
-    notationAssessOptions->setVisible(compares);
-    bindPanel(extractCorrectNotation, compares ? TMediaUsage::CompareNotation : TMediaUsage::None);
+    const bool compares =
+        assessFeedbackGroup->assessButtons->checkedId() == TContentQuestion::CompareWithNotation;
+    assessFeedbackGroup->extractCorrectNotation->setVisible(compares);
+    assessFeedbackGroup->notationAssessOptions->setVisible(compares);
+    bindPanel(assessFeedbackGroup->extractCorrectNotation,
+              compares ? TMediaUsage::CompareNotation : TMediaUsage::None);
 }
 
 void TAdminContentQuestion::bindPanel(TContentExtractedWidget *panel, int usage)
@@ -227,32 +241,33 @@ void TAdminContentQuestion::playType_clicked()
 {
     if (!busy.isSet())
         storeDetails();
-    bindPanel(extractDrillPlay, playTypeButtons->checkedId());
-    btnStartingPitch->setEnabled(playTypeButtons->checkedId() != TMediaUsage::None
-                                 && m_question->QUESTION_TYPE != TContentQuestion::Tapping);
+    bindPanel(promptGroup->extractDrillPlay, promptGroup->playTypeButtons->checkedId());
+    promptGroup->btnStartingPitch->setEnabled(
+        promptGroup->playTypeButtons->checkedId() != TMediaUsage::None
+        && m_question->QUESTION_TYPE != TContentQuestion::Tapping);
 }
 
 void TAdminContentQuestion::showType_clicked()
 {
     if (!busy.isSet())
         storeDetails();
-    bindPanel(extractDrillShow, showTypeButtons->checkedId());
+    bindPanel(promptGroup->extractDrillShow, promptGroup->showTypeButtons->checkedId());
 }
 
 void TAdminContentQuestion::updateNotationPanel()
 {
-    if (questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
+    if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
         return;
     const int type = m_question->QUESTION_TYPE;
-    extractCorrectNotation->setVisible(type != TContentQuestion::NoteNames);
-    extractCorrectNotation->setSelectEnabled(true);
-    bindPanel(extractEnterNotation, type == TContentQuestion::EnterNotation
-                                        ? TMediaUsage::EntryDetails
-                                        : TMediaUsage::QuestionNotation);
+    assessFeedbackGroup->extractCorrectNotation->setVisible(type != TContentQuestion::NoteNames);
+    assessFeedbackGroup->extractCorrectNotation->setSelectEnabled(true);
+    bindPanel(pageInputNotation->extractEnterNotation,
+              type == TContentQuestion::EnterNotation ? TMediaUsage::EntryDetails
+                                                      : TMediaUsage::QuestionNotation);
     const int assessment = type == TContentQuestion::Highlight || type == TContentQuestion::NoteNames
         ? TContentQuestion::ProgramAssessed
         : TContentQuestion::CompareWithNotation;
-    assessButtons->setCheckedId(assessment);
+    assessFeedbackGroup->assessButtons->setCheckedId(assessment);
     if (m_question->ASSESS_TYPE != assessment) {
         m_question->ASSESS_TYPE = assessment;
         m_question->modified = true;
@@ -260,34 +275,36 @@ void TAdminContentQuestion::updateNotationPanel()
     if (!busy.isSet())
         assessType_clicked();
 
-    assessLabel->setText(assessTextOf(type));
+    assessFeedbackGroup->assessLabel->setText(assessTextOf(type));
     switch (type) {
     case TContentQuestion::EnterNotation:
     case TContentQuestion::NotateOnNotation:
-        notationPages->setCurrentWidget(type == TContentQuestion::EnterNotation
-                                            ? pageNotationEnter
-                                            : pageNotationUpdate);
-        displayFirstNote->hide();
-        showPlayAnswer->show();
-        allowEnharmonicNotes->show();
+        pageInputNotation->notationPages->setCurrentWidget(
+            type == TContentQuestion::EnterNotation ? pageInputNotation->pageNotationEnter
+                                                    : pageInputNotation->pageNotationUpdate);
+        pageInputNotation->displayFirstNote->hide();
+        pageInputNotation->showPlayAnswer->show();
+        assessFeedbackGroup->allowEnharmonicNotes->show();
         break;
     case TContentQuestion::Highlight:
     case TContentQuestion::NoteNames:
     case TContentQuestion::TextOnNotation:
-        notationPages->setCurrentWidget(type == TContentQuestion::Highlight ? pageNotationHighlight
-                                        : type == TContentQuestion::NoteNames
-                                            ? pageNotationEnterNotenames
-                                            : pageNotationText);
-        displayFirstNote->hide();
-        showPlayAnswer->hide();
-        allowEnharmonicNotes->hide();
+        pageInputNotation->notationPages->setCurrentWidget(
+            type == TContentQuestion::Highlight ? pageInputNotation->pageNotationHighlight
+                : type == TContentQuestion::NoteNames
+                ? pageInputNotation->pageNotationEnterNotenames
+                : pageInputNotation->pageNotationText);
+        pageInputNotation->displayFirstNote->hide();
+        pageInputNotation->showPlayAnswer->hide();
+        assessFeedbackGroup->allowEnharmonicNotes->hide();
         break;
     case TContentQuestion::ChordSymbols:
-        notationPages->setCurrentWidget(pageNotationChordSymbols);
-        displayFirstNote->show();
-        displayFirstNote->setText(tr("Display first chord symbol"));
-        showPlayAnswer->hide();
-        allowEnharmonicNotes->hide();
+        pageInputNotation->notationPages->setCurrentWidget(
+            pageInputNotation->pageNotationChordSymbols);
+        pageInputNotation->displayFirstNote->show();
+        pageInputNotation->displayFirstNote->setText(tr("Display first chord symbol"));
+        pageInputNotation->showPlayAnswer->hide();
+        assessFeedbackGroup->allowEnharmonicNotes->hide();
         break;
     default:
         break;
@@ -296,7 +313,8 @@ void TAdminContentQuestion::updateNotationPanel()
 
 void TAdminContentQuestion::notationMode_clicked()
 {
-    if (busy.isSet() || questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
+    if (busy.isSet()
+        || generalGroup->questionTypeButtons->checkedId() != TContentQuestion::EnterNotation)
         return;
     storeDetails();
     for (const int usage : {TMediaUsage::QuestionNotation, TMediaUsage::CompareNotation}) {
@@ -345,7 +363,8 @@ void TAdminContentQuestion::enterHighlightType_clicked()
 void TAdminContentQuestion::checkPlaybackFollows()
 {
     const int type = effectiveQuestionType();
-    if (comboApplication->currentValue(0) == TApplicationIdentity::dravenixApplication || !isFollowingType(type)) {
+    if (generalGroup->comboApplication->currentValue(0) == TApplicationIdentity::dravenixApplication
+        || !isFollowingType(type)) {
         playbackFollowsQuestion = false;
         return;
     }
@@ -356,8 +375,9 @@ void TAdminContentQuestion::checkPlaybackFollows()
     }
     TQuestionExtract *playback = m_question->questionExtract(TMediaUsage::PlaybackNotation, 0);
     playbackFollowsQuestion = playback
-        && playTypeButtons->checkedId() == TMediaUsage::PlaybackNotation && !playback->deleted
-        && !question->deleted && playback->EXTRACT_NUM == question->EXTRACT_NUM
+        && promptGroup->playTypeButtons->checkedId() == TMediaUsage::PlaybackNotation
+        && !playback->deleted && !question->deleted
+        && playback->EXTRACT_NUM == question->EXTRACT_NUM
         && (type == TContentQuestion::ChordSymbols
             || playback->OPTIONS == TNotationSelections::playbackOptions(question->OPTIONS));
 }
@@ -381,7 +401,7 @@ void TAdminContentQuestion::checkAnswerFollows()
 
 void TAdminContentQuestion::adoptExtractMusic()
 {
-    const int usage = playTypeButtons->checkedId();
+    const int usage = promptGroup->playTypeButtons->checkedId();
     if (m_question->STARTING_TYPE != TContentQuestion::NoStartingPitch
         || (usage != TMediaUsage::PromptAudio && usage != TMediaUsage::PlaybackNotation
             && usage != TMediaUsage::PromptMidi))
@@ -411,29 +431,31 @@ void TAdminContentQuestion::adoptExtractMusic()
 
 void TAdminContentQuestion::tapType_clicked()
 {
-    if (questionTypeButtons->checkedId() != TContentQuestion::Tapping)
+    if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::Tapping)
         return;
-    int tapType = tapTypeButtons->checkedId();
-    if (tapType == TContentQuestion::TapAfterPlayback && tapTypeAfterPlay->isHidden()) {
-        tapTypeNoPlay->setChecked(true);
+    int tapType = pageInputTapping->tapTypeButtons->checkedId();
+    if (tapType == TContentQuestion::TapAfterPlayback
+        && pageInputTapping->tapTypeAfterPlay->isHidden()) {
+        pageInputTapping->tapTypeNoPlay->setChecked(true);
         tapType = TContentQuestion::TapWithoutPlayback;
     } else if ((tapType == TContentQuestion::TapWithoutPlayback
                 || tapType == TContentQuestion::TapDuringPlayback)
-               && tapTypeNoPlay->isHidden()) {
-        tapTypeAfterPlay->setChecked(true);
+               && pageInputTapping->tapTypeNoPlay->isHidden()) {
+        pageInputTapping->tapTypeAfterPlay->setChecked(true);
         tapType = TContentQuestion::TapAfterPlayback;
     }
-    tapCountinBars->setEnabled(tapType != TContentQuestion::TapWithoutPlayback);
+    pageInputTapping->tapCountinBars->setEnabled(tapType != TContentQuestion::TapWithoutPlayback);
     updatePromptGroups();
-    assessButtons->setCheckedId(TContentQuestion::CompareWithNotation);
+    assessFeedbackGroup->assessButtons->setCheckedId(TContentQuestion::CompareWithNotation);
 
-    const bool afterPlay = tapTypeAfterPlay->isChecked();
+    const bool afterPlay = pageInputTapping->tapTypeAfterPlay->isChecked();
     const int tappedUsage = afterPlay ? TMediaUsage::PlaybackNotation
                                       : TMediaUsage::DisplayNotation;
-    assessLabel->setText(afterPlay ? tr("Tapping is assessed against the Playback notation.")
-                                   : tr("Tapping is assessed against the Display notation."));
-    playTypeGroup->setEnabled(editable
-                              && (afterPlay || tapType == TContentQuestion::TapDuringPlayback));
+    assessFeedbackGroup->assessLabel->setText(
+        afterPlay ? tr("Tapping is assessed against the Playback notation.")
+                  : tr("Tapping is assessed against the Display notation."));
+    promptGroup->playTypeGroup->setEnabled(
+        editable && (afterPlay || tapType == TContentQuestion::TapDuringPlayback));
 
     TQuestionExtract *tapped = m_question->questionExtract(tappedUsage, 0);
     TQuestionExtract *answer = m_question->questionExtract(TMediaUsage::CompareNotation, 0);
@@ -445,9 +467,9 @@ void TAdminContentQuestion::tapType_clicked()
             answer->modified = true;
         }
     }
-    allowEnharmonicNotes->hide();
+    assessFeedbackGroup->allowEnharmonicNotes->hide();
     // A tapping question's answer is the notation tapped, never picked.
-    extractCorrectNotation->setSelectEnabled(false);
+    assessFeedbackGroup->extractCorrectNotation->setSelectEnabled(false);
     updateAssessment();
 }
 
@@ -455,15 +477,15 @@ void TAdminContentQuestion::syncTappingExtracts()
 {
     if (effectiveQuestionType() != TContentQuestion::Tapping)
         return;
-    const int tapType = tapTypeButtons->checkedId();
+    const int tapType = pageInputTapping->tapTypeButtons->checkedId();
     TQuestionExtract *answer = m_question->questionExtract(TMediaUsage::CompareNotation, 0);
     TQuestionExtract *playback = m_question->questionExtract(TMediaUsage::PlaybackNotation, 0);
     if (!answer && playback && tapType == TContentQuestion::TapDuringPlayback) {
         const QString options = TNotationSelections::merged(playback->OPTIONS, QString());
         m_question->setExtract(TMediaUsage::DisplayNotation, playback->EXTRACT_NUM, 0, options);
         m_question->setExtract(TMediaUsage::CompareNotation, playback->EXTRACT_NUM, 0, options);
-        bindPanel(extractDrillShow, TMediaUsage::DisplayNotation);
-        bindPanel(extractCorrectNotation, TMediaUsage::CompareNotation);
+        bindPanel(promptGroup->extractDrillShow, TMediaUsage::DisplayNotation);
+        bindPanel(assessFeedbackGroup->extractCorrectNotation, TMediaUsage::CompareNotation);
         return;
     }
     TQuestionExtract *source = tapType == TContentQuestion::TapAfterPlayback
@@ -474,7 +496,7 @@ void TAdminContentQuestion::syncTappingExtracts()
     m_question->setExtract(TMediaUsage::CompareNotation, source->EXTRACT_NUM, 0,
                            TNotationSelections::merged(source->OPTIONS,
                                                        answer ? answer->OPTIONS : QString()));
-    bindPanel(extractCorrectNotation, TMediaUsage::CompareNotation);
+    bindPanel(assessFeedbackGroup->extractCorrectNotation, TMediaUsage::CompareNotation);
 }
 
 void TAdminContentQuestion::on_extractEnterNotation_extractSelected()
@@ -488,16 +510,17 @@ void TAdminContentQuestion::on_extractEnterNotation_extractSelected()
                                type == TContentQuestion::ChordSymbols
                                    ? QString()
                                    : TNotationSelections::playbackOptions(question->OPTIONS));
-        playTypeButtons->setCheckedId(TMediaUsage::PlaybackNotation);
-        bindPanel(extractDrillPlay, TMediaUsage::PlaybackNotation);
-        btnStartingPitch->setEnabled(m_question->QUESTION_TYPE != TContentQuestion::Tapping);
+        promptGroup->playTypeButtons->setCheckedId(TMediaUsage::PlaybackNotation);
+        bindPanel(promptGroup->extractDrillPlay, TMediaUsage::PlaybackNotation);
+        promptGroup->btnStartingPitch->setEnabled(m_question->QUESTION_TYPE
+                                                  != TContentQuestion::Tapping);
     } else {
         checkPlaybackFollows();
     }
     if (answerFollowsQuestion) {
         m_question->setExtract(TMediaUsage::CompareNotation, question->EXTRACT_NUM, 0,
                                TNotationSelections::answerOptions(question->OPTIONS));
-        bindPanel(extractCorrectNotation, TMediaUsage::CompareNotation);
+        bindPanel(assessFeedbackGroup->extractCorrectNotation, TMediaUsage::CompareNotation);
     } else {
         checkAnswerFollows();
     }
@@ -534,7 +557,8 @@ void TAdminContentQuestion::on_extractDrillShow_extractSelected()
 
 void TAdminContentQuestion::choiceType_clicked()
 {
-    const int columns = choiceTypeButtons->checkedId() == TMediaUsage::Notation ? 1 : 2;
+    const int columns =
+        pageInputMulti->choiceTypeButtons->checkedId() == TMediaUsage::Notation ? 1 : 2;
     if (m_question->CHOICE_COLUMNS != columns) {
         m_question->CHOICE_COLUMNS = columns;
         m_question->modified = true;
@@ -548,7 +572,7 @@ void TAdminContentQuestion::choiceType_clicked()
                          "lost.  Continue?"),
                       QMessageBox::No)) {
             const TBusyGuard guard(&busy);
-            choiceTypeButtons->setCheckedId(m_question->CHOICE_EXTRACT_TYPE);
+            pageInputMulti->choiceTypeButtons->setCheckedId(m_question->CHOICE_EXTRACT_TYPE);
             return;
         }
         for (TQuestionChoice *choice : m_question->choices)
@@ -561,27 +585,5 @@ void TAdminContentQuestion::choiceType_clicked()
 
 void TAdminContentQuestion::updateChoiceCounts()
 {
-    int count = 0;
-    int correct = 0;
-    for (const TQuestionChoice *choice : m_question->choices) {
-        if (choice->deleted)
-            continue;
-        ++count;
-        if (choice->IS_CORRECT_ANSWER)
-            ++correct;
-    }
-    QString text;
-    if (count == 0)
-        text = tr("No choices.");
-    else if (count == 1)
-        text = correct == 0 ? tr("1 choice, no correct entry.") : tr("1 choice, one correct entry.");
-    else if (correct == 0)
-        text = tr("%1 choices, no correct entry.").arg(count);
-    else if (correct == 1)
-        text = tr("%1 choices, with one correct entry.").arg(count);
-    else
-        text = tr("%1 choices, with %2 correct entries.").arg(count).arg(correct);
-    if (count > 1 && m_question->CHOICE_POSITION_RANDOM)
-        text += QStringLiteral("  ") + tr("Answers will be randomly positioned.");
-    choiceCounts->setText(text);
+    pageInputMulti->showChoiceCounts(*m_question);
 }

@@ -2,11 +2,16 @@
 
 #include "data/session/daterangelist.h"
 
+#include <QEvent>
+
 #include "ui_selectdaterange.h"
 
 namespace {
 
-const QSize presetListSize(20, 20);
+// Until it is filled the list asks for no room; filled, for all of its
+// rows, and it is never cut below this many.
+const QSize emptyPresetListSize(20, 20);
+constexpr int presetListLeastRows = 5;
 
 } // namespace
 
@@ -15,7 +20,7 @@ TSelectDateRange::TSelectDateRange(QWidget *parent)
 {
     ui->setupUi(this);
     ui->presetRange->hide();
-    ui->presetRange->setSizeHint(presetListSize);
+    ui->presetRange->setSizeHint(emptyPresetListSize);
     connect(ui->dateStart, &QDateEdit::dateChanged, this, &TSelectDateRange::dateRangeChanged);
     connect(ui->dateFinish, &QDateEdit::dateChanged, this, &TSelectDateRange::dateRangeChanged);
 }
@@ -38,6 +43,28 @@ void TSelectDateRange::showPresets(Clock today)
     m_today = m_clock();
     ui->presetRange->show();
     ui->presetRange->setItems(TDateRangeList::presetItems(), TDateRange::All, -1);
+    fitPresetList();
+}
+
+void TSelectDateRange::fitPresetList()
+{
+    TTableWidget *list = ui->presetRange;
+    const int rows = list->rowCount();
+    if (rows == 0)
+        return;
+    const int frame = 2 * list->frameWidth();
+    const int rowHeight = list->rowHeight(0);
+    list->setMinimumHeight(qMin(rows, presetListLeastRows) * rowHeight + frame);
+    const QAbstractItemView *view = list;
+    list->setSizeHint(QSize(view->sizeHintForColumn(0) + frame, rows * rowHeight + frame));
+    list->updateGeometry();
+}
+
+void TSelectDateRange::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitPresetList();
 }
 
 void TSelectDateRange::setPreset(int preset)

@@ -58,6 +58,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void on_presetRange_currentCellChanged();
@@ -69,6 +70,9 @@ private:
     // The start or finish date: the fields', or the preset's of today.
     QDate currentDate(bool start) const;
 
+    // The list as tall as its rows, or as a few of them where the room is
+    // short.
+    void fitPresetList();
     std::unique_ptr<Ui::formSelectDateRange> ui;
     Clock m_clock;
     // The day the fields' preset dates were computed on.

@@ -108,6 +108,8 @@ private slots:
     void previewSavesPdf();
     void pictureOnScreen_data();
     void pictureOnScreen();
+    void datePresetsGetTheirRoom_data();
+    void datePresetsGetTheirRoom();
     void studentGetsNoLists();
     void failedLoadStopsTheLists();
 
@@ -899,6 +901,45 @@ void TestAdminReportsPage::pictureOnScreen()
     const QString notWhole = widgetNotShownWhole(texts);
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole));
     QVERIFY(saveScreenshot(m_page.get(), QStringLiteral("adminreportspage%1").arg(report)));
+}
+
+void TestAdminReportsPage::datePresetsGetTheirRoom_data()
+{
+    QTest::addColumn<QSize>("pageSize");
+    // The page as the main window holds it on the two screens.
+    QTest::newRow("1280x800") << QSize(1280, 680);
+    QTest::newRow("1024x700") << QSize(1024, 580);
+}
+
+// A practice report's date presets take the height they need before the
+// topics, a list that scrolls in any case: either every preset is in view
+// or the topics are down to their least height; at least five presets are
+// always in view, whole.
+void TestAdminReportsPage::datePresetsGetTheirRoom()
+{
+    QFETCH(QSize, pageSize);
+    const StyleSheetInForce style;
+    QVERIFY(openPage());
+    m_page->resize(pageSize);
+    chooseReport(TReportParams::PracticeTopicReport);
+    QCoreApplication::sendPostedEvents();
+    auto *presets = child<TTableWidget>("presetRange");
+    QVERIFY(presets->isVisible());
+    const int rows = presets->rowCount();
+    QVERIFY(rows > 5);
+    const int shownRows = presets->viewport()->height() / presets->rowHeight(0);
+    QVERIFY2(shownRows >= 5, qPrintable(num(shownRows)));
+    const auto *topics = child<QGroupBox>("selectTopicsGroup");
+    QVERIFY(topics->isVisible());
+    QVERIFY2(shownRows >= rows || topics->height() <= topics->minimumSizeHint().height(),
+             qPrintable(QStringLiteral("%1 of %2 presets, topics %3 high")
+                            .arg(shownRows)
+                            .arg(rows)
+                            .arg(topics->height())));
+    QVERIFY(saveScreenshot(m_page.get(),
+                           QStringLiteral("adminreportspage-dates-%1x%2")
+                               .arg(pageSize.width())
+                               .arg(pageSize.height())));
 }
 
 // The page lists the whole school: a student gets a warning and no lists.

@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -57,6 +58,8 @@ private slots:
     void sequenceKeepsNumbersWithoutGaps();
     void testShowsMarkSharesAndTotals_data();
     void testShowsMarkSharesAndTotals();
+    void testColumnsShareTheTreesWidth_data();
+    void testColumnsShareTheTreesWidth();
     void storedResultsRefuseSequenceChanges();
     void builtInCourseOpensReadOnly();
     void libraryChangesRereadEntriesWithQuestions();
@@ -1155,6 +1158,79 @@ void TestCourseEntriesPage::typeChangeKeepsOrDropsTheDrill()
                  .toInt(),
              0);
     QCOMPARE(storedTitles(schoolCourseNum).last(), QStringLiteral("My drill"));
+}
+
+void TestCourseEntriesPage::testColumnsShareTheTreesWidth_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("1280 pixels screen") << QSize(1240, 720);
+    QTest::newRow("1024 pixels screen") << QSize(1000, 620);
+}
+
+// The numbers take the width they need and no more while a name is cut;
+// the syllabus, topic and level share the rest, a name shorter than its
+// share kept whole, the longer ones cut alike.
+void TestCourseEntriesPage::testColumnsShareTheTreesWidth()
+{
+    QFETCH(QSize, windowSize);
+    const int otherLevel =
+        m_seed
+            ->value(QStringLiteral("select first 1 LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM "
+                                   "<> 202 and SYLLABUS_NUM = 15 order by TOPIC_NUM"))
+            .toInt();
+    addCourse(schoolTestNum, 1, QStringLiteral("End of term test"));
+    for (int entryNum : {1, 2}) {
+        addEntry(schoolTestNum, entryNum, 0, QStringLiteral("Drill %1").arg(entryNum));
+        addLevelDrill(schoolTestNum, entryNum, entryNum == 1 ? seededLevel(*m_seed) : otherLevel);
+    }
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set QUESTIONS = 10, "
+                                 "MARKS_PER_QUESTION = 2 where COURSE_NUM = %1")
+                      .arg(schoolTestNum)),
+             QString());
+    addEntry(schoolTestNum, 3, 4, QStringLiteral("Listening to cadences"));
+    addDrill(schoolTestNum, 3, 5, 4);
+    QVERIFY(m_seed->session().reloadCourses(true));
+    const auto form = openEntries(24, schoolTestNum);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(windowSize);
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    auto *summary = child<QTreeWidget>(*form, "entrySummary");
+    QTRY_COMPARE(tree->header()->length(), tree->viewport()->width());
+
+    const QList<int> nameColumns{0, 1, 2};
+    const QList<int> numberColumns{3, 4, 5, 6, 7};
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    // The width a column needs for its heading, its total and every cell.
+    const auto needed = [&](int column) {
+        int width = qMax(tree->header()->sectionSizeHint(column),
+                         summary->header()->sectionSizeHint(column));
+        for (int row = 0; row < tree->topLevelItemCount(); ++row)
+            width =
+                qMax(width,
+                     tree->fontMetrics().horizontalAdvance(tree->topLevelItem(row)->text(column))
+                         + 2 * margin);
+        return width;
+    };
+    bool nameCut = false;
+    for (int column : nameColumns)
+        nameCut = nameCut || tree->columnWidth(column) < needed(column);
+    for (int column : numberColumns) {
+        QVERIFY2(tree->columnWidth(column) >= needed(column), qPrintable(QString::number(column)));
+        if (nameCut)
+            QVERIFY2(tree->columnWidth(column) <= needed(column),
+                     qPrintable(QString::number(column)));
+    }
+    // A cut name column is no narrower than any other name column.
+    for (int cut : nameColumns) {
+        if (tree->columnWidth(cut) >= needed(cut))
+            continue;
+        for (int other : nameColumns)
+            QVERIFY2(tree->columnWidth(cut) + 1 >= tree->columnWidth(other),
+                     qPrintable(QStringLiteral("%1 %2").arg(cut).arg(other)));
+    }
+    for (int column = 0; column < tree->columnCount(); ++column)
+        QCOMPARE(summary->columnWidth(column), tree->columnWidth(column));
 }
 
 KORVEL_TEST_MAIN(TestCourseEntriesPage)

@@ -1,0 +1,34 @@
+#ifndef ADMIN_COURSES_COURSEENTRYTESTPARAMS_H
+#define ADMIN_COURSES_COURSEENTRYTESTPARAMS_H
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QSpinBox;
+class TComboBox;
+
+// The parameters of a test entry: the test, whether its pass score must be
+// reached to go on, and after how many attempts the student may go on anyway.
+class TCourseEntryTestParams : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TCourseEntryTestParams(QWidget *parent);
+
+    void retranslate();
+
+    // Filled and read by the entries page.
+    QLabel *entryTestLabel = nullptr;
+    TComboBox *entryTestLookup = nullptr;
+    QLabel *labelTestTimeLimit = nullptr;
+    QCheckBox *entryTestPassRequired = nullptr;
+    QLabel *entryTestPassPercentageLabel = nullptr;
+    QSpinBox *entryTestPassPercentage = nullptr;
+    QCheckBox *entryTestUseMaxAttempts = nullptr;
+    QLabel *entryTestMaxAttemptsLabel = nullptr;
+    QSpinBox *entryTestMaxAttempts = nullptr;
+};
+
+#endif // ADMIN_COURSES_COURSEENTRYTESTPARAMS_H

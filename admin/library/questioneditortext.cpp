@@ -1,0 +1,8 @@
+#include "admin/library/questioneditortext.h"
+
+#include <QCoreApplication>
+
+QString questionEditorText(const char *text)
+{
+    return QCoreApplication::translate("AdminContentQuestion", text);
+}

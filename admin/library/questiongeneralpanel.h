@@ -1,0 +1,43 @@
+#ifndef ADMIN_LIBRARY_QUESTIONGENERALPANEL_H
+#define ADMIN_LIBRARY_QUESTIONGENERALPANEL_H
+
+#include <QGroupBox>
+
+class QLabel;
+class QRadioButton;
+class TButtonGroup;
+class TComboBox;
+class TLineEdit;
+class TTextEdit;
+
+// The general group of the question editor: the question's name,
+// instructions, search tags, application and kind, with its number.
+class TQuestionGeneralPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit TQuestionGeneralPanel(QWidget *parent);
+
+    void retranslate();
+
+    // Filled and read by the question editor.
+    QLabel *labelName = nullptr;
+    TLineEdit *edtQuestionName = nullptr;
+    QLabel *labelInstructions = nullptr;
+    TTextEdit *instructions = nullptr;
+    QLabel *labelTags = nullptr;
+    TTextEdit *tags = nullptr;
+    QLabel *labelApplication = nullptr;
+    TComboBox *comboApplication = nullptr;
+    QLabel *labelType = nullptr;
+    QWidget *questionTypeGroup = nullptr;
+    TButtonGroup *questionTypeButtons = nullptr;
+    QRadioButton *questionTypeMultipleChoice = nullptr;
+    QRadioButton *questionTypeText = nullptr;
+    QRadioButton *questionTypeTapping = nullptr;
+    QRadioButton *questionTypeNotation = nullptr;
+    QLabel *questionNumber = nullptr;
+};
+
+#endif // ADMIN_LIBRARY_QUESTIONGENERALPANEL_H

@@ -1,0 +1,144 @@
+#include "admin/library/questionnotationpanel.h"
+
+#include "admin/library/contentextractedwidget.h"
+#include "admin/library/librarynamedwidget.h"
+#include "admin/library/questioneditortext.h"
+#include "data/content/contentquestion.h"
+#include "widgets/buttongroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A group box of radio buttons that only show (the note-names and text
+// pages): the texts are translated here as they carry no state.
+QGroupBox *shownOptions(QWidget *parent, const char *title,
+                        std::initializer_list<const char *> texts)
+{
+    auto *box = new QGroupBox(questionEditorText(title), parent);
+    auto *layout = new QVBoxLayout(box);
+    for (const char *text : texts)
+        layout->addWidget(new QRadioButton(questionEditorText(text), box));
+    return box;
+}
+
+} // namespace
+
+TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pageInputNotation"));
+    notationEntryOptions = newNamedWidget<QWidget>(this, "notationEntryOptions");
+    showPlayAnswer = newNamedWidget<QCheckBox>(notationEntryOptions, "showPlayAnswer");
+    displayFirstNote = newNamedWidget<QCheckBox>(notationEntryOptions, "displayFirstNote");
+    auto *optionsRow = new QHBoxLayout(notationEntryOptions);
+    optionsRow->setContentsMargins(0, 0, 0, 0);
+    optionsRow->addWidget(showPlayAnswer);
+    optionsRow->addWidget(displayFirstNote);
+    optionsRow->addStretch();
+
+    notationModeGroup = newNamedWidget<QWidget>(this, "notationModeGroup");
+    auto *modeRow = new QHBoxLayout(notationModeGroup);
+    modeRow->setContentsMargins(0, 0, 0, 0);
+    notationModeButtons = new TButtonGroup(this);
+    questionNotationModeNotate =
+        newGroupRadio(notationModeGroup, modeRow, notationModeButtons, "questionNotationModeNotate",
+                      TContentQuestion::NotateOnNotation);
+    questionNotationModeHighlight =
+        newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
+                      "questionNotationModeHighlight", TContentQuestion::Highlight);
+    questionNotationModeChordSymbols =
+        newGroupRadio(notationModeGroup, modeRow, notationModeButtons,
+                      "questionNotationModeChordSymbols", TContentQuestion::ChordSymbols);
+    modeRow->addStretch();
+
+    notationPages = newNamedWidget<QStackedWidget>(this, "notationPages");
+    pageNotationEnter = newNamedWidget<QWidget>(notationPages, "pageNotationEnter");
+    pageNotationUpdate = newNamedWidget<QWidget>(notationPages, "pageNotationUpdate");
+
+    pageNotationHighlight = newNamedWidget<QWidget>(notationPages, "pageNotationHighlight");
+    grpHighlight = newNamedWidget<QGroupBox>(pageNotationHighlight, "grpHighlight");
+    auto *highlightRow = new QHBoxLayout(grpHighlight);
+    highlightButtons = new TButtonGroup(this);
+    highlightNotes =
+        newGroupRadio(grpHighlight, highlightRow, highlightButtons, "highlightNotes", 0);
+    highlightMeasures =
+        newGroupRadio(grpHighlight, highlightRow, highlightButtons, "highlightMeasures", 1);
+    highlightRow->addStretch();
+    auto *highlightLayout = new QVBoxLayout(pageNotationHighlight);
+    highlightLayout->setContentsMargins(0, 0, 0, 0);
+    highlightLayout->addWidget(grpHighlight);
+    highlightLayout->addStretch();
+
+    pageNotationChordSymbols = newNamedWidget<QWidget>(notationPages, "pageNotationChordSymbols");
+    grpNotationChordSymbols =
+        newNamedWidget<QGroupBox>(pageNotationChordSymbols, "grpNotationChordSymbols");
+    auto *chordRow = new QHBoxLayout(grpNotationChordSymbols);
+    chordSymbolButtons = new TButtonGroup(this);
+    chordSymbolJazz =
+        newGroupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons, "chordSymbolJazz", 1);
+    chordSymbolFiguredBass = newGroupRadio(grpNotationChordSymbols, chordRow, chordSymbolButtons,
+                                           "chordSymbolFiguredBass", 0);
+    chordRow->addStretch();
+    auto *chordLayout = new QVBoxLayout(pageNotationChordSymbols);
+    chordLayout->setContentsMargins(0, 0, 0, 0);
+    chordLayout->addWidget(grpNotationChordSymbols);
+    chordLayout->addStretch();
+
+    // Note names and text on the notation: shown for records of those
+    // types; nothing on them is stored.
+    pageNotationEnterNotenames =
+        newNamedWidget<QWidget>(notationPages, "pageNotationEnterNotenames");
+    auto *namesLayout = new QHBoxLayout(pageNotationEnterNotenames);
+    namesLayout->setContentsMargins(0, 0, 0, 0);
+    namesLayout->addWidget(
+        shownOptions(pageNotationEnterNotenames, "Notes",
+                     {"Transpose for student instrument", "All notes", "Notes in the score"}));
+    namesLayout->addWidget(shownOptions(pageNotationEnterNotenames, "Position",
+                                        {"Above the staff", "Below the staff"}));
+    pageNotationText = newNamedWidget<QWidget>(notationPages, "pageNotationText");
+    auto *textLayout = new QHBoxLayout(pageNotationText);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(
+        shownOptions(pageNotationText, "Text type",
+                     {"Free text entry", "Restricted text entry", "Text palette"}));
+    textLayout->addWidget(
+        shownOptions(pageNotationText, "Text position", {"Above the staff", "Below the staff"}));
+    textLayout->addWidget(
+        shownOptions(pageNotationText, "Text placement",
+                     {"On each note", "On each rest", "On each beat", "Between each note",
+                      "Start of the bar", "On each subdivision"}));
+
+    extractEnterNotation = newNamedWidget<TContentExtractedWidget>(this, "extractEnterNotation");
+
+    for (QWidget *page : {pageNotationEnter, pageNotationUpdate, pageNotationHighlight,
+                          pageNotationEnterNotenames, pageNotationChordSymbols, pageNotationText})
+        notationPages->addWidget(page);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notationModeGroup);
+    layout->addWidget(extractEnterNotation);
+    layout->addWidget(notationEntryOptions);
+    layout->addWidget(notationPages);
+    layout->addStretch();
+}
+
+void TQuestionNotationPanel::retranslate()
+{
+    showPlayAnswer->setText(questionEditorText("Display 'Play Answer' button"));
+    displayFirstNote->setText(questionEditorText("Display first note"));
+    questionNotationModeNotate->setText(questionEditorText("Notate"));
+    questionNotationModeHighlight->setText(questionEditorText("Highlight"));
+    questionNotationModeChordSymbols->setText(questionEditorText("Chord symbols"));
+    grpHighlight->setTitle(questionEditorText("Highlight"));
+    highlightNotes->setText(questionEditorText("Notes"));
+    highlightMeasures->setText(questionEditorText("Parts / Bars"));
+    grpNotationChordSymbols->setTitle(questionEditorText("Chord Symbols"));
+    chordSymbolJazz->setText(questionEditorText("Jazz"));
+    chordSymbolFiguredBass->setText(questionEditorText("Figured Bass / Roman Numerals"));
+}

@@ -1,0 +1,75 @@
+#include "admin/library/questionpromptpanel.h"
+
+#include "admin/library/contentextractedwidget.h"
+#include "admin/library/librarynamedwidget.h"
+#include "admin/library/questioneditortext.h"
+#include "data/content/mediausage.h"
+#include "widgets/buttongroup.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TQuestionPromptPanel::TQuestionPromptPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("promptGroup"));
+    drillPlayGroup = newNamedWidget<QGroupBox>(this, "drillPlayGroup");
+    playTypeGroup = newNamedWidget<QWidget>(drillPlayGroup, "playTypeGroup");
+    auto *playRow = new QHBoxLayout(playTypeGroup);
+    playRow->setContentsMargins(0, 0, 0, 0);
+    playTypeButtons = new TButtonGroup(this);
+    playNone =
+        newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playNone", TMediaUsage::None);
+    playNotation = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playNotation",
+                                 TMediaUsage::PlaybackNotation);
+    playAudio = newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playAudio",
+                              TMediaUsage::PromptAudio);
+    playMidi =
+        newGroupRadio(playTypeGroup, playRow, playTypeButtons, "playMidi", TMediaUsage::PromptMidi);
+    playRow->addStretch();
+    btnStartingPitch = newNamedWidget<QPushButton>(drillPlayGroup, "btnStartingPitch");
+    extractDrillPlay = newNamedWidget<TContentExtractedWidget>(drillPlayGroup, "extractDrillPlay");
+    extractDrillPlay->setShowPlayPianoInstead(true);
+    auto *playLayout = new QVBoxLayout(drillPlayGroup);
+    auto *playTop = new QHBoxLayout;
+    playTop->addWidget(playTypeGroup, 1);
+    playTop->addWidget(btnStartingPitch);
+    playLayout->addLayout(playTop);
+    playLayout->addWidget(extractDrillPlay);
+
+    drillShowGroup = newNamedWidget<QGroupBox>(this, "drillShowGroup");
+    showTypeGroup = newNamedWidget<QWidget>(drillShowGroup, "showTypeGroup");
+    auto *showRow = new QHBoxLayout(showTypeGroup);
+    showRow->setContentsMargins(0, 0, 0, 0);
+    showTypeButtons = new TButtonGroup(this);
+    showNone =
+        newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showNone", TMediaUsage::None);
+    showNotation = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showNotation",
+                                 TMediaUsage::DisplayNotation);
+    showImage = newGroupRadio(showTypeGroup, showRow, showTypeButtons, "showImage",
+                              TMediaUsage::PromptImage);
+    showRow->addStretch();
+    extractDrillShow = newNamedWidget<TContentExtractedWidget>(drillShowGroup, "extractDrillShow");
+    auto *showLayout = new QVBoxLayout(drillShowGroup);
+    showLayout->addWidget(showTypeGroup);
+    showLayout->addWidget(extractDrillShow);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(drillPlayGroup);
+    layout->addWidget(drillShowGroup);
+}
+
+void TQuestionPromptPanel::retranslate()
+{
+    btnStartingPitch->setText(questionEditorText("Starting pitch && count-in"));
+    playNone->setText(questionEditorText("None"));
+    playNotation->setText(questionEditorText("Notation"));
+    playAudio->setText(questionEditorText("Audio"));
+    playMidi->setText(questionEditorText("MIDI"));
+    showNone->setText(questionEditorText("None"));
+    showNotation->setText(questionEditorText("Notation"));
+    showImage->setText(questionEditorText("Image"));
+}

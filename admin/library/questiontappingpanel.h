@@ -1,0 +1,36 @@
+#ifndef ADMIN_LIBRARY_QUESTIONTAPPINGPANEL_H
+#define ADMIN_LIBRARY_QUESTIONTAPPINGPANEL_H
+
+#include <QWidget>
+
+class QLabel;
+class QRadioButton;
+class QWidget;
+class TButtonGroup;
+class TComboBox;
+class TSelectRhythmAccuracy;
+
+// The tapping page of the question editor: the accuracy asked for, the
+// count-in and when the student taps.
+class TQuestionTappingPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TQuestionTappingPanel(QWidget *parent);
+
+    void retranslate();
+
+    // Filled and read by the question editor.
+    TSelectRhythmAccuracy *tapAccuracy = nullptr;
+    QLabel *tapNote = nullptr;
+    QLabel *labelTapCountin = nullptr;
+    TComboBox *tapCountinBars = nullptr;
+    QWidget *grpTapCountin = nullptr;
+    TButtonGroup *tapTypeButtons = nullptr;
+    QRadioButton *tapTypeDuringPlay = nullptr;
+    QRadioButton *tapTypeAfterPlay = nullptr;
+    QRadioButton *tapTypeNoPlay = nullptr;
+};
+
+#endif // ADMIN_LIBRARY_QUESTIONTAPPINGPANEL_H

@@ -1,0 +1,31 @@
+#include "student/resultpagewidgets.h"
+
+#include "notation/view/notation.h"
+#include "widgets/labelwidget.h"
+
+#include <QLabel>
+
+TLabelWidget *makeResultIcon(const char *objectName, QWidget *parent)
+{
+    auto *icon = new TLabelWidget(parent);
+    icon->setObjectName(QLatin1String(objectName));
+    icon->setFrameShape(QFrame::NoFrame);
+    icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return icon;
+}
+
+QLabel *makeResultLabel(const char *objectName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setWordWrap(true);
+    return label;
+}
+
+TNotation *makeResultNotation(const char *objectName, QWidget *parent)
+{
+    auto *notation = new TNotation(parent);
+    notation->setObjectName(QLatin1String(objectName));
+    notation->setFrameShape(QFrame::NoFrame);
+    return notation;
+}
