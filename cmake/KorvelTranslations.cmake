@@ -76,3 +76,12 @@ foreach(ts_source IN LISTS ts_sources)
 endforeach()
 
 add_custom_target(korvel_translations ALL DEPENDS ${qm_files})
+
+# update_translations brings resources/i18n/ks_*.ts themselves up to date with
+# the same sources, so the repository's files hold every message (new ones
+# unfinished) and none the sources no longer have.
+add_custom_target(update_translations
+  COMMAND Qt5::lupdate -silent -locations none -no-obsolete -I "${PROJECT_SOURCE_DIR}" "@${i18n_build}/sources.lst" -ts ${ts_sources}
+  DEPENDS "${database_texts}" "${i18n_build}/sources.lst"
+  COMMENT "Refreshing the translation sources in resources/i18n"
+  VERBATIM)
