@@ -59,7 +59,7 @@
     <name>AdminMessagePage</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nachrichten</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
@@ -154,7 +154,7 @@
     <name>BeamGrouping</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>General</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>Start the range at the current position</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>General</source>
@@ -427,7 +427,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Details</translation>
     </message>
     <message>
         <source>Entries:</source>
@@ -482,7 +482,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Use these settings for all library questions</source>
@@ -494,7 +494,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
 </context>
 <context>
@@ -545,7 +545,7 @@ Instrument:</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -696,7 +696,7 @@ Double-click any cell to change its value.</source>
     <name>LevelCustomForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
@@ -716,11 +716,11 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>btnStart</source>
@@ -743,7 +743,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -758,7 +758,7 @@ Double-click any cell to change its value.</source>
     <name>LevelEditorChord</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Available Chords</source>
@@ -797,7 +797,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -808,7 +808,7 @@ Double-click any cell to change its value.</source>
     <name>MainPageSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Network</source>
@@ -851,63 +851,63 @@ Double-click any cell to change its value.</source>
     <name>MainPageStudentHome</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Open Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü öffnen</translation>
     </message>
     <message>
         <source>Recent Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktivitäten</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>Results for the selected test have been hidden by your teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des gewählten Tests hat Ihre Lehrkraft ausgeblendet.</translation>
     </message>
     <message>
         <source>Results for the selected course have been hidden by your teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des gewählten Kurses hat Ihre Lehrkraft ausgeblendet.</translation>
     </message>
     <message>
         <source>Practice Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrpläne</translation>
     </message>
     <message>
         <source>All syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lehrpläne</translation>
     </message>
     <message>
         <source>Single syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Lehrplan</translation>
     </message>
     <message>
         <source>Level Breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Stufen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Hide topics without results</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen ohne Ergebnisse ausblenden</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>NOT ATTEMPTED</source>
-        <translation type="unfinished">NICHT VERSUCHT</translation>
+        <translation>NICHT VERSUCHT</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1948,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Time Signature:</source>
@@ -2071,7 +2071,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -2281,11 +2281,11 @@ Double-click any cell to change its value.</source>
     <name>Question</name>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abgeben</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -3064,11 +3064,11 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Details</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3293,7 +3293,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -3380,7 +3380,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Move Backwards</source>
@@ -3412,7 +3412,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Reset questions after evaluation</source>
@@ -3431,7 +3431,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurse</translation>
     </message>
     <message>
         <source>New Course</source>
@@ -3479,7 +3479,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Lessons</source>
@@ -3519,11 +3519,11 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurs</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Entries:</source>
@@ -4307,15 +4307,15 @@ Are you sure?</source>
     <name>TAdminPage</name>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Üben</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>Your changes on this page could not be saved.</source>
@@ -4344,11 +4344,11 @@ Internal</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurse</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Content Category</source>
@@ -4368,7 +4368,7 @@ Internal</source>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nachrichten</translation>
     </message>
     <message>
         <source>Users</source>
@@ -5205,7 +5205,7 @@ The error message is </source>
     </message>
     <message>
         <source>Update content</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Inhalte aktualisieren</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5518,7 +5518,7 @@ The error message is </source>
     <name>TClassSyllabusEditor</name>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lehrplan</translation>
     </message>
 </context>
 <context>
@@ -5529,7 +5529,7 @@ The error message is </source>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thema</translation>
     </message>
     <message>
         <source>Retries</source>
@@ -5735,7 +5735,7 @@ The error message is </source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">–</translation>
     </message>
     <message>
         <source>Atonal</source>
@@ -5892,7 +5892,7 @@ The error message is </source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">–</translation>
     </message>
     <message>
         <source> secs</source>
@@ -6015,7 +6015,7 @@ The error message is </source>
     </message>
     <message>
         <source>Administration function</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verwaltungsfunktion</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
@@ -6147,7 +6147,7 @@ The error message is </source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
 </context>
 <context>
@@ -6166,7 +6166,7 @@ The error message is </source>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stufe</translation>
     </message>
     <message>
         <source>This question cannot be edited.</source>
@@ -6262,19 +6262,19 @@ The error message is </source>
     <name>TCourse</name>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurse</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurs</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Lessons</source>
@@ -6421,23 +6421,23 @@ The error message is </source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lehrplan</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thema</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stufe</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen</translation>
     </message>
     <message>
         <source>Marks</source>
@@ -6449,7 +6449,7 @@ The error message is </source>
     </message>
     <message>
         <source>Plays</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abspielungen</translation>
     </message>
     <message>
         <source>Time Limit</source>
@@ -6579,7 +6579,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Title: </source>
@@ -6706,7 +6706,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Display</source>
@@ -6804,7 +6804,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>You can still resume your last attempt. 
@@ -6946,7 +6946,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Punktzahl: %1</translation>
     </message>
     <message>
         <source>Required: %1%</source>
@@ -7066,7 +7066,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurs</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
@@ -7164,7 +7164,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Repeat drill</source>
@@ -7265,7 +7265,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Course test cancelled.</source>
@@ -7273,7 +7273,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7289,15 +7289,15 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen: %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detaillierte Punktzahl: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Punktzahl: %1</translation>
     </message>
 </context>
 <context>
@@ -7316,7 +7316,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eintrag</translation>
     </message>
     <message>
         <source>Time Limit</source>
@@ -7593,7 +7593,7 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDChoInfoWidget</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -8066,7 +8066,7 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDialogCaptionRow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
 </context>
 <context>
@@ -8081,7 +8081,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Drill Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zur Übung</translation>
     </message>
     <message>
         <source>readTopicLevel: Unregistered topic %1</source>
@@ -8089,51 +8089,51 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Custom Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Frage</translation>
     </message>
     <message>
         <source>You answered %1 out of %2 question(s) correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 von %2 Fragen richtig beantwortet.</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaillierte Punktzahl</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl</translation>
     </message>
     <message>
         <source>%1 is having problems reliably generating a question with the settings that you have applied in this topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann mit den Einstellungen, die Sie für dieses Thema gewählt haben, nicht zuverlässig eine Frage erzeugen.</translation>
     </message>
     <message>
         <source>For example, you may have asked for melodies of 1 bar, with 5 alterations.  Depending on the rhythmic values used to create the melody, the single bar may not even contain 5 different rhythmic values, and hence the requested number of alterations cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht haben Sie zum Beispiel Melodien von 1 Takt mit 5 Änderungen verlangt.  Je nach den Notenwerten, aus denen die Melodie gebildet wird, enthält der eine Takt womöglich nicht einmal 5 verschiedene Notenwerte, sodass die verlangte Zahl von Änderungen nicht möglich ist.</translation>
     </message>
     <message>
         <source>To solve this issue, please try:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie Folgendes:</translation>
     </message>
     <message>
         <source>- Increasing the &apos;Number of Bars&apos; of the extract</source>
-        <translation type="unfinished"></translation>
+        <translation>- die „Anzahl der Takte“ des Ausschnitts erhöhen</translation>
     </message>
     <message>
         <source>- Decreasing the number of &apos;Alterations per Melody&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>- die Zahl der „Änderungen pro Melodie“ verringern</translation>
     </message>
     <message>
         <source>- Increasing the &apos;Rhythm Difficulty&apos; setting for the selected meters.</source>
-        <translation type="unfinished"></translation>
+        <translation>- die „Rhythmusschwierigkeit“ für die gewählten Taktarten erhöhen.</translation>
     </message>
     <message>
         <source>You may need to adjust the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventuell müssen Sie die Einstellungen anpassen.</translation>
     </message>
     <message>
         <source>Couln&apos;t find drum number %1</source>
@@ -8145,15 +8145,15 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Press start or the spacebar when you are ready to sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie „Start“ oder die Leertaste, wenn Sie zum Singen bereit sind.</translation>
     </message>
     <message>
         <source>Use your spacebar or MIDI keyboard.  When you have finished just stop and wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie die Leertaste oder Ihr MIDI-Keyboard.  Wenn Sie fertig sind, hören Sie einfach auf und warten.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -8167,19 +8167,19 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDrillButtonBox</name>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeben</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Antwort abspielen</translation>
     </message>
     <message>
         <source>Clear My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Antwort löschen</translation>
     </message>
 </context>
 <context>
@@ -8197,35 +8197,35 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDrillForm</name>
     <message>
         <source>No sound output: the question cannot be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tonausgabe: Die Frage ist nicht zu hören.</translation>
     </message>
     <message>
         <source>%1 Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: %1</translation>
     </message>
     <message>
         <source>%1 Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung: %1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>(%1 of %2 replay(s) remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>(noch %1 von %2 Wiederholungen)</translation>
     </message>
     <message>
         <source>Replay (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen (%1)</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
@@ -8281,7 +8281,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Achteltriolen</translation>
     </message>
     <message>
         <source>Eighth Note Triplets</source>
@@ -8289,7 +8289,7 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sechzehntelnoten</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
@@ -8606,7 +8606,7 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Search</source>
@@ -8626,11 +8626,11 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Details</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>You need to select a file or an extract.</source>
@@ -8641,15 +8641,15 @@ The user name that you have entered is already in use.</source>
     <name>TGenericDrillForm</name>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeben</translation>
     </message>
     <message>
         <source>instructions</source>
@@ -8663,21 +8663,25 @@ The user name that you have entered is already in use.</source>
         <source>
 
 You have a 1 bar count-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sie haben einen Takt Vorzähler.</translation>
     </message>
     <message>
         <source>
 
 You have %1 bars count-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>You must enter some text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Text ein!</translation>
     </message>
     <message>
         <source>You must click on one of the choices!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken Sie auf eine der Antworten!</translation>
     </message>
 </context>
 <context>
@@ -8955,7 +8959,7 @@ You have %1 bars count-in.</source>
     <name>TGenericEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
@@ -9186,9 +9190,9 @@ You have %1 bars count-in.</source>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ein Text mit höchstens %n Zeichen</numerusform>
+            <numerusform>ein Text mit höchstens %n Zeichen</numerusform>
         </translation>
     </message>
 </context>
@@ -9426,59 +9430,59 @@ You have %1 bars count-in.</source>
     <name>TKorvelMain</name>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Are you sure that you want to close the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
         <source>Your changes on this page could not be saved. Close the application anyway and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen auf dieser Seite konnten nicht gespeichert werden. Das Programm trotzdem beenden und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen werden geladen</translation>
     </message>
     <message>
         <source>Start course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs beginnen</translation>
     </message>
     <message>
         <source>A problem occured while starting a course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beginnen eines Kurses ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test beginnen</translation>
     </message>
     <message>
         <source>A problem occured while starting a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beginnen eines Tests ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Start practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung beginnen</translation>
     </message>
     <message>
         <source>Your task %1 has not been set by your teacher yet.  %2 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufgabe %1 hat Ihre Lehrkraft noch nicht gestellt.  %2 wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Your task %1 has been set by your teacher, but the type is not recognised.  %2 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Lehrkraft hat die Aufgabe %1 gestellt, aber ihre Art ist unbekannt.  %2 wird jetzt beendet.</translation>
     </message>
     <message>
         <source>%1 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Administration function</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsfunktion</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
@@ -9486,23 +9490,23 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Cloud connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Verbindung</translation>
     </message>
     <message>
         <source>We&apos;re having problems connecting to your Cloud service, during the step &apos;preload&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schritt „Vorladen“ gibt es Probleme mit der Verbindung zu Ihrem Cloud-Dienst.</translation>
     </message>
     <message>
         <source>These problems are usually temporary, we recommend that you try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solche Probleme sind meist vorübergehend; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Try #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch Nr. %1</translation>
     </message>
     <message>
         <source>Internal error - unhandled security level.</source>
@@ -9522,105 +9526,107 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>Unable to clear auto. login details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten der automatischen Anmeldung konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Cloud Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Anmeldung</translation>
     </message>
     <message>
         <source>Sorry.  Internal error during login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider ist bei der Anmeldung ein interner Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Reconnecting to local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Verbindung wird wiederhergestellt.</translation>
     </message>
     <message>
         <source>Reading cloud program settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Programmeinstellungen der Cloud werden gelesen.</translation>
     </message>
     <message>
         <source>Unable to load classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klassen konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Load information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen laden</translation>
     </message>
     <message>
         <source>Password strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortstärke</translation>
     </message>
     <message>
         <source>Your password is not strong enough and must be changed.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ist nicht sicher genug und muss geändert werden.
+
+</translation>
     </message>
     <message>
         <source>Change own details</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Daten ändern</translation>
     </message>
     <message>
         <source>This function is only available when you have logged in with your name and password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion steht nur zur Verfügung, wenn Sie sich mit Namen und Passwort angemeldet haben!</translation>
     </message>
     <message>
         <source>This function is currently unavailable - check with your administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist zurzeit nicht verfügbar – fragen Sie Ihre Administration</translation>
     </message>
     <message>
         <source>Update content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte aktualisieren</translation>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Aktualisieren der Inhalte ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Keine)</translation>
     </message>
     <message>
         <source>User: %1 (Cloud LTI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: %1 (Cloud LTI)</translation>
     </message>
     <message>
         <source> -  (Assessment: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> -  (Prüfung: %1)</translation>
     </message>
     <message>
         <source> -  (Task: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> -  (Aufgabe: %1)</translation>
     </message>
     <message>
         <source>User: %1 (Cloud school %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: %1 (Cloud-Schule %2)</translation>
     </message>
     <message>
         <source>User: %1 (Cloud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: %1 (Cloud)</translation>
     </message>
     <message>
         <source>User: %1 (Local)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: %1 (lokal)</translation>
     </message>
     <message>
         <source>User: %1 (Network)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: %1 (Netzwerk)</translation>
     </message>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler</translation>
     </message>
     <message>
         <source>Error reading program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Programmeinstellungen</translation>
     </message>
     <message>
         <source>%1 can&apos;t save your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann Ihre Änderungen nicht speichern</translation>
     </message>
     <message>
         <source>Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)
@@ -9630,7 +9636,7 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>Error rereading program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim erneuten Lesen der Programmeinstellungen</translation>
     </message>
 </context>
 <context>
@@ -9706,7 +9712,7 @@ You have %1 bars count-in.</source>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>View lesson</source>
@@ -10282,7 +10288,7 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Schließen</translation>
     </message>
     <message>
         <source>You have not accepted the agreement and you will NOT be able to use the software without accepting the agreement.
@@ -10397,43 +10403,43 @@ Are you sure you wish to close?</source>
     <name>TMainPageStudentHome</name>
     <message>
         <source>Activity &amp; Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäten &amp; Nachrichten</translation>
     </message>
     <message>
         <source>Priority Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrangige Aufgaben</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Upcoming Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehende Aufgaben</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Custom Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Kurse</translation>
     </message>
     <message>
         <source>Custom Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Tests</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>The page has no session.</source>
@@ -10441,11 +10447,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Unable to read tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tests konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to read all courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Kurse konnten gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to setup test entries.</source>
@@ -10509,50 +10515,50 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Due: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig: %1 %2</translation>
     </message>
     <message>
         <source>All attempts completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Versuche abgeschlossen.</translation>
     </message>
     <message>
         <source>Starts: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt: %1 %2</translation>
     </message>
     <message>
         <source>Unable to reload home page information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Informationen der Startseite konnten nicht neu geladen werden.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <source>Unable to update message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Reloading information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen werden neu geladen</translation>
     </message>
     <message>
         <source>Unable to save message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>TMainPages</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen werden geladen</translation>
     </message>
     <message>
         <source>Page id %1 has not been created.</source>
@@ -12387,43 +12393,43 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Error fetching content for level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Inhalte für Stufe %1</translation>
     </message>
     <message>
         <source>Practice error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Üben</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Practice Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnis</translation>
     </message>
     <message>
         <source>Write practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse speichern</translation>
     </message>
     <message>
         <source>An error has occured while saving your practice score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern Ihres Übungsergebnisses ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen: %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaillierte Punktzahl: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl: %1</translation>
     </message>
     <message>
         <source>Unable to commit changes to stats and progress</source>
@@ -12516,7 +12522,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anmelden</translation>
     </message>
     <message>
         <source>Your school code, user name or password are incorrect!</source>
@@ -12624,7 +12630,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beim Aktualisieren der Inhalte ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Checking browser content</source>
@@ -12846,7 +12852,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -12907,7 +12913,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>First part playable</source>
@@ -12967,7 +12973,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus</translation>
     </message>
     <message>
         <source>Rhythm &amp; pitches</source>
@@ -13214,7 +13220,7 @@ Are you sure you wish to close?</source>
     <name>TRegisteredTopic</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -13225,7 +13231,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Practice Results</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übungsergebnisse</translation>
     </message>
     <message>
         <source>Test Results</source>
@@ -13264,7 +13270,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen</translation>
     </message>
     <message>
         <source>Questions
@@ -13281,7 +13287,7 @@ Score</source>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Punktzahl</translation>
     </message>
     <message>
         <source>Detailed
@@ -13470,11 +13476,11 @@ Score</source>
     <name>TResultPageMobile</name>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
     <message>
         <source>Correct!</source>
@@ -13575,7 +13581,7 @@ Score</source>
     <name>TRetryPageMobile</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
@@ -13862,14 +13868,14 @@ Score</source>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nachricht</translation>
     </message>
 </context>
 <context>
     <name>TScoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Overall score</source>
@@ -13877,7 +13883,7 @@ Score</source>
     </message>
     <message>
         <source>NOT ATTEMPTED</source>
-        <translation type="unfinished">NICHT VERSUCHT</translation>
+        <translation>NICHT VERSUCHT</translation>
     </message>
     <message>
         <source>DETAILED SCORE</source>
@@ -13974,7 +13980,7 @@ Score</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Include</source>
@@ -14009,7 +14015,7 @@ Score</source>
     <name>TSelectCourseAttempts</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
@@ -14174,7 +14180,7 @@ Score</source>
     <name>TSettingsTappingDelay</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -14228,7 +14234,7 @@ Score</source>
     <name>TSingingProtocol</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>Start again</source>
@@ -14259,31 +14265,31 @@ Score</source>
     </message>
     <message>
         <source>Error fetching content</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Inhalte</translation>
     </message>
     <message>
         <source>Run again</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch einmal</translation>
     </message>
     <message>
         <source>Drill error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Übung</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen: %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaillierte Punktzahl: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl: %1</translation>
     </message>
 </context>
 <context>
@@ -14306,7 +14312,7 @@ Score</source>
     </message>
     <message>
         <source>Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detaillierte Punktzahl</translation>
     </message>
 </context>
 <context>
@@ -14540,100 +14546,101 @@ You will need to enlarge your range.</source>
     <name>TStudentHomeGrid</name>
     <message>
         <source>%1 step %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schritt %2</translation>
     </message>
     <message>
         <source>%1 steps %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schritte %2 bis %3</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Questions: %1 - Syllabus: %2 - Level: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen: %1 - Lehrplan: %2 - Stufe: %3</translation>
     </message>
     <message>
         <source>Test: %1 - Entries: %2 - Questions: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: %1 - Einträge: %2 - Fragen: %3</translation>
     </message>
     <message>
         <source>Questions: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen: %1 - %2</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielungen</translation>
     </message>
     <message>
         <source>Secondary
 Plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere
+Abspielungen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>(Completed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Abgeschlossen)</translation>
     </message>
     <message>
         <source>Not completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abgeschlossen</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
 </context>
 <context>
@@ -14853,7 +14860,7 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tonhöhe</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -15003,19 +15010,19 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTestEntryGrid</name>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eintrag</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stufe</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Minuten</translation>
     </message>
 </context>
 <context>
@@ -15026,11 +15033,11 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -15126,15 +15133,15 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen: %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detaillierte Punktzahl: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Punktzahl: %1</translation>
     </message>
 </context>
 <context>
@@ -15199,7 +15206,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Start later</source>
@@ -15441,7 +15448,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTopicGroup</name>
     <message>
         <source>Each group must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Gruppe braucht einen Namen!</translation>
     </message>
 </context>
 <context>
@@ -15545,7 +15552,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTouchSpinner</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>-</source>
@@ -15781,14 +15788,14 @@ The test CANNOT be used until all the levels have enough content.
     <message numerus="yes">
         <source>You must enter %n note(s).</source>
         <comment>TVAbsPitDrillForm</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie müssen %n Ton eingeben.</numerusform>
+            <numerusform>Sie müssen %n Töne eingeben.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
@@ -15803,7 +15810,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Types</source>
@@ -15839,7 +15846,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
     <message>
         <source>Major</source>
@@ -16106,7 +16113,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Identify Cadences Using ... </source>
@@ -16340,18 +16347,18 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Clear My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Meine Antwort löschen</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Meine Antwort abspielen</translation>
     </message>
 </context>
 <context>
     <name>TVChoComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Is the second chord the same as the first chord?</source>
@@ -16402,7 +16409,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -16594,7 +16601,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Play chords...</source>
@@ -16669,7 +16676,7 @@ vocal or custom range</source>
     <name>TVChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -16794,7 +16801,7 @@ Names</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
     <message>
         <source>Chords and Cadences</source>
@@ -16924,7 +16931,7 @@ Names</source>
     <name>TVChoRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Play chords ...</source>
@@ -17101,7 +17108,7 @@ You will need to change some of your chords, or select a different combination o
     <name>TVChoSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Sing chords ...</source>
@@ -17168,11 +17175,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -17190,7 +17197,7 @@ vocal or custom range</source>
     <name>TVCluChoEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Number of chords to identify (including starting note):</source>
@@ -17236,7 +17243,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -17266,7 +17273,7 @@ vocal or custom range</source>
     <name>TVCouSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question type</source>
@@ -17342,7 +17349,7 @@ vocal or custom range</source>
     <name>TVForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Forms</source>
@@ -17599,7 +17606,7 @@ vocal or custom range</source>
     <name>TVIntImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Harmonic intervals can be sung...</source>
@@ -18027,7 +18034,7 @@ The drill will now exit.</source>
     <name>TVJazChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -18123,7 +18130,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Turnarounds</translation>
     </message>
     <message>
         <source>Blues</source>
@@ -18219,7 +18226,7 @@ The drill will now exit.</source>
     <name>TVJazForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Forms</source>
@@ -18345,7 +18352,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
@@ -18487,7 +18494,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus</translation>
     </message>
     <message>
         <source>Unison</source>
@@ -18623,7 +18630,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus</translation>
     </message>
 </context>
 <context>
@@ -18695,7 +18702,7 @@ The drill will now exit.</source>
     <name>TVMetRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -18721,7 +18728,7 @@ The drill will now exit.</source>
     <name>TVModEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -18977,7 +18984,7 @@ The drill will now exit.</source>
     <name>TVNotRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -19110,7 +19117,7 @@ The drill will now exit.</source>
     <name>TVPitComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -19149,7 +19156,7 @@ The drill will now exit.</source>
     <name>TVPitComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -19481,7 +19488,7 @@ The drill will now exit.</source>
     <name>TVPitImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Options</source>
@@ -19535,7 +19542,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klopfen</translation>
     </message>
     <message>
         <source>Play</source>
@@ -19594,7 +19601,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klopfen</translation>
     </message>
     <message>
         <source>Play</source>
@@ -19637,7 +19644,7 @@ The drill will now exit.</source>
     <name>TVPulTapEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Options</source>
@@ -19760,7 +19767,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
@@ -19807,9 +19814,9 @@ The drill will now exit.</source>
     </message>
     <message numerus="yes">
         <source>%n bar(s) have been changed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Takt wurde verändert.</numerusform>
+            <numerusform>%n Takte wurden verändert.</numerusform>
         </translation>
     </message>
     <message>
@@ -19853,7 +19860,7 @@ The drill will now exit.</source>
     <name>TVRhyComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -19940,7 +19947,7 @@ The drill will now exit.</source>
     <name>TVRhyDicEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20033,7 +20040,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20113,7 +20120,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20131,7 +20138,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klopfen</translation>
     </message>
 </context>
 <context>
@@ -20150,18 +20157,18 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klopfen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
 </context>
 <context>
     <name>TVRhyImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20198,11 +20205,11 @@ The drill will now exit.</source>
     <name>TVRhyStyEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmusstile</translation>
     </message>
 </context>
 <context>
@@ -20263,7 +20270,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>You have not selected a scale, or entered any notes!</source>
@@ -20271,9 +20278,9 @@ The drill will now exit.</source>
     </message>
     <message numerus="yes">
         <source>You have entered %n note(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie haben %n Ton eingegeben.</numerusform>
+            <numerusform>Sie haben %n Töne eingegeben.</numerusform>
         </translation>
     </message>
 </context>
@@ -20281,7 +20288,7 @@ The drill will now exit.</source>
     <name>TVScaEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Starting Note</source>
@@ -20402,7 +20409,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVScaSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Sing scales...</source>
@@ -20690,7 +20697,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVTunEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -21243,7 +21250,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"> oder </translation>
+        <translation> oder </translation>
     </message>
     <message>
         <source>XML has incompatible DB version %1, expected %2</source>
@@ -21993,7 +22000,7 @@ Line %2, column %3, context %4.</source>
     <name>TfrmAdminLanguage</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Language and Terminology</source>
@@ -22050,7 +22057,7 @@ Would you like %1 to do this for you?</source>
     <name>TfrmAdminNetwork</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Local Database</source>
@@ -22078,7 +22085,7 @@ Would you like %1 to do this for you?</source>
     </message>
     <message>
         <source>Use proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Proxyserver verwenden</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -22118,7 +22125,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -22154,7 +22161,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus</translation>
     </message>
     <message>
         <source>Major beats are emphasized.  A metronome may also be played before and during questions.</source>
@@ -22170,7 +22177,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
     <message>
         <source>The bass line emphasis in chord progressions, advanced chord progressions, and cadences can be changed.</source>
@@ -22186,7 +22193,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Refreshing input devices</source>
@@ -22589,7 +22596,7 @@ If a note that you have selected turns red, then it is not valid.</source>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Informationen werden geladen</translation>
     </message>
     <message>
         <source>There was a problem loading the level information for this topic.
@@ -22623,43 +22630,43 @@ It is most likely that the level hasn&apos;t yet had its content added.  It is a
     </message>
     <message>
         <source>Cloud Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Anmeldung</translation>
     </message>
     <message>
         <source>Connecting to cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zur Cloud</translation>
     </message>
     <message>
         <source>Too many login attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Anmeldeversuche.</translation>
     </message>
     <message>
         <source>You must enter a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen ein!</translation>
     </message>
     <message>
         <source>You must enter a password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Passwort ein!</translation>
     </message>
     <message>
         <source>You must enter a cloud school code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Cloud-Schulcode ein!</translation>
     </message>
     <message>
         <source>Sorry.  Internal error during login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider ist bei der Anmeldung ein interner Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Sorry.  Unable to reopen previous database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorige Datenbank konnte leider nicht wieder geöffnet werden.</translation>
     </message>
     <message>
         <source>Your login could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anmeldung konnte nicht geprüft werden.</translation>
     </message>
     <message>
         <source>Your name or password are incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Passwort sind falsch!</translation>
     </message>
     <message>
         <source>You are not a known user!
@@ -22667,7 +22674,11 @@ It is most likely that the level hasn&apos;t yet had its content added.  It is a
 If you have logged in previously, you might have spelt your name incorrectly, so you should try again.
 
 Otherwise, click on the &apos;Register&apos; button to enrol in the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind kein bekannter Benutzer!
+
+Wenn Sie sich schon einmal angemeldet haben, haben Sie Ihren Namen vielleicht falsch geschrieben; versuchen Sie es dann erneut.
+
+Andernfalls klicken Sie auf „Registrieren“, um sich im Programm einzutragen.</translation>
     </message>
     <message>
         <source>You are not a known user!
@@ -22675,25 +22686,29 @@ Otherwise, click on the &apos;Register&apos; button to enrol in the software.</s
 If you have logged in previously, you might have spelt your name incorrectly, so you should try again.
 
 Otherwise, please see your Teacher or Administrator for access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind kein bekannter Benutzer!
+
+Wenn Sie sich schon einmal angemeldet haben, haben Sie Ihren Namen vielleicht falsch geschrieben; versuchen Sie es dann erneut.
+
+Andernfalls wenden Sie sich für einen Zugang an Ihre Lehrkraft oder Administration.</translation>
     </message>
     <message>
         <source>Your password was incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort war falsch!</translation>
     </message>
 </context>
 <context>
     <name>TfrmLoginNew</name>
     <message>
         <source>Sorry.  We couldn&apos;t enrol you due to database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegen eines Datenbankproblems konnten wir Sie leider nicht eintragen.</translation>
     </message>
 </context>
 <context>
     <name>TfrmMicSetup</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>Single pitch</source>
@@ -22836,7 +22851,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -22963,7 +22978,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Password strength</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Passwortstärke</translation>
     </message>
     <message>
         <source>Minimum length:</source>
@@ -23054,7 +23069,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Üben</translation>
     </message>
     <message>
         <source>Clear practice results for selected classes</source>
@@ -23062,7 +23077,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurse</translation>
     </message>
     <message>
         <source>Clear course results for selected classes</source>
@@ -23070,7 +23085,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Test</translation>
     </message>
     <message>
         <source>Clear test results for selected classes</source>
@@ -23172,7 +23187,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Test Attempt</source>
@@ -23232,7 +23247,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurse</translation>
     </message>
     <message>
         <source>Course Attempt</source>
@@ -23276,11 +23291,11 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lehrpläne</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zeitraum</translation>
     </message>
     <message>
         <source>Inactive Students</source>
@@ -23445,7 +23460,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Topic Details</source>
@@ -23481,7 +23496,7 @@ per question:</source>
     </message>
     <message>
         <source>New User</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Neuer Benutzer</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -25808,7 +25823,7 @@ per question:</source>
     <name>c_content_question.drill_title</name>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kadenzen</translation>
     </message>
     <message>
         <source>Chord progressions</source>
@@ -29393,7 +29408,7 @@ per question:</source>
     <name>checkBoxWrap</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>label</source>
@@ -29507,7 +29522,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Thema</translation>
     </message>
     <message>
         <source>Retries</source>
@@ -29561,7 +29576,7 @@ Check to enable depending on the drill settings. </source>
     <name>formLevelEditorInstrument</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>  Family  </source>
@@ -29685,7 +29700,7 @@ Check to enable depending on the drill settings. </source>
     <name>formSelectAvailable</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>  Available  </source>
@@ -29704,7 +29719,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -29745,7 +29760,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -29800,7 +29815,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmAdminGeneric</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>adminBase</source>
@@ -29816,7 +29831,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -29827,7 +29842,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmAdminKorvel</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>adminBase</source>
@@ -29842,7 +29857,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anmelden</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -29891,7 +29906,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
 </context>
 <context>
@@ -29910,7 +29925,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Names</source>
@@ -29989,7 +30004,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>First Name:</source>
@@ -30048,7 +30063,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Concept Question:</source>
@@ -30079,7 +30094,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Scale Name:</source>
@@ -30134,7 +30149,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>Term Question:</source>
@@ -30306,15 +30321,15 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Stufe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>Choose a Level</source>
@@ -30325,7 +30340,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -30333,31 +30348,31 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Use cloud connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Verbindung verwenden</translation>
     </message>
     <message>
         <source>I&apos;ve forgotten my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe mein Passwort vergessen</translation>
     </message>
     <message>
         <source>School code</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulcode</translation>
     </message>
     <message>
         <source>Use proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyserver verwenden</translation>
     </message>
     <message>
         <source>&amp;Login</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anmelden</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -30365,7 +30380,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -30376,7 +30391,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmLoginNew</name>
     <message>
         <source>New User</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Benutzer</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -30384,7 +30399,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -30403,7 +30418,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -30435,7 +30450,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -30518,7 +30533,7 @@ Check to enable depending on the drill settings. </source>
     <name>g_admin_menu.caption</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Akkorde</translation>
     </message>
     <message>
         <source>Classes</source>
@@ -30538,7 +30553,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kurse</translation>
     </message>
     <message>
         <source>Courses (Internal)</source>
@@ -30578,7 +30593,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nachrichten</translation>
     </message>
     <message>
         <source>Network</source>
@@ -30598,7 +30613,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tonleitern</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -30610,7 +30625,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
     <message>
         <source>Sound and Pictures</source>
@@ -30618,7 +30633,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lehrplan</translation>
     </message>
     <message>
         <source>Terms</source>
@@ -30626,7 +30641,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tests</translation>
     </message>
     <message>
         <source>Topic Groups</source>
@@ -32005,70 +32020,70 @@ Check to enable depending on the drill settings. </source>
     <name>g_groups.group_name</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonik</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Melody &amp; Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie &amp; Vom-Blatt-Singen</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern</translation>
     </message>
 </context>
 <context>
     <name>g_groups.group_name_formatted</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonik</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Melody^&amp;&amp; Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie^&amp;&amp; Vom-Blatt-Singen</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern</translation>
     </message>
 </context>
 <context>
@@ -32984,2218 +32999,2218 @@ Check to enable depending on the drill settings. </source>
     <name>g_level.level_desc</name>
     <message>
         <source>Add the imperfect cadence, which ends on the dominant, in major and minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dazu kommt der Halbschluss, der auf der Dominante endet, in Dur- und Molltonarten.</translation>
     </message>
     <message>
         <source>Add the rondo, ABACA; each section has its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dazu kommt das Rondo, ABACA; jeder Teil hat sein eigenes Instrument.</translation>
     </message>
     <message>
         <source>Adds the dotted quaver and semiquaver, its reverse and the semiquaver-quaver-semiquaver beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dazu kommen die punktierte Achtel mit Sechzehntel, ihre Umkehrung und die Zählzeit Sechzehntel-Achtel-Sechzehntel.</translation>
     </message>
     <message>
         <source>All nine modulations from major and minor keys, starting in keys of up to three sharps or flats; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle neun Modulationen aus Dur- und Molltonarten, beginnend in Tonarten mit bis zu drei Vorzeichen; benennen Sie die Modulation.</translation>
     </message>
     <message>
         <source>All nine modulations, starting in keys of up to four sharps or flats; name the key the passage reaches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle neun Modulationen, beginnend in Tonarten mit bis zu vier Vorzeichen; benennen Sie die Tonart, die der Abschnitt erreicht.</translation>
     </message>
     <message>
         <source>Any two notes up to an octave apart, down to a semitone, or the same note twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei beliebige Töne bis zu einer Oktave auseinander, bis hinunter zum Halbton, oder zweimal derselbe Ton.</translation>
     </message>
     <message>
         <source>Bossa nova, samba, cha-cha, rhumba, mambo and Caribbean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa Nova, Samba, Cha-Cha-Cha, Rumba, Mambo und Karibisches.</translation>
     </message>
     <message>
         <source>Bossa nova, samba, tango and cha-cha.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa Nova, Samba, Tango und Cha-Cha-Cha.</translation>
     </message>
     <message>
         <source>Chords I, IV and V in major and minor keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkorde I, IV und V in Dur- und Molltonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Compare any two ascending intervals from the minor second to the octave, starting on the same note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie zwei beliebige aufsteigende Intervalle von der kleinen Sekunde bis zur Oktave, die auf demselben Ton beginnen.</translation>
     </message>
     <message>
         <source>Compare ascending intervals of very different sizes - a major second, a perfect fifth and an octave - starting on the same note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie aufsteigende Intervalle sehr verschiedener Größe - große Sekunde, reine Quinte und Oktave -, die auf demselben Ton beginnen.</translation>
     </message>
     <message>
         <source>Compare ascending intervals up to the octave whose starting notes may be up to a perfect fifth apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie aufsteigende Intervalle bis zur Oktave, deren Anfangstöne bis zu einer reinen Quinte auseinanderliegen können.</translation>
     </message>
     <message>
         <source>Compare ascending minor and major thirds, perfect fourths and perfect fifths starting on the same note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie aufsteigende kleine und große Terzen, reine Quarten und reine Quinten, die auf demselben Ton beginnen.</translation>
     </message>
     <message>
         <source>Compare harmonic intervals, both notes sounding together: thirds, fourths, fifths, sixths and octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie harmonische Intervalle, deren Töne zusammen erklingen: Terzen, Quarten, Quinten, Sexten und Oktaven.</translation>
     </message>
     <message>
         <source>Compare the first and the last note of a four-bar melody, down to a semitone apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie den ersten und den letzten Ton einer viertaktigen Melodie, bis hinunter zum Halbton Abstand.</translation>
     </message>
     <message>
         <source>Compare thirds, fourths, fifths, major sixths and octaves, ascending or descending; the second interval may go the other way from the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie Terzen, Quarten, Quinten, große Sexten und Oktaven, auf- oder absteigend; das zweite Intervall kann in die andere Richtung gehen als das erste.</translation>
     </message>
     <message>
         <source>Correct a copy of the first melody so that it shows the second, which has one altered pitch; two bars in C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessern Sie eine Kopie der ersten Melodie so, dass sie die zweite zeigt, in der ein Ton verändert ist; zwei Takte in C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Crotchet and minim rests among crotchets, quavers and minims in 2/4, 3/4 and 4/4, played as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertel- und halbe Pausen zwischen Viertel-, Achtel- und halben Noten im 2/4-, 3/4- und 4/4-Takt, als Melodie gespielt.</translation>
     </message>
     <message>
         <source>Crotchet beats with quaver triplets and beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertel-Zählzeiten mit Achteltriolen und Zählzeiten, die mit einer Pause beginnen.</translation>
     </message>
     <message>
         <source>Dominant 11, minor 11, major 7 sharp 11, dominant 7 sharp 11, dominant 13 and 13 flat 9, played in typical jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 11, Moll 11, Maj7 #11, Dominant 7 #11, Dominant 13 und 13 b9, in typischen Jazz-Voicings gespielt.</translation>
     </message>
     <message>
         <source>Dominant 7 flat 9, 7 sharp 9, 7 sharp 5 and the altered dominant, played in typical jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 b9, 7 #9, 7 #5 und die alterierte Dominante, in typischen Jazz-Voicings gespielt.</translation>
     </message>
     <message>
         <source>Dotted crotchets, crotchet and quaver, and three quavers in 6/8, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Viertel, Viertel mit Achtel und drei Achtel im 6/8-Takt, auf einer Trommel gespielt.</translation>
     </message>
     <message>
         <source>Dotted-crotchet beats with dotted rhythms and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählzeiten in punktierten Vierteln mit punktierten Rhythmen und Sechzehnteln.</translation>
     </message>
     <message>
         <source>Dotted-crotchet beats, also beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählzeiten in punktierten Vierteln, auch solche, die mit einer Pause beginnen.</translation>
     </message>
     <message>
         <source>Dotted-crotchet beats: three quavers, crotchet and quaver, quaver and crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählzeiten in punktierten Vierteln: drei Achtel, Viertel und Achtel, Achtel und Viertel.</translation>
     </message>
     <message>
         <source>Eight bars in 4/4 with every diatonic chord of the key, in keys of up to four sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht Takte im 4/4-Takt mit allen leitereigenen Akkorden der Tonart, in Tonarten mit bis zu vier Vorzeichen.</translation>
     </message>
     <message>
         <source>Eight bars with dotted rhythms and leaps of up to an octave, in treble or bass clef, in keys of up to four sharps or flats; only the tonic note is played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht Takte mit punktierten Rhythmen und Sprüngen bis zur Oktave, im Violin- oder Bassschlüssel, in Tonarten mit bis zu vier Vorzeichen; vorher erklingt nur der Grundton.</translation>
     </message>
     <message>
         <source>Eight bars with V7 in all its inversions, VIIb (in major) and the interrupted cadence V - VI inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht Takte mit V7 in allen Umkehrungen, VIIb (in Dur) und dem Trugschluss V - VI darin.</translation>
     </message>
     <message>
         <source>Eight pitches in major and harmonic minor keys of up to two sharps or flats, written in the bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht Töne in Dur- und harmonischen Molltonarten mit bis zu zwei Vorzeichen, im Bassschlüssel notiert.</translation>
     </message>
     <message>
         <source>Eight-bar progressions with borrowed chords, leading-note sevenths, the Neapolitan and augmented sixths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achttaktige Akkordfolgen mit entlehnten Akkorden, Leittonseptakkorden, dem Neapolitaner und übermäßigen Sextakkorden.</translation>
     </message>
     <message>
         <source>Eight-bar progressions with the cadential six-four, the dominant seventh and two cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achttaktige Akkordfolgen mit dem kadenzierenden Quartsextakkord, dem Dominantseptakkord und zwei Kadenzen.</translation>
     </message>
     <message>
         <source>Enter the chord symbols of major II - V - I progressions of seventh chords in C, F and B flat, a chord a bar or two a bar; the first chord is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Akkordsymbole von II - V - I-Folgen in Dur aus Septakkorden in C, F und B ein, ein oder zwei Akkorde pro Takt; der erste Akkord ist vorgegeben.</translation>
     </message>
     <message>
         <source>Every crotchet and dotted-crotchet beat of the steps before, with and without rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zählzeiten in Vierteln und punktierten Vierteln der vorigen Stufen, mit und ohne Pausen.</translation>
     </message>
     <message>
         <source>Every jazz form, rhythm changes included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Jazzformen, Rhythm Changes eingeschlossen.</translation>
     </message>
     <message>
         <source>Every one of the seventeen styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle siebzehn Stile.</translation>
     </message>
     <message>
         <source>Every triad and the dominant seventh, as block chords or broken: a changed chord differs in two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dreiklänge und der Dominantseptakkord, als Blockakkord oder gebrochen: ein veränderter Akkord unterscheidet sich in zwei Tönen.</translation>
     </message>
     <message>
         <source>Every triad and the dominant seventh, as block chords or broken: write the second chord, which may differ in two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dreiklänge und der Dominantseptakkord, als Blockakkord oder gebrochen: notieren Sie den zweiten Akkord, der sich in zwei Tönen unterscheiden kann.</translation>
     </message>
     <message>
         <source>Extracts in the style of standards, slash chords among them, and Coltrane changes over a walking bass: enter the symbols or pick the progression heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitte im Stil von Standards, darunter Slash-Akkorde, und Coltrane Changes über einem Walking Bass: geben Sie die Symbole ein oder wählen Sie die gehörte Akkordfolge.</translation>
     </message>
     <message>
         <source>Find and tap the pulse in simple and compound time with the time signature hidden and no feedback, starting by the third bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finden und klopfen Sie den Puls in einfachen und zusammengesetzten Taktarten, ohne sichtbare Taktangabe und ohne Rückmeldung, spätestens ab dem dritten Takt.</translation>
     </message>
     <message>
         <source>Five pitches from the whole major scale of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Töne aus der ganzen Durtonleiter von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4 on a drum with two bars altered: highlight the notes that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 3/4- oder 4/4-Takt auf einer Trommel, zwei Takte verändert: markieren Sie die veränderten Noten.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4 on the first five notes of the harmonic minor scale, in A, E or D minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 3/4- oder 4/4-Takt auf den ersten fünf Tönen der harmonischen Molltonleiter, in a-, e- oder d-Moll.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4 with quavers added, in major keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 3/4- oder 4/4-Takt, dazu Achtelnoten, in Durtonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Four bars in 3/4 or 4/4, major or harmonic minor, with leaps of up to a fifth, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 3/4- oder 4/4-Takt, Dur oder harmonisch Moll, mit Sprüngen bis zur Quinte, in Tonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Four bars in 3/4, 4/4 or 6/8 in the bass clef, major or harmonic minor, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 3/4-, 4/4- oder 6/8-Takt im Bassschlüssel, Dur oder harmonisch Moll, in Tonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Four bars in 3/4, 4/4 or 6/8 played as a melody with two bars altered: same or different, highlight or notate the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 3/4-, 4/4- oder 6/8-Takt, als Melodie gespielt, zwei Takte verändert: gleich oder verschieden, Änderung markieren oder notieren.</translation>
     </message>
     <message>
         <source>Four bars in 4/4 on the whole major scale, with skips between the notes of the tonic triad, in C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 4/4-Takt auf der ganzen Durtonleiter, mit Sprüngen zwischen den Tönen des Tonikadreiklangs, in C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Four bars in 6/8 in major keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 6/8-Takt in Durtonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Four bars of 2/4, 3/4, 4/4, 6/8 or 9/8 from the beats of the steps before, adding the dotted-crotchet beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte im 2/4-, 3/4-, 4/4-, 6/8- oder 9/8-Takt aus den Zählzeiten der vorigen Stufen, dazu Zählzeiten in punktierten Vierteln, die mit einer Pause beginnen.</translation>
     </message>
     <message>
         <source>Four forms, each section with its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Formen, jeder Teil mit seinem eigenen Instrument.</translation>
     </message>
     <message>
         <source>Four pitches from the first five degrees of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Töne aus den ersten fünf Stufen von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Four semiquavers, and a quaver with two semiquavers, among crotchets and quavers in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Sechzehntel sowie eine Achtel mit zwei Sechzehnteln zwischen Vierteln und Achteln im 2/4-, 3/4- und 4/4-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
         <source>Four-bar melodies in major and minor with two pitches altered by up to a fifth: correct a copy of the first melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertaktige Melodien in Dur und Moll, zwei Töne um bis zu eine Quinte verändert: verbessern Sie eine Kopie der ersten Melodie.</translation>
     </message>
     <message>
         <source>From a major key to its dominant or its relative minor, starting in keys of up to one sharp or flat; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einer Durtonart zu ihrer Dominante oder ihrer Moll-Parallele, beginnend in Tonarten mit bis zu einem Vorzeichen; benennen Sie die Modulation.</translation>
     </message>
     <message>
         <source>From a major key to the subdominant, dominant, relative minor or supertonic minor, starting in keys of up to two sharps or flats; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einer Durtonart zur Subdominante, Dominante, Moll-Parallele oder zur Molltonart der II. Stufe, beginnend in Tonarten mit bis zu zwei Vorzeichen; benennen Sie die Modulation.</translation>
     </message>
     <message>
         <source>From a minor key to the minor dominant or subdominant, the tonic major, the relative major or the relative major of the dominant, starting in keys of up to two sharps or flats; name the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einer Molltonart zur Moll-Dominante oder Moll-Subdominante, zur gleichnamigen Durtonart, zur Dur-Parallele oder zur Dur-Parallele der Dominante, beginnend in Tonarten mit bis zu zwei Vorzeichen; benennen Sie die Modulation.</translation>
     </message>
     <message>
         <source>Hear a basic seventh chord played as a block chord and sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen einfachen Septakkord als Blockakkord und singen Sie seine Töne von unten nach oben.</translation>
     </message>
     <message>
         <source>Hear a basic seventh chord played upward and sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen einfachen Septakkord aufwärts gebrochen und singen Sie ihn nach.</translation>
     </message>
     <message>
         <source>Hear a four-bar melody and tell duple, triple and quadruple time apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie eine viertaktige Melodie und unterscheiden Sie Zweier-, Dreier- und Vierertakt.</translation>
     </message>
     <message>
         <source>Hear a Maj7, m7, 7, m7(b5) or dim7 chord as a block chord and sing its notes from the bottom up or from the top down, as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Maj7-, m7-, 7-, m7(b5)- oder dim7-Akkord als Blockakkord und singen Sie seine Töne wie verlangt von unten nach oben oder von oben nach unten.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad in any position and sing its tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Dur- oder Molldreiklang in beliebiger Lage und singen Sie seinen Grundton.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad in root position and sing its top, middle or bottom note or its tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Dur- oder Molldreiklang in Grundstellung und singen Sie seinen oberen, mittleren oder unteren Ton oder seinen Grundton.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad played as a block chord and sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Dur- oder Molldreiklang als Blockakkord und singen Sie seine Töne von unten nach oben.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad played upward and sing it back; the chord is named while you sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Dur- oder Molldreiklang aufwärts gebrochen und singen Sie ihn nach; während Sie singen, wird der Akkord benannt.</translation>
     </message>
     <message>
         <source>Hear a major or minor triad played upward or downward and sing it back in the same direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Dur- oder Molldreiklang auf- oder abwärts gebrochen und singen Sie ihn in derselben Richtung nach.</translation>
     </message>
     <message>
         <source>Hear a major triad in root position and sing its top or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Durdreiklang in Grundstellung und singen Sie seinen oberen oder unteren Ton.</translation>
     </message>
     <message>
         <source>Hear a major triad in root position and sing its top, middle or bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Durdreiklang in Grundstellung und singen Sie seinen oberen, mittleren oder unteren Ton.</translation>
     </message>
     <message>
         <source>Hear a major, minor, augmented or diminished triad played as a block chord and sing its notes from the bottom up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Dur-, Moll-, übermäßigen oder verminderten Dreiklang als Blockakkord und singen Sie seine Töne von unten nach oben.</translation>
     </message>
     <message>
         <source>Hear a major, minor, augmented or diminished triad played upward or downward and sing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie einen Dur-, Moll-, übermäßigen oder verminderten Dreiklang auf- oder abwärts gebrochen und singen Sie ihn nach.</translation>
     </message>
     <message>
         <source>Hear both notes of any interval up to the octave together and sing them back, lower or higher note first as asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie beide Töne eines beliebigen Intervalls bis zur Oktave zusammen und singen Sie sie nach, wie verlangt zuerst den tieferen oder den höheren Ton.</translation>
     </message>
     <message>
         <source>Hear both notes together and sing them back from the lower note to the higher: minor and major thirds and perfect fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie beide Töne zusammen und singen Sie sie vom tieferen zum höheren Ton nach: kleine und große Terzen und reine Quinten.</translation>
     </message>
     <message>
         <source>Hear four bars on a drum and tell duple from triple time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie vier Takte auf einer Trommel und unterscheiden Sie Zweier- von Dreiertakt.</translation>
     </message>
     <message>
         <source>Hear four bars on a drum and tell duple, triple and quadruple time apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie vier Takte auf einer Trommel und unterscheiden Sie Zweier-, Dreier- und Vierertakt.</translation>
     </message>
     <message>
         <source>Hear the dominant seventh chord, broken or as a block chord, and sing it back; the chord is not named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie den Dominantseptakkord gebrochen oder als Blockakkord und singen Sie ihn nach; der Akkord wird nicht benannt.</translation>
     </message>
     <message>
         <source>Hear the starting note and one chord of two notes; write the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie den Anfangston und einen Akkord aus zwei Tönen; notieren Sie den Akkord.</translation>
     </message>
     <message>
         <source>Hear two beats in a bar and tell whether each divides in two or in three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie zwei Zählzeiten in einem Takt und sagen Sie, ob sich jede in zwei oder in drei Teile teilt.</translation>
     </message>
     <message>
         <source>Hear two block chords, major or minor triads in root position, and say whether one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie zwei Blockakkorde, Dur- oder Molldreiklänge in Grundstellung, und sagen Sie, ob sich ein Ton verändert hat.</translation>
     </message>
     <message>
         <source>Hear two block chords, major or minor triads in root position, and write the second one, which may have one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie zwei Blockakkorde, Dur- oder Molldreiklänge in Grundstellung, und notieren Sie den zweiten, in dem ein Ton verändert sein kann.</translation>
     </message>
     <message>
         <source>Hear two notes together and sing the upper one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie zwei Töne zusammen und singen Sie den höheren.</translation>
     </message>
     <message>
         <source>Hear two notes together and sing the upper or the lower one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie zwei Töne zusammen und singen Sie den höheren oder den tieferen.</translation>
     </message>
     <message>
         <source>Hear whether the beat divides in two or in three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie, ob sich die Zählzeit in zwei oder in drei Teile teilt.</translation>
     </message>
     <message>
         <source>Highlight the one altered pitch in melodies of two bars in C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie den einen veränderten Ton in zweitaktigen Melodien in C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Highlight the two altered pitches in four-bar melodies, major or harmonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie die zwei veränderten Töne in viertaktigen Melodien, Dur oder harmonisch Moll.</translation>
     </message>
     <message>
         <source>I - VI - II - V and III - VI - II - V turnarounds, a minor one and chromatic ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnarounds I - VI - II - V und III - VI - II - V, ein Moll-Turnaround und chromatische.</translation>
     </message>
     <message>
         <source>Is the last note of a two-bar melody higher, lower or the same as its first? Notes of C, D, E, G and A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der letzte Ton einer zweitaktigen Melodie höher, tiefer oder gleich ihrem ersten? Töne aus C, D, E, G und A.</translation>
     </message>
     <message>
         <source>Is the upper note of an octave or a fifth 25 cents sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der obere Ton einer Oktave oder Quinte um 25 Cent zu hoch oder zu tief?</translation>
     </message>
     <message>
         <source>Keep a steady beat in 2/4, 3/4 and 4/4 through syncopated melodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie durch synkopierte Melodien hindurch einen gleichmäßigen Schlag im 2/4-, 3/4- und 4/4-Takt.</translation>
     </message>
     <message>
         <source>Major 6, minor 6 and minor (major 7) chords, played as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur-6-, Moll-6- und Moll-Maj7-Akkorde, als Blockakkorde gespielt.</translation>
     </message>
     <message>
         <source>Major 7, dominant 7, minor 7, minor 7 flat 5, diminished 7, minor (major 7) and major 7 sharp 5, played in their voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, Dominant 7, Moll 7, Moll 7 b5, vermindert 7, Moll-Maj7 und Maj7 #5, in ihren Voicings gespielt.</translation>
     </message>
     <message>
         <source>Major 7, minor 7, dominant 7, minor 7 flat 5 and diminished 7 chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7-, Moll-7-, Dominant-7-, Moll-7-b5- und verminderte Septakkorde.</translation>
     </message>
     <message>
         <source>Major 9, minor 9 and dominant 9 chords, played in typical jazz voicings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj9-, Moll-9- und Dominant-9-Akkorde, in typischen Jazz-Voicings gespielt.</translation>
     </message>
     <message>
         <source>Major and minor II - V - I progressions and turnarounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I-Folgen in Dur und Moll und Turnarounds.</translation>
     </message>
     <message>
         <source>Major and minor triads and the dominant seventh chord, played arpeggio then chord: play the chord back on the piano from the given starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge und der Dominantseptakkord, erst gebrochen, dann als Akkord gespielt: spielen Sie den Akkord vom vorgegebenen Anfangston aus auf dem Klavier nach.</translation>
     </message>
     <message>
         <source>Major and minor triads in every inversion, augmented and diminished triads, as block chords or broken: say whether one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge in allen Umkehrungen, übermäßige und verminderte Dreiklänge, als Blockakkord oder gebrochen: sagen Sie, ob sich ein Ton verändert hat.</translation>
     </message>
     <message>
         <source>Major and minor triads in every inversion, augmented and diminished triads, as block chords: write the second chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge in allen Umkehrungen, übermäßige und verminderte Dreiklänge, als Blockakkorde: notieren Sie den zweiten Akkord.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, first and second inversion, as block chords: say whether one note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge in Grundstellung, erster und zweiter Umkehrung, als Blockakkorde: sagen Sie, ob sich ein Ton verändert hat.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, first and second inversion, played arpeggio then chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge in Grundstellung, erster und zweiter Umkehrung, erst gebrochen, dann als Akkord gespielt.</translation>
     </message>
     <message>
         <source>Major and minor triads in root position, played as an arpeggio upward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge in Grundstellung, aufwärts gebrochen gespielt.</translation>
     </message>
     <message>
         <source>Major II - V - I progressions, with the II - V of the II, in every key.</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I-Folgen in Dur, mit der II - V zur II, in allen Tonarten.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads and the dominant seventh chord, as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur-, Moll-, übermäßige und verminderte Dreiklänge und der Dominantseptakkord, als Blockakkorde.</translation>
     </message>
     <message>
         <source>Major, minor, augmented and diminished triads as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur-, Moll-, übermäßige und verminderte Dreiklänge als Blockakkorde.</translation>
     </message>
     <message>
         <source>Major-key progressions with iv, iib and bVI taken from the tonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolgen in Dur mit iv, iib und bVI aus dem gleichnamigen Moll.</translation>
     </message>
     <message>
         <source>Minor II - V - I progressions: the half-diminished II and the dominant V of a minor tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I-Folgen in Moll: die halbverminderte II und die Dominante V einer Molltonika.</translation>
     </message>
     <message>
         <source>Move the second note back in tune when it is 30 cents out: within 10 cents is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen Sie den zweiten Ton zurück, wenn er um 30 Cent abweicht: innerhalb von 10 Cent ist richtig.</translation>
     </message>
     <message>
         <source>Name any single note played as a pure sine tone, tuned to A = 440 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie einen beliebigen einzelnen Ton, als reiner Sinuston gespielt, gestimmt auf a = 440 Hz.</translation>
     </message>
     <message>
         <source>Name any single note, black keys included, played on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie einen beliebigen einzelnen Ton auf dem Klavier, schwarze Tasten eingeschlossen.</translation>
     </message>
     <message>
         <source>Name both of two notes of all twelve played one after the other, a fifth or more apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie beide von zwei Tönen aus allen zwölf, nacheinander gespielt, eine Quinte oder mehr auseinander.</translation>
     </message>
     <message>
         <source>Name both of two white notes played one after the other, a fifth or more apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie beide von zwei weißen Tasten, nacheinander gespielt, eine Quinte oder mehr auseinander.</translation>
     </message>
     <message>
         <source>Name C or G, played on the piano, on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie C oder G, auf dem Klavier gespielt, im Notensystem.</translation>
     </message>
     <message>
         <source>Name C, E, G or A, played on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie C, E, G oder A, auf dem Klavier gespielt.</translation>
     </message>
     <message>
         <source>Name every ascending interval from the minor second to the octave, the tritone included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie alle aufsteigenden Intervalle von der kleinen Sekunde bis zur Oktave, den Tritonus eingeschlossen.</translation>
     </message>
     <message>
         <source>Name every interval from the minor second to the octave, played ascending or descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie alle Intervalle von der kleinen Sekunde bis zur Oktave, auf- oder absteigend gespielt.</translation>
     </message>
     <message>
         <source>Name every interval from the minor second to the octave, with both notes played together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie alle Intervalle von der kleinen Sekunde bis zur Oktave, beide Töne zusammen gespielt.</translation>
     </message>
     <message>
         <source>Name single white notes, C to B, played on the piano over three octaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie einzelne weiße Tasten, C bis H, auf dem Klavier über drei Oktaven gespielt.</translation>
     </message>
     <message>
         <source>Name the ascending minor and major seconds and thirds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die aufsteigenden kleinen und großen Sekunden und Terzen.</translation>
     </message>
     <message>
         <source>Name the ascending minor and major sixths and sevenths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die aufsteigenden kleinen und großen Sexten und Septimen.</translation>
     </message>
     <message>
         <source>Name the ascending minor third, major third and perfect fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die aufsteigende kleine Terz, große Terz und reine Quinte.</translation>
     </message>
     <message>
         <source>Name the ascending perfect fourth, perfect fifth and octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die aufsteigende reine Quarte, reine Quinte und Oktave.</translation>
     </message>
     <message>
         <source>Name the cadence that ends the first phrase of a melody and its final perfect or plagal cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Kadenz am Ende der ersten Phrase einer Melodie und ihren Schluss, Ganzschluss oder plagalen Schluss.</translation>
     </message>
     <message>
         <source>Name the chords I, IV and V of a four-bar progression in C, G and F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Akkorde I, IV und V einer viertaktigen Akkordfolge in C-, G- und F-Dur.</translation>
     </message>
     <message>
         <source>Name the chords of both cadences of a melody among V - I, IV - I, V - VI, I - V, II - V, IV - V, VI - V and, in minor keys, IV6 - V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Akkorde beider Kadenzen einer Melodie unter V - I, IV - I, V - VI, I - V, II - V, IV - V, VI - V und, in Moll, IV6 - V.</translation>
     </message>
     <message>
         <source>Name the chords of V - I, IV - I, V - VI and I - V cadences, alone or at the end of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Akkorde der Kadenzen V - I, IV - I, V - VI und I - V, allein oder am Ende einer Melodie.</translation>
     </message>
     <message>
         <source>Name the descending minor third, major third, perfect fourth and perfect fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die absteigende kleine Terz, große Terz, reine Quarte und reine Quinte.</translation>
     </message>
     <message>
         <source>Name the interval between the first two or the last two notes of a short melody: seconds, thirds, the perfect fourth and the perfect fifth, ascending or descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie das Intervall zwischen den ersten beiden oder den letzten beiden Tönen einer kurzen Melodie: Sekunden, Terzen, die reine Quarte und die reine Quinte, auf- oder absteigend.</translation>
     </message>
     <message>
         <source>Name the major ninth, minor and major tenths, perfect eleventh and perfect twelfth, ascending or with both notes played together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die große None, kleine und große Dezime, reine Undezime und reine Duodezime, aufsteigend oder mit beiden Tönen zusammen gespielt.</translation>
     </message>
     <message>
         <source>Name the minor and major thirds, perfect fourth and fifth, minor and major sixths and the octave, with both notes played together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die kleinen und großen Terzen, reine Quarte und Quinte, kleine und große Sexten und die Oktave, beide Töne zusammen gespielt.</translation>
     </message>
     <message>
         <source>Name the notes of major, minor, augmented and diminished triads and dominant sevenths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Töne von Dur-, Moll-, übermäßigen und verminderten Dreiklängen und Dominantseptakkorden.</translation>
     </message>
     <message>
         <source>Name the scale degree of five pitches from the first five degrees of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Tonleiterstufe von fünf Tönen aus den ersten fünf Stufen von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Name the three basic seventh chords of jazz, played as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die drei Grund-Septakkorde des Jazz, als Blockakkorde gespielt.</translation>
     </message>
     <message>
         <source>Name the three notes of a major or minor triad, on the staff or the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die drei Töne eines Dur- oder Molldreiklangs, im Notensystem oder auf der Tastatur.</translation>
     </message>
     <message>
         <source>Name the time signature among 2/4, 3/4, 4/4, 6/8, 9/8 and 12/8, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie die Taktart unter 2/4, 3/4, 4/4, 6/8, 9/8 und 12/8, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
         <source>One bar of 2/4 written beat by beat from two quavers and four semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Takt im 2/4-Takt, Zählzeit für Zählzeit notiert, aus zwei Achteln und vier Sechzehnteln.</translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss, plagaler Schluss, Halbschluss und Trugschluss in Dur- und Molltonarten, jeweils allein nach dem Tonikaakkord gehört.</translation>
     </message>
     <message>
         <source>Progressions with II and VI besides the primary triads, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolgen mit II und VI neben den Hauptdreiklängen, in Dur und Moll.</translation>
     </message>
     <message>
         <source>Quaver pairs join crotchets and minims in 2/4, 3/4 and 4/4, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelpaare kommen zu Vierteln und halben Noten im 2/4-, 3/4- und 4/4-Takt hinzu, auf einer Trommel gespielt.</translation>
     </message>
     <message>
         <source>Quaver triplets among crotchets, quavers and minims in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achteltriolen zwischen Viertel-, Achtel- und halben Noten im 2/4-, 3/4- und 4/4-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
         <source>Rests and semiquavers in 6/8 and 9/8, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen und Sechzehntel im 6/8- und 9/8-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
         <source>Rock ballad in 12/8, rock shuffle, disco, reggae and rap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rockballade im 12/8-Takt, Rock-Shuffle, Disco, Reggae und Rap.</translation>
     </message>
     <message>
         <source>Same or different, highlight or notate two changes in four-bar melodies in 3/4 or 6/8, major or minor, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden, zwei Änderungen markieren oder notieren in viertaktigen Melodien im 3/4- oder 6/8-Takt, Dur oder Moll, in Tonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Say sharp or flat, or tune any of the four intervals: 10 cents out of tune, answers within 5 cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagen Sie „zu hoch“ oder „zu tief“ oder stimmen Sie eines der vier Intervalle: 10 Cent verstimmt, Antworten auf 5 Cent genau.</translation>
     </message>
     <message>
         <source>Semiquavers join crotchets, quavers and dotted crotchets in 2/4, 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntel kommen zu Vierteln, Achteln und punktierten Vierteln im 2/4-, 3/4- und 4/4-Takt hinzu.</translation>
     </message>
     <message>
         <source>Sing a major third or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie eine große Terz oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Tastatur beide Töne.</translation>
     </message>
     <message>
         <source>Sing a minor or major second or a minor or major third above or below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie eine kleine oder große Sekunde oder eine kleine oder große Terz über oder unter dem vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>Sing a minor or major third, a perfect fourth or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie eine kleine oder große Terz, eine reine Quarte oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Tastatur beide Töne.</translation>
     </message>
     <message>
         <source>Sing a perfect fifth, a minor or major sixth or an octave above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie eine reine Quinte, eine kleine oder große Sexte oder eine Oktave über dem vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>Sing a perfect fourth, a perfect fifth or an octave below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie eine reine Quarte, eine reine Quinte oder eine Oktave unter dem vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>Sing back an ascending major third or perfect fifth from the note played; the interval is named on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie eine aufsteigende große Terz oder reine Quinte vom gespielten Ton aus nach; das Intervall steht auf dem Bildschirm.</translation>
     </message>
     <message>
         <source>Sing back any note by ear alone, in the octave you heard it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie einen beliebigen Ton allein nach Gehör nach, in der Oktave, in der Sie ihn gehört haben.</translation>
     </message>
     <message>
         <source>Sing back any note by ear alone, without its name or staff; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie einen beliebigen Ton allein nach Gehör nach, ohne Namen und Notensystem; jede Oktave zählt.</translation>
     </message>
     <message>
         <source>Sing back any note played on the flute, by ear alone and in the octave you heard it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie einen beliebigen Ton nach, der auf der Flöte gespielt wird, allein nach Gehör und in der Oktave, in der Sie ihn gehört haben.</translation>
     </message>
     <message>
         <source>Sing back any note; the note is named, and any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie einen beliebigen Ton nach; der Ton wird benannt, und jede Oktave zählt.</translation>
     </message>
     <message>
         <source>Sing back C, E or G; the note is named and shown on the staff, and any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie C, E oder G nach; der Ton wird benannt und im Notensystem gezeigt, und jede Oktave zählt.</translation>
     </message>
     <message>
         <source>Sing back every interval from the minor second to the octave, the tritone included, ascending and descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie alle Intervalle von der kleinen Sekunde bis zur Oktave nach, den Tritonus eingeschlossen, auf- und absteigend.</translation>
     </message>
     <message>
         <source>Sing back minor and major thirds, perfect fourths and perfect fifths, ascending and descending; the interval is named on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie kleine und große Terzen, reine Quarten und reine Quinten auf- und absteigend nach; das Intervall steht auf dem Bildschirm.</translation>
     </message>
     <message>
         <source>Sing back the white notes, shown on the staff without their names; any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die weißen Tasten nach, im Notensystem ohne ihre Namen gezeigt; jede Oktave zählt.</translation>
     </message>
     <message>
         <source>Sing back the white notes; the note is named, and any octave counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die weißen Tasten nach; der Ton wird benannt, und jede Oktave zählt.</translation>
     </message>
     <message>
         <source>Sing C, G or A from memory when it is named, in your own voice range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie C, G oder A aus dem Gedächtnis, sobald der Ton genannt wird, in Ihrer eigenen Stimmlage.</translation>
     </message>
     <message>
         <source>Sing chords I, IV and V of major keys with up to two sharps or flats, upward or downward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Akkorde I, IV und V von Durtonarten mit bis zu zwei Vorzeichen, aufwärts oder abwärts.</translation>
     </message>
     <message>
         <source>Sing eight notes from the harmonic minor scale in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie acht Töne aus der harmonischen Molltonleiter in Tonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Sing eight notes from the major scale in keys of up to two sharps or flats, written in the clef of your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie acht Töne aus der Durtonleiter in Tonarten mit bis zu zwei Vorzeichen, im Schlüssel Ihrer Stimme notiert.</translation>
     </message>
     <message>
         <source>Sing every interval of the octave, the tritone included, above and below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie alle Intervalle der Oktave, den Tritonus eingeschlossen, über und unter dem vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>Sing five notes moving by step through the major scale of C, G or F, with the solfege syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie fünf Töne schrittweise durch die Durtonleiter von C, G oder F, mit den Solmisationssilben.</translation>
     </message>
     <message>
         <source>Sing four notes from the first five degrees of C, G or F major, with the solfege syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie vier Töne aus den ersten fünf Stufen von C-, G- oder F-Dur, mit den Solmisationssilben.</translation>
     </message>
     <message>
         <source>Sing major 6 and minor 6 chords upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Dur-6- und Moll-6-Akkorde vom Grundton aufwärts.</translation>
     </message>
     <message>
         <source>Sing major 7, minor 7, dominant 7, minor 7 flat 5 and diminished 7 chords upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Maj7-, Moll-7-, Dominant-7-, Moll-7-b5- und verminderte Septakkorde vom Grundton aufwärts.</translation>
     </message>
     <message>
         <source>Sing major 7, minor 7, dominant 7, minor 7 flat 5 and diminished 7 chords, up and down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Maj7-, Moll-7-, Dominant-7-, Moll-7-b5- und verminderte Septakkorde auf- und abwärts.</translation>
     </message>
     <message>
         <source>Sing major and minor triads in first and second inversion upward from their lowest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Dur- und Molldreiklänge in erster und zweiter Umkehrung von ihrem tiefsten Ton aufwärts.</translation>
     </message>
     <message>
         <source>Sing major and minor triads upward from the root or downward from the top.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Dur- und Molldreiklänge vom Grundton aufwärts oder vom obersten Ton abwärts.</translation>
     </message>
     <message>
         <source>Sing major and minor triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Dur- und Molldreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
     </message>
     <message>
         <source>Sing major triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Durdreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
     </message>
     <message>
         <source>Sing major, minor, augmented and diminished triads upward from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie Dur-, Moll-, übermäßige und verminderte Dreiklänge von ihrem Grundton aufwärts.</translation>
     </message>
     <message>
         <source>Sing six notes from the first five degrees of A, E or D harmonic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie sechs Töne aus den ersten fünf Stufen von a-, e- oder d-Moll harmonisch.</translation>
     </message>
     <message>
         <source>Sing six notes leaping between do, mi, sol and the upper do of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie sechs Töne in Sprüngen zwischen do, mi, sol und dem oberen do von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Sing the chromatic scale up an octave in half steps and back down: twenty-five notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die chromatische Tonleiter in Halbtönen eine Oktave hinauf und wieder hinunter: fünfundzwanzig Töne.</translation>
     </message>
     <message>
         <source>Sing the dominant seventh and the diminished seventh chords upward from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie den Dominantseptakkord und den verminderten Septakkord von ihrem Grundton aufwärts.</translation>
     </message>
     <message>
         <source>Sing the Dorian and Mixolydian modes up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die dorische und die mixolydische Tonleiter vom vorgegebenen Ton aufwärts.</translation>
     </message>
     <message>
         <source>Sing the Dorian and Mixolydian scales up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die dorische und die mixolydische Skala vom vorgegebenen Ton aufwärts.</translation>
     </message>
     <message>
         <source>Sing the harmonic minor scale up and back down, with the augmented second between its sixth and seventh notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die harmonische Molltonleiter hinauf und wieder hinunter, mit der übermäßigen Sekunde zwischen ihrem sechsten und siebten Ton.</translation>
     </message>
     <message>
         <source>Sing the Ionian, Dorian, Phrygian, Lydian, Mixolydian, Aeolian and Locrian scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die ionische, dorische, phrygische, lydische, mixolydische, äolische und lokrische Skala.</translation>
     </message>
     <message>
         <source>Sing the lower line against the upper one over five chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Unterstimme gegen die Oberstimme über fünf Akkorde.</translation>
     </message>
     <message>
         <source>Sing the lower line against the upper one over three chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Unterstimme gegen die Oberstimme über drei Akkorde.</translation>
     </message>
     <message>
         <source>Sing the Lydian dominant and altered scales up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die lydisch-dominante und die alterierte Skala vom vorgegebenen Ton aufwärts.</translation>
     </message>
     <message>
         <source>Sing the major and minor pentatonic scales and the minor blues scale up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Dur- und die Moll-Pentatonik und die Moll-Bluesskala vom vorgegebenen Ton aufwärts.</translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note and back down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Durtonleiter vom vorgegebenen Ton hinauf und wieder hinunter.</translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note; the keyboard shows the notes as a help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Durtonleiter vom vorgegebenen Ton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
     </message>
     <message>
         <source>Sing the melodic minor scale up with its raised sixth and seventh, and back down as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die melodische Molltonleiter mit erhöhter sechster und siebter Stufe hinauf und als natürliches Moll wieder hinunter.</translation>
     </message>
     <message>
         <source>Sing the natural minor scale up from the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die natürliche Molltonleiter vom vorgegebenen Ton aufwärts.</translation>
     </message>
     <message>
         <source>Sing the seven modes of the major scale, ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die sieben Modi der Durtonleiter, aufwärts.</translation>
     </message>
     <message>
         <source>Sing the three basic seventh chords of jazz upward from the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die drei Grund-Septakkorde des Jazz vom Grundton aufwärts.</translation>
     </message>
     <message>
         <source>Sing the upper line against the lower one over five chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Oberstimme gegen die Unterstimme über fünf Akkorde.</translation>
     </message>
     <message>
         <source>Sing the upper line against the lower one over three chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Oberstimme gegen die Unterstimme über drei Akkorde.</translation>
     </message>
     <message>
         <source>Sing the upper or the lower line over eight chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Ober- oder die Unterstimme über acht Akkorde.</translation>
     </message>
     <message>
         <source>Sing the upper or the lower line over five chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Ober- oder die Unterstimme über fünf Akkorde.</translation>
     </message>
     <message>
         <source>Sing three notes from the first three degrees of C major after its tonic chord, with the solfege syllables; each note lights green when it is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie drei Töne aus den ersten drei Stufen von C-Dur nach dessen Tonikaakkord, mit den Solmisationssilben; jeder richtige Ton leuchtet grün.</translation>
     </message>
     <message>
         <source>Sing twelve notes in major and harmonic minor keys of up to three sharps or flats; only the tonic chord is played, and the notes are judged at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie zwölf Töne in Dur- und harmonischen Molltonarten mit bis zu drei Vorzeichen; nur der Tonikaakkord erklingt, und die Töne werden am Ende bewertet.</translation>
     </message>
     <message>
         <source>Six pitches from the first five degrees of A, E or D minor, after the minor tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Töne aus den ersten fünf Stufen von a-, e- oder d-Moll, nach dem Moll-Tonikaakkord.</translation>
     </message>
     <message>
         <source>Six pitches of the major scale, written on the staff or named by scale degree, in keys of up to two sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Töne der Durtonleiter, im Notensystem notiert oder nach Tonleiterstufe benannt, in Tonarten mit bis zu zwei Vorzeichen.</translation>
     </message>
     <message>
         <source>Soprano and bass of progressions that add II and VI, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran und Bass von Akkordfolgen, zu denen II und VI hinzukommen, in Dur und Moll.</translation>
     </message>
     <message>
         <source>Soprano and bass of progressions with first inversions and the cadential six-four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran und Bass von Akkordfolgen mit Sextakkorden und dem kadenzierenden Quartsextakkord.</translation>
     </message>
     <message>
         <source>Swing, early jazz and jazz waltz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing, früher Jazz und Jazzwalzer.</translation>
     </message>
     <message>
         <source>Syncopated rhythms of quavers, crotchets and minims in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkopierte Rhythmen aus Achteln, Vierteln und halben Noten im 2/4-, 3/4- und 4/4-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
         <source>Tap back four bars of a melody with rests in 2/4, 3/4 and 4/4; a tap may be off by half the shortest note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie vier Takte einer Melodie mit Pausen im 2/4-, 3/4- und 4/4-Takt nach; ein Schlag darf um die Hälfte des kürzesten Notenwerts abweichen.</translation>
     </message>
     <message>
         <source>Tap back quaver triplets among crotchets, quavers and minims in 2/4, 3/4 and 4/4, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie Achteltriolen zwischen Viertel-, Achtel- und halben Noten im 2/4-, 3/4- und 4/4-Takt nach, auf einer Trommel oder als Melodie.</translation>
     </message>
     <message>
         <source>Tap back syncopated rhythms of quavers, crotchets and minims in 2/4, 3/4 and 4/4, on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie synkopierte Rhythmen aus Achteln, Vierteln und halben Noten im 2/4-, 3/4- und 4/4-Takt nach, auf einer Trommel oder als Melodie.</translation>
     </message>
     <message>
         <source>Tap back the dotted crotchet and quaver among crotchets, quavers and minims in 2/4, 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie die punktierte Viertel mit Achtel zwischen Viertel-, Achtel- und halben Noten im 2/4-, 3/4- und 4/4-Takt nach.</translation>
     </message>
     <message>
         <source>Tap back two bars of crotchets and minims in 4/4, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie zwei Takte aus Vierteln und halben Noten im 4/4-Takt nach, auf einer Trommel gespielt.</translation>
     </message>
     <message>
         <source>Tap back two bars of dotted crotchets, crotchets and quavers in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie zwei Takte aus punktierten Vierteln, Vierteln und Achteln im 6/8-Takt nach.</translation>
     </message>
     <message>
         <source>Tap the beat in simple and compound time at quicker tempos, as precisely as a semiquaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie den Schlag in einfachen und zusammengesetzten Taktarten in schnelleren Tempi, auf eine Sechzehntel genau.</translation>
     </message>
     <message>
         <source>Tap the beat of melodies in 2/4, 3/4 and 4/4, a little more precisely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie den Schlag von Melodien im 2/4-, 3/4- und 4/4-Takt, etwas genauer.</translation>
     </message>
     <message>
         <source>Tap the crotchet beat of a melody in 4/4 at a moderate tempo, starting by the second bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie den Viertelschlag einer Melodie im 4/4-Takt in mäßigem Tempo, spätestens ab dem zweiten Takt.</translation>
     </message>
     <message>
         <source>Tap the dotted-crotchet beat of melodies in 6/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie den Schlag in punktierten Vierteln von Melodien im 6/8-Takt.</translation>
     </message>
     <message>
         <source>Tap the dotted-crotchet beat of melodies in 9/8 and 12/8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie den Schlag in punktierten Vierteln von Melodien im 9/8- und 12/8-Takt.</translation>
     </message>
     <message>
         <source>Tell a perfect authentic cadence, both chords in root position and the melody ending on the tonic, from an imperfect authentic one, beside half and deceptive cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheiden Sie eine vollkommene authentische Kadenz, beide Akkorde in Grundstellung und die Melodie auf dem Grundton endend, von einer unvollkommenen, neben Halbschlüssen und Trugschlüssen.</translation>
     </message>
     <message>
         <source>Tell a perfect cadence (V - I) from a plagal cadence (IV - I) in major keys, each heard alone after the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheiden Sie den Ganzschluss (V - I) vom plagalen Schluss (IV - I) in Durtonarten, jeweils allein nach dem Tonikaakkord gehört.</translation>
     </message>
     <message>
         <source>Tell a rock beat in even quavers from a waltz and a swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheiden Sie einen Rockbeat in geraden Achteln von einem Walzer und einem Swing.</translation>
     </message>
     <message>
         <source>Tell AB from ABA; each section has its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheiden Sie AB von ABA; jeder Teil hat sein eigenes Instrument.</translation>
     </message>
     <message>
         <source>Tell major from minor triads in root position, played as block chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheiden Sie Dur- von Molldreiklängen in Grundstellung, als Blockakkorde gespielt.</translation>
     </message>
     <message>
         <source>Tell the major scale from the natural minor scale, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheiden Sie die Durtonleiter von der natürlichen Molltonleiter, aufwärts gespielt.</translation>
     </message>
     <message>
         <source>The A section of rhythm changes in C, F, B flat and E flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der A-Teil der Rhythm Changes in C, F, B und Es.</translation>
     </message>
     <message>
         <source>The American names of the four cadences, alone or at the end of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die amerikanischen Namen der vier Kadenzen, allein oder am Ende einer Melodie.</translation>
     </message>
     <message>
         <source>The basic and the jazz A section of rhythm changes and its bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einfache und der Jazz-A-Teil der Rhythm Changes und ihre Bridge.</translation>
     </message>
     <message>
         <source>The basic, jazz, minor and Parker blues, two in the bar or with a walking bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einfache, der Jazz-, der Moll- und der Parker-Blues, in Halben oder mit Walking Bass.</translation>
     </message>
     <message>
         <source>The basic, jazz, minor, Parker and Coltrane blues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einfache, der Jazz-, der Moll-, der Parker- und der Coltrane-Blues.</translation>
     </message>
     <message>
         <source>The bebop dominant and bebop major scales and the minor and major blues scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bebop-Dominant- und Bebop-Dur-Skala und die Moll- und Dur-Bluesskala.</translation>
     </message>
     <message>
         <source>The dominant seventh chord in root position and in its first, second and third inversion, played arpeggio then chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dominantseptakkord in Grundstellung und in erster, zweiter und dritter Umkehrung, erst gebrochen, dann als Akkord gespielt.</translation>
     </message>
     <message>
         <source>The dominant, major, minor, half-diminished and diminished seventh chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dominant-, Dur-, Moll-, halbverminderten und verminderten Septakkorde.</translation>
     </message>
     <message>
         <source>The dotted crotchet followed by a quaver, with crotchets and minims in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die punktierte Viertel mit folgender Achtel, mit Vierteln und halben Noten im 2/4-, 3/4- und 4/4-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
         <source>The five forms with one instrument for every section: listen for the music itself coming back or changing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fünf Formen mit einem Instrument für alle Teile: achten Sie darauf, ob die Musik selbst wiederkehrt oder sich ändert.</translation>
     </message>
     <message>
         <source>The five forms, theme and variations included, each section with its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fünf Formen, Thema mit Variationen eingeschlossen, jeder Teil mit seinem eigenen Instrument.</translation>
     </message>
     <message>
         <source>The four cadences as the close of a short four-part phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Kadenzen als Schluss einer kurzen vierstimmigen Phrase.</translation>
     </message>
     <message>
         <source>The half-diminished and diminished sevenths on the leading note, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der halbverminderte und der verminderte Septakkord auf dem Leitton, in Dur und Moll.</translation>
     </message>
     <message>
         <source>The Ionian, Dorian, Phrygian, Lydian, Mixolydian, Aeolian and Locrian modes, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ionische, dorische, phrygische, lydische, mixolydische, äolische und lokrische Tonleiter, aufwärts gespielt.</translation>
     </message>
     <message>
         <source>The Ionian, Dorian, Phrygian, Lydian, Mixolydian, Aeolian and Locrian scales a jazz player uses over major, minor and dominant chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ionische, dorische, phrygische, lydische, mixolydische, äolische und lokrische Skala, die Jazzmusiker über Dur-, Moll- und Dominantakkorden spielen.</translation>
     </message>
     <message>
         <source>The Italian, French and German sixths before the dominant, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der italienische, französische und deutsche Sextakkord vor der Dominante, in Dur und Moll.</translation>
     </message>
     <message>
         <source>The Lydian dominant, altered, Locrian natural 2 and Lydian augmented scales, the modes of the melodic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lydisch-dominante, alterierte, lokrisch-♮2- und lydisch-übermäßige Skala, die Modi von Melodisch Moll.</translation>
     </message>
     <message>
         <source>The major and minor pentatonic scales, the whole-tone scale and the chromatic scale, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dur- und die Moll-Pentatonik, die Ganztonleiter und die chromatische Tonleiter, aufwärts gespielt.</translation>
     </message>
     <message>
         <source>The major and natural minor scales beside the Dorian and Mixolydian modes, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dur- und die natürliche Molltonleiter neben der dorischen und der mixolydischen Tonleiter, aufwärts gespielt.</translation>
     </message>
     <message>
         <source>The major and the natural, harmonic and melodic minor scales, played ascending or descending; the melodic minor is asked ascending only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter und die natürliche, harmonische und melodische Molltonleiter, auf- oder abwärts gespielt; melodisch Moll wird nur aufwärts gefragt.</translation>
     </message>
     <message>
         <source>The major and the three minor scales, played ascending, then descending: the melodic minor comes down as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter und die drei Molltonleitern, erst aufwärts, dann abwärts gespielt: melodisch Moll geht als natürliches Moll abwärts.</translation>
     </message>
     <message>
         <source>The major scale and the natural and harmonic minor scales, played ascending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter und die natürliche und harmonische Molltonleiter, aufwärts gespielt.</translation>
     </message>
     <message>
         <source>The modes of the major scale and of the melodic minor, the symmetric, bebop and blues scales: sixteen of them are offered in each question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modi der Durtonleiter und von Melodisch Moll, die symmetrischen, Bebop- und Bluesskalen: sechzehn davon stehen bei jeder Frage zur Wahl.</translation>
     </message>
     <message>
         <source>The Neapolitan sixth leading to the dominant, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neapolitanische Sextakkord vor der Dominante, in Dur und Moll.</translation>
     </message>
     <message>
         <source>The primary triads, II and VI with Ib, IVb and Vb, in major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptdreiklänge, II und VI mit Ib, IVb und Vb, in Dur und Moll.</translation>
     </message>
     <message>
         <source>The same chords in eight bars of 3/4, in keys of up to four sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselben Akkorde in acht Takten im 3/4-Takt, in Tonarten mit bis zu vier Vorzeichen.</translation>
     </message>
     <message>
         <source>The triads on the degrees of major keys with up to two sharps or flats, major on I, IV and V, minor on II, III and VI, diminished on VII, and the dominant seventh V7: name the chord as major, minor, diminished or dominant seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dreiklänge auf den Stufen von Durtonarten mit bis zu zwei Vorzeichen, Dur auf I, IV und V, Moll auf II, III und VI, vermindert auf VII, und der Dominantseptakkord V7: benennen Sie den Akkord als Dur, Moll, vermindert oder Dominantseptakkord.</translation>
     </message>
     <message>
         <source>The whole-tone scale and the two diminished scales, whole-half and half-whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ganztonleiter und die beiden verminderten Skalen, Ganzton-Halbton und Halbton-Ganzton.</translation>
     </message>
     <message>
         <source>Tritone substitutes and the backdoor dominant in major and minor: enter the symbols or pick the progression heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonussubstitute und die Backdoor-Dominante in Dur und Moll: geben Sie die Symbole ein oder wählen Sie die gehörte Akkordfolge.</translation>
     </message>
     <message>
         <source>Tune the upper note of an octave or a fifth that is 25 cents out, within 8 cents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen Sie den oberen Ton einer Oktave oder Quinte, der um 25 Cent abweicht, auf 8 Cent genau.</translation>
     </message>
     <message>
         <source>Twelve pitches in major and harmonic minor keys of up to four sharps or flats, with only the tonic note played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwölf Töne in Dur- und harmonischen Molltonarten mit bis zu vier Vorzeichen; vorher erklingt nur der Grundton.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 on a drum, one bar altered: correct a copy of the first rhythm so that it matches the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 2/4-, 3/4- oder 4/4-Takt auf einer Trommel, ein Takt verändert: verbessern Sie eine Kopie des ersten Rhythmus so, dass sie dem zweiten entspricht.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 on a drum, one bar altered: highlight the notes that changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 2/4-, 3/4- oder 4/4-Takt auf einer Trommel, ein Takt verändert: markieren Sie die veränderten Noten.</translation>
     </message>
     <message>
         <source>Two bars in 2/4, 3/4 or 4/4 with dotted crotchets; rests in the rhythms played as a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 2/4-, 3/4- oder 4/4-Takt mit punktierten Vierteln; Pausen in den als Melodie gespielten Rhythmen.</translation>
     </message>
     <message>
         <source>Two bars in 4/4 of crotchets and minims moving by step on the first five notes of C, G or F major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 4/4-Takt aus Vierteln und halben Noten, schrittweise auf den ersten fünf Tönen von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Two bars in 4/4 of crotchets and minims moving by step on the first three notes of C major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 4/4-Takt aus Vierteln und halben Noten, schrittweise auf den ersten drei Tönen von C-Dur.</translation>
     </message>
     <message>
         <source>Two bars in 4/4 on a drum: are the two rhythms the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 4/4-Takt auf einer Trommel: sind die beiden Rhythmen gleich?</translation>
     </message>
     <message>
         <source>Two bars in 6/8 on a drum, one bar altered: say whether they differ or highlight the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 6/8-Takt auf einer Trommel, ein Takt verändert: sagen Sie, ob sie sich unterscheiden, oder markieren Sie die Änderung.</translation>
     </message>
     <message>
         <source>Two bars of 2/4 or 3/4 adding a quaver and two semiquavers, and two semiquavers and a quaver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 2/4- oder 3/4-Takt, dazu eine Achtel mit zwei Sechzehnteln und zwei Sechzehntel mit einer Achtel.</translation>
     </message>
     <message>
         <source>Two bars of 2/4, 3/4 or 4/4 adding the quaver triplet and beats that begin with a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 2/4-, 3/4- oder 4/4-Takt, dazu die Achteltriole und Zählzeiten, die mit einer Pause beginnen.</translation>
     </message>
     <message>
         <source>Two bars of 4/4 adding the dotted quaver and semiquaver, its reverse and the semiquaver-quaver-semiquaver beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 4/4-Takt, dazu die punktierte Achtel mit Sechzehntel, ihre Umkehrung und die Zählzeit Sechzehntel-Achtel-Sechzehntel.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 from three quavers, crotchet and quaver, and quaver and crotchet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 6/8-Takt aus drei Achteln, Viertel mit Achtel und Achtel mit Viertel.</translation>
     </message>
     <message>
         <source>Two bars of 6/8 or 9/8 adding the dotted-crotchet beats with dotted rhythms and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Takte im 6/8- oder 9/8-Takt, dazu Zählzeiten in punktierten Vierteln mit punktierten Rhythmen und Sechzehnteln.</translation>
     </message>
     <message>
         <source>Two melodies of four bars in C, G or F major: is one pitch of the second changed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei viertaktige Melodien in C-, G- oder F-Dur: ist ein Ton der zweiten verändert?</translation>
     </message>
     <message>
         <source>Two melodies of two bars in C major: is the second the same, or is one pitch changed by a step?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei zweitaktige Melodien in C-Dur: ist die zweite gleich, oder ist ein Ton um einen Schritt verändert?</translation>
     </message>
     <message>
         <source>Two notes a third to an octave apart, the second on another instrument: higher or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Töne eine Terz bis eine Oktave auseinander, der zweite auf einem anderen Instrument: höher oder tiefer?</translation>
     </message>
     <message>
         <source>Two notes of C, D, E, G and A, a whole tone or more apart, or the same note twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Töne aus C, D, E, G und A, einen Ganzton oder mehr auseinander, oder zweimal derselbe Ton.</translation>
     </message>
     <message>
         <source>Two notes on the same pitch, the second 40 cents out of tune: is it sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Töne auf derselben Tonhöhe, der zweite um 40 Cent verstimmt: ist er zu hoch oder zu tief?</translation>
     </message>
     <message>
         <source>Two notes up to a fourth apart or the same, each on its own instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Töne bis zu einer Quarte auseinander oder gleich, jeder auf seinem eigenen Instrument.</translation>
     </message>
     <message>
         <source>Two quavers and four semiquavers on a crotchet beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Achtel und vier Sechzehntel auf einer Viertel-Zählzeit.</translation>
     </message>
     <message>
         <source>Two quavers, a quaver and two semiquavers, two semiquavers and a quaver, four semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Achtel, eine Achtel mit zwei Sechzehnteln, zwei Sechzehntel mit einer Achtel, vier Sechzehntel.</translation>
     </message>
     <message>
         <source>Two white notes a fifth to an octave apart, on one instrument: is the second higher or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei weiße Tasten eine Quinte bis eine Oktave auseinander, auf einem Instrument: ist die zweite höher oder tiefer?</translation>
     </message>
     <message>
         <source>Two white notes a third to a sixth apart, on one instrument: is the second higher or lower?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei weiße Tasten eine Terz bis eine Sexte auseinander, auf einem Instrument: ist die zweite höher oder tiefer?</translation>
     </message>
     <message>
         <source>Unisons with the second note only 25 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primen, deren zweiter Ton nur um 25 Cent verstimmt ist.</translation>
     </message>
     <message>
         <source>Unisons, fourths, fifths and octaves, 15 cents out of tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primen, Quarten, Quinten und Oktaven, um 15 Cent verstimmt.</translation>
     </message>
     <message>
         <source>Write all four voices and name the chords of progressions with the chromatic chords and augmented sixths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie alle vier Stimmen und benennen Sie die Akkorde von Akkordfolgen mit den chromatischen Akkorden und übermäßigen Sextakkorden.</translation>
     </message>
     <message>
         <source>Write all four voices of progressions with borrowed chords, leading-note sevenths and the Neapolitan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie alle vier Stimmen von Akkordfolgen mit entlehnten Akkorden, Leittonseptakkorden und dem Neapolitaner.</translation>
     </message>
     <message>
         <source>Write four bars in 2/4, 3/4 or 4/4 heard as a short melody, with rests and dotted notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie vier Takte im 2/4-, 3/4- oder 4/4-Takt, als kurze Melodie gehört, mit Pausen und punktierten Noten.</translation>
     </message>
     <message>
         <source>Write four chords; the fourth keeps the four notes of the third but moves two of them by an octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie vier Akkorde; der vierte behält die vier Töne des dritten, verlegt aber zwei davon um eine Oktave.</translation>
     </message>
     <message>
         <source>Write soprano, alto, tenor and bass; the chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie Sopran, Alt, Tenor und Bass; die Akkorde werden angezeigt.</translation>
     </message>
     <message>
         <source>Write the alto and tenor of progressions on I, II, IV, V and VI; the soprano, bass and chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie Alt und Tenor von Akkordfolgen auf I, II, IV, V und VI; Sopran, Bass und Akkorde werden angezeigt.</translation>
     </message>
     <message>
         <source>Write the bass of a progression on I, IV and V; the upper parts and the chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie den Bass einer Akkordfolge auf I, IV und V; die Oberstimmen und die Akkorde werden angezeigt.</translation>
     </message>
     <message>
         <source>Write the soprano and bass of a progression on I, IV and V; alto, tenor and the chords are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie Sopran und Bass einer Akkordfolge auf I, IV und V; Alt, Tenor und die Akkorde werden angezeigt.</translation>
     </message>
     <message>
         <source>Write the soprano and bass of major-key progressions with chords borrowed from the minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie Sopran und Bass von Akkordfolgen in Dur mit aus Moll entlehnten Akkorden.</translation>
     </message>
     <message>
         <source>Write the soprano and bass of progressions with diminished sevenths and the Neapolitan sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie Sopran und Bass von Akkordfolgen mit verminderten Septakkorden und dem neapolitanischen Sextakkord.</translation>
     </message>
     <message>
         <source>Write three chords, of two, three and four notes, each made from the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie drei Akkorde aus zwei, drei und vier Tönen, jeder aus dem vorigen gebildet.</translation>
     </message>
     <message>
         <source>Write three pitches from the first three degrees of C major, after the tonic chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie drei Töne aus den ersten drei Stufen von C-Dur, nach dem Tonikaakkord.</translation>
     </message>
     <message>
         <source>Write two bars of crotchets, minims and semibreves in 4/4, played on a drum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie zwei Takte aus Vierteln, halben und ganzen Noten im 4/4-Takt, auf einer Trommel gespielt.</translation>
     </message>
     <message>
         <source>Write two chords, of two and three notes, each made from the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie zwei Akkorde aus zwei und drei Tönen, jeder aus dem vorigen gebildet.</translation>
     </message>
 </context>
 <context>
     <name>g_level.level_name</name>
     <message>
         <source>2/4, 3/4 and 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4, 3/4 und 4/4</translation>
     </message>
     <message>
         <source>2/4, 3/4 and 4/4 in Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4, 3/4 und 4/4 in Melodien</translation>
     </message>
     <message>
         <source>Adding Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnoten kommen hinzu</translation>
     </message>
     <message>
         <source>Adding the Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll kommt hinzu</translation>
     </message>
     <message>
         <source>Adding the Supertonic and Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Die II. und VI. Stufe kommen hinzu</translation>
     </message>
     <message>
         <source>All Diatonic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle leitereigenen Akkorde</translation>
     </message>
     <message>
         <source>All Diatonic Chords in 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle leitereigenen Akkorde im 3/4-Takt</translation>
     </message>
     <message>
         <source>All Eight Cadences by Their Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle acht Kadenzen nach ihren Akkorden</translation>
     </message>
     <message>
         <source>All Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Formen</translation>
     </message>
     <message>
         <source>All Forms with One Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Formen mit einem Klang</translation>
     </message>
     <message>
         <source>All Four Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vier Kadenzen</translation>
     </message>
     <message>
         <source>All Four Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vier Stimmen</translation>
     </message>
     <message>
         <source>All Four Parts with Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vier Stimmen mit chromatischen Akkorden</translation>
     </message>
     <message>
         <source>All Harmonic Intervals within the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle harmonischen Intervalle innerhalb der Oktave</translation>
     </message>
     <message>
         <source>All Intervals within the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Intervalle innerhalb der Oktave</translation>
     </message>
     <message>
         <source>All Intervals within the Octave, Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Intervalle innerhalb der Oktave, aufwärts</translation>
     </message>
     <message>
         <source>All Intervals within the Octave, Ascending and Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Intervalle innerhalb der Oktave, auf- und abwärts</translation>
     </message>
     <message>
         <source>All Intervals, Different Starting Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Intervalle, verschiedene Anfangstöne</translation>
     </message>
     <message>
         <source>All Jazz Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Jazzformen</translation>
     </message>
     <message>
         <source>All Question Types in 3/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fragearten im 3/4- und 6/8-Takt</translation>
     </message>
     <message>
         <source>All Question Types, Simple and Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fragearten, einfache und zusammengesetzte Taktarten</translation>
     </message>
     <message>
         <source>All Seventh Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Septakkorde</translation>
     </message>
     <message>
         <source>All Seventh Chords, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Septakkorde, aufwärts</translation>
     </message>
     <message>
         <source>All Seventh Chords, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Septakkorde, auf- und abwärts</translation>
     </message>
     <message>
         <source>All Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stile</translation>
     </message>
     <message>
         <source>All the Jazz Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Jazz-Skalen</translation>
     </message>
     <message>
         <source>All Twelve Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwölf Töne</translation>
     </message>
     <message>
         <source>All Twelve Notes in the Right Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwölf Töne in der richtigen Oktave</translation>
     </message>
     <message>
         <source>All Twelve Notes on the Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwölf Töne auf der Flöte</translation>
     </message>
     <message>
         <source>All Twelve Notes, Down to a Semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwölf Töne, bis zum Halbton</translation>
     </message>
     <message>
         <source>All Twelve Notes, Named</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwölf Töne, benannt</translation>
     </message>
     <message>
         <source>Altered Dominants in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterierte Dominanten in Voicings</translation>
     </message>
     <message>
         <source>Alto and Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt und Tenor</translation>
     </message>
     <message>
         <source>Ascending and Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf- und abwärts</translation>
     </message>
     <message>
         <source>Augmented Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Sextakkorde</translation>
     </message>
     <message>
         <source>Authentic, Plagal, Half and Deceptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentisch, plagal, Halbschluss und Trugschluss</translation>
     </message>
     <message>
         <source>Bebop and Blues Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop- und Blues-Skalen</translation>
     </message>
     <message>
         <source>Binary and Ternary Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiteilige und dreiteilige Form</translation>
     </message>
     <message>
         <source>Binary, Ternary and Rondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiteilig, dreiteilig und Rondo</translation>
     </message>
     <message>
         <source>Binary, Ternary, Rondo and AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiteilig, dreiteilig, Rondo und AABA</translation>
     </message>
     <message>
         <source>C and G</source>
-        <translation type="unfinished"></translation>
+        <translation>C und G</translation>
     </message>
     <message>
         <source>C, E and G</source>
-        <translation type="unfinished"></translation>
+        <translation>C, E und G</translation>
     </message>
     <message>
         <source>C, E, G and A</source>
-        <translation type="unfinished"></translation>
+        <translation>C, E, G und A</translation>
     </message>
     <message>
         <source>Cadences at the End of a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen am Ende einer Melodie</translation>
     </message>
     <message>
         <source>Cadences by Their Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen nach ihren Akkorden</translation>
     </message>
     <message>
         <source>Chords Borrowed from the Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Moll entlehnte Akkorde</translation>
     </message>
     <message>
         <source>Chords on the Degrees of Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde auf den Stufen der Durtonarten</translation>
     </message>
     <message>
         <source>Closely Related Keys from Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Nah verwandte Tonarten von Dur aus</translation>
     </message>
     <message>
         <source>Closely Related Keys from Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nah verwandte Tonarten von Dur und Moll aus</translation>
     </message>
     <message>
         <source>Closely Related Keys from Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nah verwandte Tonarten von Moll aus</translation>
     </message>
     <message>
         <source>Compound Beats with Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzte Zählzeiten mit Pausen</translation>
     </message>
     <message>
         <source>Compound Beats with Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzte Zählzeiten mit Sechzehntelnoten</translation>
     </message>
     <message>
         <source>Compound Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle über die Oktave hinaus</translation>
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzte Taktarten</translation>
     </message>
     <message>
         <source>Compound Time Beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählzeiten in zusammengesetzten Taktarten</translation>
     </message>
     <message>
         <source>Compound Time Beats in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählzeiten im 6/8-Takt</translation>
     </message>
     <message>
         <source>Compound Time with Rests and Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzte Taktarten mit Pausen und Sechzehntelnoten</translation>
     </message>
     <message>
         <source>Crotchet and Minim Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertel- und halbe Pausen</translation>
     </message>
     <message>
         <source>Crotchets and Minims</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertelnoten und halbe Noten</translation>
     </message>
     <message>
         <source>Crotchets, Minims and Semibreves</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertelnoten, halbe und ganze Noten</translation>
     </message>
     <message>
         <source>Crotchets, Quavers and Minims in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertel-, Achtel- und halbe Noten im 4/4-Takt</translation>
     </message>
     <message>
         <source>Do, Re, Mi</source>
-        <translation type="unfinished"></translation>
+        <translation>Do, Re, Mi</translation>
     </message>
     <message>
         <source>Dominant and Diminished Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptakkord und verminderter Septakkord</translation>
     </message>
     <message>
         <source>Dorian and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorisch und Mixolydisch</translation>
     </message>
     <message>
         <source>Dotted and Syncopated Beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte und synkopierte Zählzeiten</translation>
     </message>
     <message>
         <source>Dotted Beats in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Zählzeiten im 4/4-Takt</translation>
     </message>
     <message>
         <source>Eight-Bar Melodies with Dotted Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Achttaktige Melodien mit punktierten Rhythmen</translation>
     </message>
     <message>
         <source>Either Line, Eight Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine der Außenstimmen, acht Akkorde</translation>
     </message>
     <message>
         <source>Either Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine der Außenstimmen, fünf Akkorde</translation>
     </message>
     <message>
         <source>Eleventh and Thirteenth Chords in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Undezim- und Tredezimakkorde in Voicings</translation>
     </message>
     <message>
         <source>Every Harmonic Interval of the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes harmonische Intervall der Oktave</translation>
     </message>
     <message>
         <source>Every Interval of the Octave, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Intervall der Oktave, auf- und abwärts</translation>
     </message>
     <message>
         <source>Every Interval, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Intervall, auf- und abwärts</translation>
     </message>
     <message>
         <source>Fifth, Sixths and Octave, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte, Sexten und Oktave, aufwärts</translation>
     </message>
     <message>
         <source>Find the Changed Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Den veränderten Ton finden</translation>
     </message>
     <message>
         <source>Find the Pulse Unaided</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Puls ohne Hilfe finden</translation>
     </message>
     <message>
         <source>Find Two Changed Pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei veränderte Töne finden</translation>
     </message>
     <message>
         <source>Fine Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinstimmung</translation>
     </message>
     <message>
         <source>First and Last Note of a Four-Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster und letzter Ton einer viertaktigen Melodie</translation>
     </message>
     <message>
         <source>First and Last Note of a Two-Bar Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster und letzter Ton einer zweitaktigen Melodie</translation>
     </message>
     <message>
         <source>First Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Umkehrungen</translation>
     </message>
     <message>
         <source>Four Bars as a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte als Melodie</translation>
     </message>
     <message>
         <source>Four Bars with Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Takte mit Pausen</translation>
     </message>
     <message>
         <source>Four Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Akkorde</translation>
     </message>
     <message>
         <source>Four Parts and Chord Names, Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Stimmen und Akkordnamen, chromatisch</translation>
     </message>
     <message>
         <source>Fourth, Fifth and Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte, Quinte und Oktave</translation>
     </message>
     <message>
         <source>Fourth, Fifth and Octave, Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte, Quinte und Oktave, abwärts</translation>
     </message>
     <message>
         <source>Harmonic Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Intervalle</translation>
     </message>
     <message>
         <source>Harmonic Minor, the First Five Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch Moll, die ersten fünf Stufen</translation>
     </message>
     <message>
         <source>Harmonic Minor: the First Five Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch Moll: die ersten fünf Stufen</translation>
     </message>
     <message>
         <source>Harmonic Thirds and Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Terzen und Quinten</translation>
     </message>
     <message>
         <source>Harmonic Thirds, Fourths, Fifths, Sixths and the Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Terzen, Quarten, Quinten, Sexten und die Oktave</translation>
     </message>
     <message>
         <source>Higher or Lower: Fifths to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher oder tiefer: Quinten bis Oktaven</translation>
     </message>
     <message>
         <source>Higher or Lower: Thirds to Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher oder tiefer: Terzen bis Sexten</translation>
     </message>
     <message>
         <source>Higher, Lower or the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher, tiefer oder gleich</translation>
     </message>
     <message>
         <source>Highlight the Change in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung in einfacher Taktart markieren</translation>
     </message>
     <message>
         <source>Highlight Two Changes in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Änderungen in vier Takten markieren</translation>
     </message>
     <message>
         <source>II - V - I and Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I und Turnarounds</translation>
     </message>
     <message>
         <source>II - V - I in All Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in allen Tonarten</translation>
     </message>
     <message>
         <source>II - V - I in Major</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in Dur</translation>
     </message>
     <message>
         <source>II - V - I in Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in Moll</translation>
     </message>
     <message>
         <source>II - V - I with Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mit Substitutionen</translation>
     </message>
     <message>
         <source>Intervals in a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle in einer Melodie</translation>
     </message>
     <message>
         <source>Inversions of V7 and the Interrupted Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehrungen von V7 und der Trugschluss</translation>
     </message>
     <message>
         <source>Jazz Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazzstile</translation>
     </message>
     <message>
         <source>Keys to Two Sharps or Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonarten bis zu zwei Vorzeichen</translation>
     </message>
     <message>
         <source>Latin and Caribbean Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateinamerikanische und karibische Stile</translation>
     </message>
     <message>
         <source>Latin Dances</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateinamerikanische Tänze</translation>
     </message>
     <message>
         <source>Leading-Note and Diminished Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittonseptakkord und verminderter Septakkord</translation>
     </message>
     <message>
         <source>Leaps in the Tonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprünge im Tonikadreiklang</translation>
     </message>
     <message>
         <source>Lydian Dominant and Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydisch-Dominant und Alteriert</translation>
     </message>
     <message>
         <source>Major 7, Minor 7 and Dominant 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, Moll 7 und Dominant 7</translation>
     </message>
     <message>
         <source>Major 7, Minor 7 and Dominant 7 as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, Moll 7 und Dominant 7 als Blockakkorde</translation>
     </message>
     <message>
         <source>Major 7, Minor 7 and Dominant 7, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7, Moll 7 und Dominant 7, arpeggiert</translation>
     </message>
     <message>
         <source>Major and Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molltonarten</translation>
     </message>
     <message>
         <source>Major and Minor Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Mollmelodien</translation>
     </message>
     <message>
         <source>Major and Minor Scales, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molltonleitern, auf- und abwärts</translation>
     </message>
     <message>
         <source>Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge</translation>
     </message>
     <message>
         <source>Major and Minor Triads as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge als Blockakkorde</translation>
     </message>
     <message>
         <source>Major and Minor Triads, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge, arpeggiert</translation>
     </message>
     <message>
         <source>Major and Minor Triads, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge, aufwärts</translation>
     </message>
     <message>
         <source>Major and Minor Triads, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur- und Molldreiklänge, auf- und abwärts</translation>
     </message>
     <message>
         <source>Major and Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur und natürliches Moll</translation>
     </message>
     <message>
         <source>Major Third and Perfect Fifth, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Terz und reine Quinte, aufwärts</translation>
     </message>
     <message>
         <source>Major Triads, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdreiklänge, aufwärts</translation>
     </message>
     <message>
         <source>Major, Minor, Dorian and Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur, Moll, Dorisch und Mixolydisch</translation>
     </message>
     <message>
         <source>Major, Natural and Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur, natürliches und harmonisches Moll</translation>
     </message>
     <message>
         <source>Melodic Minor Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modi von Melodisch Moll</translation>
     </message>
     <message>
         <source>Melodies in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodien im 6/8-Takt</translation>
     </message>
     <message>
         <source>Melodies in the Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodien im Bassschlüssel</translation>
     </message>
     <message>
         <source>Mixed Chromatic Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischte chromatische Harmonik</translation>
     </message>
     <message>
         <source>Modes of the Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Modi der Durtonleiter</translation>
     </message>
     <message>
         <source>Name the Key Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erreichte Tonart benennen</translation>
     </message>
     <message>
         <source>Ninth Chords in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nonakkorde in Voicings</translation>
     </message>
     <message>
         <source>Notate the Change in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung in einfacher Taktart notieren</translation>
     </message>
     <message>
         <source>Notate the Changed Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Den veränderten Ton notieren</translation>
     </message>
     <message>
         <source>Notate Two Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Änderungen notieren</translation>
     </message>
     <message>
         <source>Notes of Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne von Dur- und Molldreiklängen</translation>
     </message>
     <message>
         <source>Notes of Major Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne von Durdreiklängen</translation>
     </message>
     <message>
         <source>Notes of the C Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne der C-Dur-Tonleiter</translation>
     </message>
     <message>
         <source>Notes of the C Major Scale on the Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne der C-Dur-Tonleiter im Notensystem</translation>
     </message>
     <message>
         <source>Outer Parts with Borrowed Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenstimmen mit entlehnten Akkorden</translation>
     </message>
     <message>
         <source>Outer Parts with Diminished Sevenths and the Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenstimmen mit verminderten Septakkorden und dem Neapolitaner</translation>
     </message>
     <message>
         <source>Outer Parts with II and VI</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenstimmen mit II und VI</translation>
     </message>
     <message>
         <source>Outer Parts with Inversions and the Cadential Six-Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenstimmen mit Umkehrungen und dem kadenzierenden Quartsextakkord</translation>
     </message>
     <message>
         <source>Pentatonic and Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonik und Blues</translation>
     </message>
     <message>
         <source>Pentatonic, Whole-Tone and Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonik, Ganzton und Chromatik</translation>
     </message>
     <message>
         <source>Perfect and Imperfect Authentic Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollkommene und unvollkommene authentische Kadenzen</translation>
     </message>
     <message>
         <source>Perfect and Plagal Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss und plagaler Schluss</translation>
     </message>
     <message>
         <source>Perfect, Plagal and Imperfect Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss, plagaler Schluss und Halbschluss</translation>
     </message>
     <message>
         <source>Play Back Triads and the Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklänge und den Dominantseptakkord nachspielen</translation>
     </message>
     <message>
         <source>Popular Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Populäre Stile</translation>
     </message>
     <message>
         <source>Primary Chords in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptakkorde in Durtonarten</translation>
     </message>
     <message>
         <source>Primary Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptdreiklänge</translation>
     </message>
     <message>
         <source>Primary Triads in Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptdreiklänge in Dur und Moll</translation>
     </message>
     <message>
         <source>Quaver and Semiquaver Beats in 2/4 and 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtel- und Sechzehntel-Zählzeiten im 2/4- und 3/4-Takt</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Achteltriolen</translation>
     </message>
     <message>
         <source>Quavers and Four Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnoten und vier Sechzehntelnoten</translation>
     </message>
     <message>
         <source>Quavers and Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtel- und Sechzehntelnoten</translation>
     </message>
     <message>
         <source>Quavers in 3/4 and 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnoten im 3/4- und 4/4-Takt</translation>
     </message>
     <message>
         <source>Recall C, G and A</source>
-        <translation type="unfinished"></translation>
+        <translation>C, G und A aus dem Gedächtnis</translation>
     </message>
     <message>
         <source>Rhythm Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm Changes</translation>
     </message>
     <message>
         <source>Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm Changes (A)</translation>
     </message>
     <message>
         <source>Rhythms in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen im 6/8-Takt</translation>
     </message>
     <message>
         <source>Rock, Waltz and Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock, Walzer und Swing</translation>
     </message>
     <message>
         <source>Same or Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden</translation>
     </message>
     <message>
         <source>Same or Different in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden in vier Takten</translation>
     </message>
     <message>
         <source>Same or Different: Dotted Rhythms and Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden: punktierte Rhythmen und Pausen</translation>
     </message>
     <message>
         <source>Same or Different: Major and Minor Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden: Dur- und Molldreiklänge</translation>
     </message>
     <message>
         <source>Same or Different: The Four Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden: die vier Dreiklänge</translation>
     </message>
     <message>
         <source>Same or Different: Triads and Their Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden: Dreiklänge und ihre Umkehrungen</translation>
     </message>
     <message>
         <source>Same or Different: Two Changed Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden: zwei veränderte Töne</translation>
     </message>
     <message>
         <source>Scale Degrees One to Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleiterstufen eins bis fünf</translation>
     </message>
     <message>
         <source>Seconds and Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden und Terzen</translation>
     </message>
     <message>
         <source>Seconds and Thirds, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden und Terzen, auf- und abwärts</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntelnoten</translation>
     </message>
     <message>
         <source>Seventh Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkorde</translation>
     </message>
     <message>
         <source>Sharp or Flat at 25 Cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu hoch oder zu tief bei 25 Cent</translation>
     </message>
     <message>
         <source>Sharp or Flat Unisons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu hohe oder zu tiefe Primen</translation>
     </message>
     <message>
         <source>Sharp or Flat: Four Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu hoch oder zu tief: vier Intervalle</translation>
     </message>
     <message>
         <source>Sharp or Flat: Octaves and Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu hoch oder zu tief: Oktaven und Quinten</translation>
     </message>
     <message>
         <source>Simple and Compound Beats Together</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache und zusammengesetzte Zählzeiten gemischt</translation>
     </message>
     <message>
         <source>Simple and Compound Metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache und zusammengesetzte Taktarten</translation>
     </message>
     <message>
         <source>Simple and Compound Time in Four Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache und zusammengesetzte Taktarten in vier Takten</translation>
     </message>
     <message>
         <source>Simple or Compound: 3/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach oder zusammengesetzt: 3/4 und 6/8</translation>
     </message>
     <message>
         <source>Sine Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinustöne</translation>
     </message>
     <message>
         <source>Sixth Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextakkorde</translation>
     </message>
     <message>
         <source>Sixth Chords and Minor Major 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextakkorde und Moll-Maj7</translation>
     </message>
     <message>
         <source>Sixths and Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexten und Septimen</translation>
     </message>
     <message>
         <source>Small and Large Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine und große Intervalle</translation>
     </message>
     <message>
         <source>Soprano and Bass of I, IV and V</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran und Bass von I, IV und V</translation>
     </message>
     <message>
         <source>Standard Extracts and Coltrane Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Ausschnitte und Coltrane Changes</translation>
     </message>
     <message>
         <source>Starting Note and One Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston und ein Akkord</translation>
     </message>
     <message>
         <source>Steps and Skips in Major Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte und Sprünge in Durtonarten</translation>
     </message>
     <message>
         <source>Stepwise Melodies in C Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweise Melodien in C-Dur</translation>
     </message>
     <message>
         <source>Symmetric Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrische Tonleitern</translation>
     </message>
     <message>
         <source>Syncopation</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkopen</translation>
     </message>
     <message>
         <source>Tap the Beat in 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schlag im 4/4-Takt klopfen</translation>
     </message>
     <message>
         <source>Tap the Beat in Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schlag in einfacher Taktart klopfen</translation>
     </message>
     <message>
         <source>Tap the Beat of Syncopated Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schlag synkopierter Rhythmen klopfen</translation>
     </message>
     <message>
         <source>Tap the Dotted Beat in 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Den punktierten Schlag im 6/8-Takt klopfen</translation>
     </message>
     <message>
         <source>Tap the Dotted Beat in 9/8 and 12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Den punktierten Schlag im 9/8- und 12/8-Takt klopfen</translation>
     </message>
     <message>
         <source>Tap the Pulse at Quicker Tempos</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Puls in schnelleren Tempi klopfen</translation>
     </message>
     <message>
         <source>The Bass Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bassschlüssel</translation>
     </message>
     <message>
         <source>The Bass of I, IV and V</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bass von I, IV und V</translation>
     </message>
     <message>
         <source>The Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Blues</translation>
     </message>
     <message>
         <source>The Bottom Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Unterstimme, fünf Akkorde</translation>
     </message>
     <message>
         <source>The Bottom Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Unterstimme, drei Akkorde</translation>
     </message>
     <message>
         <source>The Cadential Six-Four and V7</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kadenzierende Quartsextakkord und V7</translation>
     </message>
     <message>
         <source>The Chromatic Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die chromatische Tonleiter</translation>
     </message>
     <message>
         <source>The Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dominantseptakkord</translation>
     </message>
     <message>
         <source>The Dominant Seventh and Its Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dominantseptakkord und seine Umkehrungen</translation>
     </message>
     <message>
         <source>The Dotted Crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>Die punktierte Viertelnote</translation>
     </message>
     <message>
         <source>The First Five Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten fünf Stufen</translation>
     </message>
     <message>
         <source>The First Five Notes in C, G and F Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten fünf Töne in C-, G- und F-Dur</translation>
     </message>
     <message>
         <source>The First Five Notes in Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten fünf Töne in harmonisch Moll</translation>
     </message>
     <message>
         <source>The Five Chord Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fünf Akkordtypen</translation>
     </message>
     <message>
         <source>The Five Seventh Chords as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fünf Septakkorde als Blockakkorde</translation>
     </message>
     <message>
         <source>The Four Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Dreiklänge</translation>
     </message>
     <message>
         <source>The Four Triads and the Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Dreiklänge und der Dominantseptakkord</translation>
     </message>
     <message>
         <source>The Four Triads as Block Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Dreiklänge als Blockakkorde</translation>
     </message>
     <message>
         <source>The Four Triads, Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Dreiklänge, arpeggiert</translation>
     </message>
     <message>
         <source>The Harmonic Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die harmonische Molltonleiter</translation>
     </message>
     <message>
         <source>The Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter</translation>
     </message>
     <message>
         <source>The Major Scale by Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter schrittweise</translation>
     </message>
     <message>
         <source>The Major Scale Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter auf- und abwärts</translation>
     </message>
     <message>
         <source>The Melodic Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die melodische Molltonleiter</translation>
     </message>
     <message>
         <source>The Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kirchentonarten</translation>
     </message>
     <message>
         <source>The Natural Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die natürliche Molltonleiter</translation>
     </message>
     <message>
         <source>The Neapolitan Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neapolitanische Sextakkord</translation>
     </message>
     <message>
         <source>The Seven Seventh Chords in Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sieben Septakkorde in Voicings</translation>
     </message>
     <message>
         <source>The Tonic of Triads and Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Grundton von Dreiklängen und Umkehrungen</translation>
     </message>
     <message>
         <source>The Top Line, Five Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oberstimme, fünf Akkorde</translation>
     </message>
     <message>
         <source>The Top Line, Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oberstimme, drei Akkorde</translation>
     </message>
     <message>
         <source>The Upper of Two Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Der höhere von zwei Tönen</translation>
     </message>
     <message>
         <source>The White Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die weißen Tasten</translation>
     </message>
     <message>
         <source>The Whole Major Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Durtonleiter</translation>
     </message>
     <message>
         <source>The Whole Minor Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Molltonleiter</translation>
     </message>
     <message>
         <source>Thirds and the Perfect Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzen und die reine Quinte</translation>
     </message>
     <message>
         <source>Thirds, Fourth and Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzen, Quarte und Quinte</translation>
     </message>
     <message>
         <source>Thirds, Fourth and Fifth, Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzen, Quarte und Quinte, abwärts</translation>
     </message>
     <message>
         <source>Thirds, Fourth and Fifth, Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzen, Quarte und Quinte, aufwärts</translation>
     </message>
     <message>
         <source>Thirds, Fourths and Fifths, Up and Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzen, Quarten und Quinten, auf- und abwärts</translation>
     </message>
     <message>
         <source>Three Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Akkorde</translation>
     </message>
     <message>
         <source>To the Dominant or the Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Dominante oder zur Moll-Parallele</translation>
     </message>
     <message>
         <source>Top or Bottom of Major Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben oder unten in Durdreiklängen</translation>
     </message>
     <message>
         <source>Top or Bottom of Two Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer oder unterer von zwei Tönen</translation>
     </message>
     <message>
         <source>Triads and Their Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklänge und ihre Umkehrungen</translation>
     </message>
     <message>
         <source>Triads in Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklänge in Umkehrung</translation>
     </message>
     <message>
         <source>Triplets and Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolen und Pausen</translation>
     </message>
     <message>
         <source>Tune Octaves and Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktaven und Quinten stimmen</translation>
     </message>
     <message>
         <source>Tune the Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prime stimmen</translation>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnarounds</translation>
     </message>
     <message>
         <source>Twelve Pitches from the Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwölf Töne vom Grundton aus</translation>
     </message>
     <message>
         <source>Two Beats, Simple or Compound: 2/4 and 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Zählzeiten, einfach oder zusammengesetzt: 2/4 und 6/8</translation>
     </message>
     <message>
         <source>Two Cadences in a Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Kadenzen in einer Melodie</translation>
     </message>
     <message>
         <source>Two Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Akkorde</translation>
     </message>
     <message>
         <source>Two Instruments: Semitones to Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Instrumente: Halbtöne bis Quarten</translation>
     </message>
     <message>
         <source>Two Instruments: Thirds to Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Instrumente: Terzen bis Oktaven</translation>
     </message>
     <message>
         <source>Two Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Töne</translation>
     </message>
     <message>
         <source>Two or Three Beats: 2/4 and 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei oder drei Zählzeiten: 2/4 und 3/4</translation>
     </message>
     <message>
         <source>Two Quavers and Four Semiquavers in 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Achtel und vier Sechzehntel im 2/4-Takt</translation>
     </message>
     <message>
         <source>Two White Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei weiße Tasten</translation>
     </message>
     <message>
         <source>Write the Changed Chord: All Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Den veränderten Akkord notieren: alle Dreiklänge</translation>
     </message>
     <message>
         <source>Write the Changed Chord: Major and Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Den veränderten Akkord notieren: Dur und Moll</translation>
     </message>
     <message>
         <source>Write the Changed Chord: Two Changed Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Den veränderten Akkord notieren: zwei veränderte Töne</translation>
     </message>
 </context>
 <context>
@@ -36098,14 +36113,14 @@ Check to enable depending on the drill settings. </source>
     <name>g_syllabus.syllabus_desc</name>
     <message>
         <source>Graded levels for every topic, from first steps to advanced work. Copy it to make a syllabus of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen für jedes Thema, von den ersten Schritten bis zur Arbeit für Fortgeschrittene. Kopieren Sie ihn, um einen eigenen Lehrplan anzulegen.</translation>
     </message>
 </context>
 <context>
     <name>g_syllabus.syllabus_name</name>
     <message>
         <source>Standard Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Lehrplan</translation>
     </message>
 </context>
 <context>
@@ -36315,350 +36330,350 @@ Check to enable depending on the drill settings. </source>
     <name>g_topics.topic_name</name>
     <message>
         <source>Absolute Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutes Gehör</translation>
     </message>
     <message>
         <source>Advanced Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Akkordfolgen</translation>
     </message>
     <message>
         <source>Advanced Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmendiktat für Fortgeschrittene</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen</translation>
     </message>
     <message>
         <source>Chord Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordvergleich</translation>
     </message>
     <message>
         <source>Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde nachsingen</translation>
     </message>
     <message>
         <source>Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolgen</translation>
     </message>
     <message>
         <source>Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde erkennen</translation>
     </message>
     <message>
         <source>Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde singen</translation>
     </message>
     <message>
         <source>Cluster Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Clusterakkorde</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Interval Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallvergleich</translation>
     </message>
     <message>
         <source>Interval Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle nachsingen</translation>
     </message>
     <message>
         <source>Interval Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle erkennen</translation>
     </message>
     <message>
         <source>Interval Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle singen</translation>
     </message>
     <message>
         <source>Jazz Chord Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkorde nachsingen</translation>
     </message>
     <message>
         <source>Jazz Chord Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkordfolgen</translation>
     </message>
     <message>
         <source>Jazz Chord Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkorde erkennen</translation>
     </message>
     <message>
         <source>Jazz Chord Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkorde singen</translation>
     </message>
     <message>
         <source>Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazzform</translation>
     </message>
     <message>
         <source>Jazz Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Skalen erkennen</translation>
     </message>
     <message>
         <source>Jazz Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Skalen singen</translation>
     </message>
     <message>
         <source>Melodic Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodiediktat</translation>
     </message>
     <message>
         <source>Melody Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodievergleich</translation>
     </message>
     <message>
         <source>Metre Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktarten erkennen</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Note Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne im Klang erkennen</translation>
     </message>
     <message>
         <source>Part Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmendiktat</translation>
     </message>
     <message>
         <source>Pitch Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenvergleich</translation>
     </message>
     <message>
         <source>Pitch Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondiktat</translation>
     </message>
     <message>
         <source>Pitch Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne nachsingen</translation>
     </message>
     <message>
         <source>Pulse Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls klopfen</translation>
     </message>
     <message>
         <source>Rhythm Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusvergleich</translation>
     </message>
     <message>
         <source>Rhythm Element Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusbaustein-Diktat</translation>
     </message>
     <message>
         <source>Rhythm Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusbausteine</translation>
     </message>
     <message>
         <source>Rhythm Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen nachklopfen</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusstile</translation>
     </message>
     <message>
         <source>Rhythmic Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusdiktat</translation>
     </message>
     <message>
         <source>Scale Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern erkennen</translation>
     </message>
     <message>
         <source>Scale Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern singen</translation>
     </message>
     <message>
         <source>Sight Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom-Blatt-Singen</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Intonation</translation>
     </message>
     <message>
         <source>Two-Part Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweistimmiges Singen</translation>
     </message>
 </context>
 <context>
     <name>g_topics.topic_name_formatted</name>
     <message>
         <source>Absolute^Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutes^Gehör</translation>
     </message>
     <message>
         <source>Advanced Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte^Akkordfolgen</translation>
     </message>
     <message>
         <source>Advanced Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmendiktat für^Fortgeschrittene</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen</translation>
     </message>
     <message>
         <source>Chord^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordvergleich</translation>
     </message>
     <message>
         <source>Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde^nachsingen</translation>
     </message>
     <message>
         <source>Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolgen</translation>
     </message>
     <message>
         <source>Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde^erkennen</translation>
     </message>
     <message>
         <source>Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde^singen</translation>
     </message>
     <message>
         <source>Cluster^Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Clusterakkorde</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Interval^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallvergleich</translation>
     </message>
     <message>
         <source>Interval^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle^nachsingen</translation>
     </message>
     <message>
         <source>Interval^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle^erkennen</translation>
     </message>
     <message>
         <source>Interval^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle^singen</translation>
     </message>
     <message>
         <source>Jazz Chord^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkorde^nachsingen</translation>
     </message>
     <message>
         <source>Jazz Chord^Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkordfolgen</translation>
     </message>
     <message>
         <source>Jazz Chord^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkorde^erkennen</translation>
     </message>
     <message>
         <source>Jazz Chord^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Akkorde^singen</translation>
     </message>
     <message>
         <source>Jazz Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazzform</translation>
     </message>
     <message>
         <source>Jazz Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Skalen^erkennen</translation>
     </message>
     <message>
         <source>Jazz Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Skalen^singen</translation>
     </message>
     <message>
         <source>Melodic^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodiediktat</translation>
     </message>
     <message>
         <source>Melody^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodievergleich</translation>
     </message>
     <message>
         <source>Metre^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktarten^erkennen</translation>
     </message>
     <message>
         <source>Modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Note^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne im Klang^erkennen</translation>
     </message>
     <message>
         <source>Part^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmendiktat</translation>
     </message>
     <message>
         <source>Pitch^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenvergleich</translation>
     </message>
     <message>
         <source>Pitch^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondiktat</translation>
     </message>
     <message>
         <source>Pitch^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne^nachsingen</translation>
     </message>
     <message>
         <source>Pulse^Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls^klopfen</translation>
     </message>
     <message>
         <source>Rhythm Element^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusbaustein-Diktat</translation>
     </message>
     <message>
         <source>Rhythmic^Dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusdiktat</translation>
     </message>
     <message>
         <source>Rhythm^Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusvergleich</translation>
     </message>
     <message>
         <source>Rhythm^Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusbausteine</translation>
     </message>
     <message>
         <source>Rhythm^Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen^nachklopfen</translation>
     </message>
     <message>
         <source>Rhythm^Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusstile</translation>
     </message>
     <message>
         <source>Scale^Recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern^erkennen</translation>
     </message>
     <message>
         <source>Scale^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern^singen</translation>
     </message>
     <message>
         <source>Sight^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom-Blatt-Singen</translation>
     </message>
     <message>
         <source>Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Intonation</translation>
     </message>
     <message>
         <source>Two-Part^Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweistimmiges^Singen</translation>
     </message>
 </context>
 <context>
@@ -36684,15 +36699,15 @@ Check to enable depending on the drill settings. </source>
     <name>genericTopicResult</name>
     <message>
         <source>Correct/Incorrect message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung richtig/falsch</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -36888,7 +36903,7 @@ Check to enable depending on the drill settings. </source>
     <name>leveledit_harmony</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Tonality Chords</source>
@@ -37135,7 +37150,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Intervalle</translation>
     </message>
     <message>
         <source>Maximum Interval:</source>
@@ -37178,7 +37193,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Achteltriolen</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -37210,7 +37225,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zusammengesetzte Taktarten</translation>
     </message>
     <message>
         <source>6/8</source>
@@ -37569,7 +37584,7 @@ See the help file for more details.</source>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen</translation>
     </message>
     <message>
         <source>Show all results</source>
@@ -37653,7 +37668,7 @@ See the help file for more details.</source>
     <name>syllabusOptionsChordWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Symbols</source>
@@ -37668,14 +37683,14 @@ See the help file for more details.</source>
     <name>syllabusOptionsLevel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsTimeSigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Groupings</source>
@@ -37686,7 +37701,7 @@ See the help file for more details.</source>
     <name>syllabusOptionsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Rhythm Terminology</source>
