@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zu tief</translation>
     </message>
     <message>
         <source>Natural</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zu hoch</translation>
     </message>
     <message>
         <source>Double Sharp</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klassen</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Benutzer</translation>
     </message>
     <message>
         <source>User</source>
@@ -419,55 +419,55 @@ Instrument:</source>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>STARTEN</translation>
     </message>
     <message>
         <source>RESUME</source>
-        <translation type="unfinished"></translation>
+        <translation>FORTSETZEN</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge:</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen:</translation>
     </message>
     <message>
         <source>Time Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit:</translation>
     </message>
     <message>
         <source>Resumeable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzbar:</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Timeslots:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster:</translation>
     </message>
     <message>
         <source>No restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einschränkungen</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens:</translation>
     </message>
     <message>
         <source>Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übrig:</translation>
     </message>
 </context>
 <context>
@@ -808,43 +808,43 @@ Double-click any cell to change its value.</source>
     <name>MainPageSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Network</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Netzwerk</translation>
     </message>
     <message>
         <source>Secur&amp;ity</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;icherheit</translation>
     </message>
     <message>
         <source>Scoring and Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung und Benutzer</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Check &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Update suchen</translation>
     </message>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Daten ändern</translation>
     </message>
 </context>
 <context>
@@ -1433,7 +1433,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>Part</source>
@@ -1545,7 +1545,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Percussion</source>
@@ -2292,11 +2292,11 @@ Double-click any cell to change its value.</source>
     <name>QuestionStartingPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -2316,14 +2316,14 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kadenz</translation>
     </message>
 </context>
 <context>
     <name>ScoringSystemSettings</name>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bewertung</translation>
     </message>
     <message>
         <source>Score Display - Practise</source>
@@ -2378,7 +2378,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht anzeigen</translation>
     </message>
     <message>
         <source>60%</source>
@@ -2386,7 +2386,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>QUESTION SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>FRAGENPUNKTZAHL</translation>
     </message>
     <message>
         <source>50%</source>
@@ -2394,14 +2394,14 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>DETAILED SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>DETAILLIERTE PUNKTZAHL</translation>
     </message>
 </context>
 <context>
     <name>SyllabusEntriesPage</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Themen</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
@@ -2773,7 +2773,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ja</translation>
     </message>
     <message>
         <source>&lt; New Choice &gt;</source>
@@ -2864,7 +2864,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Medien werden geladen</translation>
     </message>
     <message>
         <source>Could not fetch image</source>
@@ -3301,7 +3301,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Original</translation>
     </message>
     <message>
         <source>Syllabus:</source>
@@ -3467,7 +3467,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klassen</translation>
     </message>
     <message>
         <source>Open Classes Menu</source>
@@ -3527,7 +3527,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Entries:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einträge:</translation>
     </message>
     <message>
         <source>Edit Entries</source>
@@ -3539,7 +3539,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Timeslots:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zeitfenster:</translation>
     </message>
     <message>
         <source>Timeslots...</source>
@@ -4356,15 +4356,15 @@ Internal</source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bibliothek</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Personen</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -4372,7 +4372,7 @@ Internal</source>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Benutzer</translation>
     </message>
     <message>
         <source>We couldn&apos;t save options details.</source>
@@ -4384,7 +4384,7 @@ Internal</source>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Berichte</translation>
     </message>
 </context>
 <context>
@@ -4427,19 +4427,19 @@ Internal</source>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Berichte</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Benutzer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klassen</translation>
     </message>
     <message>
         <source>All classes</source>
@@ -4467,7 +4467,7 @@ Internal</source>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fehler im Bericht</translation>
     </message>
     <message>
         <source>We couldn&apos;t save page size details.</source>
@@ -5058,7 +5058,7 @@ Users ignored due to duplicate user names: %2</source>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Medien werden geladen</translation>
     </message>
     <message>
         <source>Unable to initialise wave system.</source>
@@ -5315,7 +5315,7 @@ The error message is </source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 part.</source>
@@ -5877,11 +5877,11 @@ The error message is </source>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Das Bild konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Medien werden geladen</translation>
     </message>
 </context>
 <context>
@@ -5951,7 +5951,7 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>MIDI</source>
@@ -6135,7 +6135,7 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -6162,7 +6162,7 @@ The error message is </source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Level</source>
@@ -6220,7 +6220,7 @@ The error message is </source>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Suche nach Updates</translation>
     </message>
     <message>
         <source>Internal error: Content version %1 does not match the range of %2 to %3 for database version %4.</source>
@@ -6286,7 +6286,7 @@ The error message is </source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Highlight timer</source>
@@ -6505,7 +6505,7 @@ The error message is </source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bibliothek</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly without duplicates.</source>
@@ -6619,7 +6619,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fragen:</translation>
     </message>
     <message>
         <source>Marks per question:</source>
@@ -6643,7 +6643,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Percentage</source>
@@ -6780,31 +6780,31 @@ You will need to clear the results before you can change the sequence of entries
     <name>TCourseInfoHome</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Always available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer verfügbar.</translation>
     </message>
     <message>
         <source>ATTEMPT %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VERSUCH %1</translation>
     </message>
     <message>
         <source>Score - Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl - Versuch %1</translation>
     </message>
     <message>
         <source>Progress - Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt - Versuch %1</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>You can still resume your last attempt. 
@@ -6812,7 +6812,11 @@ You will need to clear the results before you can change the sequence of entries
 If you start a new attempt you cannot go back and resume any prior attempts. 
 
 Are you really sure that you wish to start a new attempt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Ihren letzten Versuch noch fortsetzen. 
+
+Wenn Sie einen neuen Versuch beginnen, können Sie frühere Versuche nicht mehr fortsetzen. 
+
+Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
 </context>
 <context>
@@ -7440,7 +7444,7 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TCourseTimeslotList</name>
     <message>
         <source>Always available.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Immer verfügbar.</translation>
     </message>
     <message>
         <source>Available until %1 today.</source>
@@ -7951,15 +7955,15 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDateRange</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gestern</translation>
     </message>
     <message>
         <source>This Week</source>
@@ -7975,11 +7979,11 @@ Are you really sure that you wish to start a new attempt?</source>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 14 days</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Letzte 7 Tage {14 ?}</translation>
     </message>
     <message>
         <source>This Month</source>
@@ -8232,23 +8236,23 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDrillModulation</name>
     <message>
         <source>The level allows no modulation question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stufe erlaubt keine Modulationsfrage.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>You chose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 gewählt.</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Correct answer - key change from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort - Tonartwechsel von %1 nach %2.</translation>
     </message>
 </context>
 <context>
@@ -8266,7 +8270,7 @@ Are you really sure that you wish to start a new attempt?</source>
     <name>TDrillTapping</name>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
 </context>
 <context>
@@ -8688,7 +8692,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TGenericDrillInfo</name>
     <message>
         <source>No library questions to select from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bibliotheksfragen zur Auswahl!</translation>
     </message>
     <message>
         <source>Internal error: chord symbols not set</source>
@@ -8760,15 +8764,15 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>First correct answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste richtige Antwort ist %1.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Your teacher will assess your answer later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Lehrkraft bewertet Ihre Antwort später.</translation>
     </message>
     <message>
         <source>No matching editable answer part for question part %1</source>
@@ -8808,7 +8812,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien werden geladen</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping after playback.</source>
@@ -8940,7 +8944,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>The extract cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausschnitt wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
@@ -8952,7 +8956,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -9074,7 +9078,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
@@ -9241,11 +9245,11 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
     <message>
         <source>7</source>
@@ -9658,7 +9662,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TLessonRunner</name>
     <message>
         <source>No lessons can be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können keine Lektionen angezeigt werden.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
@@ -9686,7 +9690,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>%3 (%1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 (%1 / %2)</translation>
     </message>
 </context>
 <context>
@@ -10129,7 +10133,7 @@ You need to either select more cadences which have chords that belong to your ch
     <name>TLevelIntervalGroup</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Asc.</source>
@@ -10349,54 +10353,54 @@ Are you sure you wish to close?</source>
     <name>TMainPageSettings</name>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Suche nach Updates</translation>
     </message>
 </context>
 <context>
     <name>TMainPageSettingsMenu</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Users and Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer und Passwörter</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Daten ändern</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates</translation>
     </message>
 </context>
 <context>
@@ -10664,47 +10668,47 @@ Are you sure you wish to close?</source>
     <name>TMel_ScaDeg</name>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Septime</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Oktave</translation>
     </message>
 </context>
 <context>
@@ -11326,7 +11330,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Medien werden geladen</translation>
     </message>
     <message>
         <source>Piano</source>
@@ -12353,7 +12357,7 @@ Are you sure you wish to close?</source>
     <name>TPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -12969,7 +12973,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Rhythm</source>
@@ -13148,7 +13152,7 @@ Are you sure you wish to close?</source>
     <name>TQuestionMedia</name>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Medien werden geladen</translation>
     </message>
 </context>
 <context>
@@ -13163,11 +13167,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Result - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis - %1</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -13190,11 +13194,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
     <message>
         <source>Not applicable</source>
@@ -13243,7 +13247,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Curriculum</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Curriculum</translation>
     </message>
     <message>
         <source>Course Information</source>
@@ -13318,7 +13322,7 @@ Score</source>
     <name>TReportParams</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>&lt; First Name &gt;</source>
@@ -13512,7 +13516,7 @@ Score</source>
     </message>
     <message>
         <source>Play correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort abspielen</translation>
     </message>
     <message>
         <source>Play my answer</source>
@@ -13524,7 +13528,7 @@ Score</source>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort abspielen</translation>
     </message>
     <message>
         <source>Play Singing</source>
@@ -13593,11 +13597,11 @@ Score</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nein</translation>
     </message>
     <message>
         <source>btn</source>
@@ -13879,7 +13883,7 @@ Score</source>
     </message>
     <message>
         <source>Overall score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunktzahl</translation>
     </message>
     <message>
         <source>NOT ATTEMPTED</source>
@@ -13887,58 +13891,58 @@ Score</source>
     </message>
     <message>
         <source>DETAILED SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>DETAILLIERTE PUNKTZAHL</translation>
     </message>
     <message>
         <source>QUESTION SCORE</source>
-        <translation type="unfinished"></translation>
+        <translation>FRAGENPUNKTZAHL</translation>
     </message>
 </context>
 <context>
     <name>TScoresListWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Last week</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <source>Overall score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunktzahl</translation>
     </message>
 </context>
 <context>
@@ -14142,7 +14146,7 @@ Score</source>
     <name>TSettingsLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sprache</translation>
     </message>
     <message>
         <source>Cannot load the language file for: %1</source>
@@ -14296,23 +14300,23 @@ Score</source>
     <name>TSingleTestResultsForm</name>
     <message>
         <source>Error running test entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Ausführen der Testeinträge</translation>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Bericht</translation>
     </message>
     <message>
         <source>Test Results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse - %1</translation>
     </message>
     <message>
         <source>Question Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenpunktzahl</translation>
     </message>
     <message>
         <source>Detailed Score</source>
-        <translation type="unfinished">Detaillierte Punktzahl</translation>
+        <translation>Detaillierte Punktzahl</translation>
     </message>
 </context>
 <context>
@@ -14421,7 +14425,7 @@ Score</source>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll-Blues</translation>
     </message>
     <message>
         <source>Parker Blues</source>
@@ -15198,7 +15202,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Medien werden geladen</translation>
     </message>
     <message>
         <source>Media items have been downloaded and the test is ready to begin.</source>
@@ -15416,18 +15420,18 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTonalityData</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
 </context>
 <context>
     <name>TTonalityItem</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
 </context>
 <context>
@@ -15756,11 +15760,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -15850,23 +15854,23 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßig</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vermindert</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dominantseptakkord</translation>
     </message>
     <message>
         <source>Identify 2 Pitches</source>
@@ -15910,7 +15914,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sekunde</translation>
     </message>
     <message>
         <source>major 2nd</source>
@@ -15918,7 +15922,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Terz</translation>
     </message>
     <message>
         <source>major 3rd</source>
@@ -15938,7 +15942,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sexte</translation>
     </message>
     <message>
         <source>major 6th</source>
@@ -15946,7 +15950,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Septime</translation>
     </message>
     <message>
         <source>major 7th</source>
@@ -16011,7 +16015,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadDrill</name>
     <message>
         <source>No way of playing the cadences is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Art gewählt, die Kadenzen zu spielen</translation>
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_names to choose from</source>
@@ -16023,39 +16027,39 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Identify both cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie beide Kadenzen.</translation>
     </message>
     <message>
         <source>Identify the cadence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie die Kadenz.</translation>
     </message>
     <message>
         <source>A tonic chord will be played before the question begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Frage erklingt ein Tonikaakkord.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>Second answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zweite Antwort gewählt.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your Answer - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %2</translation>
     </message>
 </context>
 <context>
@@ -16070,27 +16074,27 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>First Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Kadenz</translation>
     </message>
     <message>
         <source>Second Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Kadenz</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation>Plagalschluss</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbschluss</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Trugschluss</translation>
     </message>
     <message>
         <source>RadioButton</source>
@@ -16098,15 +16102,15 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz</translation>
     </message>
     <message>
         <source>You must select an answer for both cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie für beide Kadenzen eine Antwort.</translation>
     </message>
     <message>
         <source>You must select an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Antwort.</translation>
     </message>
 </context>
 <context>
@@ -16180,19 +16184,19 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadLevel</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ganzschluss</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plagalschluss</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Halbschluss</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trugschluss</translation>
     </message>
     <message>
         <source>Perfect Authentic</source>
@@ -16251,19 +16255,19 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Enter the second chord on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie den zweiten Akkord im Notensystem</translation>
     </message>
     <message>
         <source>Listen to the chords and enter the second chord onto the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie die Akkorde und notieren Sie den zweiten Akkord im Notensystem.</translation>
     </message>
     <message>
         <source>Are the chords the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind die Akkorde gleich?</translation>
     </message>
     <message>
         <source>Select whether the two chords played are the same or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, ob die beiden gespielten Akkorde gleich oder verschieden sind.</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unhandled mutation for chord number %1</source>
@@ -16275,122 +16279,122 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>%1 (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1. Umkehrung)</translation>
     </message>
     <message>
         <source>%1 (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (2. Umkehrung)</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieden</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>You entered the wrong number of notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die falsche Anzahl von Noten eingegeben.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>The chords were DIFFERENT.  You chose SAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkorde waren VERSCHIEDEN.  Sie haben GLEICH gewählt.</translation>
     </message>
     <message>
         <source>The chords were the SAME.  You chose DIFFERENT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkorde waren GLEICH.  Sie haben VERSCHIEDEN gewählt.</translation>
     </message>
     <message>
         <source>Played chords - %1 &amp; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Akkorde - %1 &amp; %2</translation>
     </message>
     <message>
         <source>Played chords - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Akkorde - %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>First Chord - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Akkord - %1</translation>
     </message>
     <message>
         <source>Second Chord - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Akkord - %1</translation>
     </message>
     <message>
         <source>First chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Akkord</translation>
     </message>
     <message>
         <source>Second chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Akkord</translation>
     </message>
     <message>
         <source>Clear My Answer</source>
-        <translation type="unfinished">Meine Antwort löschen</translation>
+        <translation>Meine Antwort löschen</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished">Meine Antwort abspielen</translation>
+        <translation>Meine Antwort abspielen</translation>
     </message>
 </context>
 <context>
     <name>TVChoComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Is the second chord the same as the first chord?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der zweite Akkord gleich dem ersten?</translation>
     </message>
     <message>
         <source>Chord 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord 1</translation>
     </message>
     <message>
         <source>Chord 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieden</translation>
     </message>
     <message>
         <source>Enter the second chord on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie den zweiten Akkord im Notensystem.</translation>
     </message>
     <message>
         <source>First Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Akkord</translation>
     </message>
     <message>
         <source>ctTreble</source>
@@ -16398,11 +16402,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Second Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Akkord</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Antwort gewählt!</translation>
     </message>
 </context>
 <context>
@@ -16477,23 +16481,23 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßig</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vermindert</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dominantseptakkord</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -16551,7 +16555,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falsch.</translation>
     </message>
     <message>
         <source> - 1 octave too low</source>
@@ -16571,7 +16575,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
@@ -16579,7 +16583,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -16684,7 +16688,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notation</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -16881,15 +16885,15 @@ Names</source>
     </message>
     <message>
         <source>Identify the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie den Akkord.</translation>
     </message>
     <message>
         <source>Identify the chord and play it including the starting note on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie den Akkord und spielen Sie ihn samt Anfangston auf dem %1.</translation>
     </message>
     <message>
         <source>Identify the chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie den Akkord</translation>
     </message>
     <message>
         <source>TVChoRecDrill.generateQuestion: Unable to choose a key</source>
@@ -16897,19 +16901,19 @@ Names</source>
     </message>
     <message>
         <source>The chord was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Akkord war %1.</translation>
     </message>
     <message>
         <source>The chord was %1.  You chose %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Akkord war %1.  Sie haben %2 gewählt.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your Answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort %1</translation>
     </message>
 </context>
 <context>
@@ -16924,7 +16928,7 @@ Names</source>
     </message>
     <message>
         <source>You have not selected a chord, or entered any notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Akkord gewählt und keine Noten eingegeben!</translation>
     </message>
 </context>
 <context>
@@ -17054,11 +17058,11 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer - the notes were in the wrong order.</source>
@@ -17074,11 +17078,11 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falsch.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort - %1</translation>
     </message>
 </context>
 <context>
@@ -17171,7 +17175,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falsch.</translation>
     </message>
     <message>
         <source>Correct Answer</source>
@@ -17235,11 +17239,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Antwort</translation>
     </message>
     <message>
         <source>Your Answer</source>
@@ -17311,15 +17315,15 @@ vocal or custom range</source>
     <name>TVForDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>The correct form was %1.  You chose %2.  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Form war %1.  Sie haben %2 gewählt.  %3</translation>
     </message>
     <message>
         <source>The form was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Form war %1</translation>
     </message>
 </context>
 <context>
@@ -17330,7 +17334,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>What is the form of the played extract?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Form hat der gespielte Ausschnitt?</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -17338,11 +17342,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Each section of the form will be between 4 and 8 bars in length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Formteil ist 4 bis 8 Takte lang.</translation>
     </message>
     <message>
         <source>You must selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Antwort!</translation>
     </message>
 </context>
 <context>
@@ -17403,98 +17407,98 @@ vocal or custom range</source>
     <name>TVIntComDrill</name>
     <message>
         <source>No intervals to choose from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Intervalle zur Auswahl!</translation>
     </message>
     <message>
         <source>No second interval to choose from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein zweites Intervall zur Auswahl!</translation>
     </message>
     <message>
         <source>First Interval - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Intervall - %1</translation>
     </message>
     <message>
         <source>Second Interval - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Intervall - %2</translation>
     </message>
     <message>
         <source>Was the SECOND INTERVAL smaller or larger than the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>War das ZWEITE INTERVALL kleiner oder größer als das erste?</translation>
     </message>
     <message>
         <source>Second was Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites war kleiner</translation>
     </message>
     <message>
         <source>Second was Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites war größer</translation>
     </message>
     <message>
         <source>The second interval was larger than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Intervall war größer als das erste.</translation>
     </message>
     <message>
         <source>Second Interval - %2 - this is larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Intervall - %2 - es ist größer</translation>
     </message>
     <message>
         <source>The second interval was smaller than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Intervall war kleiner als das erste.</translation>
     </message>
     <message>
         <source>Second Interval - %2 - this is smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweites Intervall - %2 - es ist kleiner</translation>
     </message>
     <message>
         <source>Which interval was LARGER?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Intervall war GRÖSSER?</translation>
     </message>
     <message>
         <source>First was Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes war größer</translation>
     </message>
     <message>
         <source>The first interval was larger than the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Intervall war größer als das zweite.</translation>
     </message>
     <message>
         <source>First Interval - %1 - this is larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Intervall - %1 - es ist größer</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
 </context>
 <context>
     <name>TVIntComDrillForm</name>
     <message>
         <source>Was the second interval larger or smaller than the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>War das zweite Intervall größer oder kleiner als das erste?</translation>
     </message>
     <message>
         <source>Interval 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 1</translation>
     </message>
     <message>
         <source>Interval 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer</translation>
     </message>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Antwort gewählt!</translation>
     </message>
 </context>
 <context>
@@ -17544,7 +17548,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Antwort ist nicht vollständig.</translation>
     </message>
     <message>
         <source> - correct notes, but in the wrong order.</source>
@@ -17576,7 +17580,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
@@ -17656,11 +17660,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Identify the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall.</translation>
     </message>
     <message>
         <source>Identify the interval and play the second note on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall und spielen Sie den zweiten Ton auf dem %1.</translation>
     </message>
     <message>
         <source>Can&apos;t find an interval for a melody!  Interval %1.</source>
@@ -17668,154 +17672,154 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall zwischen den ERSTEN beiden Tönen der Melodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of this melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall zwischen den ERSTEN beiden Tönen dieser Melodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall zwischen den ERSTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf dem %1.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall zwischen den LETZTEN beiden Tönen der Melodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of this melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall zwischen den LETZTEN beiden Tönen dieser Melodie.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie das Intervall zwischen den LETZTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf dem %1.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist nicht vollständig.</translation>
     </message>
     <message>
         <source>The interval was %1.  You selected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Intervall war %1.  Sie haben %2 gewählt.</translation>
     </message>
     <message>
         <source>You entered the correct interval %1, but in the wrong direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben das richtige Intervall %1 eingegeben, aber in der falschen Richtung.</translation>
     </message>
     <message>
         <source>The interval was %1.  You entered %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Intervall war %1.  Sie haben %2 eingegeben.</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %1</translation>
     </message>
 </context>
 <context>
     <name>TVIntRecDrillForm</name>
     <message>
         <source>unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime</translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>große Septime</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Oktave</translation>
     </message>
     <message>
         <source>minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine None</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>große None</translation>
     </message>
     <message>
         <source>minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Dezime</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>große Dezime</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Undezime</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonus + Oktave</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Duodezime</translation>
     </message>
     <message>
         <source>minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Tredezime</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>große Tredezime</translation>
     </message>
     <message>
         <source>minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Quartdezime</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>große Quartdezime</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppeloktave</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -17823,11 +17827,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Note: a tritone is the same interval as an augmented fourth or diminished fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Der Tritonus ist dasselbe Intervall wie die übermäßige Quarte oder die verminderte Quinte.</translation>
     </message>
     <message>
         <source>You have not selected an answer, or entered enough notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Antwort gewählt oder nicht genug Noten eingegeben!</translation>
     </message>
 </context>
 <context>
@@ -17880,7 +17884,7 @@ You will need to change some of your intervals, or select a different combinatio
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Antwort ist nicht vollständig.</translation>
     </message>
     <message>
         <source>The interval was a %1 below the given note.</source>
@@ -17940,7 +17944,7 @@ You will need to change some of your intervals, or select a different combinatio
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort - %1</translation>
     </message>
 </context>
 <context>
@@ -18000,7 +18004,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falsch.</translation>
     </message>
 </context>
 <context>
@@ -18106,11 +18110,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
     <message>
         <source>Show progressions using...</source>
@@ -18192,7 +18196,7 @@ The drill will now exit.</source>
     <name>TVJazForDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>The correct jazz form was %1.  You chose %2.  %3</source>
@@ -18270,7 +18274,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll-Blues</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
@@ -18282,7 +18286,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -18290,7 +18294,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -18328,7 +18332,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
@@ -18336,35 +18340,35 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>The second melody was DIFFERENT to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Melodie war VERSCHIEDEN von der ersten.</translation>
     </message>
     <message>
         <source>The second melody was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Melodie war GLEICH der ersten.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Verändert</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort abspielen</translation>
     </message>
     <message>
         <source>Play Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original abspielen</translation>
     </message>
     <message>
         <source>Play Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderte Fassung abspielen</translation>
     </message>
 </context>
 <context>
@@ -18379,11 +18383,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Melody 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 1</translation>
     </message>
     <message>
         <source>Melody 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 2</translation>
     </message>
     <message>
         <source>lblMelody1NumReplays</source>
@@ -18391,47 +18395,47 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieden</translation>
     </message>
     <message>
         <source>Select the %1 pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die %1 Töne, die in der zweiten Melodie verändert sind.</translation>
     </message>
     <message>
         <source>Select the pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Töne, die in der zweiten Melodie verändert sind.</translation>
     </message>
     <message>
         <source>Correct the %1 pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessern Sie die %1 Töne, die in der zweiten Melodie verändert sind.</translation>
     </message>
     <message>
         <source>Correct the pitches that are altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessern Sie die Töne, die in der zweiten Melodie verändert sind.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Verändert</translation>
     </message>
     <message>
         <source>Are the two melodies the same or different?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind die beiden Melodien gleich oder verschieden?</translation>
     </message>
     <message>
         <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf GLEICH oder VERSCHIEDEN, bevor Sie auf OK drücken.</translation>
     </message>
     <message>
         <source>Unhandled completed question type %1</source>
@@ -18502,23 +18506,23 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quarte</translation>
     </message>
     <message>
         <source>tritone</source>
@@ -18526,23 +18530,23 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Septime</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -18572,15 +18576,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -18595,7 +18599,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>&lt;b&gt;Notate the played melody.&lt;/b&gt; A tonic note, chord or perfect cadence will be played before the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Notieren Sie die gespielte Melodie.&lt;/b&gt; Vor der Melodie erklingt ein Grundton, ein Tonikaakkord oder ein Ganzschluss.</translation>
     </message>
 </context>
 <context>
@@ -18648,19 +18652,19 @@ The drill will now exit.</source>
     <name>TVMetRecDrill</name>
     <message>
         <source>Identify the time signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie die Taktart</translation>
     </message>
     <message>
         <source>No metronome is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es spielt kein Metronom.</translation>
     </message>
     <message>
         <source>Identify the time signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie die Taktart.</translation>
     </message>
     <message>
         <source>The time signature was %1.  You chose %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Taktart war %1.  Sie haben %2 gewählt.</translation>
     </message>
 </context>
 <context>
@@ -18687,15 +18691,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You have not selected an answer! Click on a time signature to select it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Antwort gewählt! Klicken Sie auf eine Taktart, um sie zu wählen.</translation>
     </message>
     <message>
         <source>Identify the time signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie die Taktart.</translation>
     </message>
     <message>
         <source>No metronome is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es spielt kein Metronom.</translation>
     </message>
 </context>
 <context>
@@ -18721,7 +18725,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You must selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bitte wählen Sie eine Antwort!</translation>
     </message>
 </context>
 <context>
@@ -18768,7 +18772,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -18776,7 +18780,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Modulation Types</source>
@@ -18894,7 +18898,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>You sang the correct note, but in the wrong octave!</source>
@@ -18954,11 +18958,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -19004,11 +19008,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Major 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur, 1. Umkehrung</translation>
     </message>
     <message>
         <source>Major 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur, 2. Umkehrung</translation>
     </message>
     <message>
         <source>Minor Root</source>
@@ -19016,11 +19020,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll, 1. Umkehrung</translation>
     </message>
     <message>
         <source>Minor 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll, 2. Umkehrung</translation>
     </message>
     <message>
         <source>Sing the top note</source>
@@ -19074,50 +19078,50 @@ The drill will now exit.</source>
     <name>TVPitComDrill</name>
     <message>
         <source>Compare these two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie diese beiden Töne.</translation>
     </message>
     <message>
         <source>The second note was ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Ton war ...</translation>
     </message>
     <message>
         <source>The second note was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Ton war GLEICH dem ersten.</translation>
     </message>
     <message>
         <source>The second note was HIGHER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Ton war HÖHER als der erste.</translation>
     </message>
     <message>
         <source>The second note was LOWER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Ton war TIEFER als der erste.</translation>
     </message>
     <message>
         <source>Compare the first and last notes of the melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie den ersten und den letzten Ton der Melodie.</translation>
     </message>
     <message>
         <source>The last note of the melody was ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Ton der Melodie war ...</translation>
     </message>
     <message>
         <source>The last note was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Ton war GLEICH dem ersten.</translation>
     </message>
     <message>
         <source>The last note was HIGHER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Ton war HÖHER als der erste.</translation>
     </message>
     <message>
         <source>The last note was LOWER than the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Ton war TIEFER als der erste.</translation>
     </message>
 </context>
 <context>
     <name>TVPitComDrillForm</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -19125,31 +19129,31 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Note 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton 1</translation>
     </message>
     <message>
         <source>Note 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Select an answer before pressing OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Antwort, bevor Sie auf OK drücken.</translation>
     </message>
 </context>
 <context>
@@ -19180,15 +19184,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Höher</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tiefer</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Gleich</translation>
     </message>
     <message>
         <source>Play second note with</source>
@@ -19224,51 +19228,51 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sekunde</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quinte</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Quartdezime {6t?}</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sexte</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Quartdezime {7t?}</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Septime</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reine Oktave</translation>
     </message>
     <message>
         <source>Compound Octave</source>
@@ -19334,11 +19338,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -19434,7 +19438,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>correct note, but in the wrong octave</source>
@@ -19454,11 +19458,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort - %1</translation>
     </message>
 </context>
 <context>
@@ -19735,15 +19739,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>The second rhythm was DIFFERENT to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Rhythmus war VERSCHIEDEN vom ersten.</translation>
     </message>
     <message>
         <source>The second rhythm was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Rhythmus war GLEICH dem ersten.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Unhandled evaluate question type %1</source>
@@ -19759,27 +19763,27 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Verändert</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort abspielen</translation>
     </message>
     <message>
         <source>Play Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original abspielen</translation>
     </message>
     <message>
         <source>Play Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderte Fassung abspielen</translation>
     </message>
 </context>
 <context>
@@ -19790,23 +19794,23 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 1</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 2</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieden</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -19821,35 +19825,35 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Highlight the notes or rests which have a different duration or rhythmic placement in the second rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie die Noten oder Pausen, die im zweiten Rhythmus eine andere Dauer oder Lage im Takt haben.</translation>
     </message>
     <message>
         <source>Ignore any pitch changes.  Each alteration may involve more than one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achten Sie nicht auf Änderungen der Tonhöhe.  Eine Änderung kann mehr als eine Note betreffen.</translation>
     </message>
     <message>
         <source>Each alteration may involve more than one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung kann mehr als eine Note betreffen.</translation>
     </message>
     <message>
         <source>Correct the modified part to match the second rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbessern Sie den veränderten Teil so, dass er dem zweiten Rhythmus entspricht.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Verändert</translation>
     </message>
     <message>
         <source>Are the two rhythms the same or different?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind die beiden Rhythmen gleich oder verschieden?</translation>
     </message>
     <message>
         <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf GLEICH oder VERSCHIEDEN, bevor Sie auf OK drücken.</translation>
     </message>
     <message>
         <source>Unhandled completed question type %1</source>
@@ -19913,19 +19917,19 @@ The drill will now exit.</source>
     <name>TVRhyDicDrill</name>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Notate the played rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie den gespielten Rhythmus.</translation>
     </message>
 </context>
 <context>
@@ -19940,7 +19944,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Notate the rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie den Rhythmus.</translation>
     </message>
 </context>
 <context>
@@ -19958,19 +19962,19 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Antwort ist nicht vollständig.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falsch.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -19989,7 +19993,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Notate the played rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Notieren Sie den gespielten Rhythmus.</translation>
     </message>
 </context>
 <context>
@@ -20082,15 +20086,15 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falsch.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -20105,7 +20109,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sie haben keine Antwort gewählt!</translation>
     </message>
     <message>
         <source>Identify the played rhythm element.</source>
@@ -20175,7 +20179,7 @@ The drill will now exit.</source>
     <name>TVRhyStyDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>The style was %1.  You selected %2.</source>
@@ -20198,7 +20202,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sie haben keine Antwort gewählt!</translation>
     </message>
 </context>
 <context>
@@ -20231,31 +20235,31 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Identify the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie die Tonleiter.</translation>
     </message>
     <message>
         <source>Identify the scale, play it including the starting note on the %1, then press OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie die Tonleiter, spielen Sie sie samt Anfangston auf dem %1 und drücken Sie dann OK.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonleiter war %2 %1.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.  You chose %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonleiter war %2 %1.  Sie haben %3 gewählt.</translation>
     </message>
     <message>
         <source>Correct answer - %2 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort - %2 %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %1</translation>
     </message>
 </context>
 <context>
@@ -20270,11 +20274,11 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>You have not selected a scale, or entered any notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Tonleiter gewählt und keine Noten eingegeben!</translation>
     </message>
     <message numerus="yes">
         <source>You have entered %n note(s).</source>
@@ -20363,15 +20367,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>The scale was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Die Tonleiter war %2 %1. {1.?}</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -20471,11 +20475,11 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -20563,11 +20567,11 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der zweite Ton zu hoch oder zu tief?</translation>
     </message>
     <message>
         <source>Tune the interval by adjusting the second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen Sie das Intervall, indem Sie den zweiten Ton verändern.</translation>
     </message>
     <message>
         <source>TVTunDrill: Unable to select interval.</source>
@@ -20575,15 +20579,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>It was sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er war zu hoch.</translation>
     </message>
     <message>
         <source>It was flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er war zu tief.</translation>
     </message>
     <message>
         <source>It was sharp, but you did not adjust the tuning.</source>
@@ -20619,15 +20623,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Play your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort abspielen</translation>
     </message>
     <message>
         <source>Replay question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage wiederholen</translation>
     </message>
     <message>
         <source>Play correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort abspielen</translation>
     </message>
 </context>
 <context>
@@ -20642,27 +20646,27 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>First Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Ton</translation>
     </message>
     <message>
         <source>Second Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Ton</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu tief</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu hoch</translation>
     </message>
     <message>
         <source>Flatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>-50</source>
@@ -20678,11 +20682,11 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>cents</source>
-        <translation type="unfinished"></translation>
+        <translation>Cent</translation>
     </message>
     <message>
         <source>Play my &amp;answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine &amp;Antwort abspielen</translation>
     </message>
     <message>
         <source>btnPlayAnswer</source>
@@ -20690,7 +20694,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Please select either sharp or flat!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie „zu hoch“ oder „zu tief“!</translation>
     </message>
 </context>
 <context>
@@ -20705,7 +20709,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ist der zweite Ton zu hoch oder zu tief?</translation>
     </message>
     <message>
         <source>Tune the interval</source>
@@ -20745,15 +20749,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quarte</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quinte</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reine Oktave</translation>
     </message>
     <message>
         <source>These interval selections are used for BOTH question types.</source>
@@ -22008,7 +22012,7 @@ Line %2, column %3, context %4.</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sprache</translation>
     </message>
     <message>
         <source>Select your language from the list below.  You will only be able to view the language correctly in the version of your operating system that supports the chosen language.</source>
@@ -22258,11 +22262,11 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
     <message>
         <source>Sevenths</source>
@@ -23009,11 +23013,11 @@ Do you wish to exit?</source>
     <name>adminClassesPage</name>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Personen</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klassen</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
@@ -23175,7 +23179,7 @@ Do you wish to exit?</source>
     <name>adminReportsPage</name>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Berichte</translation>
     </message>
     <message>
         <source>Options</source>
@@ -23283,7 +23287,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Benutzer</translation>
     </message>
     <message>
         <source>Show users who have not attempted</source>
@@ -23319,7 +23323,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Themen</translation>
     </message>
 </context>
 <context>
@@ -23448,7 +23452,7 @@ Do you wish to exit?</source>
     <name>adminTopicPage</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Themen</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -23484,7 +23488,7 @@ per question:</source>
     <name>adminUsersPage</name>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Benutzer</translation>
     </message>
     <message>
         <source>User List</source>
@@ -23936,191 +23940,191 @@ per question:</source>
     <name>c_chord.chord_name</name>
     <message>
         <source>Add 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 2</translation>
     </message>
     <message>
         <source>Add 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 9</translation>
     </message>
     <message>
         <source>Altered Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterierte Dominante</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßig</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermindert</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderter Septakkord</translation>
     </message>
     <message>
         <source>Dominant 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 11</translation>
     </message>
     <message>
         <source>Dominant 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 13</translation>
     </message>
     <message>
         <source>Dominant 13th Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 13 b9</translation>
     </message>
     <message>
         <source>Dominant 13th Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 13 sus4</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptakkord</translation>
     </message>
     <message>
         <source>Dominant 7th 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptakkord, 1. Umkehrung</translation>
     </message>
     <message>
         <source>Dominant 7th 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptakkord, 2. Umkehrung</translation>
     </message>
     <message>
         <source>Dominant 7th 3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptakkord, 3. Umkehrung</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 13 Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 b13 b9</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 b9</translation>
     </message>
     <message>
         <source>Dominant 7th Flat 9 Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 b9 #11</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 #11</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 #5</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 5 Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 #5 #11</translation>
     </message>
     <message>
         <source>Dominant 7th Sharp 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 #9</translation>
     </message>
     <message>
         <source>Dominant 7th Sus 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 sus4</translation>
     </message>
     <message>
         <source>Dominant 7th Sus Flat 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 7 sus b9</translation>
     </message>
     <message>
         <source>Dominant 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 9</translation>
     </message>
     <message>
         <source>Dominant 9th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominant 9 #11</translation>
     </message>
     <message>
         <source>Half Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbvermindert</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Major 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur, 1. Umkehrung</translation>
     </message>
     <message>
         <source>Major 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur, 2. Umkehrung</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur 6</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7</translation>
     </message>
     <message>
         <source>Major 7th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7 #11</translation>
     </message>
     <message>
         <source>Major 7th Sharp 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj7 #5</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj9</translation>
     </message>
     <message>
         <source>Major 9th Sharp 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj9 #11</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Minor 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll 11</translation>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll, 1. Umkehrung</translation>
     </message>
     <message>
         <source>Minor 2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll, 2. Umkehrung</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll 6</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll 7</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll 9</translation>
     </message>
     <message>
         <source>Minor 9th Flat 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll 9 b5</translation>
     </message>
     <message>
         <source>Minor Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll-Maj7</translation>
     </message>
     <message>
         <source>Minor Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll-Maj9</translation>
     </message>
     <message>
         <source>Six Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>6/9</translation>
     </message>
     <message>
         <source>Suspended 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus4</translation>
     </message>
 </context>
 <context>
@@ -24789,7 +24793,7 @@ per question:</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>One</source>
@@ -25446,7 +25450,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 1</translation>
     </message>
     <message>
         <source>Melody 1 (recording)</source>
@@ -25458,7 +25462,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 10</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 10</translation>
     </message>
     <message>
         <source>Melody 10 (recording)</source>
@@ -25466,7 +25470,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 11</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 11</translation>
     </message>
     <message>
         <source>Melody 11 (recording)</source>
@@ -25474,7 +25478,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 12</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 12</translation>
     </message>
     <message>
         <source>Melody 12 (recording)</source>
@@ -25482,7 +25486,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 2</translation>
     </message>
     <message>
         <source>Melody 2 (recording)</source>
@@ -25494,7 +25498,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 3</translation>
     </message>
     <message>
         <source>Melody 3 (recording)</source>
@@ -25502,7 +25506,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 4</translation>
     </message>
     <message>
         <source>Melody 4 (recording)</source>
@@ -25514,7 +25518,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 5</translation>
     </message>
     <message>
         <source>Melody 5 (recording)</source>
@@ -25522,7 +25526,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 6</translation>
     </message>
     <message>
         <source>Melody 6 (recording)</source>
@@ -25530,7 +25534,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 7</translation>
     </message>
     <message>
         <source>Melody 7 (recording)</source>
@@ -25542,7 +25546,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 8</translation>
     </message>
     <message>
         <source>Melody 8 (recording)</source>
@@ -25550,7 +25554,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodie 9</translation>
     </message>
     <message>
         <source>Melody 9 (recording)</source>
@@ -25650,7 +25654,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 1</translation>
     </message>
     <message>
         <source>Rhythm 1 (recording)</source>
@@ -25658,7 +25662,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 10</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 10</translation>
     </message>
     <message>
         <source>Rhythm 10 (recording)</source>
@@ -25666,7 +25670,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 2</translation>
     </message>
     <message>
         <source>Rhythm 2 (recording)</source>
@@ -25674,7 +25678,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 3</translation>
     </message>
     <message>
         <source>Rhythm 3 (recording)</source>
@@ -25682,7 +25686,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 4</translation>
     </message>
     <message>
         <source>Rhythm 4 (recording)</source>
@@ -25690,7 +25694,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 5</translation>
     </message>
     <message>
         <source>Rhythm 5 (recording)</source>
@@ -25698,7 +25702,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 6</translation>
     </message>
     <message>
         <source>Rhythm 6 (recording)</source>
@@ -25706,7 +25710,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 7</translation>
     </message>
     <message>
         <source>Rhythm 7 (recording)</source>
@@ -25714,7 +25718,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 8</translation>
     </message>
     <message>
         <source>Rhythm 8 (recording)</source>
@@ -25722,7 +25726,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 9</translation>
     </message>
     <message>
         <source>Rhythm 9 (recording)</source>
@@ -26041,23 +26045,23 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 1</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 2</translation>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 3</translation>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 4</translation>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rhythmus 5</translation>
     </message>
 </context>
 <context>
@@ -26834,7 +26838,7 @@ per question:</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>On a strap or on the floor</source>
@@ -27067,603 +27071,603 @@ per question:</source>
     <name>c_interval.interval_name</name>
     <message>
         <source>Quadruple Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Prime</translation>
     </message>
     <message>
         <source>Triple Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Prime</translation>
     </message>
     <message>
         <source>Double Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Prime</translation>
     </message>
     <message>
         <source>Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Prime</translation>
     </message>
     <message>
         <source>Perfect Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Prime</translation>
     </message>
     <message>
         <source>Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Prime</translation>
     </message>
     <message>
         <source>Double Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Prime</translation>
     </message>
     <message>
         <source>Triple Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Prime</translation>
     </message>
     <message>
         <source>Quadruple Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Prime</translation>
     </message>
     <message>
         <source>Quadruple Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Sekunde</translation>
     </message>
     <message>
         <source>Triple Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Sekunde</translation>
     </message>
     <message>
         <source>Double Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Sekunde</translation>
     </message>
     <message>
         <source>Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Sekunde</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Sekunde</translation>
     </message>
     <message>
         <source>Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Sekunde</translation>
     </message>
     <message>
         <source>Double Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Sekunde</translation>
     </message>
     <message>
         <source>Triple Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Sekunde</translation>
     </message>
     <message>
         <source>Quadruple Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Sekunde</translation>
     </message>
     <message>
         <source>Quadruple Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Terz</translation>
     </message>
     <message>
         <source>Triple Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Terz</translation>
     </message>
     <message>
         <source>Double Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Terz</translation>
     </message>
     <message>
         <source>Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Terz</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Terz</translation>
     </message>
     <message>
         <source>Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Terz</translation>
     </message>
     <message>
         <source>Double Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Terz</translation>
     </message>
     <message>
         <source>Triple Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Terz</translation>
     </message>
     <message>
         <source>Quadruple Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Terz</translation>
     </message>
     <message>
         <source>Quadruple Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Quarte</translation>
     </message>
     <message>
         <source>Triple Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Quarte</translation>
     </message>
     <message>
         <source>Double Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Quarte</translation>
     </message>
     <message>
         <source>Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Quarte</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Quarte</translation>
     </message>
     <message>
         <source>Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Quarte</translation>
     </message>
     <message>
         <source>Double Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Quarte</translation>
     </message>
     <message>
         <source>Triple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Quarte</translation>
     </message>
     <message>
         <source>Quadruple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Quarte</translation>
     </message>
     <message>
         <source>Quintuple Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünffach übermäßige Quarte</translation>
     </message>
     <message>
         <source>Quintuple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünffach verminderte Quinte</translation>
     </message>
     <message>
         <source>Quadruple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Quinte</translation>
     </message>
     <message>
         <source>Triple Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Quinte</translation>
     </message>
     <message>
         <source>Double Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Quinte</translation>
     </message>
     <message>
         <source>Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Quinte</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Quinte</translation>
     </message>
     <message>
         <source>Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Quinte</translation>
     </message>
     <message>
         <source>Double Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Quinte</translation>
     </message>
     <message>
         <source>Triple Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Quinte</translation>
     </message>
     <message>
         <source>Quadruple Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Quinte</translation>
     </message>
     <message>
         <source>Quadruple Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Sexte</translation>
     </message>
     <message>
         <source>Triple Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Sexte</translation>
     </message>
     <message>
         <source>Double Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Sexte</translation>
     </message>
     <message>
         <source>Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Sexte</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Sexte</translation>
     </message>
     <message>
         <source>Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Sexte</translation>
     </message>
     <message>
         <source>Double Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Sexte</translation>
     </message>
     <message>
         <source>Triple Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Sexte</translation>
     </message>
     <message>
         <source>Quadruple Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Sexte</translation>
     </message>
     <message>
         <source>Quadruple Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Septime</translation>
     </message>
     <message>
         <source>Triple Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Septime</translation>
     </message>
     <message>
         <source>Double Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Septime</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Septime</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Septime</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Septime</translation>
     </message>
     <message>
         <source>Double Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Septime</translation>
     </message>
     <message>
         <source>Triple Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Septime</translation>
     </message>
     <message>
         <source>Quadruple Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Septime</translation>
     </message>
     <message>
         <source>Quadruple Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Oktave</translation>
     </message>
     <message>
         <source>Triple Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Oktave</translation>
     </message>
     <message>
         <source>Double Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Oktave</translation>
     </message>
     <message>
         <source>Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Oktave</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Oktave</translation>
     </message>
     <message>
         <source>Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Oktave</translation>
     </message>
     <message>
         <source>Double Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Oktave</translation>
     </message>
     <message>
         <source>Triple Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Oktave</translation>
     </message>
     <message>
         <source>Quadruple Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Oktave</translation>
     </message>
     <message>
         <source>Quadruple Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte None</translation>
     </message>
     <message>
         <source>Triple Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte None</translation>
     </message>
     <message>
         <source>Double Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte None</translation>
     </message>
     <message>
         <source>Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte None</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine None</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Große None</translation>
     </message>
     <message>
         <source>Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige None</translation>
     </message>
     <message>
         <source>Double Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige None</translation>
     </message>
     <message>
         <source>Triple Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige None</translation>
     </message>
     <message>
         <source>Quadruple Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige None</translation>
     </message>
     <message>
         <source>Quadruple Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Dezime</translation>
     </message>
     <message>
         <source>Triple Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Dezime</translation>
     </message>
     <message>
         <source>Double Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Dezime</translation>
     </message>
     <message>
         <source>Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Dezime</translation>
     </message>
     <message>
         <source>Minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Dezime</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Dezime</translation>
     </message>
     <message>
         <source>Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Dezime</translation>
     </message>
     <message>
         <source>Double Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Dezime</translation>
     </message>
     <message>
         <source>Triple Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Dezime</translation>
     </message>
     <message>
         <source>Quadruple Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Dezime</translation>
     </message>
     <message>
         <source>Quadruple Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Undezime</translation>
     </message>
     <message>
         <source>Triple Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Undezime</translation>
     </message>
     <message>
         <source>Double Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Undezime</translation>
     </message>
     <message>
         <source>Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Undezime</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Undezime</translation>
     </message>
     <message>
         <source>Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Undezime</translation>
     </message>
     <message>
         <source>Double Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Undezime</translation>
     </message>
     <message>
         <source>Triple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Undezime</translation>
     </message>
     <message>
         <source>Quadruple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Undezime</translation>
     </message>
     <message>
         <source>Quintuple Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünffach übermäßige Undezime</translation>
     </message>
     <message>
         <source>Quintuple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünffach verminderte Duodezime</translation>
     </message>
     <message>
         <source>Quadruple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Duodezime</translation>
     </message>
     <message>
         <source>Triple Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Duodezime</translation>
     </message>
     <message>
         <source>Double Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Duodezime</translation>
     </message>
     <message>
         <source>Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Duodezime</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Duodezime</translation>
     </message>
     <message>
         <source>Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Duodezime</translation>
     </message>
     <message>
         <source>Double Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Duodezime</translation>
     </message>
     <message>
         <source>Triple Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Duodezime</translation>
     </message>
     <message>
         <source>Quadruple Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Duodezime</translation>
     </message>
     <message>
         <source>Quadruple Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Tredezime</translation>
     </message>
     <message>
         <source>Triple Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Tredezime</translation>
     </message>
     <message>
         <source>Double Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Tredezime</translation>
     </message>
     <message>
         <source>Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Tredezime</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Tredezime</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Tredezime</translation>
     </message>
     <message>
         <source>Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Tredezime</translation>
     </message>
     <message>
         <source>Double Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Tredezime</translation>
     </message>
     <message>
         <source>Triple Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Tredezime</translation>
     </message>
     <message>
         <source>Quadruple Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Tredezime</translation>
     </message>
     <message>
         <source>Quadruple Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Quartdezime</translation>
     </message>
     <message>
         <source>Triple Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Quartdezime</translation>
     </message>
     <message>
         <source>Double Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Quartdezime</translation>
     </message>
     <message>
         <source>Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Quartdezime</translation>
     </message>
     <message>
         <source>Minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Quartdezime</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Quartdezime</translation>
     </message>
     <message>
         <source>Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Quartdezime</translation>
     </message>
     <message>
         <source>Double Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Quartdezime</translation>
     </message>
     <message>
         <source>Triple Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Quartdezime</translation>
     </message>
     <message>
         <source>Quadruple Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Quartdezime</translation>
     </message>
     <message>
         <source>Quadruple Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach verminderte Quindezime</translation>
     </message>
     <message>
         <source>Triple Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach verminderte Quindezime</translation>
     </message>
     <message>
         <source>Double Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verminderte Quindezime</translation>
     </message>
     <message>
         <source>Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Quindezime</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Quindezime</translation>
     </message>
     <message>
         <source>Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßige Quindezime</translation>
     </message>
     <message>
         <source>Double Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt übermäßige Quindezime</translation>
     </message>
     <message>
         <source>Triple Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreifach übermäßige Quindezime</translation>
     </message>
     <message>
         <source>Quadruple Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierfach übermäßige Quindezime</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Compound Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonus + Oktave</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -27682,15 +27686,15 @@ per question:</source>
     </message>
     <message>
         <source>Diminished Unison</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Prime</translation>
     </message>
     <message>
         <source>Perfect Unison</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reine Prime</translation>
     </message>
     <message>
         <source>Augmented Unison</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Prime</translation>
     </message>
     <message>
         <source>Double Aug. Unison</source>
@@ -27718,19 +27722,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Sekunde</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sekunde</translation>
     </message>
     <message>
         <source>Augmented 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Sekunde</translation>
     </message>
     <message>
         <source>Double Aug. 2nd</source>
@@ -27758,19 +27762,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Terz</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Terz</translation>
     </message>
     <message>
         <source>Augmented 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Terz</translation>
     </message>
     <message>
         <source>Double Aug. 3rd</source>
@@ -27798,15 +27802,15 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Quarte</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quarte</translation>
     </message>
     <message>
         <source>Augmented 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Quarte</translation>
     </message>
     <message>
         <source>Double Aug. 4th</source>
@@ -27842,15 +27846,15 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Quinte</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quinte</translation>
     </message>
     <message>
         <source>Augmented 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Quinte</translation>
     </message>
     <message>
         <source>Double Aug. 5th</source>
@@ -27878,19 +27882,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Sexte</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Quartdezime {6t?}</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sexte</translation>
     </message>
     <message>
         <source>Augmented 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Sexte</translation>
     </message>
     <message>
         <source>Double Aug. 6th</source>
@@ -27918,19 +27922,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Quindezime {7t?}</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Quartdezime {7t?}</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Septime</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Septime</translation>
     </message>
     <message>
         <source>Double Aug. 7th</source>
@@ -27958,15 +27962,15 @@ per question:</source>
     </message>
     <message>
         <source>Diminished Octave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Oktave</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reine Oktave</translation>
     </message>
     <message>
         <source>Augmented Octave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Oktave</translation>
     </message>
     <message>
         <source>Double Aug. Octave</source>
@@ -27994,19 +27998,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte None</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Quartdezime {9t?}</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große None</translation>
     </message>
     <message>
         <source>Augmented 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige None</translation>
     </message>
     <message>
         <source>Double Aug. 9th</source>
@@ -28034,19 +28038,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Dezime</translation>
     </message>
     <message>
         <source>Minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Dezime</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Dezime</translation>
     </message>
     <message>
         <source>Augmented 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Dezime</translation>
     </message>
     <message>
         <source>Double Aug. 10th</source>
@@ -28074,15 +28078,15 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 11th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Undezime</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Undezime</translation>
     </message>
     <message>
         <source>Augmented 11th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Undezime</translation>
     </message>
     <message>
         <source>Double Aug. 11th</source>
@@ -28118,15 +28122,15 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 12th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Duodezime</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Duodezime</translation>
     </message>
     <message>
         <source>Augmented 12th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Duodezime</translation>
     </message>
     <message>
         <source>Double Aug. 12th</source>
@@ -28154,19 +28158,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Tredezime</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Tredezime</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Tredezime</translation>
     </message>
     <message>
         <source>Augmented 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Tredezime</translation>
     </message>
     <message>
         <source>Double Aug. 13th</source>
@@ -28194,19 +28198,19 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Quartdezime</translation>
     </message>
     <message>
         <source>Minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Quartdezime</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Quartdezime</translation>
     </message>
     <message>
         <source>Augmented 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Quartdezime</translation>
     </message>
     <message>
         <source>Double Aug. 14th</source>
@@ -28234,15 +28238,15 @@ per question:</source>
     </message>
     <message>
         <source>Diminished 15th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Verminderte Quindezime</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Doppeloktave</translation>
     </message>
     <message>
         <source>Augmented 15th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Übermäßige Quindezime</translation>
     </message>
     <message>
         <source>Double Aug. 15th</source>
@@ -28258,15 +28262,15 @@ per question:</source>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tritonus</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tritonus + Oktave</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -28536,11 +28540,11 @@ per question:</source>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Halbschluss</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trugschluss</translation>
     </message>
     <message>
         <source>Oboe</source>
@@ -28548,7 +28552,7 @@ per question:</source>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ganzschluss</translation>
     </message>
     <message>
         <source>Piano</source>
@@ -28556,7 +28560,7 @@ per question:</source>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plagalschluss</translation>
     </message>
     <message>
         <source>Trombone</source>
@@ -28710,135 +28714,135 @@ per question:</source>
     <name>c_scale.scale_name</name>
     <message>
         <source>Aeolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Äolisch</translation>
     </message>
     <message>
         <source>Altered</source>
-        <translation type="unfinished"></translation>
+        <translation>Alteriert</translation>
     </message>
     <message>
         <source>Bebop Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop-Dominant</translation>
     </message>
     <message>
         <source>Bebop Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Bebop-Dur</translation>
     </message>
     <message>
         <source>Chromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatisch</translation>
     </message>
     <message>
         <source>Diminished (Half-Whole)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermindert (Halbton-Ganzton)</translation>
     </message>
     <message>
         <source>Diminished (Whole-Half)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermindert (Ganzton-Halbton)</translation>
     </message>
     <message>
         <source>Dorian</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorisch</translation>
     </message>
     <message>
         <source>Dorian Flat 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorisch b2</translation>
     </message>
     <message>
         <source>Double Harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt harmonisch</translation>
     </message>
     <message>
         <source>Harmonic Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch Dur</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch Moll</translation>
     </message>
     <message>
         <source>Hirajoshi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hirajoshi</translation>
     </message>
     <message>
         <source>Hungarian Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarisch Moll</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>In</translation>
     </message>
     <message>
         <source>Ionian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ionisch</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokrisch</translation>
     </message>
     <message>
         <source>Locrian Natural 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokrisch ♮2</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydisch</translation>
     </message>
     <message>
         <source>Lydian Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydisch übermäßig</translation>
     </message>
     <message>
         <source>Lydian Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydisch-Dominant</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Major Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur-Blues</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur-Pentatonik</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll</translation>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll-Blues</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll-Pentatonik</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolydisch</translation>
     </message>
     <message>
         <source>Mixolydian Flat 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolydisch b6</translation>
     </message>
     <message>
         <source>Natural Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich Moll</translation>
     </message>
     <message>
         <source>Phrygian</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrygisch</translation>
     </message>
     <message>
         <source>Phrygian Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrygisch-Dominant</translation>
     </message>
     <message>
         <source>Whole Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzton</translation>
     </message>
 </context>
 <context>
@@ -29004,7 +29008,7 @@ per question:</source>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zu tief</translation>
     </message>
     <message>
         <source>Forte</source>
@@ -29040,7 +29044,7 @@ per question:</source>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zu hoch</translation>
     </message>
     <message>
         <source>Staccato</source>
@@ -29365,43 +29369,43 @@ per question:</source>
     <name>c_tonality.tonality_name</name>
     <message>
         <source>Dorian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dorisch</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Harmonisch Moll</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lokrisch</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lydisch</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur-Pentatonik</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Melodisch Moll</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll-Pentatonik</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mixolydisch</translation>
     </message>
     <message>
         <source>Phrygian</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Phrygisch</translation>
     </message>
 </context>
 <context>
@@ -29534,7 +29538,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -29542,7 +29546,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -29875,7 +29879,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmChangeDetails</name>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eigene Daten ändern</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -30114,11 +30118,11 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Moll</translation>
     </message>
     <message>
         <source>Base degree:</source>
@@ -30480,7 +30484,7 @@ Check to enable depending on the drill settings. </source>
     <name>frmNotePalette</name>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">In</translation>
     </message>
     <message>
         <source>Out</source>
@@ -30533,131 +30537,131 @@ Check to enable depending on the drill settings. </source>
     <name>g_admin_menu.caption</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponisten</translation>
     </message>
     <message>
         <source>Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Begriffe</translation>
     </message>
     <message>
         <source>Content Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltskategorien</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Kurse</translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>Courses (Internal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse (intern)</translation>
     </message>
     <message>
         <source>Courses and Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse und Tests</translation>
     </message>
     <message>
         <source>Curriculum</source>
-        <translation type="unfinished"></translation>
+        <translation>Curriculum</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnisse</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Library Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksdateien</translation>
     </message>
     <message>
         <source>Library Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksfragen</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished">Nachrichten</translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished">Tonleitern</translation>
+        <translation>Tonleitern</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Sound and Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton und Bilder</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Lehrplan</translation>
+        <translation>Lehrplan</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Fachbegriffe</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Topic Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Themengruppen</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen</translation>
     </message>
     <message>
         <source>User and Password Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer- und Passworteinstellungen</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
 </context>
 <context>
@@ -36722,99 +36726,99 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Septime</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Oktave</translation>
     </message>
     <message>
         <source>minor 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine None</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große None</translation>
     </message>
     <message>
         <source>minor 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Dezime</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Dezime</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Undezime</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tritonus + Oktave</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Duodezime</translation>
     </message>
     <message>
         <source>minor 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Tredezime</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Tredezime</translation>
     </message>
     <message>
         <source>minor 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Quartdezime</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Quartdezime</translation>
     </message>
     <message>
         <source>Perfect 15ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Oktave {15v?}</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -36829,11 +36833,11 @@ Check to enable depending on the drill settings. </source>
     <name>intervals_grid</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -36844,59 +36848,59 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">große Septime</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">reine Oktave</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -37093,7 +37097,7 @@ Inversion</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -37101,7 +37105,7 @@ Inversion</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
     <message>
         <source>Available Chord Vocabulary</source>
@@ -37121,7 +37125,7 @@ Inversion</source>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Plagalschluss</translation>
     </message>
     <message>
         <source>Interrupted / Deceptive</source>
@@ -37252,11 +37256,11 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>
@@ -37315,11 +37319,11 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kein Intervall</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,7 @@ private slots:
     void everyTopicShowsWhereThePageHasRoom();
     void everyTopicShowsInTheFirstWindow_data();
     void everyTopicShowsInTheFirstWindow();
+    void pictureOnScreen_data();
     void pictureOnScreen();
 
 private:
@@ -911,11 +912,27 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
     QCOMPARE(scrolled == 0, everyTopicWhole);
 }
 
+void TestMainPagePractise::pictureOnScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("syllabusName");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("English") << "en_US" << "Standard Syllabus" << "practise-page.png";
+    // The longer German names must fit as well.
+    QTest::newRow("German") << "de_DE" << "Standard-Lehrplan" << "practise-page-de_DE.png";
+}
+
 void TestMainPagePractise::pictureOnScreen()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, syllabusName);
+    QFETCH(QString, picture);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("The picture is taken on a real X screen (the Xvfb run).");
     loadSession();
+    QVERIFY(Ti18nSystem::instance()->setLanguage(language, false,
+                                                 QCoreApplication::applicationName()));
+    session().retranslateLists();
     const StyleSheetInForce sheet;
     TMainPages pages(&session(), nullptr);
     pages.setPagesEnabled(true);
@@ -925,7 +942,7 @@ void TestMainPagePractise::pictureOnScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&pages));
     auto *page = qobject_cast<TMainPagePractise *>(pages.currentPage());
     QVERIFY(page);
-    QCOMPARE(page->syllabusButton()->text(), QStringLiteral("Standard Syllabus"));
+    QCOMPARE(page->syllabusButton()->text(), syllabusName);
     QVERIFY(page->syllabusButton()->isVisible());
     // Every column in view, each with its heading whole, on one line or
     // wrapped.
@@ -934,9 +951,18 @@ void TestMainPagePractise::pictureOnScreen()
         QVERIFY(page->rect().contains(column->mapTo(page, column->rect().bottomRight())));
         auto *heading = column->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"));
         QVERIFY(heading->height() >= heading->heightForWidth(heading->width()));
+        // And every topic's name whole.
+        for (const QSharedPointer<TTopic> &topic : qAsConst(column->group()->topics)) {
+            const TLabelWidget *label = column->topicLabel(topic->topicNum);
+            if (label && label->isVisible()) {
+                QVERIFY2(label->width() >= label->minimumSizeHint().width()
+                             && label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
+            }
+        }
     }
     QTest::qWait(200);
-    QVERIFY(pages.grab().toImage().save(practiseScreenshot(QStringLiteral("practise-page.png"))));
+    QVERIFY(pages.grab().toImage().save(practiseScreenshot(picture)));
 }
 
 KORVEL_TEST_MAIN(TestMainPagePractise)
