@@ -1,7 +1,10 @@
 # Translations. resources/i18n/ks_<code>.ts hold the program's translated
 # texts. The build brings a copy of each up to date with the sources
-# (lupdate, so new texts are there, untranslated) and compiles it into
-# <build>/Resources/i18n/ks_<code>.qm. The toolkit's own translation of the
+# (lupdate, so new texts are there, untranslated) and compiles its finished
+# translations into <build>/Resources/i18n/ks_<code>.qm: lupdate's guesses
+# for new texts (the translation of the same or a similar text elsewhere,
+# "Perfect" the cadence for "Perfect" the interval) stay out until a
+# translator confirms them. The toolkit's own translation of the
 # language, from Debian's qttranslations5-l10n, is merged into one file
 # qt_<language>.qm beside it (the toolkit's qt_<language>.qm only names
 # other files that it cannot find from there).
@@ -47,7 +50,7 @@ foreach(ts_source IN LISTS ts_sources)
     COMMAND ${CMAKE_COMMAND} -E make_directory "${i18n_output}"
     COMMAND ${CMAKE_COMMAND} -E copy "${ts_source}" "${ts_build}"
     COMMAND Qt5::lupdate -silent -locations none -I "${PROJECT_SOURCE_DIR}" "@${i18n_build}/sources.lst" -ts "${ts_build}"
-    COMMAND Qt5::lrelease -silent "${ts_build}" -qm "${qm}"
+    COMMAND Qt5::lrelease -silent -nounfinished "${ts_build}" -qm "${qm}"
     DEPENDS "${ts_source}" ${i18n_sources} "${i18n_build}/sources.lst"
     COMMENT "Translating ${ts_name}"
     VERBATIM)
@@ -76,3 +79,12 @@ foreach(ts_source IN LISTS ts_sources)
 endforeach()
 
 add_custom_target(korvel_translations ALL DEPENDS ${qm_files})
+
+# update_translations brings resources/i18n/ks_*.ts themselves up to date with
+# the same sources, so the repository's files hold every message (new ones
+# unfinished) and none the sources no longer have.
+add_custom_target(update_translations
+  COMMAND Qt5::lupdate -silent -locations none -no-obsolete -I "${PROJECT_SOURCE_DIR}" "@${i18n_build}/sources.lst" -ts ${ts_sources}
+  DEPENDS "${database_texts}" "${i18n_build}/sources.lst"
+  COMMENT "Refreshing the translation sources in resources/i18n"
+  VERBATIM)

@@ -405,6 +405,9 @@ void TAppSession::sortTopics()
 
 void TAppSession::retranslateLists()
 {
+    // Topic and group names too: the practice page and the topic lists show
+    // them in the new language without reading the topics again.
+    m_topicManager->refreshNames();
     m_classes->retranslate();
     m_users.retranslate();
     m_syllabi->translate();

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QMap>
 #include <QTest>
 #include <QVBoxLayout>
@@ -74,6 +76,8 @@ private slots:
     void malformedCodes_data();
     void malformedCodes();
     void realLanguagesAndTheirPacks();
+    void onlyFinishedTranslationsReachTheProgram_data();
+    void onlyFinishedTranslationsReachTheProgram();
     void codeWithTwoUnderscores();
     void destroyingRemovesTheTranslators();
 
@@ -241,6 +245,89 @@ void TestI18nSystem::realLanguagesAndTheirPacks()
              QStringLiteral("qrc:/lessons/en-US/html/1.html"));
     QCOMPARE(i18n->lessonPageUrl(QStringLiteral("html/2.html")),
              QStringLiteral("qrc:/lessons/de-DE/html/2.html"));
+}
+
+namespace {
+
+// One message of a translation source and whether a translator finished it.
+struct SourceMessage
+{
+    QString context;
+    QString source;
+    QString comment;
+    bool finished = false;
+};
+
+QList<SourceMessage> readSourceMessages(const QString &path)
+{
+    QFile file(path);
+    QList<SourceMessage> messages;
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    SourceMessage message;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("TS") || name == QLatin1String("context")) {
+            continue;
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = SourceMessage{context, {}, {}, false};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            message.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            xml.skipCurrentElement();
+            messages << message;
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return messages;
+}
+
+} // namespace
+
+void TestI18nSystem::onlyFinishedTranslationsReachTheProgram_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << "de_DE";
+}
+
+// A message no translator has finished keeps its English text, even where
+// the translation source carries lupdate's guess for it (the translation of
+// the same text in another context).
+void TestI18nSystem::onlyFinishedTranslationsReachTheProgram()
+{
+    QFETCH(QString, code);
+    const QList<SourceMessage> messages = readSourceMessages(
+        QCoreApplication::applicationDirPath()
+        + QStringLiteral("/" KORVEL_TEST_SOURCE_DIR "/../../resources/i18n/ks_%1.ts").arg(code));
+    QVERIFY(!messages.isEmpty());
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("i18n:ks_%1.qm").arg(code)));
+    int finished = 0;
+    for (const SourceMessage &message : messages) {
+        const QString shown = translator.translate(qPrintable(message.context),
+                                                   qPrintable(message.source),
+                                                   message.comment.isEmpty()
+                                                       ? nullptr
+                                                       : qPrintable(message.comment));
+        if (message.finished) {
+            ++finished;
+            QVERIFY2(!shown.isEmpty(), qPrintable(message.context + ": " + message.source));
+        } else {
+            QVERIFY2(shown.isEmpty(),
+                     qPrintable(message.context + ": " + message.source + " -> " + shown));
+        }
+    }
+    QVERIFY(finished > 100);
 }
 
 void TestI18nSystem::codeWithTwoUnderscores()

@@ -2,6 +2,7 @@
 
 #include "admin/adminpage.h"
 #include "admin/adminpagefactory.h"
+#include "core/i18nsystem.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
@@ -9,6 +10,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
+#include "data/topics/level.h"
 #include "data/topics/topicgroup.h"
 #include "data/topics/topicmanager.h"
 #include "student/pages/mainpages.h"
@@ -28,6 +30,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -72,6 +75,7 @@ private slots:
     void hiddenGroupKeepsBarAndHeading();
     void clickAsksTheWindowForPractice();
     void languageChangeKeepsTheChosenSyllabus();
+    void germanShowsTheSyllabusAndItsTopicsInGerman();
     void scoreBarPercentIsWhole_data();
     void scoreBarPercentIsWhole();
     void scoreBarFillsItsShare_data();
@@ -80,6 +84,7 @@ private slots:
     void everyTopicShowsWhereThePageHasRoom();
     void everyTopicShowsInTheFirstWindow_data();
     void everyTopicShowsInTheFirstWindow();
+    void pictureOnScreen_data();
     void pictureOnScreen();
 
 private:
@@ -226,6 +231,9 @@ void TestMainPagePractise::init()
 
 void TestMainPagePractise::cleanup()
 {
+    Ti18nSystem *i18n = Ti18nSystem::instance();
+    if (i18n->currentLanguage() != QLatin1String("en_US"))
+        QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), false, QCoreApplication::applicationName()));
     // The page says nothing to the user in any of these cases.
     QCOMPARE(m_boxes->count(), 0);
     m_boxes.reset();
@@ -639,6 +647,57 @@ void TestMainPagePractise::languageChangeKeepsTheChosenSyllabus()
     QCOMPARE(page.objectName(), QStringLiteral("MainPagePractise"));
 }
 
+// The build's German translation on a live page: the seed's syllabus, its
+// group headings, topics and every level name and description follow the
+// language, only the names that read the same in German staying English.
+void TestMainPagePractise::germanShowsTheSyllabusAndItsTopicsInGerman()
+{
+    loadSession();
+    TMainPagePractise page(practiseKey, &session(), nullptr);
+    page.resize(roomyPage);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.syllabusButton()->text(), QStringLiteral("Standard Syllabus"));
+
+    QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("de_DE"), false,
+                                                 QCoreApplication::applicationName()));
+    // What the main window does on the language change.
+    session().retranslateLists();
+    page.retranslate();
+    QCOMPARE(page.syllabusButton()->text(), QStringLiteral("Standard-Lehrplan"));
+    QStringList headings;
+    for (TTopicGroupLabels *column : page.groupColumns())
+        headings << column->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"))->text();
+    QVERIFY2(headings.contains(QStringLiteral("INTERVALLE")), qPrintable(headings.join(", ")));
+    QVERIFY2(headings.contains(QStringLiteral("MELODIE & VOM-BLATT-SINGEN")),
+             qPrintable(headings.join(", ")));
+    QCOMPARE(labelOf(page, 202)->text(), QStringLiteral("Intervalle erkennen"));
+    QCOMPARE(labelOf(page, 218)->text(), QStringLiteral("Kadenzen"));
+
+    const QStringList sameInGerman{QStringLiteral("Do, Re, Mi"), QStringLiteral("Rhythm Changes"),
+                                   QStringLiteral("Rhythm Changes (A)"),
+                                   QStringLiteral("Turnarounds")};
+    QMap<QString, QString> names;
+    QStringList untranslated;
+    const TSyllabus *standard = session().syllabi()->findSyllabus(standardSyllabus);
+    for (const TSyllabusTopic *topic : standard->topics) {
+        for (const TLevel *level : *topic) {
+            names.insert(level->levelNameStored, level->levelName);
+            if (level->levelName == level->levelNameStored
+                && !sameInGerman.contains(level->levelName))
+                untranslated << level->levelName;
+            if (!level->levelDescStored.isEmpty() && level->levelDesc == level->levelDescStored)
+                untranslated << level->levelDesc;
+        }
+    }
+    QVERIFY(names.size() > 200);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    QCOMPARE(names.value(QStringLiteral("Crotchets and Minims")),
+             QStringLiteral("Viertelnoten und halbe Noten"));
+    QCOMPARE(names.value(QStringLiteral("Major Third and Perfect Fifth, Up")),
+             QStringLiteral("Große Terz und reine Quinte, aufwärts"));
+}
+
 void TestMainPagePractise::scoreBarPercentIsWhole_data()
 {
     QTest::addColumn<double>("written");
@@ -853,11 +912,27 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
     QCOMPARE(scrolled == 0, everyTopicWhole);
 }
 
+void TestMainPagePractise::pictureOnScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("syllabusName");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("English") << "en_US" << "Standard Syllabus" << "practise-page.png";
+    // The longer German names must fit as well.
+    QTest::newRow("German") << "de_DE" << "Standard-Lehrplan" << "practise-page-de_DE.png";
+}
+
 void TestMainPagePractise::pictureOnScreen()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, syllabusName);
+    QFETCH(QString, picture);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("The picture is taken on a real X screen (the Xvfb run).");
     loadSession();
+    QVERIFY(Ti18nSystem::instance()->setLanguage(language, false,
+                                                 QCoreApplication::applicationName()));
+    session().retranslateLists();
     const StyleSheetInForce sheet;
     TMainPages pages(&session(), nullptr);
     pages.setPagesEnabled(true);
@@ -867,7 +942,7 @@ void TestMainPagePractise::pictureOnScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&pages));
     auto *page = qobject_cast<TMainPagePractise *>(pages.currentPage());
     QVERIFY(page);
-    QCOMPARE(page->syllabusButton()->text(), QStringLiteral("Standard Syllabus"));
+    QCOMPARE(page->syllabusButton()->text(), syllabusName);
     QVERIFY(page->syllabusButton()->isVisible());
     // Every column in view, each with its heading whole, on one line or
     // wrapped.
@@ -876,9 +951,18 @@ void TestMainPagePractise::pictureOnScreen()
         QVERIFY(page->rect().contains(column->mapTo(page, column->rect().bottomRight())));
         auto *heading = column->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"));
         QVERIFY(heading->height() >= heading->heightForWidth(heading->width()));
+        // And every topic's name whole.
+        for (const QSharedPointer<TTopic> &topic : qAsConst(column->group()->topics)) {
+            const TLabelWidget *label = column->topicLabel(topic->topicNum);
+            if (label && label->isVisible()) {
+                QVERIFY2(label->width() >= label->minimumSizeHint().width()
+                             && label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
+            }
+        }
     }
     QTest::qWait(200);
-    QVERIFY(pages.grab().toImage().save(practiseScreenshot(QStringLiteral("practise-page.png"))));
+    QVERIFY(pages.grab().toImage().save(practiseScreenshot(picture)));
 }
 
 KORVEL_TEST_MAIN(TestMainPagePractise)
