@@ -1000,10 +1000,6 @@ Double-click any cell to change its value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A total stands outside a group footer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A total names no column.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1025,6 +1021,10 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A total stands outside a group or report footer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3181,34 +3181,6 @@ Double-click any cell to change its value.</source>
         <source>Please note that by changing your multiple choice question type, all answer options you have created for the current selection will be lost.  Continue?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>No choices.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 choice, no correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 choice, one correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 choices, no correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 choices, with one correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 choices, with %2 correct entries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answers will be randomly positioned.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TAdminContentQuestionListPage</name>
@@ -3301,7 +3273,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished">Original</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Syllabus:</source>
@@ -5595,6 +5567,76 @@ The error message is </source>
     </message>
 </context>
 <context>
+    <name>TComparisonDrill</name>
+    <message>
+        <source>Unhandled evaluate question type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect.</source>
+        <translation type="unfinished">Falsch.</translation>
+    </message>
+    <message>
+        <source>Internal mismatch comparing highlights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Verändert</translation>
+    </message>
+    <message>
+        <source>Your Answer</source>
+        <translation>Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>Play Your Answer</source>
+        <translation>Ihre Antwort abspielen</translation>
+    </message>
+    <message>
+        <source>Play Original</source>
+        <translation>Original abspielen</translation>
+    </message>
+    <message>
+        <source>Play Modified</source>
+        <translation>Veränderte Fassung abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>TComparisonDrillForm</name>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Verschieden</translation>
+    </message>
+    <message>
+        <source>You should click on SAME or DIFFERENT before pressing OK.</source>
+        <translation>Klicken Sie auf GLEICH oder VERSCHIEDEN, bevor Sie auf OK drücken.</translation>
+    </message>
+    <message>
+        <source>Unhandled completed question type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unhandled scrape question type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TComposerData</name>
     <message>
         <source>Not applicable</source>
@@ -6585,106 +6627,6 @@ You will need to clear the results before you can change the sequence of entries
         <source>Title: </source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Test:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Students must achieve pass score to continue course</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pass Score Percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allow students to continue regardless of scores(s) after maximum attempts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum attempts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Plays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plays:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Secondary:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Questions:</source>
-        <translation type="unfinished">Fragen:</translation>
-    </message>
-    <message>
-        <source>Marks per question:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show syllabi from all countries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Topic:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This topic is not available on all platforms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Level Description:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Questions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random question order</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TCourseEntry</name>
@@ -6773,6 +6715,130 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>You have not enabled any forward actions!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryDrillParams</name>
+    <message>
+        <source>Number of Plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation type="unfinished">Fragen:</translation>
+    </message>
+    <message>
+        <source>Marks per question:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Limit (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Kein Intervall</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syllabus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show syllabi from all countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This topic is not available on all platforms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Level Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random question order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryLessonParams</name>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished">Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryTestParams</name>
+    <message>
+        <source>Test:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students must achieve pass score to continue course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass Score Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow students to continue regardless of scores(s) after maximum attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryTextParams</name>
+    <message>
+        <source>Display Text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11169,6 +11235,49 @@ Are you sure you wish to close?</source>
     </message>
 </context>
 <context>
+    <name>TNotationDocument</name>
+    <message>
+        <source>Invalid XML format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognised xml top level &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open XML buffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the notation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save file %1: the notation could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open XML blob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open XML file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the MusicXML file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TNotationEditor</name>
     <message>
         <source>(Untitled)</source>
@@ -11740,22 +11849,6 @@ Are you sure you wish to close?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid XML format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unrecognised xml top level &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open XML buffer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unexpected notation sub element name %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11857,30 +11950,6 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write the notation: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to save file %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to save file %1: the notation could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open XML blob</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open XML file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write the MusicXML file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12902,6 +12971,37 @@ Are you sure you wish to close?</source>
     </message>
 </context>
 <context>
+    <name>TQuestionChoicePanel</name>
+    <message>
+        <source>No choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 choice, no correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 choice, one correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 choices, no correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 choices, with one correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 choices, with %2 correct entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers will be randomly positioned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TQuestionExtractOptions</name>
     <message>
         <source>Modify Selections</source>
@@ -13484,7 +13584,7 @@ Score</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Correct!</source>
@@ -13528,7 +13628,7 @@ Score</source>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished">Ihre Antwort abspielen</translation>
+        <translation>Ihre Antwort abspielen</translation>
     </message>
     <message>
         <source>Play Singing</source>
@@ -17183,7 +17283,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -17243,11 +17343,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished">Antwort</translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
@@ -17266,10 +17366,6 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>topicInstructions2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18327,16 +18423,8 @@ The drill will now exit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unhandled evaluate question type %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Incorrect.</source>
         <translation>Falsch.</translation>
-    </message>
-    <message>
-        <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The second melody was DIFFERENT to the first.</source>
@@ -18346,39 +18434,11 @@ The drill will now exit.</source>
         <source>The second melody was the SAME as the first.</source>
         <translation>Die zweite Melodie war GLEICH der ersten.</translation>
     </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Verändert</translation>
-    </message>
-    <message>
-        <source>Your Answer</source>
-        <translation>Ihre Antwort</translation>
-    </message>
-    <message>
-        <source>Play Your Answer</source>
-        <translation>Ihre Antwort abspielen</translation>
-    </message>
-    <message>
-        <source>Play Original</source>
-        <translation>Original abspielen</translation>
-    </message>
-    <message>
-        <source>Play Modified</source>
-        <translation>Veränderte Fassung abspielen</translation>
-    </message>
 </context>
 <context>
     <name>TVMelComDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18394,28 +18454,8 @@ The drill will now exit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer</source>
-        <translation>Antwort</translation>
-    </message>
-    <message>
-        <source>Same</source>
-        <translation>Gleich</translation>
-    </message>
-    <message>
-        <source>Different</source>
-        <translation>Verschieden</translation>
-    </message>
-    <message>
-        <source>Select the %1 pitches that are altered in the second melody.</source>
-        <translation>Wählen Sie die %1 Töne, die in der zweiten Melodie verändert sind.</translation>
-    </message>
-    <message>
         <source>Select the pitches that are altered in the second melody.</source>
         <translation>Wählen Sie die Töne, die in der zweiten Melodie verändert sind.</translation>
-    </message>
-    <message>
-        <source>Correct the %1 pitches that are altered in the second melody.</source>
-        <translation>Verbessern Sie die %1 Töne, die in der zweiten Melodie verändert sind.</translation>
     </message>
     <message>
         <source>Correct the pitches that are altered in the second melody.</source>
@@ -18434,16 +18474,26 @@ The drill will now exit.</source>
         <translation>Sind die beiden Melodien gleich oder verschieden?</translation>
     </message>
     <message>
-        <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation>Klicken Sie auf GLEICH oder VERSCHIEDEN, bevor Sie auf OK drücken.</translation>
-    </message>
-    <message>
-        <source>Unhandled completed question type %1</source>
+        <source>Select the 1 pitch that is altered in the second melody.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Select the %n pitches that are altered in the second melody.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Unhandled scrape question type %1</source>
+        <source>Correct the 1 pitch that is altered in the second melody.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct the %n pitches that are altered in the second melody.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19192,7 +19242,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished">Gleich</translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Play second note with</source>
@@ -19750,48 +19800,12 @@ The drill will now exit.</source>
         <translation>Falsch.</translation>
     </message>
     <message>
-        <source>Unhandled evaluate question type %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You needed to notate %1 notes as having changed.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Verändert</translation>
-    </message>
-    <message>
-        <source>Your Answer</source>
-        <translation>Ihre Antwort</translation>
-    </message>
-    <message>
-        <source>Play Your Answer</source>
-        <translation>Ihre Antwort abspielen</translation>
-    </message>
-    <message>
-        <source>Play Original</source>
-        <translation>Original abspielen</translation>
-    </message>
-    <message>
-        <source>Play Modified</source>
-        <translation>Veränderte Fassung abspielen</translation>
     </message>
 </context>
 <context>
     <name>TVRhyComDrillForm</name>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Rhythm 1</source>
         <translation>Rhythmus 1</translation>
@@ -19799,18 +19813,6 @@ The drill will now exit.</source>
     <message>
         <source>Rhythm 2</source>
         <translation>Rhythmus 2</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Antwort</translation>
-    </message>
-    <message>
-        <source>Same</source>
-        <translation>Gleich</translation>
-    </message>
-    <message>
-        <source>Different</source>
-        <translation>Verschieden</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -19850,14 +19852,6 @@ The drill will now exit.</source>
     <message>
         <source>Are the two rhythms the same or different?</source>
         <translation>Sind die beiden Rhythmen gleich oder verschieden?</translation>
-    </message>
-    <message>
-        <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation>Klicken Sie auf GLEICH oder VERSCHIEDEN, bevor Sie auf OK drücken.</translation>
-    </message>
-    <message>
-        <source>Unhandled completed question type %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20401,10 +20395,6 @@ You will need to select a different combination of Ascending and Descending.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sing the scale from the given starting note.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -20494,10 +20484,6 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>topicInstructions2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1000,10 +1000,6 @@ Double-click any cell to change its value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A total stands outside a group footer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A total names no column.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1025,6 +1021,10 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A total stands outside a group or report footer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3179,34 +3179,6 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Please note that by changing your multiple choice question type, all answer options you have created for the current selection will be lost.  Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No choices.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 choice, no correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 choice, one correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 choices, no correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 choices, with one correct entry.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 choices, with %2 correct entries.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answers will be randomly positioned.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5595,6 +5567,76 @@ The error message is </source>
     </message>
 </context>
 <context>
+    <name>TComparisonDrill</name>
+    <message>
+        <source>Unhandled evaluate question type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect.</source>
+        <translation type="unfinished">Faux.</translation>
+    </message>
+    <message>
+        <source>Internal mismatch comparing highlights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished">Original</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished">Modifié</translation>
+    </message>
+    <message>
+        <source>Your Answer</source>
+        <translation type="unfinished">Votre réponse</translation>
+    </message>
+    <message>
+        <source>Play Your Answer</source>
+        <translation type="unfinished">Écouter votre réponse</translation>
+    </message>
+    <message>
+        <source>Play Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TComparisonDrillForm</name>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Identiques</translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <translation>Différentes</translation>
+    </message>
+    <message>
+        <source>You should click on SAME or DIFFERENT before pressing OK.</source>
+        <translation>Cliquez sur IDENTIQUES ou DIFFÉRENTES avant d&apos;appuyer sur OK.</translation>
+    </message>
+    <message>
+        <source>Unhandled completed question type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unhandled scrape question type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TComposerData</name>
     <message>
         <source>Not applicable</source>
@@ -6585,106 +6627,6 @@ You will need to clear the results before you can change the sequence of entries
         <source>Title: </source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Test:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Students must achieve pass score to continue course</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pass Score Percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Allow students to continue regardless of scores(s) after maximum attempts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum attempts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Plays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plays:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Secondary:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Questions:</source>
-        <translation type="unfinished">Questions :</translation>
-    </message>
-    <message>
-        <source>Marks per question:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished">Aucun</translation>
-    </message>
-    <message>
-        <source>Percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show syllabi from all countries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Topic:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This topic is not available on all platforms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Level Description:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Questions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Random question order</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TCourseEntry</name>
@@ -6774,6 +6716,130 @@ You will need to clear the results before you can change the sequence of entries
     <message>
         <source>You have not enabled any forward actions!</source>
         <translation>Vous n&apos;avez activé aucune action d&apos;avancée !</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryDrillParams</name>
+    <message>
+        <source>Number of Plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plays:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation type="unfinished">Questions :</translation>
+    </message>
+    <message>
+        <source>Marks per question:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Limit (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Aucun</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syllabus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show syllabi from all countries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This topic is not available on all platforms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Level Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random question order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryLessonParams</name>
+    <message>
+        <source>Lesson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished">Description</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryTestParams</name>
+    <message>
+        <source>Test:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students must achieve pass score to continue course</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass Score Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow students to continue regardless of scores(s) after maximum attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryTextParams</name>
+    <message>
+        <source>Display Text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11169,6 +11235,49 @@ Are you sure you wish to close?</source>
     </message>
 </context>
 <context>
+    <name>TNotationDocument</name>
+    <message>
+        <source>Invalid XML format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognised xml top level &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open XML buffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the notation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save file %1: the notation could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open XML blob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open XML file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the MusicXML file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TNotationEditor</name>
     <message>
         <source>(Untitled)</source>
@@ -11740,22 +11849,6 @@ Are you sure you wish to close?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid XML format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unrecognised xml top level &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open XML buffer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unexpected notation sub element name %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11857,30 +11950,6 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write the notation: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to save file %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to save file %1: the notation could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open XML blob</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open XML file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write the MusicXML file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12898,6 +12967,37 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you cannot have all choices marked as correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionChoicePanel</name>
+    <message>
+        <source>No choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 choice, no correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 choice, one correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 choices, no correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 choices, with one correct entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 choices, with %2 correct entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers will be randomly positioned.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16297,11 +16397,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Différentes</translation>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished">Identique</translation>
+        <translation>Identiques</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
@@ -17269,10 +17369,6 @@ vocal or custom range</source>
     <message>
         <source>Progress</source>
         <translation>Progression</translation>
-    </message>
-    <message>
-        <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -18329,16 +18425,8 @@ The drill will now exit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unhandled evaluate question type %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Incorrect.</source>
         <translation type="unfinished">Faux.</translation>
-    </message>
-    <message>
-        <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The second melody was DIFFERENT to the first.</source>
@@ -18348,39 +18436,11 @@ The drill will now exit.</source>
         <source>The second melody was the SAME as the first.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Original</source>
-        <translation type="unfinished">Original</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished">Modifié</translation>
-    </message>
-    <message>
-        <source>Your Answer</source>
-        <translation type="unfinished">Votre réponse</translation>
-    </message>
-    <message>
-        <source>Play Your Answer</source>
-        <translation type="unfinished">Écouter votre réponse</translation>
-    </message>
-    <message>
-        <source>Play Original</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Modified</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TVMelComDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18396,28 +18456,8 @@ The drill will now exit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Answer</source>
-        <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>Same</source>
-        <translation>Identiques</translation>
-    </message>
-    <message>
-        <source>Different</source>
-        <translation>Différentes</translation>
-    </message>
-    <message>
-        <source>Select the %1 pitches that are altered in the second melody.</source>
-        <translation>Sélectionnez les %1 notes modifiées dans la seconde mélodie.</translation>
-    </message>
-    <message>
         <source>Select the pitches that are altered in the second melody.</source>
         <translation>Sélectionnez les notes modifiées dans la seconde mélodie.</translation>
-    </message>
-    <message>
-        <source>Correct the %1 pitches that are altered in the second melody.</source>
-        <translation>Corrigez les %1 notes modifiées dans la seconde mélodie.</translation>
     </message>
     <message>
         <source>Correct the pitches that are altered in the second melody.</source>
@@ -18436,16 +18476,26 @@ The drill will now exit.</source>
         <translation>Les deux mélodies sont-elles identiques ou différentes ?</translation>
     </message>
     <message>
-        <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation>Cliquez sur IDENTIQUES ou DIFFÉRENTES avant d&apos;appuyer sur OK.</translation>
-    </message>
-    <message>
-        <source>Unhandled completed question type %1</source>
+        <source>Select the 1 pitch that is altered in the second melody.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Select the %n pitches that are altered in the second melody.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Unhandled scrape question type %1</source>
+        <source>Correct the 1 pitch that is altered in the second melody.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Correct the %n pitches that are altered in the second melody.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19194,7 +19244,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Same</source>
-        <translation type="unfinished">Identique</translation>
+        <translation>Identiques</translation>
     </message>
     <message>
         <source>Play second note with</source>
@@ -19752,48 +19802,12 @@ The drill will now exit.</source>
         <translation type="unfinished">Faux.</translation>
     </message>
     <message>
-        <source>Unhandled evaluate question type %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You needed to notate %1 notes as having changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation type="unfinished">Original</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished">Modifié</translation>
-    </message>
-    <message>
-        <source>Your Answer</source>
-        <translation type="unfinished">Votre réponse</translation>
-    </message>
-    <message>
-        <source>Play Your Answer</source>
-        <translation type="unfinished">Écouter votre réponse</translation>
-    </message>
-    <message>
-        <source>Play Original</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Modified</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TVRhyComDrillForm</name>
-    <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Rhythm 1</source>
         <translation>Rythme 1</translation>
@@ -19801,18 +19815,6 @@ The drill will now exit.</source>
     <message>
         <source>Rhythm 2</source>
         <translation>Rythme 2</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>Same</source>
-        <translation>Identiques</translation>
-    </message>
-    <message>
-        <source>Different</source>
-        <translation>Différents</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
@@ -19852,14 +19854,6 @@ The drill will now exit.</source>
     <message>
         <source>Are the two rhythms the same or different?</source>
         <translation>Les deux rythmes sont-ils identiques ou différents ?</translation>
-    </message>
-    <message>
-        <source>You should click on SAME or DIFFERENT before pressing OK.</source>
-        <translation>Cliquez sur IDENTIQUES ou DIFFÉRENTS avant d&apos;appuyer sur OK.</translation>
-    </message>
-    <message>
-        <source>Unhandled completed question type %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20403,10 +20397,6 @@ You will need to select a different combination of Ascending and Descending.</so
         <translation>Progression</translation>
     </message>
     <message>
-        <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sing the scale from the given starting note.</source>
         <translation>Chantez la gamme à partir de la note de départ donnée.</translation>
     </message>
@@ -20496,10 +20486,6 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>topicInstructions2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -37346,10 +37332,6 @@ hex %4</translation>
     <message>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
-    </message>
-    <message>
-        <source>Cannot open internal buffer for %1</source>
-        <translation type="vanished">Impossible d&apos;ouvrir la mémoire tampon interne pour %1</translation>
     </message>
 </context>
 <context>

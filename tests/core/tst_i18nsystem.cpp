@@ -298,6 +298,7 @@ void TestI18nSystem::onlyFinishedTranslationsReachTheProgram_data()
 {
     QTest::addColumn<QString>("code");
     QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
 }
 
 // A message no translator has finished keeps its English text, even where
