@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class TNotationCompare;
+struct TNotationCompare;
 
 // The drill core of a two-part comparison: a first part, then a second one
 // that is a copy of it or an altered one. The student says whether they
