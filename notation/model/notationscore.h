@@ -112,7 +112,7 @@ public:
     // read before it stays in the score.
 
     // The top element of the notation document.
-    static constexpr QLatin1String documentElement{"notation"};
+    static inline const QLatin1String documentElement{"notation"};
     // The document's top element through any reader; the score is reset
     // first and laid out after.
     QString readNotation(INotationReader *reader);
