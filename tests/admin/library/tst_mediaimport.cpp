@@ -468,8 +468,11 @@ void TestMediaImport::questionsOnScreen()
             // gives it later, and the labels are laid out only then.
             QTRY_COMPARE(box->size(), box->minimumSize());
         }
-        QCoreApplication::processEvents();
-        unshown << widgetNotShownWhole(shownTextWidgets(box));
+        // A box without details may get its size from the window system
+        // only after it is shown, its labels laid out then.
+        const auto notWhole = [box] { return widgetNotShownWhole(shownTextWidgets(box)); };
+        QTRY_VERIFY(notWhole().isEmpty());
+        unshown << notWhole();
         if (shot < names.size())
             QVERIFY(saveScreenshot(box, names.at(shot++)));
     });
