@@ -506,4 +506,4 @@ void TestCadencePieces::seededLevelsFindTwoPiecesOfEveryFilter()
 }
 
 KORVEL_TEST_MAIN(TestCadencePieces)
-#include "tst_cadencepieces.moc"
+#include "tst_cadencesettings.moc"
