@@ -11,6 +11,7 @@ PACKAGES="
   libqt5svg5-dev qtscript5-dev libqt5sql5-ibase libqt5sql5-sqlite
   qttranslations5-l10n
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+  firebird3.0-server
   libsass-dev libargon2-dev argon2
   libfluidsynth-dev fluid-soundfont-gm libasound2-dev
   pulseaudio pulseaudio-utils libasound2-plugins

@@ -3,9 +3,13 @@
 #include "core/base/childsignal.h"
 #include "data/db/fbdatabase.h"
 #include "data/db/fberror.h"
+#include "data/db/fbserviceanswer.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QIODevice>
+
+#include <vector>
 
 #include <ibase.h>
 
@@ -19,6 +23,14 @@ constexpr int shortItemLimit = 255;
 constexpr int longItemLimit = 65535;
 // One line of the report at a time; a longer line comes in pieces.
 constexpr int reportBufferSize = 4096;
+// A backup's bytes come and go in larger pieces; a query's blocks carry
+// two length bytes.
+constexpr int streamBufferSize = 32768;
+constexpr qint64 maxInputChunk = 32000;
+
+// The backup file names by which the engine streams through the service.
+const char streamIn[] = "stdin";
+const char streamOut[] = "stdout";
 
 void appendShortText(QByteArray &block, char tag, const QByteArray &text)
 {
@@ -53,10 +65,26 @@ QByteArray enginePath(const QString &path)
     return QFile::encodeName(path);
 }
 
+// The next piece of a restore's input as a query sends it.
+QByteArray inputBlock(const QString &operation, QIODevice &in, qint64 wanted)
+{
+    const QByteArray chunk = in.read(qMin(wanted, maxInputChunk));
+    if (chunk.isEmpty() && !in.atEnd())
+        throw TFbError(operation, QStringLiteral("The backup cannot be read."));
+    QByteArray block;
+    block.append(char(isc_info_svc_line));
+    block.append(char(chunk.size() & 0xff));
+    block.append(char((chunk.size() >> 8) & 0xff));
+    block.append(chunk);
+    block.append(char(isc_info_end));
+    return block;
+}
+
 } // namespace
 
-TFbService::TFbService(const QString &server, const QString &user, const QString &password)
-    : m_server(server), m_user(user), m_password(password)
+TFbService::TFbService(const QString &server, const QString &user, const QString &password,
+                       const QString &role)
+    : m_server(server), m_user(user), m_password(password), m_role(role)
 {
 }
 
@@ -79,6 +107,8 @@ void TFbService::attach()
     appendShortText(block, isc_spb_user_name, m_user.toUtf8());
     if (!m_password.isEmpty())
         appendShortText(block, isc_spb_password, m_password.toUtf8());
+    if (!m_role.isEmpty())
+        appendShortText(block, isc_spb_sql_role_name, m_role.toUtf8());
     const QByteArray name = m_server.isEmpty()
                                 ? QByteArray(serviceManagerName)
                                 : m_server.toUtf8() + ':' + serviceManagerName;
@@ -122,7 +152,37 @@ QStringList TFbService::restore(const QString &backupPath, const QString &databa
     return run(QStringLiteral("Restoring %1").arg(databasePath), request);
 }
 
-QStringList TFbService::run(const QString &operation, const QByteArray &request)
+void TFbService::backup(const QString &databasePath, QIODevice &out)
+{
+    QByteArray request;
+    request.append(char(isc_action_svc_backup));
+    appendLongText(request, isc_spb_dbname, enginePath(databasePath));
+    appendLongText(request, isc_spb_bkp_file, QByteArray(streamOut));
+    run(QStringLiteral("Backing up %1").arg(databasePath), request, nullptr, &out);
+}
+
+QStringList TFbService::restore(QIODevice &in, const QString &databasePath)
+{
+    QByteArray request;
+    request.append(char(isc_action_svc_restore));
+    appendLongText(request, isc_spb_bkp_file, QByteArray(streamIn));
+    appendLongText(request, isc_spb_dbname, enginePath(databasePath));
+    appendInt(request, isc_spb_options, isc_spb_res_create);
+    request.append(char(isc_spb_verbose));
+    return run(QStringLiteral("Restoring %1").arg(databasePath), request, &in);
+}
+
+void TFbService::addUser(const QString &name, const QString &password)
+{
+    QByteArray request;
+    request.append(char(isc_action_svc_add_user));
+    appendLongText(request, isc_spb_sec_username, name.toUtf8());
+    appendLongText(request, isc_spb_sec_password, password.toUtf8());
+    run(QStringLiteral("Adding the user %1").arg(name), request);
+}
+
+QStringList TFbService::run(const QString &operation, const QByteArray &request, QIODevice *in,
+                            QIODevice *out)
 {
     attach();
     ISC_STATUS_ARRAY status = {};
@@ -130,32 +190,46 @@ QStringList TFbService::run(const QString &operation, const QByteArray &request)
                       request.constData());
     TFbError::check(operation, status);
 
-    // The report is read line by line until the service ends; the engine
-    // hands the failure of the action to the query after its last line.
+    // The report (or the backup's bytes) is read until the service ends;
+    // the engine hands the failure of the action to the query after its
+    // last line. A restore from this process asks for its input in the
+    // same answers, and takes it with the next query.
+    QByteArray items;
+    items.append(out ? char(isc_info_svc_to_eof) : char(isc_info_svc_line));
+    if (in)
+        items.append(char(isc_info_svc_stdin));
     QStringList lines;
     QByteArray pending;
-    const char item = isc_info_svc_line;
-    char buffer[reportBufferSize];
+    QByteArray send;
+    std::vector<char> buffer(out ? streamBufferSize : reportBufferSize);
     for (;;) {
-        isc_service_query(status, &m_handle, nullptr, 0, nullptr, 1, &item, sizeof buffer,
-                          buffer);
+        isc_service_query(status, &m_handle, nullptr, static_cast<unsigned short>(send.size()),
+                          send.constData(), static_cast<unsigned short>(items.size()),
+                          items.constData(), static_cast<unsigned short>(buffer.size()),
+                          buffer.data());
         TFbError::check(operation, status);
-        if (buffer[0] != isc_info_svc_line)
-            throw TFbError(operation, QStringLiteral("The service manager's answer is not a "
-                                                     "line of its report."));
-        const int length = int(isc_portable_integer(
-            reinterpret_cast<const ISC_UCHAR *>(buffer + 1), 2));
-        if (length < 0 || length > int(sizeof buffer) - 4)
-            throw TFbError(operation, QStringLiteral("A line of the service manager's report "
-                                                     "is longer than its answer."));
-        pending.append(buffer + 3, length);
-        const bool truncated = buffer[3 + length] == isc_info_truncated;
-        if (truncated)
+        send.clear();
+        const TFbServiceAnswer answer(operation, buffer.data(), int(buffer.size()));
+        if (out) {
+            if (!answer.text.isEmpty() && out->write(answer.text) != answer.text.size())
+                throw TFbError(operation, QStringLiteral("The backup cannot be written."));
+            if (answer.text.isEmpty() && !answer.truncated && !answer.notReady)
+                break;
             continue;
-        if (length == 0 && pending.isEmpty())
-            break;
-        lines.append(QString::fromUtf8(pending));
-        pending.clear();
+        }
+        pending.append(answer.text);
+        const bool lineEnded = answer.hasText && !answer.truncated;
+        if (lineEnded && !pending.isEmpty()) {
+            lines.append(QString::fromUtf8(pending));
+            pending.clear();
+        }
+        if (answer.inputWanted > 0) {
+            send = inputBlock(operation, *in, answer.inputWanted);
+            continue;
+        }
+        if (answer.notReady || answer.truncated || (answer.hasText && !answer.text.isEmpty()))
+            continue;
+        break;
     }
     detach();
     return lines;

@@ -5,18 +5,26 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // The engine's service manager, which runs the engine's own backup and
-// restore: an empty server means the embedded engine of this process,
-// which reads a database this process holds open as any of its sessions
-// would, so a backup runs while the database is in use. Paths are the
-// engine's, so give them absolute. Every failure, the engine's report of
-// a failed backup or restore among them, is thrown as TFbError.
+// restore and keeps a server's users: an empty server means the embedded
+// engine of this process, which reads a database this process holds open
+// as any of its sessions would, so a backup runs while the database is in
+// use; "HOST/PORT" a server's. Paths are the engine's, so give them
+// absolute; on a server they name its own files, so a backup that has to
+// reach this computer streams through the service instead. Every failure,
+// the engine's report of a failed backup or restore among them, is thrown
+// as TFbError.
 class TFbService
 {
     Q_DISABLE_COPY(TFbService)
 
 public:
-    TFbService(const QString &server, const QString &user, const QString &password);
+    // A role is taken into the actions' databases, as a database's own
+    // administrator (RDB$ADMIN there) backs it up.
+    TFbService(const QString &server, const QString &user, const QString &password,
+               const QString &role = QString());
     ~TFbService();
 
     // Writes the database's backup file; the file must not exist.
@@ -24,17 +32,27 @@ public:
     // Makes a new database file from a backup file; the lines the restore
     // reported, one per step.
     QStringList restore(const QString &backupPath, const QString &databasePath);
+    // The same with the backup sent by the service to this process and
+    // written to out, or read from in and sent to the server.
+    void backup(const QString &databasePath, QIODevice &out);
+    QStringList restore(QIODevice &in, const QString &databasePath);
+    // Adds a user with that password to the server's security database;
+    // the service's user must be the server's administrator.
+    void addUser(const QString &name, const QString &password);
 
 private:
     void attach();
     void detach();
     // Starts the action the request block names and reads its report to
-    // the end; the report's lines.
-    QStringList run(const QString &operation, const QByteArray &request);
+    // the end, sending the service what it asks of in and writing what it
+    // sends to out when they are given; the report's lines.
+    QStringList run(const QString &operation, const QByteArray &request,
+                    QIODevice *in = nullptr, QIODevice *out = nullptr);
 
     QString m_server;
     QString m_user;
     QString m_password;
+    QString m_role;
     unsigned int m_handle = 0;
 };
 
