@@ -2,7 +2,6 @@
 
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
-#include "data/db/databaseconstants.h"
 #include "server/runningservice.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
@@ -26,13 +25,13 @@ TCloudSchool::~TCloudSchool()
 
 bool TCloudSchool::open(TTaskResult &result)
 {
-    const QString path = TServicePaths::schoolDatabase(m_code);
-    if (!QFile::exists(path))
+    if (!m_connection.read(result, m_code))
+        return false;
+    if (!m_connection.isOnServer() && !QFile::exists(TServicePaths::schoolDatabase(m_code)))
         return result.setDatabaseError(
             QStringLiteral("School %1 has no database.").arg(m_code), QString());
     QSqlDatabase db;
-    TDatabase::addLocalConnection(db, m_connectionName, QString(), path, firebirdAdminUser,
-                                  TDatabase::firebirdAdminPassword());
+    m_connection.addSchoolConnection(db, m_connectionName, m_code);
     if (db.open())
         return true;
     if (TDatabase::isHeldByAnotherProgram(db))

@@ -1,14 +1,17 @@
 #ifndef SERVER_CLOUDSCHOOL_H
 #define SERVER_CLOUDSCHOOL_H
 
+#include "server/schoolconnection.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 class TTaskResult;
 
-// One school's database, open on an embedded connection of its own for as
-// long as the object lives. The engine locks the file to this process. Each
-// thread that reads a school has its own, named apart by the tag.
+// One school's database, open on a connection of its own for as long as the
+// object lives: embedded, where the engine locks the file to this process,
+// or to the school's Firebird server. Each thread that reads a school has
+// its own, named apart by the tag.
 class TCloudSchool
 {
     Q_DISABLE_COPY(TCloudSchool)
@@ -17,14 +20,17 @@ public:
     explicit TCloudSchool(const QString &code, const QString &connectionTag = QString());
     ~TCloudSchool();
 
-    // Opens the school's database file; false with the engine's error,
-    // without file paths, in the result.
+    // Opens the school's database; false with the engine's error, without
+    // file paths, in the result.
     bool open(TTaskResult &result);
     const QString &code() const { return m_code; }
+    // Where the school is, read by open.
+    const TSchoolConnection &connection() const { return m_connection; }
     QSqlDatabase database() const;
 
 private:
     QString m_code;
+    TSchoolConnection m_connection;
     QString m_connectionName;
 };
 

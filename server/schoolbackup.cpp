@@ -10,6 +10,7 @@
 #include "server/loginaccount.h"
 #include "server/restorereport.h"
 #include "server/schoolregistry.h"
+#include "server/schoolconnection.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
@@ -81,10 +82,26 @@ bool TSchoolBackup::backup(TTaskResult &result, const QString &code, const QStri
     if (!partial.open() || !partial.setPermissions(TServicePaths::filePermissions))
         return result.setError(QStringLiteral("Cannot write into the backup's folder."),
                                TTaskResult::GeneralError, QString());
-    partial.close();
+    TSchoolConnection connection;
+    if (!connection.read(result, code))
+        return false;
     try {
-        TFbService(QString(), firebirdAdminUser, TDatabase::firebirdAdminPassword())
-            .backup(TServicePaths::schoolDatabase(code), partial.fileName());
+        if (connection.isOnServer()) {
+            // The server's file is the server's: its backup comes through
+            // the service manager.
+            TFbService(connection.host, connection.schoolUser,
+                       connection.passwords.value(connection.schoolUser),
+                       TSchoolConnection::databaseAdministratorRole)
+                .backup(connection.database, partial);
+            if (!partial.flush())
+                return result.setError(QStringLiteral("Cannot write the backup."),
+                                       TTaskResult::GeneralError, QString());
+            partial.close();
+        } else {
+            partial.close();
+            TFbService(QString(), firebirdAdminUser, TDatabase::firebirdAdminPassword())
+                .backup(TServicePaths::schoolDatabase(code), partial.fileName());
+        }
     } catch (const TFbError &error) {
         return setEngineError(result, error);
     }
@@ -102,6 +119,14 @@ bool TSchoolBackup::restore(TTaskResult &result, const QString &code, const QStr
         return false;
     if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
         return result.setError(QStringLiteral("Cannot read the backup file."),
+                               TTaskResult::GeneralError, QString());
+    TSchoolConnection connection;
+    if (!connection.read(result, code))
+        return false;
+    if (connection.isOnServer())
+        return result.setError(QStringLiteral("School %1 is on a Firebird server: restore it "
+                                              "there with the server's own tools.")
+                                   .arg(code),
                                TTaskResult::GeneralError, QString());
     // Held to the end, so that no service starts on the folder meanwhile:
     // while one serves, the file is its own and the restore is refused.

@@ -4,17 +4,24 @@
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/dbtransaction.h"
+#include "data/db/fberror.h"
+#include "data/db/fbservice.h"
 #include "data/db/resourcefile.h"
 #include "data/db/sqlquery.h"
 #include "data/session/user.h"
 #include "server/cloudschool.h"
 #include "server/cloudsessionfile.h"
 #include "server/schoolconfig.h"
+#include "server/schoolconnection.h"
+#include "server/serverschoolsetup.h"
+#include "server/servicelog.h"
 #include "server/schoolregistry.h"
 #include "server/servicepaths.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -50,8 +57,7 @@ QByteArray TSchoolSetup::programSeedDigest(TTaskResult &result)
     return fileDigest(result, QStringLiteral(":/database/") + localDatabaseFileName);
 }
 
-bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QString &seedFile,
-                              bool recreate)
+bool TSchoolSetup::checkNewSchool(TTaskResult &result, const QString &code, bool recreate)
 {
     if (!TServicePaths::isValidSchoolCode(code))
         return result.setError(QStringLiteral("A school code is made of 1 to 32 letters, "
@@ -61,6 +67,34 @@ bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QS
         return result.setError(
             QStringLiteral("School %1 exists; --recreate makes it again.").arg(code),
             TTaskResult::GeneralError, QString());
+    return true;
+}
+
+bool TSchoolSetup::writeSettings(TTaskResult &result, const QString &code,
+                                 const QByteArray &digest)
+{
+    TSchoolConfig config;
+    config.read(TServicePaths::schoolSettings(code));
+    config.seedDigest = digest;
+    if (!config.write(TServicePaths::schoolSettings(code)))
+        return result.setError(QStringLiteral("Cannot write the settings of school %1.").arg(code),
+                               TTaskResult::GeneralError, QString());
+    return true;
+}
+
+bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QString &seedFile,
+                              bool recreate)
+{
+    if (!checkNewSchool(result, code, recreate))
+        return false;
+    TSchoolConnection connection;
+    if (recreate && (!connection.read(result, code) || connection.isOnServer()))
+        return result.isOk() ? result.setError(QStringLiteral("School %1 is on a Firebird "
+                                                              "server, where it is not made "
+                                                              "again.")
+                                                   .arg(code),
+                                               TTaskResult::GeneralError, QString())
+                             : false;
 
     const QByteArray digest = seedFile.isEmpty() ? programSeedDigest(result)
                                                  : fileDigest(result, seedFile);
@@ -74,14 +108,54 @@ bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QS
     if (!TServicePaths::makePrivateFolder(TServicePaths::schoolFolder(code)))
         return result.setError(QStringLiteral("Cannot make the folder of school %1.").arg(code),
                                TTaskResult::GeneralError, QString());
-    if (!placeDatabase(result, code, seedFile) || !addSchoolRows(result, code))
-        return false;
+    return placeDatabase(result, code, seedFile) && addSchoolRows(result, code)
+           && writeSettings(result, code, digest);
+}
 
-    TSchoolConfig config;
-    config.read(TServicePaths::schoolSettings(code));
-    config.seedDigest = digest;
-    if (!config.write(TServicePaths::schoolSettings(code)))
-        return result.setError(QStringLiteral("Cannot write the settings of school %1.").arg(code),
+bool TSchoolSetup::initServerSchool(TTaskResult &result, const QString &code,
+                                    const QString &seedFile, const TServerSchoolSetup &server)
+{
+    if (!checkNewSchool(result, code, false))
+        return false;
+    const QByteArray digest = seedFile.isEmpty() ? programSeedDigest(result)
+                                                 : fileDigest(result, seedFile);
+    if (digest.isEmpty())
+        return false;
+    const QString folder = TServicePaths::schoolFolder(code);
+    if (!TServicePaths::makePrivateFolder(folder))
+        return result.setError(QStringLiteral("Cannot make the folder of school %1.").arg(code),
+                               TTaskResult::GeneralError, QString());
+    // The school is made in its folder as an embedded one first; only its
+    // settings stay there.
+    if (placeDatabase(result, code, seedFile) && addSchoolRows(result, code)
+        && moveToServer(result, code, server) && writeSettings(result, code, digest))
+        return true;
+    QDir(folder).removeRecursively();
+    return false;
+}
+
+bool TSchoolSetup::moveToServer(TTaskResult &result, const QString &code,
+                                const TServerSchoolSetup &server)
+{
+    const QString database = TServicePaths::schoolDatabase(code);
+    QTemporaryFile backup(TServicePaths::schoolFolder(code) + QStringLiteral("/seed.XXXXXX"));
+    if (!backup.open())
+        return result.setError(QStringLiteral("Cannot write into the folder of school %1.")
+                                   .arg(code),
+                               TTaskResult::GeneralError, QString());
+    try {
+        TFbService(QString(), firebirdAdminUser, TDatabase::firebirdAdminPassword())
+            .backup(database, backup);
+    } catch (const TFbError &error) {
+        return result.setDatabaseError(TServiceLog::withoutFilePaths(error.text()), QString());
+    }
+    backup.seek(0);
+    TSchoolConnection made;
+    if (!server.make(result, backup, made) || !made.write(result, code))
+        return false;
+    if (!QFile::remove(database))
+        return result.setError(QStringLiteral("Cannot remove the seed's copy of school %1.")
+                                   .arg(code),
                                TTaskResult::GeneralError, QString());
     return true;
 }

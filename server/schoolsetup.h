@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+class TServerSchoolSetup;
 class TTaskResult;
 class TUser;
 
@@ -28,6 +29,11 @@ public:
     // settings are kept and its sessions end.
     static bool initSchool(TTaskResult &result, const QString &code, const QString &seedFile,
                            bool recreate);
+    // The same with the school's database on a Firebird server: made here
+    // from the seed, then put on the server by the setup. A school of that
+    // code must not exist.
+    static bool initServerSchool(TTaskResult &result, const QString &code,
+                                 const QString &seedFile, const TServerSchoolSetup &server);
     // Adds a user with the access level, the school's class and
     // application 1; the login name must be new to the school.
     static bool addUser(TTaskResult &result, const QString &code, const QString &loginName,
@@ -42,6 +48,11 @@ public:
 
 private:
     static QByteArray fileDigest(TTaskResult &result, const QString &path);
+    static bool checkNewSchool(TTaskResult &result, const QString &code, bool recreate);
+    static bool writeSettings(TTaskResult &result, const QString &code,
+                              const QByteArray &digest);
+    static bool moveToServer(TTaskResult &result, const QString &code,
+                             const TServerSchoolSetup &server);
     static bool placeDatabase(TTaskResult &result, const QString &code, const QString &seedFile);
     static bool addSchoolRows(TTaskResult &result, const QString &code);
 };

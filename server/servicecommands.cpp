@@ -16,6 +16,7 @@
 #include "server/schoolbackup.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
+#include "server/serverschoolsetup.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 #include "server/statementtimeout.h"
@@ -87,6 +88,17 @@ const QCommandLineOption seedOption(QStringLiteral("seed"),
                                     QStringLiteral("F"));
 const QCommandLineOption recreateOption(QStringLiteral("recreate"),
                                         QStringLiteral("Make an existing school again."));
+const QCommandLineOption serverOption(
+    QStringLiteral("server"),
+    QStringLiteral("Firebird server and database of a new school (HOST[/PORT]:DATABASE)."),
+    QStringLiteral("HOST:DATABASE"));
+const QCommandLineOption serverAdminOption(
+    QStringLiteral("server-admin"),
+    QStringLiteral("The Firebird server's administrator (default SYSDBA)."),
+    QStringLiteral("NAME"), QStringLiteral("SYSDBA"));
+const QCommandLineOption serverAdminPasswordFileOption(
+    QStringLiteral("server-admin-password-file"),
+    QStringLiteral("File holding the server administrator's password."), QStringLiteral("F"));
 const QCommandLineOption accessOption(QStringLiteral("access"),
                                       QStringLiteral("Access level: 0 student to 3."),
                                       QStringLiteral("N"));
@@ -154,7 +166,8 @@ int TServiceCommands::run(const QStringList &arguments)
                        tlsOption, caCertificateOption, portFileOption, statementLimitOption,
                        readDeadlineOption,
                        studentStatementLimitOption,
-                       seedOption, recreateOption, accessOption,
+                       seedOption, recreateOption, serverOption, serverAdminOption,
+                       serverAdminPasswordFileOption, accessOption,
                        passwordFileOption, schoolOption, ltiLinkOption, ltiTitleOption,
                        ltiTaskOption, ltiAssessmentOption});
     parser.addPositionalArgument(QStringLiteral("command"),
@@ -332,10 +345,33 @@ int TServiceCommands::initSchool(const QCommandLineParser &parser)
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
-        return fail(QStringLiteral("Usage: init-school CODE [--seed F] [--recreate]"));
+        return fail(QStringLiteral("Usage: init-school CODE [--seed F] [--recreate] "
+                                   "[--server HOST[/PORT]:DATABASE "
+                                   "--server-admin-password-file F [--server-admin NAME]]"));
     TTaskResult result;
-    if (!TSchoolSetup::initSchool(result, positional.at(1), parser.value(seedOption),
-                                  parser.isSet(recreateOption)))
+    if (!parser.isSet(serverOption)) {
+        if (!TSchoolSetup::initSchool(result, positional.at(1), parser.value(seedOption),
+                                      parser.isSet(recreateOption)))
+            return fail(TServiceLog::withoutFilePaths(result.fullText()));
+        return 0;
+    }
+    const QString server = parser.value(serverOption);
+    const int split = server.indexOf(QLatin1Char(':'));
+    if (split <= 0 || split == server.size() - 1)
+        return fail(QStringLiteral("--server names the server and its database as "
+                                   "HOST[/PORT]:DATABASE."));
+    if (parser.isSet(recreateOption))
+        return fail(QStringLiteral("A school on a Firebird server is not made again: "
+                                   "give --server without --recreate."));
+    QString adminPassword;
+    if (!parser.isSet(serverAdminPasswordFileOption)
+        || !readPassword(parser.value(serverAdminPasswordFileOption), adminPassword))
+        return fail(QStringLiteral("--server needs --server-admin-password-file with the "
+                                   "server administrator's password."));
+    const TServerSchoolSetup setup(server.left(split), server.mid(split + 1),
+                                   parser.value(serverAdminOption), adminPassword);
+    if (!TSchoolSetup::initServerSchool(result, positional.at(1), parser.value(seedOption),
+                                        setup))
         return fail(TServiceLog::withoutFilePaths(result.fullText()));
     return 0;
 }

@@ -18,6 +18,7 @@ const QString portRecordName = QStringLiteral("service.port");
 const QString controlSocketName = QStringLiteral("control.socket");
 const QString schoolDatabaseName = QStringLiteral("school.fdb");
 const QString schoolSettingsName = QStringLiteral("school.ini");
+const QString schoolServerSettingsName = QStringLiteral("server.ini");
 
 } // namespace
 
@@ -77,6 +78,11 @@ QString TServicePaths::schoolDatabase(const QString &code)
 QString TServicePaths::schoolSettings(const QString &code)
 {
     return schoolFolder(code) + QLatin1Char('/') + schoolSettingsName;
+}
+
+QString TServicePaths::schoolServerSettings(const QString &code)
+{
+    return schoolFolder(code) + QLatin1Char('/') + schoolServerSettingsName;
 }
 
 bool TServicePaths::makePrivateFolder(const QString &path)

@@ -36,6 +36,9 @@ public:
     static QString schoolFolder(const QString &code);
     static QString schoolDatabase(const QString &code);
     static QString schoolSettings(const QString &code);
+    // Where a school on a Firebird server is and the passwords of the
+    // service's users there ("server.ini").
+    static QString schoolServerSettings(const QString &code);
 
     // Makes the folder and every missing one above it up to the service's
     // folder, each closed to everyone else; false when one cannot be made.

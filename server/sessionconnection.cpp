@@ -1,24 +1,16 @@
 #include "server/sessionconnection.h"
 
 #include "core/base/taskresult.h"
-#include "data/db/database.h"
 #include "data/session/user.h"
 #include "server/cloudschool.h"
 #include "server/pagecursor.h"
 #include "server/servicelog.h"
-#include "server/servicepaths.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
-const QString studentRole = QStringLiteral("VELMORA_STUDENT");
-const QString teacherRole = QStringLiteral("VELMORA_TEACHER");
-const QString administratorRole = QStringLiteral("VELMORA_ADMIN");
-// Each role is granted to the user of its name with this ending; the engine
-// refuses a login named like a role.
-const QString sessionUserSuffix = QStringLiteral("_SESSION");
 const QString setUserNumber = QStringLiteral(
     "SELECT RDB$SET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM', ?) FROM RDB$DATABASE");
 
@@ -30,6 +22,7 @@ TSessionConnection::TSessionConnection(const TCloudSchool &school, int userNum, 
     , m_access(access)
     , m_connectionName(QStringLiteral("cloud-session-%1-%2").arg(school.code()).arg(userNum))
     , m_schoolConnectionName(school.database().connectionName())
+    , m_schoolConnection(school.connection())
 {
 }
 
@@ -50,19 +43,15 @@ bool TSessionConnection::isAdministrator() const
 QString TSessionConnection::roleName() const
 {
     if (isAdministrator())
-        return administratorRole;
-    return m_access >= TUser::Teacher ? teacherRole : studentRole;
+        return TSchoolConnection::administratorRole;
+    return m_access >= TUser::Teacher ? TSchoolConnection::teacherRole
+                                      : TSchoolConnection::studentRole;
 }
 
 bool TSessionConnection::open(TTaskResult &result)
 {
     QSqlDatabase db;
-    // The embedded engine takes the user name as given; no password.
-    TDatabase::addLocalConnection(db, m_connectionName, QString(),
-                                  TServicePaths::schoolDatabase(m_school),
-                                  roleName() + sessionUserSuffix, QString());
-    db.setConnectOptions(db.connectOptions() + QStringLiteral("; ISC_DPB_SQL_ROLE_NAME=")
-                         + roleName());
+    m_schoolConnection.addSessionConnection(db, m_connectionName, m_school, roleName());
     if (!db.open())
         return result.setError(TServiceLog::withoutFilePaths(db.lastError().text()),
                                TTaskResult::SqlConnectionError, QString());

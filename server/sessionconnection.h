@@ -2,6 +2,7 @@
 #define SERVER_SESSIONCONNECTION_H
 
 #include "data/db/fboperationcancel.h"
+#include "server/schoolconnection.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -55,6 +56,7 @@ private:
     int m_access;
     QString m_connectionName;
     QString m_schoolConnectionName;
+    TSchoolConnection m_schoolConnection;
     TFbOperationCancel m_operationCancel;
     std::unique_ptr<TPageCursor> m_pageCursor;
 };

@@ -181,6 +181,14 @@ void TFbService::addUser(const QString &name, const QString &password)
     run(QStringLiteral("Adding the user %1").arg(name), request);
 }
 
+void TFbService::deleteUser(const QString &name)
+{
+    QByteArray request;
+    request.append(char(isc_action_svc_delete_user));
+    appendLongText(request, isc_spb_sec_username, name.toUtf8());
+    run(QStringLiteral("Deleting the user %1").arg(name), request);
+}
+
 QStringList TFbService::run(const QString &operation, const QByteArray &request, QIODevice *in,
                             QIODevice *out)
 {

@@ -39,6 +39,7 @@ public:
     // Adds a user with that password to the server's security database;
     // the service's user must be the server's administrator.
     void addUser(const QString &name, const QString &password);
+    void deleteUser(const QString &name);
 
 private:
     void attach();

@@ -12,12 +12,12 @@
 #include "data/db/resourcesearchpaths.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "server/schoolregistry.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -426,8 +426,7 @@ void TestCloudDeleteRules::demoSchoolPassesTheCheck()
     QVERIFY(m_service.stop());
     QVERIFY(m_service.initDemo(password));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-    const CloudSchoolFile demo(QStringLiteral("DEMO"));
-    QVERIFY(QFileInfo::exists(demo.path()));
+    QVERIFY(TSchoolRegistry::exists(QStringLiteral("DEMO")));
     QSqlDatabase database;
     const QString address = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port());
     TDatabase::addCloudConnection(database, connectionName, QStringLiteral("DEMO"),

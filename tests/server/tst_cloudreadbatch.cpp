@@ -22,14 +22,6 @@ QString statementElement(const QString &query)
         .arg(query.toHtmlEscaped());
 }
 
-QByteArray sqlDocument(const Session &session, const QString &query)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
-        .arg(RoleSchool::requestAttributes(session, session.userNum), query.toHtmlEscaped())
-        .toUtf8();
-}
-
 QByteArray batchDocument(const Session &session, const QString &children)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -150,7 +142,7 @@ void TestCloudReadBatch::answersAsSingleRequests()
     QDomElement entry = batch.firstChildElement();
     for (int i = 0; i < statements.size(); ++i, entry = entry.nextSiblingElement()) {
         QVERIFY2(!entry.isNull(), qPrintable(statements.at(i)));
-        const QDomElement single = post(sqlDocument(session, statements.at(i)));
+        const QDomElement single = post(RoleSchool::sqlDocument(session, statements.at(i)));
         const int code = single.tagName() == QLatin1String("error")
                              ? single.attribute(QStringLiteral("type")).toInt()
                              : 0;

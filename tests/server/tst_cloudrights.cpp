@@ -50,13 +50,6 @@ qint64 firstValue(const QDomElement &root)
         .toLongLong();
 }
 
-QByteArray sqlDocument(const Session &session, const QString &query)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
-        .arg(RoleSchool::requestAttributes(session, session.userNum), query.toHtmlEscaped())
-        .toUtf8();
-}
 
 // A password change for the target's user, as the client sends it.
 QByteArray passwordDocument(const Session &session, int target, const QString &current,
@@ -169,7 +162,7 @@ Session TestCloudRights::launchLogin(const QString &link) const
 
 QString TestCloudRights::valueAsAdministrator(const QString &select) const
 {
-    return post(sqlDocument(m_school.admin, select))
+    return post(RoleSchool::sqlDocument(m_school.admin, select))
         .firstChildElement(QStringLiteral("record"))
         .firstChildElement()
         .text();
@@ -283,7 +276,8 @@ void TestCloudRights::resultsOfAnotherUser()
                                  "TOPIC_NUM, LEVEL_DEF_NUM) VALUES (OTHER, 15, 1, 1)"))});
     QVERIFY2(written.isEmpty(), qPrintable(written));
 
-    const QDomElement root = post(sqlDocument(m_school.sessionOf(who), numbered(query)));
+    const QDomElement root =
+        post(RoleSchool::sqlDocument(m_school.sessionOf(who), numbered(query)));
     QCOMPARE(errorCode(root), refusal.isEmpty() ? 0 : 19);
     QVERIFY2(root.text().contains(refusal), qPrintable(root.text()));
     QCOMPARE(valueAsAdministrator(numbered(QStringLiteral(
@@ -311,7 +305,8 @@ void TestCloudRights::teacherDeletesAStudentWithItsResults()
                         "LEVEL_DEF_NUM) VALUES (5201, 15, 1, 1)")});
     QVERIFY2(written.isEmpty(), qPrintable(written));
     const QDomElement root = post(
-        sqlDocument(m_school.teacher, QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 5201")));
+        RoleSchool::sqlDocument(m_school.teacher,
+                                QStringLiteral("DELETE FROM G_USER WHERE USER_NUM = 5201")));
     QCOMPARE(errorCode(root), 0);
     QCOMPARE(valueAsAdministrator(QStringLiteral(
                  "SELECT '' || ((SELECT COUNT(*) FROM G_USER WHERE USER_NUM = 5201) + (SELECT "
@@ -468,7 +463,7 @@ void TestCloudRights::statementsOfEachRole()
     query.replace(QLatin1String("SELF"), QString::number(m_school.student.userNum))
         .replace(QLatin1String("OTHER"), QString::number(m_school.other.userNum))
         .replace(QLatin1String("TEACHER"), QString::number(m_school.teacher.userNum));
-    const QDomElement root = post(sqlDocument(m_school.sessionOf(who), query));
+    const QDomElement root = post(RoleSchool::sqlDocument(m_school.sessionOf(who), query));
     QCOMPARE(errorCode(root), code);
     QVERIFY2(root.text().contains(messagePart), qPrintable(root.text()));
     QVERIFY2(!root.text().contains(QLatin1String("/cloud-service")), qPrintable(root.text()));
@@ -485,7 +480,8 @@ void TestCloudRights::loginNameIsTheUsersOwn()
     QCOMPARE(m_school.login(QStringLiteral("bert"), studentPassword).userNum,
              m_school.other.userNum);
     const qint64 next =
-        firstValue(post(sqlDocument(m_school.admin, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+        firstValue(post(RoleSchool::sqlDocument(m_school.admin,
+                                                QStringLiteral("SELECT * FROM ID_G_COURSE"))));
     QVERIFY2(next >= 1000000 && next < 1001000, qPrintable(QString::number(next)));
 }
 
@@ -494,7 +490,7 @@ void TestCloudRights::loginNameIsTheUsersOwn()
 // one key a request.
 void TestCloudRights::keysComeFromTheKeySources()
 {
-    const QDomElement usage = post(sqlDocument(
+    const QDomElement usage = post(RoleSchool::sqlDocument(
         m_school.admin,
         QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES P JOIN RDB$GENERATORS G "
                        "ON G.RDB$GENERATOR_NAME = P.RDB$RELATION_NAME "
@@ -502,27 +498,29 @@ void TestCloudRights::keysComeFromTheKeySources()
     QCOMPARE(firstValue(usage), qint64(0));
 
     const qint64 first =
-        firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+        firstValue(post(RoleSchool::sqlDocument(m_school.teacher,
+                                                QStringLiteral("SELECT * FROM ID_G_COURSE"))));
     const qint64 second =
-        firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE"))));
+        firstValue(post(RoleSchool::sqlDocument(m_school.teacher,
+                                                QStringLiteral("SELECT * FROM ID_G_COURSE"))));
     QVERIFY2(first >= 1000000, qPrintable(QString::number(first)));
     QCOMPARE(second, first + 1);
-    const QDomElement inserted = post(sqlDocument(
+    const QDomElement inserted = post(RoleSchool::sqlDocument(
         m_school.teacher,
         QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
                        "VALUES (%1, 0, 1, 'Keyed course')")
             .arg(second)));
     QCOMPARE(errorCode(inserted), 0);
     const qint64 options = firstValue(post(
-        sqlDocument(m_school.teacher, QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM "
+        RoleSchool::sqlDocument(m_school.teacher, QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM "
                                                      "PROC_NEW_DRILL_OPTIONS"))));
     QVERIFY2(options >= 1000000, qPrintable(QString::number(options)));
-    QCOMPARE(firstValue(post(sqlDocument(
+    QCOMPARE(firstValue(post(RoleSchool::sqlDocument(
                  m_school.teacher,
                  QStringLiteral("SELECT COUNT(*) FROM G_DRILL_OPTIONS WHERE DRILL_OPTIONS_NUM = %1")
                      .arg(options)))),
              qint64(1));
-    QVERIFY(firstValue(post(sqlDocument(m_school.student,
+    QVERIFY(firstValue(post(RoleSchool::sqlDocument(m_school.student,
                                         QStringLiteral("SELECT * FROM ID_G_COURSE_USER"))))
             >= 1000000);
 
@@ -550,7 +548,8 @@ void TestCloudRights::keysComeFromTheKeySources()
     QCOMPARE(errorCode(transaction), 6);
     QVERIFY2(transaction.text().contains(QLatin1String("request of its own")),
              qPrintable(transaction.text()));
-    QCOMPARE(firstValue(post(sqlDocument(m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE")))),
+    QCOMPARE(firstValue(post(RoleSchool::sqlDocument(
+                 m_school.teacher, QStringLiteral("SELECT * FROM ID_G_COURSE")))),
              second + 1);
 }
 
@@ -620,18 +619,18 @@ void TestCloudRights::personalDataWritesOfEachRole()
             .replace(QLatin1String("ADMIN"), QString::number(m_school.admin.userNum));
     };
     const QString targetNum = numbered(target);
-    const QDomElement reset = post(sqlDocument(
+    const QDomElement reset = post(RoleSchool::sqlDocument(
         m_school.admin, QStringLiteral("UPDATE G_USER_PERSONAL SET EMAIL = 'before@example.org' "
                                 "WHERE USER_NUM IN (%1, %2)")
                      .arg(targetNum, numbered(QStringLiteral("SELF")))));
     QCOMPARE(errorCode(reset), 0);
 
-    const QDomElement root = post(sqlDocument(
+    const QDomElement root = post(RoleSchool::sqlDocument(
         m_school.sessionOf(who), numbered(query).replace(QLatin1String("TARGET"), targetNum)));
     QCOMPARE(errorCode(root), refusal.isEmpty() ? 0 : 19);
     QVERIFY2(root.text().contains(refusal), qPrintable(root.text()));
 
-    const QDomElement email = post(sqlDocument(
+    const QDomElement email = post(RoleSchool::sqlDocument(
         m_school.admin,
         QStringLiteral("SELECT EMAIL FROM G_USER_PERSONAL WHERE USER_NUM = %1").arg(targetNum)));
     const QString expected = written ? QStringLiteral("written@example.org")

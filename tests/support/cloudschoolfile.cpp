@@ -1,7 +1,7 @@
 #include "support/cloudschoolfile.h"
 
-#include "data/db/database.h"
-#include "data/db/databaseconstants.h"
+#include "core/base/taskresult.h"
+#include "server/schoolconnection.h"
 #include "data/settings/programsettings.h"
 #include "support/queryrows.h"
 
@@ -15,15 +15,18 @@ namespace {
 
 const QString cloudSchoolConnection = QStringLiteral("cloud-school-file");
 
-// Runs work on the open file; the connection is gone again afterwards,
-// so that the service can open the file.
-QString withCloudSchool(const QString &path, const std::function<QString(QSqlDatabase &)> &work)
+// Runs work on the open school, wherever it is; the connection is gone
+// again afterwards, so that the service can open the file.
+QString withCloudSchool(const QString &code, const std::function<QString(QSqlDatabase &)> &work)
 {
     QString error;
     {
+        TTaskResult result;
+        TSchoolConnection connection;
+        if (!connection.read(result, code))
+            return result.message();
         QSqlDatabase db;
-        TDatabase::addLocalConnection(db, cloudSchoolConnection, QString(), path,
-                                      firebirdAdminUser, TDatabase::firebirdAdminPassword());
+        connection.addSchoolConnection(db, cloudSchoolConnection, code);
         if (db.open()) {
             error = work(db);
             db.close();
@@ -39,15 +42,9 @@ QString withCloudSchool(const QString &path, const std::function<QString(QSqlDat
 
 CloudSchoolFile::CloudSchoolFile(const QString &code) : m_code(code) {}
 
-QString CloudSchoolFile::path() const
-{
-    return TProgramSettings::dataDir() + QStringLiteral("/cloud-service/schools/") + m_code
-           + QStringLiteral("/school.fdb");
-}
-
 QString CloudSchoolFile::exec(const QStringList &statements) const
 {
-    m_errorText = withCloudSchool(path(), [&statements](QSqlDatabase &db) {
+    m_errorText = withCloudSchool(m_code, [&statements](QSqlDatabase &db) {
         for (const QString &sql : statements) {
             db.transaction();
             QSqlQuery query(db);
@@ -69,7 +66,7 @@ QString CloudSchoolFile::exec(const QStringList &statements) const
 QStringList CloudSchoolFile::rows(const QString &sql) const
 {
     QStringList found;
-    m_errorText = withCloudSchool(path(), [&sql, &found](QSqlDatabase &db) {
+    m_errorText = withCloudSchool(m_code, [&sql, &found](QSqlDatabase &db) {
         // The query ends its transaction before the file is let go.
         QSqlQuery query(db);
         if (!query.exec(sql))

@@ -4,16 +4,16 @@
 #include <QString>
 #include <QStringList>
 
-// The database file of one school of the cloud service, opened by the test
-// itself through the embedded engine while the service is stopped: to set
-// a school up beyond what the service's commands do, and to read back what
+// The database of one school of the cloud service, opened by the test
+// itself as the service's school connection opens it (the embedded file,
+// while the service is stopped, or the school's Firebird server): to set a
+// school up beyond what the service's commands do, and to read back what
 // the program stored through the service.
 class CloudSchoolFile
 {
 public:
     explicit CloudSchoolFile(const QString &code);
 
-    QString path() const;
     // Each statement in its own committed transaction; the first error's
     // text, empty when all ran.
     QString exec(const QStringList &statements) const;

@@ -1,6 +1,7 @@
 #include "support/cloudserviceprocess.h"
 
 #include "data/settings/programsettings.h"
+#include "support/firebirdserver.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -63,7 +64,19 @@ int CloudServiceProcess::runCommand(const QStringList &arguments, const QByteArr
 
 bool CloudServiceProcess::initSchool(const QString &code, const QStringList &options) const
 {
-    return runCommand(QStringList{QStringLiteral("init-school"), code} + options) == 0;
+    QStringList arguments{QStringLiteral("init-school"), code};
+    arguments += options;
+    if (const FirebirdServer *server = FirebirdServer::forSchools()) {
+        // Every school a database of its own, though tests reuse codes.
+        static int made = 0;
+        arguments += {QStringLiteral("--server"),
+                      QStringLiteral("%1:%2/%3-%4.fdb")
+                          .arg(server->host(), server->databaseFolder(), code)
+                          .arg(++made),
+                      QStringLiteral("--server-admin-password-file"),
+                      server->adminPasswordFile()};
+    }
+    return runCommand(arguments) == 0;
 }
 
 bool CloudServiceProcess::addUser(const QString &code, const QString &loginName, int access,

@@ -2,12 +2,16 @@
 
 #include "support/closedport.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -26,6 +30,7 @@ const int startTimeoutMs = 30000;
 const int pollMs = 20;
 const int stopTimeoutMs = 10000;
 const int passwordLength = 20;
+const char schoolServerVariable[] = "KORVEL_TEST_SCHOOL_SERVER";
 
 bool writeFile(const QString &path, const QByteArray &content,
                QFileDevice::Permissions permissions = QFileDevice::ReadOwner
@@ -54,6 +59,24 @@ FirebirdServer::~FirebirdServer()
         m_process.kill();
         m_process.waitForFinished();
     }
+}
+
+FirebirdServer *FirebirdServer::forSchools()
+{
+    static std::unique_ptr<FirebirdServer> server;
+    static bool tried = false;
+    if (tried || qEnvironmentVariableIntValue(schoolServerVariable) == 0)
+        return server.get();
+    tried = true;
+    server = std::make_unique<FirebirdServer>();
+    if (!server->start()) {
+        qWarning().noquote() << "No Firebird server for the schools:" << server->errorText();
+        server.reset();
+        return nullptr;
+    }
+    // Gone with the application, before the process's statics.
+    qAddPostRoutine([] { server.reset(); });
+    return server.get();
 }
 
 bool FirebirdServer::isInstalled()

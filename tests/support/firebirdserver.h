@@ -23,6 +23,11 @@ public:
 
     // Whether the server program is installed.
     static bool isInstalled();
+    // The server that the tests' schools are made on when the environment
+    // names one (KORVEL_TEST_SCHOOL_SERVER=1), started at the first call
+    // and kept to the end of the test process; null otherwise, and when it
+    // cannot start (with a warning).
+    static FirebirdServer *forSchools();
     // Starts the server and waits until it takes connections; false with
     // the reason in errorText().
     bool start();

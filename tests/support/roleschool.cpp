@@ -4,6 +4,8 @@
 #include "data/db/resourcesearchpaths.h"
 #include "support/cloudschoolfile.h"
 
+#include <QDomDocument>
+
 const QString RoleSchool::code = QStringLiteral("DEMO");
 const QString RoleSchool::studentPassword = QStringLiteral("Oboe-4-ever");
 const QString RoleSchool::teacherPassword = QStringLiteral("Harp+Strings9");
@@ -73,4 +75,19 @@ QString RoleSchool::requestAttributes(const Session &session, int userNum)
         .arg(code)
         .arg(userNum)
         .arg(session.id);
+}
+
+QByteArray RoleSchool::sqlDocument(const Session &session, const QString &query)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<sql %1 bindcount=\"0\">\n <query>%2</query>\n</sql>\n")
+        .arg(requestAttributes(session, session.userNum), query.toHtmlEscaped())
+        .toUtf8();
+}
+
+QDomElement RoleSchool::sql(const Session &session, const QString &query) const
+{
+    QDomDocument answer;
+    answer.setContent(CloudTestClient(m_service.port()).post(sqlDocument(session, query)).body);
+    return answer.documentElement();
 }

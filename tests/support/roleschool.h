@@ -5,6 +5,7 @@
 #include "support/cloudtestclient.h"
 #include "support/temporaryhome.h"
 
+#include <QDomElement>
 #include <QString>
 
 // A school on the loopback cloud service with a user of every access level
@@ -40,6 +41,13 @@ public:
     const Session &sessionOf(const QString &who) const;
     // The attributes that name the session on a request.
     static QString requestAttributes(const Session &session, int userNum);
+    // The session's SQL request of one statement without parameters.
+    static QByteArray sqlDocument(const Session &session, const QString &query);
+    // That request sent; the root element of the answer ("error" when
+    // refused).
+    QDomElement sql(const Session &session, const QString &query) const;
+    // The school is made on the tests' Firebird server
+    // (FirebirdServer::forSchools) when there is one.
 
     Session student;   // anna
     Session other;     // bert, a second student

@@ -1,0 +1,39 @@
+#ifndef SERVER_SERVERSCHOOLSETUP_H
+#define SERVER_SERVERSCHOOLSETUP_H
+
+#include "server/schoolconnection.h"
+
+#include <QString>
+
+class QIODevice;
+class TTaskResult;
+
+// Puts a school's database on a Firebird server, as the server's
+// administrator: the service's users there, each with a name and password
+// of its own (the school's user and one per session role), the seed's
+// backup restored into the server's database, the school's user made
+// administrator of that database alone and each session user given its
+// role alone (the seed grants the roles to the embedded engine's names,
+// which are taken back). A failure takes the users it made away again.
+class TServerSchoolSetup
+{
+public:
+    // server: "HOST" or "HOST/PORT"; database: the server's path or alias.
+    TServerSchoolSetup(const QString &server, const QString &database,
+                       const QString &administrator, const QString &administratorPassword);
+
+    // The school's connection once the database is in place.
+    bool make(TTaskResult &result, QIODevice &seedBackup, TSchoolConnection &made) const;
+
+private:
+    bool restoreAndGrant(TTaskResult &result, QIODevice &seedBackup,
+                         const TSchoolConnection &made) const;
+    static QString randomText(const QString &alphabet, int length);
+
+    QString m_server;
+    QString m_database;
+    QString m_administrator;
+    QString m_administratorPassword;
+};
+
+#endif // SERVER_SERVERSCHOOLSETUP_H

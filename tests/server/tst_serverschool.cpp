@@ -1,0 +1,273 @@
+// A school whose database is on a Firebird server: made by init-school
+// --server on a server of the test's own, served with the rights of its
+// roles, its service users holding nothing beyond their own database and
+// role, backed up through the server, and refused without leftovers.
+
+#include "core/base/taskresult.h"
+#include "data/db/fbdatabase.h"
+#include "data/db/fberror.h"
+#include "data/db/fbservice.h"
+#include "data/db/fbstatement.h"
+#include "data/db/fbtransaction.h"
+#include "server/schoolconnection.h"
+#include "server/servicepaths.h"
+#include "support/firebirdserver.h"
+#include "support/roleschool.h"
+#include "support/testregistry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool isRefused(const QDomElement &answer)
+{
+    return answer.tagName() == QLatin1String("error");
+}
+
+// The first value of the statement's first row, read on its own session.
+QString firstValue(TFbDatabase &database, const QString &select)
+{
+    TFbTransaction transaction(database);
+    transaction.start();
+    TFbStatement statement(database, transaction);
+    statement.execute(select);
+    return statement.fetch() ? statement.valueString(1).trimmed() : QString();
+}
+
+void executeAndCommit(TFbDatabase &database, const QString &sql)
+{
+    TFbTransaction transaction(database);
+    transaction.start();
+    TFbStatement(database, transaction).executeImmediate(sql);
+    transaction.commit();
+}
+
+} // namespace
+
+class TestServerSchool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void schoolLivesOnTheServer();
+    void sessionsKeepTheirRoles_data();
+    void sessionsKeepTheirRoles();
+    void serviceUsersHoldLeastRights();
+    void backupComesThroughTheServer();
+    void refusedWithoutLeftovers_data();
+    void refusedWithoutLeftovers();
+
+private:
+    TFbDatabase asAdministrator() const;
+    int serverUsers() const;
+
+    FirebirdServer *m_server = nullptr;
+    RoleSchool m_school;
+    TSchoolConnection m_connection;
+    QTemporaryDir m_files;
+};
+
+void TestServerSchool::initTestCase()
+{
+    qputenv("KORVEL_TEST_SCHOOL_SERVER", "1");
+    m_server = FirebirdServer::forSchools();
+    QVERIFY2(m_server, "The Firebird server did not start.");
+    QVERIFY(m_files.isValid());
+    QVERIFY2(m_school.start(), qPrintable(m_school.errorText()));
+    TTaskResult result;
+    QVERIFY2(m_connection.read(result, RoleSchool::code), qPrintable(result.message()));
+}
+
+TFbDatabase TestServerSchool::asAdministrator() const
+{
+    return TFbDatabase(m_server->host(), m_connection.database, FirebirdServer::adminUser,
+                       m_server->adminPassword());
+}
+
+int TestServerSchool::serverUsers() const
+{
+    TFbDatabase admin = asAdministrator();
+    admin.connect();
+    return firstValue(admin, QStringLiteral("SELECT COUNT(*) FROM SEC$USERS")).toInt();
+}
+
+void TestServerSchool::schoolLivesOnTheServer()
+{
+    QVERIFY(m_connection.isOnServer());
+    QCOMPARE(m_connection.host, m_server->host());
+    QVERIFY(m_connection.database.startsWith(m_server->databaseFolder() + QLatin1Char('/')));
+    QVERIFY(QFileInfo(m_connection.database).size() > 0);
+    // Nothing of the database stays beside the school's settings.
+    QCOMPARE(QDir(TServicePaths::schoolFolder(RoleSchool::code))
+                 .entryList(QDir::Files, QDir::Name),
+             QStringList({QStringLiteral("school.ini"), QStringLiteral("server.ini")}));
+    const QFileInfo settings(TServicePaths::schoolServerSettings(RoleSchool::code));
+    QCOMPARE(settings.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+    // The school's user and one user a role, none of them the server's
+    // administrator, each with a password of its own.
+    QCOMPARE(m_connection.passwords.size(), 1 + TSchoolConnection::sessionRoles.size());
+    QVERIFY(!m_connection.passwords.contains(FirebirdServer::adminUser));
+    QCOMPARE(QSet<QString>(m_connection.passwords.cbegin(), m_connection.passwords.cend()).size(),
+             m_connection.passwords.size());
+}
+
+void TestServerSchool::sessionsKeepTheirRoles_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("a teacher reads the users")
+        << "teacher" << "SELECT COUNT(*) FROM G_USER" << true;
+    QTest::newRow("a teacher makes a class")
+        << "teacher"
+        << "INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
+           "VALUES (1000800, 15, 'Choir')"
+        << true;
+    QTest::newRow("a student makes no class")
+        << "student"
+        << "INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
+           "VALUES (1000801, 15, 'Band')"
+        << false;
+    QTest::newRow("no role reads the stored passwords")
+        << "admin" << "SELECT COUNT(*) FROM G_USER_PASSWORD" << false;
+    QTest::newRow("no session changes the built-in levels")
+        << "admin" << "UPDATE G_LEVEL SET LEVEL_NAME = 'Mine' WHERE LEVEL_NUM = 20101" << false;
+}
+
+void TestServerSchool::sessionsKeepTheirRoles()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, statement);
+    QFETCH(bool, allowed);
+    const QDomElement answer = m_school.sql(m_school.sessionOf(who), statement);
+    QVERIFY2(isRefused(answer) != allowed, qPrintable(answer.text()));
+}
+
+void TestServerSchool::serviceUsersHoldLeastRights()
+{
+    try {
+        // Another database of the server, the administrator's.
+        const QString other = m_server->databaseFolder() + QStringLiteral("/other.fdb");
+        TFbDatabase created(m_server->host(), other, FirebirdServer::adminUser,
+                            m_server->adminPassword());
+        created.create(8192, QStringLiteral("UTF8"));
+        created.connect();
+        executeAndCommit(created, QStringLiteral("CREATE TABLE MARKS (N INTEGER)"));
+        created.disconnect();
+
+        const QString schoolUser = m_connection.schoolUser;
+        const QString schoolPassword = m_connection.passwords.value(schoolUser);
+        TFbDatabase elsewhere(m_server->host(), other, schoolUser, schoolPassword,
+                              TSchoolConnection::databaseAdministratorRole);
+        elsewhere.connect();
+        QVERIFY_EXCEPTION_THROWN(
+            firstValue(elsewhere, QStringLiteral("SELECT COUNT(*) FROM MARKS")), TFbError);
+        // Nor does it keep the server's users.
+        QVERIFY_EXCEPTION_THROWN(TFbService(m_server->host(), schoolUser, schoolPassword)
+                                     .addUser(QStringLiteral("INTRUDER"), schoolPassword),
+                                 TFbError);
+
+        // A session's user reads the school only in its role.
+        const QString student = m_connection.sessionUser(TSchoolConnection::studentRole);
+        TFbDatabase withoutRole(m_server->host(), m_connection.database, student,
+                                m_connection.passwords.value(student));
+        withoutRole.connect();
+        QVERIFY_EXCEPTION_THROWN(firstValue(withoutRole, QStringLiteral("SELECT COUNT(*) FROM "
+                                                                        "G_USER")),
+                                 TFbError);
+
+        // The embedded engine's session names hold no role here.
+        TFbDatabase admin = asAdministrator();
+        admin.connect();
+        QCOMPARE(firstValue(admin, QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES "
+                                                  "WHERE RDB$USER LIKE 'VELMORA\\_%\\_SESSION' "
+                                                  "ESCAPE '\\'")),
+                 QStringLiteral("0"));
+    } catch (const TFbError &error) {
+        QFAIL(qPrintable(error.text()));
+    }
+}
+
+void TestServerSchool::backupComesThroughTheServer()
+{
+    const QString file = m_files.filePath(QStringLiteral("school.fbk"));
+    QString error;
+    QCOMPARE(m_school.service().runCommand({QStringLiteral("backup"), RoleSchool::code, file},
+                                           QByteArray(), &error),
+             0);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // It restores here, with the school's users.
+    const QString restored = m_files.filePath(QStringLiteral("restored.fdb"));
+    QFile backup(file);
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    try {
+        TFbService(QString(), FirebirdServer::adminUser, QString()).restore(backup, restored);
+        TFbDatabase copy(QString(), restored, FirebirdServer::adminUser, QString());
+        copy.connect();
+        TFbDatabase admin = asAdministrator();
+        admin.connect();
+        const QString users = QStringLiteral("SELECT COUNT(*) FROM G_USER");
+        QCOMPARE(firstValue(copy, users), firstValue(admin, users));
+    } catch (const TFbError &engineError) {
+        QFAIL(qPrintable(engineError.text()));
+    }
+    // The server's database is restored with the server's own tools.
+    QCOMPARE(m_school.service().runCommand({QStringLiteral("restore"), RoleSchool::code, file},
+                                           QByteArray(), &error),
+             1);
+    QVERIFY2(error.contains(QStringLiteral("on a Firebird server")), qPrintable(error));
+}
+
+void TestServerSchool::refusedWithoutLeftovers_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("passwordFile");
+    QTest::addColumn<QString>("message");
+
+    const QString fresh = m_server->databaseFolder() + QStringLiteral("/fresh.fdb");
+    QTest::newRow("wrong administrator password")
+        << fresh << QStringLiteral("wrong") << QStringLiteral("user name and password");
+    QTest::newRow("database there already")
+        << m_connection.database << QString() << QStringLiteral("already exists");
+    QTest::newRow("database outside the server's folders")
+        << m_files.filePath(QStringLiteral("outside.fdb")) << QString()
+        << QStringLiteral("not allowed");
+    QTest::newRow("no password file")
+        << fresh << QStringLiteral("-") << QStringLiteral("--server-admin-password-file");
+}
+
+void TestServerSchool::refusedWithoutLeftovers()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, passwordFile);
+    QFETCH(QString, message);
+    QString passwordPath = m_server->adminPasswordFile();
+    if (passwordFile == QLatin1String("wrong")) {
+        passwordPath = m_files.filePath(QStringLiteral("wrong.password"));
+        QFile wrong(passwordPath);
+        QVERIFY(wrong.open(QIODevice::WriteOnly));
+        wrong.write("not-the-password\n");
+    }
+    const int usersBefore = serverUsers();
+    const QString code = QStringLiteral("REFUSED");
+    QStringList arguments{QStringLiteral("init-school"), code, QStringLiteral("--server"),
+                          m_server->host() + QLatin1Char(':') + database};
+    if (passwordFile != QLatin1String("-"))
+        arguments += {QStringLiteral("--server-admin-password-file"), passwordPath};
+    QString error;
+    QCOMPARE(m_school.service().runCommand(arguments, QByteArray(), &error), 1);
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(TServicePaths::schoolFolder(code)));
+    QCOMPARE(serverUsers(), usersBefore);
+}
+
+KORVEL_TEST_MAIN(TestServerSchool)
+#include "tst_serverschool.moc"
