@@ -66,7 +66,10 @@ bool CloudServiceProcess::initSchool(const QString &code, const QStringList &opt
 {
     QStringList arguments{QStringLiteral("init-school"), code};
     arguments += options;
-    if (const FirebirdServer *server = FirebirdServer::forSchools()) {
+    if (FirebirdServer::isWantedForSchools()) {
+        const FirebirdServer *server = FirebirdServer::forSchools();
+        if (!server)
+            return false;
         // Every school a database of its own, though tests reuse codes.
         static int made = 0;
         arguments += {QStringLiteral("--server"),

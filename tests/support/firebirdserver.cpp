@@ -18,9 +18,6 @@ namespace {
 const QString serverProgram = QStringLiteral("/usr/sbin/firebird");
 const QString isqlProgram = QStringLiteral("isql-fb");
 const QString installedRoot = QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0");
-// The security database the package makes; each server takes a copy.
-const QString installedSecurityDatabase =
-    QStringLiteral("/var/lib/firebird/3.0/system/security3.fdb");
 // What the server reads from its root besides its settings.
 const QStringList sharedRootEntries = {QStringLiteral("UDF"), QStringLiteral("firebird.msg"),
                                        QStringLiteral("intl"), QStringLiteral("lib"),
@@ -65,7 +62,7 @@ FirebirdServer *FirebirdServer::forSchools()
 {
     static std::unique_ptr<FirebirdServer> server;
     static bool tried = false;
-    if (tried || qEnvironmentVariableIntValue(schoolServerVariable) == 0)
+    if (tried || !isWantedForSchools())
         return server.get();
     tried = true;
     server = std::make_unique<FirebirdServer>();
@@ -79,9 +76,14 @@ FirebirdServer *FirebirdServer::forSchools()
     return server.get();
 }
 
+bool FirebirdServer::isWantedForSchools()
+{
+    return qEnvironmentVariableIntValue(schoolServerVariable) != 0;
+}
+
 bool FirebirdServer::isInstalled()
 {
-    return QFile::exists(serverProgram) && QFile::exists(installedSecurityDatabase);
+    return QFile::exists(serverProgram);
 }
 
 QString FirebirdServer::host() const
@@ -157,9 +159,7 @@ bool FirebirdServer::setUpRoot()
     const QByteArray aliases = QStringLiteral("security.db = %1\n{\n\tRemoteAccess = false\n}\n")
                                    .arg(security)
                                    .toUtf8();
-    if (!QFile::copy(installedSecurityDatabase, security)
-        || !QFile::setPermissions(security, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || !writeFile(path(QStringLiteral("root/firebird.conf")), settings)
+    if (!writeFile(path(QStringLiteral("root/firebird.conf")), settings)
         || !writeFile(path(QStringLiteral("root/databases.conf")), aliases)) {
         m_errorText = QStringLiteral("Cannot write the server's settings.");
         return false;
@@ -174,14 +174,15 @@ bool FirebirdServer::setAdminPassword()
     for (int i = 0; i < passwordLength; ++i)
         m_adminPassword.append(QLatin1Char(
             alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet) - 1)]));
-    // The server is not running yet: the embedded engine opens its copy of
-    // the security database by the alias the settings give it.
+    // The server is not running yet: the embedded engine makes the security
+    // database by the alias the settings give it (the password plugin adds
+    // its table with the first user).
     ChildProcess isql;
     isql.setProcessEnvironment(serverEnvironment());
     isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.start(isqlProgram, {QStringLiteral("-q"), QStringLiteral("-user"), adminUser,
-                             QStringLiteral("security.db")});
-    isql.write(QStringLiteral("CREATE OR ALTER USER %1 PASSWORD '%2' USING PLUGIN Srp;\n"
+    isql.start(isqlProgram, {QStringLiteral("-q")});
+    isql.write(QStringLiteral("CREATE DATABASE 'security.db' USER %1;\n"
+                              "CREATE USER %1 PASSWORD '%2' USING PLUGIN Srp;\n"
                               "COMMIT;\nQUIT;\n")
                    .arg(adminUser, m_adminPassword)
                    .toUtf8());

@@ -28,6 +28,7 @@ public:
     // and kept to the end of the test process; null otherwise, and when it
     // cannot start (with a warning).
     static FirebirdServer *forSchools();
+    static bool isWantedForSchools();
     // Starts the server and waits until it takes connections; false with
     // the reason in errorText().
     bool start();
