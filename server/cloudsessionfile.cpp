@@ -34,6 +34,8 @@ const QString createTableSql =
 const QString selectSql =
     QStringLiteral("SELECT ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, PROGRAM_ID, "
                    "LAUNCHED_LINK, LAST_USED FROM CLOUD_SESSION");
+const QString selectByIdSql = selectSql + QStringLiteral(" WHERE ID_DIGEST = ?");
+const QString selectByMediaKeySql = selectSql + QStringLiteral(" WHERE MEDIA_KEY_DIGEST = ?");
 const QString insertSql =
     QStringLiteral("INSERT INTO CLOUD_SESSION (ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, "
                    "PROGRAM_ID, LAUNCHED_LINK, LAST_USED) VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -48,10 +50,36 @@ bool fail(TTaskResult &result, const TFbError &error)
     return result.setDatabaseError(TServiceLog::withoutFilePaths(error.text()), QString());
 }
 
+TCloudSessionFile::Row fetchedRow(const TFbStatement &statement)
+{
+    TCloudSessionFile::Row row;
+    row.idDigest = statement.valueString(1).toLatin1();
+    row.mediaKeyDigest = statement.valueString(2).toLatin1();
+    row.userNum = statement.valueInt(3);
+    row.school = statement.valueString(4);
+    row.programId = statement.valueInt(5);
+    row.launchedLink = statement.valueString(6);
+    row.lastUsed = QDateTime::fromSecsSinceEpoch(statement.value(7).toLongLong(), Qt::UTC);
+    return row;
+}
+
 } // namespace
 
 TCloudSessionFile::TCloudSessionFile(const QString &path)
     : m_path(path)
+    , m_user(firebirdAdminUser)
+    , m_password(TDatabase::firebirdAdminPassword())
+{
+}
+
+TCloudSessionFile::TCloudSessionFile(const QString &server, const QString &database,
+                                     const QString &user, const QString &password,
+                                     const QString &role)
+    : m_server(server)
+    , m_path(database)
+    , m_user(user)
+    , m_password(password)
+    , m_role(role)
 {
 }
 
@@ -60,9 +88,8 @@ TCloudSessionFile::~TCloudSessionFile() = default;
 bool TCloudSessionFile::open(TTaskResult &result)
 {
     try {
-        m_database = std::make_unique<TFbDatabase>(QString(), m_path, firebirdAdminUser,
-                                                   TDatabase::firebirdAdminPassword());
-        if (!QFile::exists(m_path)) {
+        m_database = std::make_unique<TFbDatabase>(m_server, m_path, m_user, m_password, m_role);
+        if (m_server.isEmpty() && !QFile::exists(m_path)) {
             m_database->create(sessionFilePageSize, sessionFileCharacterSet);
             if (!QFile::setPermissions(m_path, TServicePaths::filePermissions)) {
                 m_database.reset();
@@ -109,17 +136,34 @@ bool TCloudSessionFile::readLive(TTaskResult &result, const QDateTime &idleBefor
     return run(result, [&rows](TFbStatement &statement) {
         statement.prepare(selectSql);
         statement.execute();
-        while (statement.fetch()) {
-            Row row;
-            row.idDigest = statement.valueString(1).toLatin1();
-            row.mediaKeyDigest = statement.valueString(2).toLatin1();
-            row.userNum = statement.valueInt(3);
-            row.school = statement.valueString(4);
-            row.programId = statement.valueInt(5);
-            row.launchedLink = statement.valueString(6);
-            row.lastUsed =
-                QDateTime::fromSecsSinceEpoch(statement.value(7).toLongLong(), Qt::UTC);
-            rows.append(row);
+        while (statement.fetch())
+            rows.append(fetchedRow(statement));
+    });
+}
+
+bool TCloudSessionFile::readById(TTaskResult &result, const QByteArray &idDigest, Row &row,
+                                 bool &found)
+{
+    return readOne(result, selectByIdSql, idDigest, row, found);
+}
+
+bool TCloudSessionFile::readByMediaKey(TTaskResult &result, const QByteArray &mediaKeyDigest,
+                                       Row &row, bool &found)
+{
+    return readOne(result, selectByMediaKeySql, mediaKeyDigest, row, found);
+}
+
+bool TCloudSessionFile::readOne(TTaskResult &result, const QString &sql,
+                                const QByteArray &digest, Row &row, bool &found)
+{
+    found = false;
+    return run(result, [&](TFbStatement &statement) {
+        statement.prepare(sql);
+        statement.setString(1, QString::fromLatin1(digest));
+        statement.execute();
+        if (statement.fetch()) {
+            row = fetchedRow(statement);
+            found = true;
         }
     });
 }

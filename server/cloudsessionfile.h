@@ -14,12 +14,15 @@ class TFbStatement;
 class TTaskResult;
 
 // The sessions' rows in the service's own database file, so that a service
-// started again knows the sessions of the one before. A row holds the
-// SHA-256 of the session's identifier and of its media key, never the
-// values themselves, which a copy of the file would turn into logins. The
-// file is made, closed to everyone but its owner, when it is missing; the
-// engine locks it to this process while it is open. Every failure leaves
-// the engine's error, without file paths, in the result.
+// started again knows the sessions of the one before; or, for a school on
+// a Firebird server, in the school's database there, where every service
+// serving the school finds them. A row holds the SHA-256 of the session's
+// identifier and of its media key, never the values themselves, which a
+// copy of the file would turn into logins. The service's file is made,
+// closed to everyone but its owner, when it is missing; the engine locks it
+// to this process while it is open. The table is made where it is missing.
+// Every failure leaves the engine's error, without file paths, in the
+// result.
 class TCloudSessionFile
 {
     Q_DISABLE_COPY(TCloudSessionFile)
@@ -38,11 +41,19 @@ public:
     };
 
     explicit TCloudSessionFile(const QString &path);
+    // The table in a database on a server, opened as that user and role.
+    TCloudSessionFile(const QString &server, const QString &database, const QString &user,
+                      const QString &password, const QString &role);
     ~TCloudSessionFile();
 
     bool open(TTaskResult &result);
     // Removes the rows last used before idleBefore and gives the others.
     bool readLive(TTaskResult &result, const QDateTime &idleBefore, QVector<Row> &rows);
+    // The row of that identifier's or media key's digest; found is false
+    // when there is none.
+    bool readById(TTaskResult &result, const QByteArray &idDigest, Row &row, bool &found);
+    bool readByMediaKey(TTaskResult &result, const QByteArray &mediaKeyDigest, Row &row,
+                        bool &found);
     bool insert(TTaskResult &result, const Row &row);
     bool setLastUsed(TTaskResult &result, const QByteArray &idDigest, const QDateTime &lastUsed);
     bool remove(TTaskResult &result, const QByteArray &idDigest);
@@ -55,9 +66,15 @@ private:
     // Runs the statement that work prepares and binds in a transaction of
     // its own, committed when work returns.
     bool run(TTaskResult &result, const std::function<void(TFbStatement &)> &work);
+    bool readOne(TTaskResult &result, const QString &sql, const QByteArray &digest, Row &row,
+                 bool &found);
     void makeTable();
 
+    QString m_server;
     QString m_path;
+    QString m_user;
+    QString m_password;
+    QString m_role;
     std::unique_ptr<TFbDatabase> m_database;
 };
 

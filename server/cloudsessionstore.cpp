@@ -2,6 +2,7 @@
 
 #include "core/base/taskresult.h"
 #include "server/cloudsessionfile.h"
+#include "server/sharedsessions.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -67,7 +68,8 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
     session.lastUsed = current;
     entry.mediaKeyDigest = mediaKeyDigest;
     entry.storedUse = current;
-    if (m_file) {
+    bool shared = false;
+    if (TCloudSessionFile *file = fileOf(school, shared)) {
         TCloudSessionFile::Row row;
         row.idDigest = idDigest;
         row.mediaKeyDigest = mediaKeyDigest;
@@ -77,7 +79,10 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
         row.launchedLink = launchedLink;
         row.lastUsed = current;
         TTaskResult result;
-        if (!m_file->insert(result, row))
+        if (shared
+            && !file->removeIdle(result, current.addSecs(-idleLimitSecs - storedUseIntervalSecs)))
+            warn(result);
+        if (!file->insert(result, row))
             warn(result);
     }
     return session;
@@ -94,7 +99,7 @@ TCloudSession *TCloudSessionStore::live(const QString &sessionId, const QString 
                                         int programId)
 {
     const QByteArray idDigest = digest(sessionId);
-    const auto found = m_sessions.find(idDigest);
+    const auto found = this->current(idDigest, school);
     if (found == m_sessions.end())
         return nullptr;
     const QDateTime current = now();
@@ -114,7 +119,7 @@ TCloudSession *TCloudSessionStore::live(const QString &sessionId, const QString 
 bool TCloudSessionStore::close(const QString &sessionId, int userNum, const QString &school,
                                int programId)
 {
-    const auto found = m_sessions.find(digest(sessionId));
+    const auto found = current(digest(sessionId), school);
     if (found == m_sessions.end())
         return false;
     // The digest matched: a session read back from the file learns its
@@ -128,20 +133,107 @@ bool TCloudSessionStore::close(const QString &sessionId, int userNum, const QStr
 
 const TCloudSession *TCloudSessionStore::byMediaKey(const QString &mediaKey)
 {
-    const auto key = m_mediaKeys.constFind(digest(mediaKey));
-    if (key == m_mediaKeys.cend())
-        return nullptr;
-    const auto found = m_sessions.find(key.value());
-    if (found == m_sessions.end()) {
-        m_mediaKeys.erase(key);
-        return nullptr;
+    const QByteArray keyDigest = digest(mediaKey);
+    Entries::iterator found = m_sessions.end();
+    const auto key = m_mediaKeys.constFind(keyDigest);
+    if (key != m_mediaKeys.cend()) {
+        const QByteArray idDigest = key.value();
+        const auto known = m_sessions.constFind(idDigest);
+        if (known == m_sessions.cend()) {
+            m_mediaKeys.erase(key);
+            return nullptr;
+        }
+        found = current(idDigest, known->session.school);
+    } else if (m_shared) {
+        // A session another service opened for a school on a server.
+        TTaskResult result;
+        const QList<TCloudSessionFile *> files = m_shared->all(result);
+        for (TCloudSessionFile *file : files) {
+            TCloudSessionFile::Row row;
+            bool exists = false;
+            if (!file->readByMediaKey(result, keyDigest, row, exists))
+                break;
+            if (exists) {
+                found = takeRow(row);
+                break;
+            }
+        }
+        if (!result.isOk())
+            warn(result);
     }
+    if (found == m_sessions.end())
+        return nullptr;
     if (isIdle(*found, now())) {
         end(found);
         return nullptr;
     }
     found->session.mediaKey = mediaKey;
     return &found->session;
+}
+
+TCloudSessionFile *TCloudSessionStore::fileOf(const QString &school, bool &shared)
+{
+    shared = false;
+    if (m_shared) {
+        TTaskResult result;
+        TCloudSessionFile *file = m_shared->forSchool(result, school);
+        if (!result.isOk())
+            warn(result);
+        if (file || !result.isOk()) {
+            shared = true;
+            return file;
+        }
+    }
+    return m_file.get();
+}
+
+TCloudSessionStore::Entries::iterator TCloudSessionStore::current(const QByteArray &idDigest,
+                                                                 const QString &school)
+{
+    const auto found = m_sessions.find(idDigest);
+    bool shared = false;
+    TCloudSessionFile *file = fileOf(school, shared);
+    // A school kept here, or a server that does not answer: what this
+    // service knows.
+    if (!shared || !file)
+        return found;
+    TTaskResult result;
+    TCloudSessionFile::Row row;
+    bool exists = false;
+    if (!file->readById(result, idDigest, row, exists)) {
+        warn(result);
+        return found;
+    }
+    if (exists)
+        return takeRow(row);
+    // Ended by another service.
+    if (found != m_sessions.end()) {
+        m_mediaKeys.remove(found->mediaKeyDigest);
+        m_sessions.erase(found);
+    }
+    return m_sessions.end();
+}
+
+TCloudSessionStore::Entries::iterator TCloudSessionStore::takeRow(
+    const TCloudSessionFile::Row &row)
+{
+    Entry &entry = m_sessions[row.idDigest];
+    TCloudSession &session = entry.session;
+    session.userNum = row.userNum;
+    session.school = row.school;
+    session.programId = row.programId;
+    session.launchedLink = row.launchedLink;
+    // Another service's use reaches the row a minute late at most.
+    if (!session.lastUsed.isValid() || session.lastUsed < row.lastUsed)
+        session.lastUsed = row.lastUsed;
+    if (!entry.storedUse.isValid() || entry.storedUse < row.lastUsed)
+        entry.storedUse = row.lastUsed;
+    if (entry.mediaKeyDigest != row.mediaKeyDigest) {
+        m_mediaKeys.remove(entry.mediaKeyDigest);
+        entry.mediaKeyDigest = row.mediaKeyDigest;
+        m_mediaKeys.insert(row.mediaKeyDigest, row.idDigest);
+    }
+    return m_sessions.find(row.idDigest);
 }
 
 QDateTime TCloudSessionStore::now() const
@@ -169,9 +261,10 @@ bool TCloudSessionStore::isIdle(const Entry &entry, const QDateTime &current) co
 
 void TCloudSessionStore::end(Entries::iterator entry)
 {
-    if (m_file) {
+    bool shared = false;
+    if (TCloudSessionFile *file = fileOf(entry->session.school, shared)) {
         TTaskResult result;
-        if (!m_file->remove(result, entry.key()))
+        if (!file->remove(result, entry.key()))
             warn(result);
     }
     m_mediaKeys.remove(entry->mediaKeyDigest);
@@ -199,10 +292,14 @@ void TCloudSessionStore::endIdle(const QDateTime &current)
 
 void TCloudSessionStore::storeUse(const QByteArray &idDigest, Entry &entry)
 {
-    if (!m_file || entry.storedUse.secsTo(entry.session.lastUsed) < storedUseIntervalSecs)
+    if (entry.storedUse.secsTo(entry.session.lastUsed) < storedUseIntervalSecs)
+        return;
+    bool shared = false;
+    TCloudSessionFile *file = fileOf(entry.session.school, shared);
+    if (!file)
         return;
     TTaskResult result;
-    if (m_file->setLastUsed(result, idDigest, entry.session.lastUsed))
+    if (file->setLastUsed(result, idDigest, entry.session.lastUsed))
         entry.storedUse = entry.session.lastUsed;
     else
         warn(result);
@@ -210,5 +307,5 @@ void TCloudSessionStore::storeUse(const QByteArray &idDigest, Entry &entry)
 
 void TCloudSessionStore::warn(const TTaskResult &result) const
 {
-    qWarning("Sessions' file: %s", qPrintable(result.fullText()));
+    qWarning("Sessions' store: %s", qPrintable(result.fullText()));
 }

@@ -2,6 +2,7 @@
 #define SERVER_CLOUDSESSIONSTORE_H
 
 #include "server/cloudsession.h"
+#include "server/cloudsessionfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,13 +11,17 @@
 #include <functional>
 #include <memory>
 
-class TCloudSessionFile;
+class TSharedSessions;
 class TTaskResult;
 
 // The live sessions: in memory, and in the service's sessions file once
-// the store keeps one, so that a restart ends none of them. Identifiers and
-// media keys are 128 random bits of the system's generator; the file holds
-// only their SHA-256. A session unused for eight hours ends.
+// the store keeps one, so that a restart ends none of them. The sessions of
+// a school on a Firebird server are kept in its database there once the
+// store shares them: each request then reads its session's row, so that a
+// session opened, used or ended by another service serving the school is
+// the same here. Identifiers and media keys are 128 random bits of the
+// system's generator; the files hold only their SHA-256. A session unused
+// for eight hours ends.
 class TCloudSessionStore
 {
     Q_DISABLE_COPY(TCloudSessionStore)
@@ -39,6 +44,8 @@ public:
     // go. False with the error in the result: the sessions are then kept in
     // memory only.
     bool keepInFile(TTaskResult &result, const QString &path);
+    // Keeps the sessions of the schools on servers there (not owned).
+    void shareSessions(TSharedSessions *shared) { m_shared = shared; }
 
     // A new session for the user; its identifier is unique in the store.
     // launchedLink: the learning-platform link of a launched session.
@@ -74,6 +81,15 @@ private:
     using Entries = QHash<QByteArray, Entry>;
 
     QDateTime now() const;
+    // Where the school's sessions are kept: its server (shared set; null
+    // while the server does not answer), or the service's own file (null
+    // when it keeps none).
+    TCloudSessionFile *fileOf(const QString &school, bool &shared);
+    // The session of that digest as its school's server holds it: the
+    // entry made or brought up to date from the row, or removed when the
+    // row is gone; the memory entry alone for a school kept here.
+    Entries::iterator current(const QByteArray &idDigest, const QString &school);
+    Entries::iterator takeRow(const TCloudSessionFile::Row &row);
     static QString newId();
     static QByteArray digest(const QString &text);
     bool isIdle(const Entry &entry, const QDateTime &current) const;
@@ -86,6 +102,7 @@ private:
 
     Clock m_clock;
     std::unique_ptr<TCloudSessionFile> m_file;
+    TSharedSessions *m_shared = nullptr;
     // By the digest of the session's identifier.
     Entries m_sessions;
     // Digest of a media key to that of its session's identifier.

@@ -17,6 +17,7 @@
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
 #include "server/serverschoolsetup.h"
+#include "server/sharedsessions.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 #include "server/statementtimeout.h"
@@ -306,6 +307,9 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     if (!holdsFolder)
         log.write(QStringLiteral("sessions kept in memory only: %1")
                       .arg(TServiceLog::withoutFilePaths(result.message()).simplified()));
+    // Those of schools on servers stay there, for every service of theirs.
+    TSharedSessions shared;
+    sessions.shareSessions(&shared);
     TCloudRequestHandler handler(schools, sessions, &log);
     handler.setStatementLimitSecs(statementLimit);
     handler.setStudentStatementLimitSecs(studentStatementLimit);

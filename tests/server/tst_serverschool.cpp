@@ -1,8 +1,11 @@
 // A school whose database is on a Firebird server: made by init-school
 // --server on a server of the test's own, served with the rights of its
-// roles, its service users holding nothing beyond their own database and
-// role, backed up through the server, and refused without leftovers.
+// roles, its sessions answered by a second service as by the first, its
+// service users holding nothing beyond their own database and role, backed
+// up through the server, and refused without leftovers.
 
+#include "cloud/httpibase.h"
+#include "cloud/httpibaseresult.h"
 #include "core/base/taskresult.h"
 #include "data/db/fbdatabase.h"
 #include "data/db/fberror.h"
@@ -11,6 +14,8 @@
 #include "data/db/fbtransaction.h"
 #include "server/schoolconnection.h"
 #include "server/servicepaths.h"
+#include "support/cloudserviceprocess.h"
+#include "support/cloudtestclient.h"
 #include "support/firebirdserver.h"
 #include "support/roleschool.h"
 #include "support/testregistry.h"
@@ -19,14 +24,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
+// A built-in library item of the seed.
+const QByteArray builtInItem = "{5eed0000-0000-4000-8000-000000000101}";
+
 bool isRefused(const QDomElement &answer)
 {
     return answer.tagName() == QLatin1String("error");
+}
+
+QString answerName(const QByteArray &body)
+{
+    QDomDocument answer;
+    answer.setContent(body);
+    return answer.documentElement().tagName();
+}
+
+int getStatus(int port, const QByteArray &path)
+{
+    return CloudTestClient(port)
+        .send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+              + "\r\nConnection: close\r\n\r\n")
+        .status;
 }
 
 // The first value of the statement's first row, read on its own session.
@@ -58,6 +83,7 @@ private slots:
     void schoolLivesOnTheServer();
     void sessionsKeepTheirRoles_data();
     void sessionsKeepTheirRoles();
+    void sessionMovesBetweenServices();
     void serviceUsersHoldLeastRights();
     void backupComesThroughTheServer();
     void refusedWithoutLeftovers_data();
@@ -149,6 +175,51 @@ void TestServerSchool::sessionsKeepTheirRoles()
     QFETCH(bool, allowed);
     const QDomElement answer = m_school.sql(m_school.sessionOf(who), statement);
     QVERIFY2(isRefused(answer) != allowed, qPrintable(answer.text()));
+}
+
+void TestServerSchool::sessionMovesBetweenServices()
+{
+    // A second service on the same folder, on a port of its own.
+    CloudServiceProcess second;
+    QVERIFY2(second.start(), qPrintable(second.errorText()));
+
+    // The program logs in through the first (and quits there when its
+    // connection closes at the end).
+    QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver,
+                                                      QStringLiteral("movingsession"));
+    database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_school.port()));
+    database.setDatabaseName(RoleSchool::code);
+    database.setUserName(QStringLiteral("tess"));
+    database.setPassword(RoleSchool::teacherPassword);
+    database.setPort(1);
+    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    TCloudLoginInfo info;
+    qobject_cast<THttpIBase::Driver *>(database.driver())->loginInfo(info);
+    const RoleSchool::Session session{info.userNum, info.sessionId};
+    const QByteArray select = RoleSchool::sqlDocument(session, QStringLiteral("SELECT COUNT(*) "
+                                                                            "FROM G_USER"));
+    const QByteArray mediaPath =
+        "/media/" + info.downloadUrls.value(0).section(QLatin1Char('/'), 4, 4).toLatin1() + "/"
+        + builtInItem;
+
+    // The second answers its requests and its media key.
+    QCOMPARE(answerName(CloudTestClient(second.port()).post(select).body),
+             QStringLiteral("sqlResponse"));
+    QCOMPARE(getStatus(second.port(), mediaPath), 200);
+
+    // Ended through the second, it is ended at the first.
+    const QByteArray quit =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quit %1/>\n")
+            .arg(RoleSchool::requestAttributes(session, session.userNum))
+            .toUtf8();
+    QCOMPARE(answerName(CloudTestClient(second.port()).post(quit).body),
+             QStringLiteral("quitResponse"));
+    const QByteArray refused = CloudTestClient(m_school.port()).post(select).body;
+    QCOMPARE(answerName(refused), QStringLiteral("error"));
+    QVERIFY(refused.contains("type=\"24\""));
+    QCOMPARE(getStatus(m_school.port(), mediaPath), 403);
+    QVERIFY(second.stop());
+    database.close();
 }
 
 void TestServerSchool::serviceUsersHoldLeastRights()
