@@ -11,6 +11,7 @@
 
 TCloudSchool::TCloudSchool(const QString &code, const QString &connectionTag)
     : m_code(code)
+    , m_connectionTag(connectionTag)
     , m_connectionName(QStringLiteral("cloud-school-") + code + connectionTag)
 {
 }

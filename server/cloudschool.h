@@ -24,12 +24,15 @@ public:
     // file paths, in the result.
     bool open(TTaskResult &result);
     const QString &code() const { return m_code; }
+    // What names this thread's connections apart from other threads'.
+    const QString &connectionTag() const { return m_connectionTag; }
     // Where the school is, read by open.
     const TSchoolConnection &connection() const { return m_connection; }
     QSqlDatabase database() const;
 
 private:
     QString m_code;
+    QString m_connectionTag;
     TSchoolConnection m_connection;
     QString m_connectionName;
 };

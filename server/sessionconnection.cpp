@@ -20,7 +20,12 @@ TSessionConnection::TSessionConnection(const TCloudSchool &school, int userNum, 
     : m_school(school.code())
     , m_userNum(userNum)
     , m_access(access)
-    , m_connectionName(QStringLiteral("cloud-session-%1-%2").arg(school.code()).arg(userNum))
+    // A user's requests may run on several workers by turns, each with a
+    // connection of its own: the names are process-wide.
+    , m_connectionName(QStringLiteral("cloud-session-%1-%2%3")
+                           .arg(school.code())
+                           .arg(userNum)
+                           .arg(school.connectionTag()))
     , m_schoolConnectionName(school.database().connectionName())
     , m_schoolConnection(school.connection())
 {

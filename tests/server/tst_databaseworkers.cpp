@@ -1,10 +1,23 @@
 // The choice of the database worker for a user's request: another user's
 // request runs while one user's is held, a user's request runs on the
 // worker of its last one while that is free, and a request that finds
-// every worker busy runs once one is free.
+// every worker busy runs once one is free. A user whose requests run on two
+// workers by turns has a working session connection on each.
 
+#include "core/base/taskresult.h"
+#include "data/db/database.h"
+#include "data/db/resourcesearchpaths.h"
+#include "server/cloudsession.h"
 #include "server/databaseworkers.h"
+#include "server/schoolsetup.h"
+#include "server/sessionconnection.h"
+#include "server/sessionconnections.h"
+#include "support/cloudschoolfile.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <QTest>
 
@@ -103,6 +116,7 @@ private slots:
     void othersRunBesideAHeldUser();
     void aUserStaysOnItsFreeWorker();
     void aRequestWaitsOnlyForAFreeWorker();
+    void aUserOnTwoWorkersHasAConnectionOnEach();
 };
 
 void TestDatabaseWorkers::othersRunBesideAHeldUser()
@@ -149,6 +163,78 @@ void TestDatabaseWorkers::aRequestWaitsOnlyForAFreeWorker()
     // worker comes free.
     held.release(threads.size() - 1);
     QCOMPARE(runningThread(workers, TDatabaseWorkers::workerCount + 1, late), threads.back());
+}
+
+void TestDatabaseWorkers::aUserOnTwoWorkersHasAConnectionOnEach()
+{
+    TemporaryHome home;
+    QVERIFY(home.isValid());
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    TTaskResult result;
+    const QByteArray seed = TSchoolSetup::programSeedDigest(result);
+    QVERIFY2(!seed.isEmpty()
+                 && TSchoolSetup::initSchool(result, workersSchool, QString(), false)
+                 && TSchoolSetup::addUser(result, workersSchool, QStringLiteral("lena"), 0,
+                                          QStringLiteral("Viola-Part2")),
+             qPrintable(result.message()));
+    TCloudSession session;
+    session.school = workersSchool;
+    session.userNum = CloudSchoolFile(workersSchool)
+                          .rows(QStringLiteral("SELECT USER_NUM FROM G_USER "
+                                               "WHERE LOGIN_NAME = 'lena'"))
+                          .value(0)
+                          .toInt();
+    QVERIFY(session.userNum > 0);
+
+    TDatabaseWorkers workers(seed);
+    // The user's request reads through its session connection; the worker
+    // it ran on, and the read's error ("" when it read).
+    const auto request = [&workers, &session](std::thread::id &thread, QString &error) {
+        workers.run(workersSchool, session.userNum,
+                    [&](TSchoolRegistry &, TSessionConnections &connections) {
+                        thread = std::this_thread::get_id();
+                        TTaskResult opened;
+                        TSessionConnection *connection =
+                            connections.connection(opened, session, false);
+                        if (!connection) {
+                            error = opened.message();
+                            return;
+                        }
+                        QSqlQuery query(connection->database());
+                        error = query.exec(QStringLiteral("SELECT COUNT(*) FROM G_LEVEL"))
+                                    ? QString()
+                                    : query.lastError().text();
+                    });
+    };
+    std::thread::id first;
+    std::thread::id second;
+    std::thread::id again;
+    QString error;
+    request(first, error);
+    QCOMPARE(error, QString());
+    // New users take the workers in turn: the next seven the others, the
+    // eighth and ninth the first two again.
+    const int otherUser = session.userNum + 1;
+    std::vector<std::future<void>> late;
+    for (int user = otherUser; user < otherUser + TDatabaseWorkers::workerCount - 1; ++user)
+        QVERIFY(runningThread(workers, user, late) != std::thread::id());
+    {
+        // Its worker busy, the user's next request runs on another.
+        HeldUsers held(workers);
+        QVERIFY(held.hold(otherUser + TDatabaseWorkers::workerCount) == first);
+        request(second, error);
+        QCOMPARE(error, QString());
+        QVERIFY(second != first);
+    }
+    {
+        // And back on the first worker, whose connection still reads.
+        HeldUsers held(workers);
+        QVERIFY(held.hold(otherUser + TDatabaseWorkers::workerCount + 1) == second);
+        request(again, error);
+        QCOMPARE(error, QString());
+        QCOMPARE(again, first);
+    }
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestDatabaseWorkers)
