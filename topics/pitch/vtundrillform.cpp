@@ -4,6 +4,7 @@
 #include "theory/midifile/midimessage.h"
 #include "topics/pitch/vtundrill.h"
 #include "topics/pitch/vtunlevel.h"
+#include "widgets/buttongroup.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -31,6 +32,9 @@ constexpr int tunSpacerBreadth = 20;
 constexpr int tunFirstMarker = 0;
 constexpr int tunSecondMarker = 1;
 constexpr int tunBothMarker = 2;
+// The ids of the sharp-or-flat answers.
+constexpr int tunFlatAnswer = 0;
+constexpr int tunSharpAnswer = 1;
 
 QSpacerItem *tunHorizontalSpacer()
 {
@@ -73,7 +77,7 @@ void tunLight(QWidget *label, bool lit)
 } // namespace
 
 TVTunDrillForm::TVTunDrillForm(TVTunDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags), m_drill(drill)
+    : TChoiceComparisonForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVTunDrillForm"));
     resize(formWidth, formHeight);
@@ -87,12 +91,11 @@ TVTunDrillForm::TVTunDrillForm(TVTunDrill *drill, QWidget *parent)
 
     auto *indicators = new QHBoxLayout;
     indicators->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_firstNote = tunIndicator("firstNote", this);
-    m_secondNote = tunIndicator("secondNote", this);
+    setLamps(tunIndicator("firstNote", this), tunIndicator("secondNote", this));
     indicators->addItem(tunHorizontalSpacer());
-    indicators->addWidget(m_firstNote);
+    indicators->addWidget(firstNote());
     indicators->addItem(tunHorizontalSpacer());
-    indicators->addWidget(m_secondNote);
+    indicators->addWidget(secondNote());
     indicators->addItem(tunHorizontalSpacer());
     layout->addLayout(indicators);
     layout->addItem(tunVerticalSpacer());
@@ -105,7 +108,6 @@ TVTunDrillForm::TVTunDrillForm(TVTunDrill *drill, QWidget *parent)
 
     retranslate();
     QMetaObject::connectSlotsByName(this);
-    connectPlayerCallback(SLOT(midiPlayCallback()));
 }
 
 QWidget *TVTunDrillForm::buildIdentifyFrame()
@@ -122,10 +124,8 @@ QWidget *TVTunDrillForm::buildIdentifyFrame()
     m_questionIdentify->setFrameShape(QFrame::Box);
     auto *inner = new QHBoxLayout(m_questionIdentify);
     inner->setObjectName(QStringLiteral("horizontalLayout"));
-    m_rbFlat = new QRadioButton(m_questionIdentify);
-    m_rbFlat->setObjectName(QStringLiteral("rbFlat"));
-    m_rbSharp = new QRadioButton(m_questionIdentify);
-    m_rbSharp->setObjectName(QStringLiteral("rbSharp"));
+    m_rbFlat = makeAnswer("rbFlat", tunFlatAnswer, m_questionIdentify);
+    m_rbSharp = makeAnswer("rbSharp", tunSharpAnswer, m_questionIdentify);
     inner->addItem(tunHorizontalSpacer());
     inner->addWidget(m_rbFlat);
     inner->addItem(tunHorizontalSpacer());
@@ -197,8 +197,8 @@ void TVTunDrillForm::retranslate()
     helpButton()->setText(tr("..."));
     // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
-    m_firstNote->setText(tr("First Note"));
-    m_secondNote->setText(tr("Second Note"));
+    firstNote()->setText(tr("First Note"));
+    secondNote()->setText(tr("Second Note"));
     m_rbFlat->setText(tr("Flat"));
     m_rbSharp->setText(tr("Sharp"));
     m_btnFlat->setText(tr("Flatten"));
@@ -213,8 +213,7 @@ void TVTunDrillForm::retranslate()
 
 QString TVTunDrillForm::checkAnswerComplete()
 {
-    if (m_drill->questionType == TVTunLevel::TuneInterval || m_rbSharp->isChecked()
-        || m_rbFlat->isChecked())
+    if (m_drill->questionType == TVTunLevel::TuneInterval || chosenAnswer() >= 0)
         return QString();
     return tr("Please select either sharp or flat!");
 }
@@ -222,9 +221,7 @@ QString TVTunDrillForm::checkAnswerComplete()
 void TVTunDrillForm::startAnswer()
 {
     m_drill->answerSelected = false;
-    if (QPushButton *submit = submitButton())
-        submit->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
+    TChoiceComparisonForm::startAnswer();
 }
 
 void TVTunDrillForm::playQuestion()
@@ -234,7 +231,7 @@ void TVTunDrillForm::playQuestion()
 
 void TVTunDrillForm::playFile(const TSMF &smf)
 {
-    m_callbackCount = 0;
+    restartLamps();
     playSmf(smf, false, false);
 }
 
@@ -248,12 +245,7 @@ void TVTunDrillForm::showQuestion()
         m_tuning->setValue(0);
         m_tuning->setFocus(Qt::OtherFocusReason);
     } else {
-        // An auto-exclusive radio button cannot be unchecked otherwise.
-        for (QRadioButton *button : {m_rbFlat, m_rbSharp}) {
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
-        }
+        answerButtons()->uncheckAll();
     }
     applyRememberedTempo();
     startAnswer();
@@ -265,8 +257,8 @@ void TVTunDrillForm::storeAnswer()
         m_drill->answerCents = m_tuning->value();
         return;
     }
-    m_drill->answerSelected = m_rbSharp->isChecked() || m_rbFlat->isChecked();
-    m_drill->answerSharp = m_rbSharp->isChecked();
+    m_drill->answerSelected = chosenAnswer() >= 0;
+    m_drill->answerSharp = chosenAnswer() == tunSharpAnswer;
 }
 
 void TVTunDrillForm::questionFinished()
@@ -277,11 +269,10 @@ void TVTunDrillForm::questionFinished()
     TDrillForm::questionFinished();
 }
 
-void TVTunDrillForm::midiPlayCallback()
+void TVTunDrillForm::showMarker(int marker)
 {
-    const int marker = m_callbackCount++;
-    tunLight(m_firstNote, marker == tunFirstMarker || marker == tunBothMarker);
-    tunLight(m_secondNote, marker == tunSecondMarker || marker == tunBothMarker);
+    tunLight(firstNote(), marker == tunFirstMarker || marker == tunBothMarker);
+    tunLight(secondNote(), marker == tunSecondMarker || marker == tunBothMarker);
 }
 
 void TVTunDrillForm::on_btnPlayAnswer_clicked()
