@@ -6,16 +6,11 @@
 #include "sound/midihub.h"
 #include "theory/notes/noteoperations.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QSpacerItem>
 
 namespace {
 
 constexpr int nameLabelMargin = 4;
-// The length and breadth of a spacer before it grows.
-constexpr int spacerLength = 40;
-constexpr int spacerBreadth = 20;
 
 } // namespace
 
@@ -50,27 +45,6 @@ QLabel *TSingingDrillForm::makeNameLabel(const char *name, int minimumWidth)
     label->setAlignment(Qt::AlignCenter);
     label->setMargin(nameLabelMargin);
     return label;
-}
-
-QSpacerItem *TSingingDrillForm::rowSpacer()
-{
-    return new QSpacerItem(spacerLength, spacerBreadth, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-QSpacerItem *TSingingDrillForm::columnSpacer()
-{
-    return new QSpacerItem(spacerBreadth, spacerLength, QSizePolicy::Minimum,
-                           QSizePolicy::Expanding);
-}
-
-QHBoxLayout *TSingingDrillForm::centredRow(QWidget *widget)
-{
-    auto *row = new QHBoxLayout;
-    row->addItem(rowSpacer());
-    row->addWidget(widget);
-    row->addItem(rowSpacer());
-    return row;
 }
 
 void TSingingDrillForm::showSingingInstructions()

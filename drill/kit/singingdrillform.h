@@ -8,9 +8,7 @@
 
 #include <QList>
 
-class QHBoxLayout;
 class QLabel;
-class QSpacerItem;
 class TMicrophoneImage;
 
 // The window of a question the student sings back: the notes come through
@@ -46,12 +44,6 @@ protected:
     // The label naming what is to be sung (the chord, the interval):
     // framed, centred, with a small margin, at least minimumWidth wide.
     QLabel *makeNameLabel(const char *name, int minimumWidth);
-    // The spacers of a singing form's layout: one that shares a row's free
-    // width, one that shares a column's free height.
-    static QSpacerItem *rowSpacer();
-    static QSpacerItem *columnSpacer();
-    // The widget centred between two row spacers.
-    static QHBoxLayout *centredRow(QWidget *widget);
     QLabel *singingInstructions() const { return m_singingInstructions; }
     // The protocol's words on how to sing, under the question.
     void showSingingInstructions();

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int pitComSpacerSide = 20;
 constexpr int pitComAnswerSpacerHeight = 30;
-constexpr int pitComAnswerSpacerWidth = 40;
 constexpr int pitComPlayBoxWidth = 80;
 // The General MIDI programs a channel can take.
 constexpr int pitComFirstProgram = 1;
@@ -30,12 +29,6 @@ constexpr int pitComSecondChannel = 2;
 QSpacerItem *pitComSpacer(int width, int height, QSizePolicy::Policy vertical)
 {
     return new QSpacerItem(width, height, QSizePolicy::Minimum, vertical);
-}
-
-QSpacerItem *pitComAnswerSpacer()
-{
-    return new QSpacerItem(pitComAnswerSpacerWidth, pitComSpacerSide, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
 }
 
 void sendProgram(TMidiPlay &player, int channel, int program)
@@ -79,10 +72,10 @@ TVPitComDrillForm::TVPitComDrillForm(TDrill *drill, QWidget *parent)
     m_answerHigher = makeAnswer("answerHigher", TVPitComDrill::Higher, m_answerGroup);
     m_answerLower = makeAnswer("answerLower", TVPitComDrill::Lower, m_answerGroup);
     m_answerSame = makeAnswer("answerSame", TVPitComDrill::Same, m_answerGroup);
-    answers->addItem(pitComAnswerSpacer());
+    answers->addItem(rowSpacer());
     for (QRadioButton *button : {m_answerHigher, m_answerLower, m_answerSame}) {
         answers->addWidget(button);
-        answers->addItem(pitComAnswerSpacer());
+        answers->addItem(rowSpacer());
     }
     layout->addWidget(m_answerGroup);
     layout->addItem(

@@ -26,8 +26,6 @@ constexpr int tunAdjustMinimumWidth = 497;
 constexpr int tunAdjustMinimumHeight = 95;
 constexpr int tunButtonMinimumWidth = 80;
 constexpr int tunTickInterval = 10;
-constexpr int tunSpacerLength = 40;
-constexpr int tunSpacerBreadth = 20;
 // The markers of an interval's file: first note, second note, both, end.
 constexpr int tunFirstMarker = 0;
 constexpr int tunSecondMarker = 1;
@@ -35,18 +33,6 @@ constexpr int tunBothMarker = 2;
 // The ids of the sharp-or-flat answers.
 constexpr int tunFlatAnswer = 0;
 constexpr int tunSharpAnswer = 1;
-
-QSpacerItem *tunHorizontalSpacer()
-{
-    return new QSpacerItem(tunSpacerLength, tunSpacerBreadth, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-QSpacerItem *tunVerticalSpacer()
-{
-    return new QSpacerItem(tunSpacerBreadth, tunSpacerLength, QSizePolicy::Minimum,
-                           QSizePolicy::Expanding);
-}
 
 QLabel *tunIndicator(const char *name, QWidget *parent)
 {
@@ -87,22 +73,22 @@ TVTunDrillForm::TVTunDrillForm(TVTunDrill *drill, QWidget *parent)
     layout->setObjectName(QStringLiteral("verticalLayout_3"));
     layout->addWidget(makeHelpButton(), 0, Qt::AlignRight);
     layout->addWidget(makeInstructionsLabel(Qt::AlignCenter));
-    layout->addItem(tunVerticalSpacer());
+    layout->addItem(columnSpacer());
 
     auto *indicators = new QHBoxLayout;
     indicators->setObjectName(QStringLiteral("horizontalLayout_3"));
     setLamps(tunIndicator("firstNote", this), tunIndicator("secondNote", this));
-    indicators->addItem(tunHorizontalSpacer());
+    indicators->addItem(rowSpacer());
     indicators->addWidget(firstNote());
-    indicators->addItem(tunHorizontalSpacer());
+    indicators->addItem(rowSpacer());
     indicators->addWidget(secondNote());
-    indicators->addItem(tunHorizontalSpacer());
+    indicators->addItem(rowSpacer());
     layout->addLayout(indicators);
-    layout->addItem(tunVerticalSpacer());
+    layout->addItem(columnSpacer());
 
     layout->addWidget(buildIdentifyFrame());
     layout->addWidget(buildAdjustFrame());
-    layout->addItem(tunVerticalSpacer());
+    layout->addItem(columnSpacer());
     layout->addWidget(makeNoSoundNotice());
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
@@ -126,15 +112,15 @@ QWidget *TVTunDrillForm::buildIdentifyFrame()
     inner->setObjectName(QStringLiteral("horizontalLayout"));
     m_rbFlat = makeAnswer("rbFlat", tunFlatAnswer, m_questionIdentify);
     m_rbSharp = makeAnswer("rbSharp", tunSharpAnswer, m_questionIdentify);
-    inner->addItem(tunHorizontalSpacer());
+    inner->addItem(rowSpacer());
     inner->addWidget(m_rbFlat);
-    inner->addItem(tunHorizontalSpacer());
+    inner->addItem(rowSpacer());
     inner->addWidget(m_rbSharp);
-    inner->addItem(tunHorizontalSpacer());
+    inner->addItem(rowSpacer());
 
-    outer->addItem(tunHorizontalSpacer());
+    outer->addItem(rowSpacer());
     outer->addWidget(m_questionIdentify);
-    outer->addItem(tunHorizontalSpacer());
+    outer->addItem(rowSpacer());
     return m_questionIdentifyFrame;
 }
 
@@ -167,9 +153,9 @@ QFrame *TVTunDrillForm::buildAdjustFrame()
     m_label3 = tunScaleLabel("Label3", Qt::AlignCenter, m_questionAdjustFrame);
     m_label2 = tunScaleLabel("Label2", Qt::AlignRight | Qt::AlignVCenter, m_questionAdjustFrame);
     scale->addWidget(m_label1);
-    scale->addItem(tunHorizontalSpacer());
+    scale->addItem(rowSpacer());
     scale->addWidget(m_label3);
-    scale->addItem(tunHorizontalSpacer());
+    scale->addItem(rowSpacer());
     scale->addWidget(m_label2);
     m_label4 = tunScaleLabel("Label4", Qt::AlignLeft | Qt::AlignVCenter, m_questionAdjustFrame);
 
@@ -177,18 +163,18 @@ QFrame *TVTunDrillForm::buildAdjustFrame()
     play->setObjectName(QStringLiteral("horizontalLayout_5"));
     m_btnPlayAnswer = new QPushButton(m_questionAdjustFrame);
     m_btnPlayAnswer->setObjectName(QStringLiteral("btnPlayAnswer"));
-    play->addItem(tunHorizontalSpacer());
+    play->addItem(rowSpacer());
     play->addWidget(m_btnPlayAnswer);
-    play->addItem(tunHorizontalSpacer());
+    play->addItem(rowSpacer());
 
-    grid->addItem(tunVerticalSpacer(), 0, 0, 1, 3);
+    grid->addItem(columnSpacer(), 0, 0, 1, 3);
     grid->addWidget(m_btnFlat, 1, 0);
     grid->addWidget(m_tuning, 1, 1);
     grid->addWidget(m_btnSharp, 1, 2);
     grid->addLayout(scale, 2, 1);
     grid->addWidget(m_label4, 2, 2);
     grid->addLayout(play, 3, 1);
-    grid->addItem(tunVerticalSpacer(), 4, 0, 1, 3);
+    grid->addItem(columnSpacer(), 4, 0, 1, 3);
     return m_questionAdjustFrame;
 }
 
