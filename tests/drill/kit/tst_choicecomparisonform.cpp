@@ -1,6 +1,7 @@
 #include "data/db/resourcesearchpaths.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/kit/choicecomparisonform.h"
+#include "support/comparisonlamps.h"
 #include "support/seededformrun.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -94,15 +95,9 @@ int storedChoice(TDrill *drill, Topic topic)
     return qobject_cast<TVTunDrill *>(drill)->answerSharp ? 1 : 0;
 }
 
-bool lit(const QLabel *lamp)
-{
-    return lamp->styleSheet().contains(QLatin1String("#329E2F"));
-}
-
-// The lamps as "12": 1 or 2 for a lit lamp, - for a dark one.
 QString lamps(const TChoiceComparisonForm *form)
 {
-    return QString(lit(form->indicator1()) ? '1' : '-') + (lit(form->indicator2()) ? '2' : '-');
+    return comparisonLamps(form->indicator1(), form->indicator2());
 }
 
 } // namespace
