@@ -19,12 +19,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 constexpr int drillHelpIconSize = 20;
+// The length and breadth of a spacer before it grows.
+constexpr int spacerLength = 40;
+constexpr int spacerBreadth = 20;
 
 QString noSoundText()
 {
@@ -216,6 +220,27 @@ QHBoxLayout *TDrillForm::makeInstructionsRow()
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     row->addWidget(label);
     row->addWidget(makeHelpButton(), 0, Qt::AlignTop);
+    return row;
+}
+
+QSpacerItem *TDrillForm::rowSpacer()
+{
+    return new QSpacerItem(spacerLength, spacerBreadth, QSizePolicy::Expanding,
+                           QSizePolicy::Minimum);
+}
+
+QSpacerItem *TDrillForm::columnSpacer()
+{
+    return new QSpacerItem(spacerBreadth, spacerLength, QSizePolicy::Minimum,
+                           QSizePolicy::Expanding);
+}
+
+QHBoxLayout *TDrillForm::centredRow(QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->addItem(rowSpacer());
+    row->addWidget(widget);
+    row->addItem(rowSpacer());
     return row;
 }
 

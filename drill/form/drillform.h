@@ -14,6 +14,7 @@ class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QToolButton;
 class TDrill;
 class TScreenDevices;
@@ -143,6 +144,12 @@ protected:
     // instructions, left-aligned and taking the width, and the help button
     // at their top right.
     QHBoxLayout *makeInstructionsRow();
+    // The usual spacers of a form's layout: one that shares a row's free
+    // width, one that shares a column's free height.
+    static QSpacerItem *rowSpacer();
+    static QSpacerItem *columnSpacer();
+    // The widget centred between two row spacers.
+    static QHBoxLayout *centredRow(QWidget *widget);
     // In a test whose first part has a replay limit, each part's lamp
     // says how many of its replays remain and is enabled while some do,
     // and Replay counts the part with fewest; without a limit the labels

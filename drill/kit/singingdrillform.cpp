@@ -8,6 +8,12 @@
 
 #include <QLabel>
 
+namespace {
+
+constexpr int nameLabelMargin = 4;
+
+} // namespace
+
 TSingingDrillForm::TSingingDrillForm(TDrill *drill, QWidget *parent)
     : TDrillForm(drill, parent, drillFormFlags), m_singing(this, [this] { resetAnswer(); })
 {
@@ -28,6 +34,17 @@ TMicrophoneImage *TSingingDrillForm::makeMicrophoneImage()
     auto *image = new TMicrophoneImage(this);
     image->setObjectName(QStringLiteral("microphoneImage"));
     return image;
+}
+
+QLabel *TSingingDrillForm::makeNameLabel(const char *name, int minimumWidth)
+{
+    auto *label = new QLabel(this);
+    label->setObjectName(QLatin1String(name));
+    label->setMinimumWidth(minimumWidth);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(nameLabelMargin);
+    return label;
 }
 
 void TSingingDrillForm::showSingingInstructions()

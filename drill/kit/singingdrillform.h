@@ -18,14 +18,19 @@ class TMicrophoneImage;
 // starts listening and reads "Start again", and pressing it again resets
 // the answer and listens afresh.
 //
-// The form makes the singing instructions and the microphone picture for
-// its topic to lay out; a topic's form says how its answer is reset and
-// takes each note that arrives.
+// The form makes the singing instructions, the microphone picture and the
+// label naming what is sung for its topic to lay out; a topic's form says
+// how its answer is reset and takes each note that arrives.
 class TSingingDrillForm : public TDrillForm
 {
     Q_OBJECT
 
 public:
+    // The usual window of a singing question, also its least size; a form
+    // of another size declares its own.
+    static constexpr int formWidth = 500;
+    static constexpr int formHeight = 350;
+
     void startAnswer() override;
 
 protected:
@@ -36,6 +41,9 @@ protected:
     // look; made once, a child of the form.
     QLabel *makeSingingInstructions();
     TMicrophoneImage *makeMicrophoneImage();
+    // The label naming what is to be sung (the chord, the interval):
+    // framed, centred, with a small margin, at least minimumWidth wide.
+    QLabel *makeNameLabel(const char *name, int minimumWidth);
     QLabel *singingInstructions() const { return m_singingInstructions; }
     // The protocol's words on how to sing, under the question.
     void showSingingInstructions();

@@ -16,7 +16,6 @@
 #include "widgets/buttongroup.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,9 +53,7 @@ QSpacerItem *choComHorizontalSpacer()
 } // namespace
 
 TVChoComDrillForm::TVChoComDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(qobject_cast<TVChoComDrill *>(drill)),
-      m_answers(new TButtonGroup(this))
+    : TChoiceComparisonForm(drill, parent), m_drill(qobject_cast<TVChoComDrill *>(drill))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TVChoComDrillForm"));
@@ -83,12 +80,9 @@ TVChoComDrillForm::TVChoComDrillForm(TDrill *drill, QWidget *parent)
 
     setTabOrder(m_answerSame, m_answerDiff);
     setTabOrder(m_answerDiff, m_chordShow);
-    m_answers->addButton(m_answerSame, 0);
-    m_answers->addButton(m_answerDiff, 1);
     retranslate();
     connect(m_pageStack, &QStackedWidget::currentChanged, this,
             &TVChoComDrillForm::on_pageStack_currentChanged);
-    connectPlayerCallback(SLOT(midiPlayCallback()));
     on_pageStack_currentChanged(m_pageStack->currentIndex());
 }
 
@@ -113,28 +107,8 @@ void TVChoComDrillForm::buildSameDiffPage()
     auto *row = new QHBoxLayout(indicators);
     row->setObjectName(QStringLiteral("horizontalLayout_4"));
     row->setContentsMargins(0, 0, 0, 0);
-    m_playBox1 = new QFrame(indicators);
-    m_playBox1->setObjectName(QStringLiteral("playBox1"));
-    m_playBox2 = new QFrame(indicators);
-    m_playBox2->setObjectName(QStringLiteral("playBox2"));
-    m_indicator1 = new QLabel(m_playBox1);
-    m_indicator1->setObjectName(QStringLiteral("indicator1"));
-    m_indicator2 = new QLabel(m_playBox2);
-    m_indicator2->setObjectName(QStringLiteral("indicator2"));
-    auto *box1 = new QHBoxLayout(m_playBox1);
-    box1->setObjectName(QStringLiteral("horizontalLayout_3"));
-    auto *box2 = new QGridLayout(m_playBox2);
-    box2->setObjectName(QStringLiteral("gridLayout_2"));
-    for (QFrame *box : {m_playBox1, m_playBox2}) {
-        box->setFrameShape(QFrame::Box);
-        box->setMinimumWidth(choComPlayBoxWidth);
-    }
-    for (QLabel *indicator : {m_indicator1, m_indicator2})
-        indicator->setAlignment(Qt::AlignCenter);
-    box1->addWidget(m_indicator1);
-    box2->addWidget(m_indicator2, 0, 0);
-    row->addWidget(m_playBox1);
-    row->addWidget(m_playBox2);
+    row->addWidget(makeLampBox(1, indicators, choComPlayBoxWidth));
+    row->addWidget(makeLampBox(2, indicators, choComPlayBoxWidth));
     page->addWidget(indicators);
     page->addItem(choComVerticalSpacer());
 
@@ -143,10 +117,8 @@ void TVChoComDrillForm::buildSameDiffPage()
     m_answerGroup->setMinimumWidth(choComAnswerGroupWidth);
     auto *answers = new QHBoxLayout(m_answerGroup);
     answers->setObjectName(QStringLiteral("horizontalLayout"));
-    m_answerSame = new QRadioButton(m_answerGroup);
-    m_answerSame->setObjectName(QStringLiteral("answerSame"));
-    m_answerDiff = new QRadioButton(m_answerGroup);
-    m_answerDiff->setObjectName(QStringLiteral("answerDiff"));
+    m_answerSame = makeAnswer("answerSame", 0, m_answerGroup);
+    m_answerDiff = makeAnswer("answerDiff", 1, m_answerGroup);
     answers->addItem(choComHorizontalSpacer());
     answers->addWidget(m_answerSame);
     answers->addItem(choComHorizontalSpacer());
@@ -206,8 +178,8 @@ void TVChoComDrillForm::retranslate()
     helpButton()->setText(QString());
     helpButton()->setToolTip(tr("Help"));
     instructionsLabel()->setText(tr("Is the second chord the same as the first chord?"));
-    m_indicator1->setText(tr("Chord 1"));
-    m_indicator2->setText(tr("Chord 2"));
+    indicator1()->setText(tr("Chord 1"));
+    indicator2()->setText(tr("Chord 2"));
     m_answerGroup->setTitle(tr("Answer"));
     m_answerSame->setText(tr("Same"));
     m_answerDiff->setText(tr("Different"));
@@ -229,23 +201,14 @@ QString TVChoComDrillForm::checkAnswerComplete()
 {
     // An empty staff counts as an answer; the drill marks its note count.
     if (m_drill && m_drill->questionType == TVChoComLevel::SameOrDifferent
-        && m_answers->checkedId() < 0)
+        && chosenAnswer() < 0)
         return tr("You have not selected an answer!");
     return QString();
 }
 
-void TVChoComDrillForm::startAnswer()
-{
-    if (QPushButton *submit = submitButton())
-        submit->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
-}
-
 void TVChoComDrillForm::playQuestion()
 {
-    m_playCallbackCount = 0;
-    clearIndicatorHighlight(m_indicator1);
-    clearIndicatorHighlight(m_indicator2);
+    restartLamps();
     if (m_drill)
         playSmf(m_drill->questionSmf, true, false);
 }
@@ -264,7 +227,7 @@ void TVChoComDrillForm::showQuestion()
         clearMyAnswer();
     } else {
         m_pageStack->setCurrentWidget(m_pageSameDiff);
-        m_answers->uncheckAll();
+        answerButtons()->uncheckAll();
     }
     applyRememberedTempo();
     startAnswer();
@@ -289,7 +252,7 @@ void TVChoComDrillForm::storeAnswer()
     if (m_drill->questionType == TVChoComLevel::EnterChord)
         m_chordEdit->selectedNotes(m_drill->userNotes);
     else
-        m_drill->userChoice = m_answers->checkedId();
+        m_drill->userChoice = chosenAnswer();
 }
 
 void TVChoComDrillForm::playMyAnswer()
@@ -299,8 +262,8 @@ void TVChoComDrillForm::playMyAnswer()
     if (m_drill)
         arrangeNotes(notes, m_drill->melodic, true, m_drill->noteDuration);
     soundSystem().stopAll();
-    clearIndicatorHighlight(m_indicator1);
-    clearIndicatorHighlight(m_indicator2);
+    clearIndicatorHighlight(indicator1());
+    clearIndicatorHighlight(indicator2());
     player().playNotes(notes);
 }
 
@@ -309,11 +272,6 @@ void TVChoComDrillForm::clearMyAnswer()
     TLevelStartNoteRange range;
     range.startNote = TPitch();
     m_chordEdit->setStartNoteRange(range, TClefTypeClass::ctTreble);
-}
-
-void TVChoComDrillForm::midiPlayCallback()
-{
-    followIndicatorMarker(m_playCallbackCount++, m_indicator1, m_indicator2);
 }
 
 void TVChoComDrillForm::on_pageStack_currentChanged(int index)

@@ -1,28 +1,24 @@
 #ifndef TOPICS_CHORDS_VCHOCOMDRILLFORM_H
 #define TOPICS_CHORDS_VCHOCOMDRILLFORM_H
 
-#include "drill/form/drillform.h"
+#include "drill/kit/choicecomparisonform.h"
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QShowEvent;
 class QStackedWidget;
-class TButtonGroup;
 class TNotation;
 class TSelectNoteWidget;
 class TVChoComDrill;
 
 // The window of a chord comparison question, on one of two pages. For a
 // same-or-different question the lamps "Chord 1" and "Chord 2" light while
-// each chord sounds, following the callback markers of the playing file
-// that the shared MIDI player reports through its queued signal, and two
-// radio buttons take the answer. For a written question the first chord
+// each chord sounds, and two radio buttons take the answer. For a written question the first chord
 // stands on a staff and the student writes the second on a one-staff note
 // picker, which the answer buttons play and clear. Notes from the MIDI
 // keyboard are not taken.
-class TVChoComDrillForm : public TDrillForm
+class TVChoComDrillForm : public TChoiceComparisonForm
 {
     Q_OBJECT
 
@@ -36,20 +32,15 @@ public:
     QStackedWidget *pageStack() const { return m_pageStack; }
     QWidget *pageSameDiff() const { return m_pageSameDiff; }
     QWidget *pageNotate() const { return m_pageNotate; }
-    QLabel *indicator1() const { return m_indicator1; }
-    QLabel *indicator2() const { return m_indicator2; }
     QRadioButton *answerSame() const { return m_answerSame; }
     QRadioButton *answerDiff() const { return m_answerDiff; }
     TNotation *chordShow() const { return m_chordShow; }
     TSelectNoteWidget *chordEdit() const { return m_chordEdit; }
-    // Markers met since the question last started playing.
-    int callbackCount() const { return m_playCallbackCount; }
 
 protected:
     void retranslate() override;
     void showEvent(QShowEvent *event) override;
     QString checkAnswerComplete() override;
-    void startAnswer() override;
     void playQuestion() override;
     void showQuestion() override;
     void storeAnswer() override;
@@ -59,7 +50,6 @@ protected slots:
     void clearMyAnswer() override;
 
 private slots:
-    void midiPlayCallback();
     void on_pageStack_currentChanged(int index);
 
 private:
@@ -69,14 +59,8 @@ private:
     void showFirstChord();
 
     TVChoComDrill *const m_drill;
-    TButtonGroup *m_answers;
-    int m_playCallbackCount = 0;
     QStackedWidget *m_pageStack = nullptr;
     QWidget *m_pageSameDiff = nullptr;
-    QFrame *m_playBox1 = nullptr;
-    QFrame *m_playBox2 = nullptr;
-    QLabel *m_indicator1 = nullptr;
-    QLabel *m_indicator2 = nullptr;
     QGroupBox *m_answerGroup = nullptr;
     QRadioButton *m_answerSame = nullptr;
     QRadioButton *m_answerDiff = nullptr;

@@ -15,26 +15,7 @@
 namespace {
 
 constexpr int choImiNameMinimumWidth = 221;
-constexpr int choImiNameMargin = 4;
 constexpr int choImiLampSpacing = 6;
-constexpr int choImiSpacerLength = 40;
-constexpr int choImiSpacerBreadth = 20;
-
-QSpacerItem *choImiHorizontalSpacer()
-{
-    return new QSpacerItem(choImiSpacerLength, choImiSpacerBreadth, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-// A widget between two spacers that share the row's free width.
-QHBoxLayout *choImiCentredRow(QWidget *widget)
-{
-    auto *row = new QHBoxLayout;
-    row->addItem(choImiHorizontalSpacer());
-    row->addWidget(widget);
-    row->addItem(choImiHorizontalSpacer());
-    return row;
-}
 
 } // namespace
 
@@ -49,12 +30,7 @@ TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
     // Made in the order of the focus chain.
     QToolButton *help = makeHelpButton();
     QLabel *instructions = makeInstructionsLabel();
-    m_chordName = new QLabel(this);
-    m_chordName->setObjectName(QStringLiteral("ChordName"));
-    m_chordName->setMinimumWidth(choImiNameMinimumWidth);
-    m_chordName->setFrameShape(QFrame::StyledPanel);
-    m_chordName->setAlignment(Qt::AlignCenter);
-    m_chordName->setMargin(choImiNameMargin);
+    m_chordName = makeNameLabel("ChordName", choImiNameMinimumWidth);
 
     m_progress = new QGroupBox(this);
     m_progress->setObjectName(QStringLiteral("progressBox"));
@@ -68,17 +44,15 @@ TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
 
     auto *column = new QVBoxLayout;
     column->addWidget(instructions);
-    column->addLayout(choImiCentredRow(m_chordName));
-    column->addLayout(choImiCentredRow(m_progress));
+    column->addLayout(centredRow(m_chordName));
+    column->addLayout(centredRow(m_progress));
     column->addWidget(singingInstructions());
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 1, Qt::AlignRight);
     grid->addLayout(column, 0, 0, 2, 1);
     grid->addWidget(microphone, 1, 1);
-    grid->addItem(new QSpacerItem(choImiSpacerBreadth, choImiSpacerLength, QSizePolicy::Minimum,
-                                  QSizePolicy::Expanding),
-                  2, 0);
+    grid->addItem(columnSpacer(), 2, 0);
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 3, 0, 1,
                     2);
 

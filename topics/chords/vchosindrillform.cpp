@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int choSinNameMinWidth = 221;
-constexpr int choSinNameMargin = 4;
 constexpr int choSinSingingMinHeight = 28;
 
 // The widget centred between stretches.
@@ -41,12 +40,7 @@ TVChoSinDrillForm::TVChoSinDrillForm(TDrill *drill, QWidget *parent)
     // Made in the order of the focus chain.
     QToolButton *help = makeHelpButton();
     QLabel *instructions = makeInstructionsLabel();
-    m_chordName = new QLabel(this);
-    m_chordName->setObjectName(QStringLiteral("ChordName"));
-    m_chordName->setMinimumWidth(choSinNameMinWidth);
-    m_chordName->setFrameShape(QFrame::StyledPanel);
-    m_chordName->setAlignment(Qt::AlignCenter);
-    m_chordName->setMargin(choSinNameMargin);
+    m_chordName = makeNameLabel("ChordName", choSinNameMinWidth);
 
     m_progress = new QGroupBox(this);
     m_progress->setObjectName(QStringLiteral("progressBox"));

@@ -17,9 +17,6 @@ class TVChoSinDrillForm : public TSingingDrillForm
     Q_OBJECT
 
 public:
-    static constexpr int formWidth = 500;
-    static constexpr int formHeight = 350;
-
     TVChoSinDrillForm(TDrill *drill, QWidget *parent);
 
     void retranslate() override;

@@ -7,30 +7,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QFrame *indicatorBox(const char *name, QLabel *indicator, QWidget *parent)
-{
-    auto *box = new QFrame(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setFrameShape(QFrame::Box);
-    indicator->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(box);
-    layout->addWidget(indicator);
-    return box;
-}
-
-} // namespace
-
 TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_drill(qobject_cast<TVIntComDrill *>(drill)),
-      m_answers(new TButtonGroup(this))
+    : TChoiceComparisonForm(drill, parent), m_drill(qobject_cast<TVIntComDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVIntComDrillForm"));
     resize(formWidth, formHeight);
@@ -39,18 +21,12 @@ TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
     // Made in the order of the focus chain.
     QToolButton *help = makeHelpButton();
     QLabel *instructions = makeInstructionsLabel();
-    m_indicator1 = new QLabel(this);
-    m_indicator2 = new QLabel(this);
+    QFrame *playBox1 = makeLampBox(1, this);
+    QFrame *playBox2 = makeLampBox(2, this);
     m_answerPanel = new QGroupBox(this);
-    m_answer1 = new QRadioButton(m_answerPanel);
-    m_answer2 = new QRadioButton(m_answerPanel);
-    m_indicator1->setObjectName(QStringLiteral("indicator1"));
-    m_indicator2->setObjectName(QStringLiteral("indicator2"));
-    m_playBox1 = indicatorBox("playBox1", m_indicator1, this);
-    m_playBox2 = indicatorBox("playBox2", m_indicator2, this);
     m_answerPanel->setObjectName(QStringLiteral("answerPanel"));
-    m_answer1->setObjectName(QStringLiteral("answer1"));
-    m_answer2->setObjectName(QStringLiteral("answer2"));
+    m_answer1 = makeAnswer("answer1", 0, m_answerPanel);
+    m_answer2 = makeAnswer("answer2", 1, m_answerPanel);
     TDrillButtonBox *buttons = makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay);
 
     auto *answerLayout = new QHBoxLayout(m_answerPanel);
@@ -64,8 +40,8 @@ TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
     helpRow->addStretch();
     helpRow->addWidget(help);
     auto *indicatorRow = new QHBoxLayout;
-    indicatorRow->addWidget(m_playBox1);
-    indicatorRow->addWidget(m_playBox2);
+    indicatorRow->addWidget(playBox1);
+    indicatorRow->addWidget(playBox2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(helpRow);
@@ -78,17 +54,14 @@ TVIntComDrillForm::TVIntComDrillForm(TDrill *drill, QWidget *parent)
     layout->addWidget(makeNoSoundNotice());
     layout->addWidget(buttons);
 
-    m_answers->addButton(m_answer1, 0);
-    m_answers->addButton(m_answer2, 1);
     retranslate();
-    connectPlayerCallback(SLOT(midiPlayCallback()));
 }
 
 void TVIntComDrillForm::retranslate()
 {
     instructionsLabel()->setText(tr("Was the second interval larger or smaller than the first?"));
-    m_indicator1->setText(tr("Interval 1"));
-    m_indicator2->setText(tr("Interval 2"));
+    indicator1()->setText(tr("Interval 1"));
+    indicator2()->setText(tr("Interval 2"));
     m_answerPanel->setTitle(tr("Answer"));
     m_answer1->setText(tr("Larger"));
     m_answer2->setText(tr("Smaller"));
@@ -96,28 +69,19 @@ void TVIntComDrillForm::retranslate()
 
 QString TVIntComDrillForm::checkAnswerComplete()
 {
-    return m_answers->checkedId() < 0 ? tr("You have not selected an answer!") : QString();
-}
-
-void TVIntComDrillForm::startAnswer()
-{
-    if (QPushButton *submit = submitButton())
-        submit->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
+    return chosenAnswer() < 0 ? tr("You have not selected an answer!") : QString();
 }
 
 void TVIntComDrillForm::playQuestion()
 {
-    m_callbackCount = 0;
-    clearIndicatorHighlight(m_indicator1);
-    clearIndicatorHighlight(m_indicator2);
+    restartLamps();
     if (m_drill)
         playSmf(m_drill->questionSMF, true, false);
 }
 
 void TVIntComDrillForm::showQuestion()
 {
-    m_answers->uncheckAll();
+    answerButtons()->uncheckAll();
     if (m_drill) {
         m_answer1->setText(m_drill->choices.value(0));
         m_answer2->setText(m_drill->choices.value(1));
@@ -133,10 +97,5 @@ void TVIntComDrillForm::showQuestion()
 void TVIntComDrillForm::storeAnswer()
 {
     if (m_drill)
-        m_drill->userChoice = m_answers->checkedId();
-}
-
-void TVIntComDrillForm::midiPlayCallback()
-{
-    followIndicatorMarker(m_callbackCount++, m_indicator1, m_indicator2);
+        m_drill->userChoice = chosenAnswer();
 }

@@ -15,28 +15,9 @@
 namespace {
 
 constexpr int intImiBoxMinimumWidth = 200;
-constexpr int intImiNameMargin = 4;
 // One lamp for each note of the interval.
 constexpr int intImiLampCount = 2;
 constexpr int intImiLampSpacing = 33;
-constexpr int intImiSpacerLength = 40;
-constexpr int intImiSpacerBreadth = 20;
-
-QSpacerItem *intImiHorizontalSpacer()
-{
-    return new QSpacerItem(intImiSpacerLength, intImiSpacerBreadth, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-// A widget between two spacers that share the row's free width.
-QHBoxLayout *intImiCentredRow(QWidget *widget)
-{
-    auto *row = new QHBoxLayout;
-    row->addItem(intImiHorizontalSpacer());
-    row->addWidget(widget);
-    row->addItem(intImiHorizontalSpacer());
-    return row;
-}
 
 } // namespace
 
@@ -51,12 +32,7 @@ TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
     // Made in the order of the focus chain.
     QToolButton *help = makeHelpButton();
     QLabel *instructions = makeInstructionsLabel();
-    m_intervalName = new QLabel(this);
-    m_intervalName->setObjectName(QStringLiteral("intervalName"));
-    m_intervalName->setMinimumWidth(intImiBoxMinimumWidth);
-    m_intervalName->setFrameShape(QFrame::StyledPanel);
-    m_intervalName->setAlignment(Qt::AlignCenter);
-    m_intervalName->setMargin(intImiNameMargin);
+    m_intervalName = makeNameLabel("intervalName", intImiBoxMinimumWidth);
 
     m_progress = new QGroupBox(this);
     m_progress->setObjectName(QStringLiteral("LMDGroupBox2"));
@@ -64,9 +40,9 @@ TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
     m_progress->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
     auto *lampRow = new QHBoxLayout(m_progress);
     lampRow->setSpacing(intImiLampSpacing);
-    lampRow->addItem(intImiHorizontalSpacer());
+    lampRow->addItem(rowSpacer());
     singing().addLights(m_progress, lampRow, intImiLampCount);
-    lampRow->addItem(intImiHorizontalSpacer());
+    lampRow->addItem(rowSpacer());
 
     makeSingingInstructions();
 
@@ -74,17 +50,15 @@ TVIntImiDrillForm::TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent)
 
     auto *column = new QVBoxLayout;
     column->addWidget(instructions);
-    column->addLayout(intImiCentredRow(m_intervalName));
-    column->addLayout(intImiCentredRow(m_progress));
+    column->addLayout(centredRow(m_intervalName));
+    column->addLayout(centredRow(m_progress));
     column->addWidget(singingInstructions());
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 1, Qt::AlignRight);
     grid->addLayout(column, 1, 0, 2, 1);
     grid->addWidget(microphone, 1, 1, 2, 1);
-    grid->addItem(new QSpacerItem(intImiSpacerBreadth, intImiSpacerLength, QSizePolicy::Minimum,
-                                  QSizePolicy::Expanding),
-                  3, 0);
+    grid->addItem(columnSpacer(), 3, 0);
     grid->addWidget(makeNoSoundNotice(), 4, 0, 1, 3);
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 5, 0, 1,
                     3);

@@ -23,9 +23,6 @@ class TVIntImiDrillForm : public TSingingDrillForm
     Q_OBJECT
 
 public:
-    static constexpr int formWidth = 500;
-    static constexpr int formHeight = 350;
-
     TVIntImiDrillForm(TVIntImiDrill *drill, QWidget *parent);
 
     void retranslate() override;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int intSinNameMinWidth = 160;
-constexpr int intSinNameMargin = 4;
 // The hub reads the sung answer's second note next.
 constexpr int intSinTargetIndex = 1;
 
@@ -31,12 +30,7 @@ TVIntSinDrillForm::TVIntSinDrillForm(TDrill *drill, QWidget *parent)
     // Made in the order of the focus chain.
     QLabel *instructions = makeInstructionsLabel();
 
-    m_intervalName = new QLabel(this);
-    m_intervalName->setObjectName(QStringLiteral("intervalName"));
-    m_intervalName->setMinimumWidth(intSinNameMinWidth);
-    m_intervalName->setFrameShape(QFrame::StyledPanel);
-    m_intervalName->setAlignment(Qt::AlignCenter);
-    m_intervalName->setMargin(intSinNameMargin);
+    m_intervalName = makeNameLabel("intervalName", intSinNameMinWidth);
 
     makeSingingInstructions();
 

@@ -15,9 +15,6 @@ class TVIntSinDrillForm : public TSingingDrillForm
     Q_OBJECT
 
 public:
-    static constexpr int formWidth = 500;
-    static constexpr int formHeight = 350;
-
     TVIntSinDrillForm(TDrill *drill, QWidget *parent);
 
     void retranslate() override;

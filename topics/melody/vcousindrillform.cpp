@@ -15,12 +15,11 @@
 namespace {
 
 constexpr int couSinSpacerSide = 20;
-constexpr int couSinSideSpacerWidth = 40;
 
-QSpacerItem *couSinSpacer(int width, QSizePolicy::Policy horizontal,
-                          QSizePolicy::Policy vertical = QSizePolicy::Minimum)
+// A square spacer between the rows of the column, or below them.
+QSpacerItem *couSinSpacer(QSizePolicy::Policy vertical = QSizePolicy::Minimum)
 {
-    return new QSpacerItem(width, couSinSpacerSide, horizontal, vertical);
+    return new QSpacerItem(couSinSpacerSide, couSinSpacerSide, QSizePolicy::Minimum, vertical);
 }
 
 } // namespace
@@ -48,16 +47,13 @@ TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
 
     TMicrophoneImage *microphone = makeMicrophoneImage();
 
-    auto *progressRow = new QHBoxLayout;
+    QHBoxLayout *progressRow = centredRow(m_progress);
     progressRow->setObjectName(QStringLiteral("horizontalLayout_6"));
-    progressRow->addItem(couSinSpacer(couSinSideSpacerWidth, QSizePolicy::Expanding));
-    progressRow->addWidget(m_progress);
-    progressRow->addItem(couSinSpacer(couSinSideSpacerWidth, QSizePolicy::Expanding));
     auto *column = new QVBoxLayout;
     column->setObjectName(QStringLiteral("verticalLayout"));
-    column->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum));
+    column->addItem(couSinSpacer());
     column->addWidget(instructions);
-    column->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum));
+    column->addItem(couSinSpacer());
     column->addLayout(progressRow);
     column->addWidget(singingInstructions());
 
@@ -66,8 +62,7 @@ TVCouSinDrillForm::TVCouSinDrillForm(TDrill *drill, QWidget *parent)
     grid->addWidget(help, 0, 1, Qt::AlignRight);
     grid->addLayout(column, 1, 0, 2, 1);
     grid->addWidget(microphone, 1, 1, 2, 1);
-    grid->addItem(couSinSpacer(couSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding), 3,
-                  0);
+    grid->addItem(couSinSpacer(QSizePolicy::Expanding), 3, 0);
     grid->addWidget(makeNoSoundNotice(), 4, 0, 1, 2);
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 5, 0, 1,
                     2);

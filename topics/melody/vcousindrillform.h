@@ -19,8 +19,6 @@ class TVCouSinDrillForm : public TSingingDrillForm
     Q_OBJECT
 
 public:
-    static constexpr int formWidth = 500;
-    static constexpr int formHeight = 350;
     // One light per chord: a level has at most eight.
     static constexpr int lightCount = 8;
     // The progression's tempo, in crotchets a minute.

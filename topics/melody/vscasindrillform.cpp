@@ -16,12 +16,11 @@
 namespace {
 
 constexpr int scaSinSpacerSide = 20;
-constexpr int scaSinSideSpacerWidth = 40;
 
-QSpacerItem *scaSinSpacer(int width, QSizePolicy::Policy horizontal,
-                          QSizePolicy::Policy vertical = QSizePolicy::Minimum)
+// A square spacer between the rows of the column, or below them.
+QSpacerItem *scaSinSpacer(QSizePolicy::Policy vertical = QSizePolicy::Minimum)
 {
-    return new QSpacerItem(width, scaSinSpacerSide, horizontal, vertical);
+    return new QSpacerItem(scaSinSpacerSide, scaSinSpacerSide, QSizePolicy::Minimum, vertical);
 }
 
 // A row of lights without margins, one pixel apart.
@@ -62,9 +61,9 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
     m_secondRow = new QWidget(m_progress);
     m_secondRow->setObjectName(QStringLiteral("progressRow2"));
     QHBoxLayout *secondLights = scaSinLightRow(m_secondRow);
-    secondLights->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    secondLights->addItem(rowSpacer());
     singing().addLights(m_secondRow, secondLights, secondRowLights);
-    secondLights->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
+    secondLights->addItem(rowSpacer());
     rows->addWidget(firstRow);
     rows->addWidget(m_secondRow);
 
@@ -72,22 +71,14 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
 
     TMicrophoneImage *microphone = makeMicrophoneImage();
 
-    auto *nameRow = new QHBoxLayout;
-    nameRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
-    nameRow->addWidget(m_scaleName);
-    nameRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
-    auto *progressRow = new QHBoxLayout;
-    progressRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
-    progressRow->addWidget(m_progress);
-    progressRow->addItem(scaSinSpacer(scaSinSideSpacerWidth, QSizePolicy::Expanding));
     auto *column = new QVBoxLayout;
-    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum));
+    column->addItem(scaSinSpacer());
     column->addWidget(instructions);
-    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum));
-    column->addLayout(nameRow);
-    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum));
-    column->addLayout(progressRow);
-    column->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->addItem(scaSinSpacer());
+    column->addLayout(centredRow(m_scaleName));
+    column->addItem(scaSinSpacer());
+    column->addLayout(centredRow(m_progress));
+    column->addItem(scaSinSpacer(QSizePolicy::Expanding));
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -96,8 +87,7 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
     grid->addLayout(column, 1, 0, 2, 1);
     grid->addWidget(makeNoSoundNotice(), 3, 0, 1, 2);
     grid->addWidget(singingInstructions(), 4, 0);
-    grid->addItem(scaSinSpacer(scaSinSpacerSide, QSizePolicy::Minimum, QSizePolicy::Expanding), 5,
-                  0);
+    grid->addItem(scaSinSpacer(QSizePolicy::Expanding), 5, 0);
     grid->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay), 6, 0, 1,
                     2);
 

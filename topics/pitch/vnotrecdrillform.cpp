@@ -15,20 +15,6 @@
 namespace {
 
 constexpr int notRecFrameMinimumWidth = 250;
-constexpr int notRecSpacerLength = 40;
-constexpr int notRecSpacerBreadth = 20;
-
-QSpacerItem *notRecRowSpacer()
-{
-    return new QSpacerItem(notRecSpacerLength, notRecSpacerBreadth, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-QSpacerItem *notRecColumnSpacer()
-{
-    return new QSpacerItem(notRecSpacerBreadth, notRecSpacerLength, QSizePolicy::Minimum,
-                           QSizePolicy::Expanding);
-}
 
 } // namespace
 
@@ -58,21 +44,18 @@ TVNotRecDrillForm::TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent)
 
     TMicrophoneImage *microphone = makeMicrophoneImage();
 
-    auto *frameRow = new QHBoxLayout;
+    QHBoxLayout *frameRow = centredRow(m_frame);
     frameRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    frameRow->addItem(notRecRowSpacer());
-    frameRow->addWidget(m_frame);
-    frameRow->addItem(notRecRowSpacer());
 
     auto *column = new QVBoxLayout;
     column->setObjectName(QStringLiteral("verticalLayout"));
-    column->addItem(notRecColumnSpacer());
+    column->addItem(columnSpacer());
     column->addWidget(instructions);
-    column->addItem(notRecColumnSpacer());
+    column->addItem(columnSpacer());
     column->addLayout(frameRow);
-    column->addItem(notRecColumnSpacer());
+    column->addItem(columnSpacer());
     column->addWidget(singingInstructions());
-    column->addItem(notRecColumnSpacer());
+    column->addItem(columnSpacer());
 
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout_2"));

@@ -22,9 +22,6 @@ class TVNotRecDrillForm : public TSingingDrillForm
     Q_OBJECT
 
 public:
-    static constexpr int formWidth = 500;
-    static constexpr int formHeight = 350;
-
     TVNotRecDrillForm(TVNotRecDrill *drill, QWidget *parent);
 
     void retranslate() override;

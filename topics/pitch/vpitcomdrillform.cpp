@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -20,7 +19,6 @@ namespace {
 
 constexpr int pitComSpacerSide = 20;
 constexpr int pitComAnswerSpacerHeight = 30;
-constexpr int pitComAnswerSpacerWidth = 40;
 constexpr int pitComPlayBoxWidth = 80;
 // The General MIDI programs a channel can take.
 constexpr int pitComFirstProgram = 1;
@@ -33,29 +31,6 @@ QSpacerItem *pitComSpacer(int width, int height, QSizePolicy::Policy vertical)
     return new QSpacerItem(width, height, QSizePolicy::Minimum, vertical);
 }
 
-QSpacerItem *pitComAnswerSpacer()
-{
-    return new QSpacerItem(pitComAnswerSpacerWidth, pitComSpacerSide, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-// A framed box holding one centred lamp label.
-QFrame *pitComPlayBox(QWidget *parent, const char *boxName, const char *layoutName,
-                      QLabel *&indicator, const char *indicatorName)
-{
-    auto *box = new QFrame(parent);
-    box->setObjectName(QLatin1String(boxName));
-    box->setMinimumSize(pitComPlayBoxWidth, 0);
-    box->setFrameShape(QFrame::Box);
-    auto *layout = new QHBoxLayout(box);
-    layout->setObjectName(QLatin1String(layoutName));
-    indicator = new QLabel(box);
-    indicator->setObjectName(QLatin1String(indicatorName));
-    indicator->setAlignment(Qt::AlignCenter);
-    layout->addWidget(indicator);
-    return box;
-}
-
 void sendProgram(TMidiPlay &player, int channel, int program)
 {
     if (program >= pitComFirstProgram && program <= pitComLastProgram)
@@ -65,9 +40,7 @@ void sendProgram(TMidiPlay &player, int channel, int program)
 } // namespace
 
 TVPitComDrillForm::TVPitComDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
-      m_answerButtons(new TButtonGroup(this)),
-      m_drill(qobject_cast<TVPitComDrill *>(drill))
+    : TChoiceComparisonForm(drill, parent), m_drill(qobject_cast<TVPitComDrill *>(drill))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("TVPitComDrillForm"));
@@ -83,8 +56,8 @@ TVPitComDrillForm::TVPitComDrillForm(TDrill *drill, QWidget *parent)
 
     auto *boxes = new QHBoxLayout;
     boxes->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_playBox1 = pitComPlayBox(this, "playBox1", "horizontalLayout_5", m_indicator1, "indicator1");
-    m_playBox2 = pitComPlayBox(this, "playBox2", "horizontalLayout_4", m_indicator2, "indicator2");
+    m_playBox1 = makeLampBox(1, this, pitComPlayBoxWidth);
+    m_playBox2 = makeLampBox(2, this, pitComPlayBoxWidth);
     boxes->addWidget(m_playBox1);
     boxes->addWidget(m_playBox2);
     layout->addLayout(boxes);
@@ -95,16 +68,14 @@ TVPitComDrillForm::TVPitComDrillForm(TDrill *drill, QWidget *parent)
     m_answerGroup->setObjectName(QStringLiteral("AnswerGroup"));
     auto *answers = new QHBoxLayout(m_answerGroup);
     answers->setObjectName(QStringLiteral("horizontalLayout"));
-    m_answerHigher = new QRadioButton(m_answerGroup);
-    m_answerHigher->setObjectName(QStringLiteral("answerHigher"));
-    m_answerLower = new QRadioButton(m_answerGroup);
-    m_answerLower->setObjectName(QStringLiteral("answerLower"));
-    m_answerSame = new QRadioButton(m_answerGroup);
-    m_answerSame->setObjectName(QStringLiteral("answerSame"));
-    answers->addItem(pitComAnswerSpacer());
+    // The ids are the drill's answer codes, not the buttons' places.
+    m_answerHigher = makeAnswer("answerHigher", TVPitComDrill::Higher, m_answerGroup);
+    m_answerLower = makeAnswer("answerLower", TVPitComDrill::Lower, m_answerGroup);
+    m_answerSame = makeAnswer("answerSame", TVPitComDrill::Same, m_answerGroup);
+    answers->addItem(rowSpacer());
     for (QRadioButton *button : {m_answerHigher, m_answerLower, m_answerSame}) {
         answers->addWidget(button);
-        answers->addItem(pitComAnswerSpacer());
+        answers->addItem(rowSpacer());
     }
     layout->addWidget(m_answerGroup);
     layout->addItem(
@@ -112,12 +83,7 @@ TVPitComDrillForm::TVPitComDrillForm(TDrill *drill, QWidget *parent)
     layout->addWidget(makeNoSoundNotice());
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
-    // The ids are the drill's answer codes, not the buttons' places.
-    m_answerButtons->addButton(m_answerSame, TVPitComDrill::Same);
-    m_answerButtons->addButton(m_answerHigher, TVPitComDrill::Higher);
-    m_answerButtons->addButton(m_answerLower, TVPitComDrill::Lower);
     retranslate();
-    connectPlayerCallback(SLOT(midiPlayCallback()));
 }
 
 TVPitComDrillForm::~TVPitComDrillForm() = default;
@@ -128,8 +94,8 @@ void TVPitComDrillForm::retranslate()
     helpButton()->setToolTip(tr("Help"));
     // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
-    m_indicator1->setText(tr("Note 1"));
-    m_indicator2->setText(tr("Note 2"));
+    indicator1()->setText(tr("Note 1"));
+    indicator2()->setText(tr("Note 2"));
     m_answerGroup->setTitle(tr("Answer"));
     m_answerHigher->setText(tr("Higher"));
     m_answerLower->setText(tr("Lower"));
@@ -138,23 +104,13 @@ void TVPitComDrillForm::retranslate()
 
 QString TVPitComDrillForm::checkAnswerComplete()
 {
-    return m_answerButtons->checkedId() < 0 ? tr("Select an answer before pressing OK.")
-                                            : QString();
-}
-
-void TVPitComDrillForm::startAnswer()
-{
-    if (QPushButton *submit = submitButton())
-        submit->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
+    return chosenAnswer() < 0 ? tr("Select an answer before pressing OK.") : QString();
 }
 
 void TVPitComDrillForm::playQuestion()
 {
     soundSystem().stopAll();
-    m_callbackCount = 0;
-    clearIndicatorHighlight(m_indicator1);
-    clearIndicatorHighlight(m_indicator2);
+    restartLamps();
     if (!m_drill)
         return;
     TMidiPlay &midi = player();
@@ -171,7 +127,7 @@ void TVPitComDrillForm::showQuestion()
         instructionsLabel()->setText(m_drill->instructions);
         m_answerGroup->setTitle(m_drill->answerTitle);
     }
-    m_answerButtons->uncheckAll();
+    answerButtons()->uncheckAll();
     // A direction the level forbids has no button at all.
     const TVPitComLevel *level = m_drill ? m_drill->pitComLevel() : nullptr;
     m_answerHigher->setVisible(level && level->allowHigher);
@@ -187,10 +143,5 @@ void TVPitComDrillForm::showQuestion()
 void TVPitComDrillForm::storeAnswer()
 {
     if (m_drill)
-        m_drill->userAnswer = m_answerButtons->checkedId();
-}
-
-void TVPitComDrillForm::midiPlayCallback()
-{
-    followIndicatorMarker(m_callbackCount++, m_indicator1, m_indicator2);
+        m_drill->userAnswer = chosenAnswer();
 }

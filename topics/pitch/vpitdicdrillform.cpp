@@ -39,8 +39,6 @@ namespace {
 constexpr int pitDicNotationMinimumHeight = 160;
 constexpr int pitDicPaletteMinimumWidth = 470;
 constexpr int pitDicPaletteMinimumHeight = 65;
-constexpr int pitDicSpacerWidth = 40;
-constexpr int pitDicSpacerHeight = 20;
 // One compact two-row strip.
 constexpr int pitDicPaletteLayout = 1;
 // Whole notes in voice 1 and the five accidentals, nothing else.
@@ -56,12 +54,6 @@ constexpr int pitDicNearestSemitones = 6;
 // the named one is missing.
 const QString pitDicPaletteStyle = QStringLiteral(
     "#ScaleDegreePalette QPushButton { font-weight: bold; font-family: \"Courier New\"; }");
-
-QSpacerItem *pitDicSpacer()
-{
-    return new QSpacerItem(pitDicSpacerWidth, pitDicSpacerHeight, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
 
 } // namespace
 
@@ -135,9 +127,9 @@ void TVPitDicDrillForm::buildDegreePalette()
         m_degreeButtons->addButton(button, degree);
         m_degreeButtonList.append(button);
     }
-    row->addItem(pitDicSpacer());
+    row->addItem(rowSpacer());
     row->addWidget(m_scaleDegreePalette);
-    row->addItem(pitDicSpacer());
+    row->addItem(rowSpacer());
 }
 
 QPushButton *TVPitDicDrillForm::degreeButton(int degree) const

@@ -18,20 +18,6 @@
 namespace {
 
 constexpr int pitImiStaffSide = 150;
-constexpr int pitImiSpacerLength = 40;
-constexpr int pitImiSpacerBreadth = 20;
-
-QSpacerItem *pitImiRowSpacer()
-{
-    return new QSpacerItem(pitImiSpacerLength, pitImiSpacerBreadth, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-QSpacerItem *pitImiColumnSpacer()
-{
-    return new QSpacerItem(pitImiSpacerBreadth, pitImiSpacerLength, QSizePolicy::Minimum,
-                           QSizePolicy::Expanding);
-}
 
 } // namespace
 
@@ -64,21 +50,21 @@ TVPitImiDrillForm::TVPitImiDrillForm(TVPitImiDrill *drill, QWidget *parent)
 
     auto *questionRow = new QHBoxLayout;
     questionRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    questionRow->addItem(pitImiRowSpacer());
+    questionRow->addItem(rowSpacer());
     questionRow->addWidget(microphone);
     questionRow->addWidget(m_noteName);
     questionRow->addWidget(m_staffBox);
-    questionRow->addItem(pitImiRowSpacer());
+    questionRow->addItem(rowSpacer());
 
     auto *column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->addWidget(help, 0, Qt::AlignRight);
     column->addWidget(instructions);
-    column->addItem(pitImiColumnSpacer());
+    column->addItem(columnSpacer());
     column->addLayout(questionRow);
-    column->addItem(pitImiColumnSpacer());
+    column->addItem(columnSpacer());
     column->addWidget(singingInstructions());
-    column->addItem(pitImiColumnSpacer());
+    column->addItem(columnSpacer());
     column->addWidget(makeNoSoundNotice());
     column->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 

@@ -4,6 +4,7 @@
 #include "theory/midifile/midimessage.h"
 #include "topics/pitch/vtundrill.h"
 #include "topics/pitch/vtunlevel.h"
+#include "widgets/buttongroup.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -25,24 +26,13 @@ constexpr int tunAdjustMinimumWidth = 497;
 constexpr int tunAdjustMinimumHeight = 95;
 constexpr int tunButtonMinimumWidth = 80;
 constexpr int tunTickInterval = 10;
-constexpr int tunSpacerLength = 40;
-constexpr int tunSpacerBreadth = 20;
 // The markers of an interval's file: first note, second note, both, end.
 constexpr int tunFirstMarker = 0;
 constexpr int tunSecondMarker = 1;
 constexpr int tunBothMarker = 2;
-
-QSpacerItem *tunHorizontalSpacer()
-{
-    return new QSpacerItem(tunSpacerLength, tunSpacerBreadth, QSizePolicy::Expanding,
-                           QSizePolicy::Minimum);
-}
-
-QSpacerItem *tunVerticalSpacer()
-{
-    return new QSpacerItem(tunSpacerBreadth, tunSpacerLength, QSizePolicy::Minimum,
-                           QSizePolicy::Expanding);
-}
+// The ids of the sharp-or-flat answers.
+constexpr int tunFlatAnswer = 0;
+constexpr int tunSharpAnswer = 1;
 
 QLabel *tunIndicator(const char *name, QWidget *parent)
 {
@@ -73,7 +63,7 @@ void tunLight(QWidget *label, bool lit)
 } // namespace
 
 TVTunDrillForm::TVTunDrillForm(TVTunDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags), m_drill(drill)
+    : TChoiceComparisonForm(drill, parent), m_drill(drill)
 {
     setObjectName(QStringLiteral("TVTunDrillForm"));
     resize(formWidth, formHeight);
@@ -83,29 +73,27 @@ TVTunDrillForm::TVTunDrillForm(TVTunDrill *drill, QWidget *parent)
     layout->setObjectName(QStringLiteral("verticalLayout_3"));
     layout->addWidget(makeHelpButton(), 0, Qt::AlignRight);
     layout->addWidget(makeInstructionsLabel(Qt::AlignCenter));
-    layout->addItem(tunVerticalSpacer());
+    layout->addItem(columnSpacer());
 
     auto *indicators = new QHBoxLayout;
     indicators->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_firstNote = tunIndicator("firstNote", this);
-    m_secondNote = tunIndicator("secondNote", this);
-    indicators->addItem(tunHorizontalSpacer());
-    indicators->addWidget(m_firstNote);
-    indicators->addItem(tunHorizontalSpacer());
-    indicators->addWidget(m_secondNote);
-    indicators->addItem(tunHorizontalSpacer());
+    setLamps(tunIndicator("firstNote", this), tunIndicator("secondNote", this));
+    indicators->addItem(rowSpacer());
+    indicators->addWidget(firstNote());
+    indicators->addItem(rowSpacer());
+    indicators->addWidget(secondNote());
+    indicators->addItem(rowSpacer());
     layout->addLayout(indicators);
-    layout->addItem(tunVerticalSpacer());
+    layout->addItem(columnSpacer());
 
     layout->addWidget(buildIdentifyFrame());
     layout->addWidget(buildAdjustFrame());
-    layout->addItem(tunVerticalSpacer());
+    layout->addItem(columnSpacer());
     layout->addWidget(makeNoSoundNotice());
     layout->addWidget(makeDrillButtons(TDrillButtonBox::Submit | TDrillButtonBox::Replay));
 
     retranslate();
     QMetaObject::connectSlotsByName(this);
-    connectPlayerCallback(SLOT(midiPlayCallback()));
 }
 
 QWidget *TVTunDrillForm::buildIdentifyFrame()
@@ -122,19 +110,17 @@ QWidget *TVTunDrillForm::buildIdentifyFrame()
     m_questionIdentify->setFrameShape(QFrame::Box);
     auto *inner = new QHBoxLayout(m_questionIdentify);
     inner->setObjectName(QStringLiteral("horizontalLayout"));
-    m_rbFlat = new QRadioButton(m_questionIdentify);
-    m_rbFlat->setObjectName(QStringLiteral("rbFlat"));
-    m_rbSharp = new QRadioButton(m_questionIdentify);
-    m_rbSharp->setObjectName(QStringLiteral("rbSharp"));
-    inner->addItem(tunHorizontalSpacer());
+    m_rbFlat = makeAnswer("rbFlat", tunFlatAnswer, m_questionIdentify);
+    m_rbSharp = makeAnswer("rbSharp", tunSharpAnswer, m_questionIdentify);
+    inner->addItem(rowSpacer());
     inner->addWidget(m_rbFlat);
-    inner->addItem(tunHorizontalSpacer());
+    inner->addItem(rowSpacer());
     inner->addWidget(m_rbSharp);
-    inner->addItem(tunHorizontalSpacer());
+    inner->addItem(rowSpacer());
 
-    outer->addItem(tunHorizontalSpacer());
+    outer->addItem(rowSpacer());
     outer->addWidget(m_questionIdentify);
-    outer->addItem(tunHorizontalSpacer());
+    outer->addItem(rowSpacer());
     return m_questionIdentifyFrame;
 }
 
@@ -167,9 +153,9 @@ QFrame *TVTunDrillForm::buildAdjustFrame()
     m_label3 = tunScaleLabel("Label3", Qt::AlignCenter, m_questionAdjustFrame);
     m_label2 = tunScaleLabel("Label2", Qt::AlignRight | Qt::AlignVCenter, m_questionAdjustFrame);
     scale->addWidget(m_label1);
-    scale->addItem(tunHorizontalSpacer());
+    scale->addItem(rowSpacer());
     scale->addWidget(m_label3);
-    scale->addItem(tunHorizontalSpacer());
+    scale->addItem(rowSpacer());
     scale->addWidget(m_label2);
     m_label4 = tunScaleLabel("Label4", Qt::AlignLeft | Qt::AlignVCenter, m_questionAdjustFrame);
 
@@ -177,18 +163,18 @@ QFrame *TVTunDrillForm::buildAdjustFrame()
     play->setObjectName(QStringLiteral("horizontalLayout_5"));
     m_btnPlayAnswer = new QPushButton(m_questionAdjustFrame);
     m_btnPlayAnswer->setObjectName(QStringLiteral("btnPlayAnswer"));
-    play->addItem(tunHorizontalSpacer());
+    play->addItem(rowSpacer());
     play->addWidget(m_btnPlayAnswer);
-    play->addItem(tunHorizontalSpacer());
+    play->addItem(rowSpacer());
 
-    grid->addItem(tunVerticalSpacer(), 0, 0, 1, 3);
+    grid->addItem(columnSpacer(), 0, 0, 1, 3);
     grid->addWidget(m_btnFlat, 1, 0);
     grid->addWidget(m_tuning, 1, 1);
     grid->addWidget(m_btnSharp, 1, 2);
     grid->addLayout(scale, 2, 1);
     grid->addWidget(m_label4, 2, 2);
     grid->addLayout(play, 3, 1);
-    grid->addItem(tunVerticalSpacer(), 4, 0, 1, 3);
+    grid->addItem(columnSpacer(), 4, 0, 1, 3);
     return m_questionAdjustFrame;
 }
 
@@ -197,8 +183,8 @@ void TVTunDrillForm::retranslate()
     helpButton()->setText(tr("..."));
     // The placeholder texts show until the first question puts its own there.
     instructionsLabel()->setText(tr("instructions placeholder"));
-    m_firstNote->setText(tr("First Note"));
-    m_secondNote->setText(tr("Second Note"));
+    firstNote()->setText(tr("First Note"));
+    secondNote()->setText(tr("Second Note"));
     m_rbFlat->setText(tr("Flat"));
     m_rbSharp->setText(tr("Sharp"));
     m_btnFlat->setText(tr("Flatten"));
@@ -213,8 +199,7 @@ void TVTunDrillForm::retranslate()
 
 QString TVTunDrillForm::checkAnswerComplete()
 {
-    if (m_drill->questionType == TVTunLevel::TuneInterval || m_rbSharp->isChecked()
-        || m_rbFlat->isChecked())
+    if (m_drill->questionType == TVTunLevel::TuneInterval || chosenAnswer() >= 0)
         return QString();
     return tr("Please select either sharp or flat!");
 }
@@ -222,9 +207,7 @@ QString TVTunDrillForm::checkAnswerComplete()
 void TVTunDrillForm::startAnswer()
 {
     m_drill->answerSelected = false;
-    if (QPushButton *submit = submitButton())
-        submit->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
+    TChoiceComparisonForm::startAnswer();
 }
 
 void TVTunDrillForm::playQuestion()
@@ -234,7 +217,7 @@ void TVTunDrillForm::playQuestion()
 
 void TVTunDrillForm::playFile(const TSMF &smf)
 {
-    m_callbackCount = 0;
+    restartLamps();
     playSmf(smf, false, false);
 }
 
@@ -248,12 +231,7 @@ void TVTunDrillForm::showQuestion()
         m_tuning->setValue(0);
         m_tuning->setFocus(Qt::OtherFocusReason);
     } else {
-        // An auto-exclusive radio button cannot be unchecked otherwise.
-        for (QRadioButton *button : {m_rbFlat, m_rbSharp}) {
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
-        }
+        answerButtons()->uncheckAll();
     }
     applyRememberedTempo();
     startAnswer();
@@ -265,8 +243,8 @@ void TVTunDrillForm::storeAnswer()
         m_drill->answerCents = m_tuning->value();
         return;
     }
-    m_drill->answerSelected = m_rbSharp->isChecked() || m_rbFlat->isChecked();
-    m_drill->answerSharp = m_rbSharp->isChecked();
+    m_drill->answerSelected = chosenAnswer() >= 0;
+    m_drill->answerSharp = chosenAnswer() == tunSharpAnswer;
 }
 
 void TVTunDrillForm::questionFinished()
@@ -277,11 +255,10 @@ void TVTunDrillForm::questionFinished()
     TDrillForm::questionFinished();
 }
 
-void TVTunDrillForm::midiPlayCallback()
+void TVTunDrillForm::showMarker(int marker)
 {
-    const int marker = m_callbackCount++;
-    tunLight(m_firstNote, marker == tunFirstMarker || marker == tunBothMarker);
-    tunLight(m_secondNote, marker == tunSecondMarker || marker == tunBothMarker);
+    tunLight(firstNote(), marker == tunFirstMarker || marker == tunBothMarker);
+    tunLight(secondNote(), marker == tunSecondMarker || marker == tunBothMarker);
 }
 
 void TVTunDrillForm::on_btnPlayAnswer_clicked()

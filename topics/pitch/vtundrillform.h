@@ -1,7 +1,7 @@
 #ifndef TOPICS_PITCH_VTUNDRILLFORM_H
 #define TOPICS_PITCH_VTUNDRILLFORM_H
 
-#include "drill/form/drillform.h"
+#include "drill/kit/choicecomparisonform.h"
 
 class QFrame;
 class QLabel;
@@ -11,14 +11,13 @@ class QSlider;
 class TVTunDrill;
 
 // The window of one tuning question. The lamps "First Note" and "Second
-// Note" light while each note sounds and together while both do,
-// following the callback markers of the playing file that the shared MIDI
-// player reports through its queued signal. A sharp-or-flat question is
+// Note" light while each note sounds and together while both do. A
+// sharp-or-flat question is
 // answered with two radio buttons; a tune question with a slider of -50 to
 // 50 cents, moved a cent by the arrow keys or ten by "Flatten" and
 // "Sharpen", whose position the student may hear before submitting. No
 // note input is taken. Every end of a question centres channel 2's bend.
-class TVTunDrillForm : public TDrillForm
+class TVTunDrillForm : public TChoiceComparisonForm
 {
     Q_OBJECT
 
@@ -31,13 +30,11 @@ public:
 
     TVTunDrillForm(TVTunDrill *drill, QWidget *parent);
 
-    QLabel *firstNote() const { return m_firstNote; }
-    QLabel *secondNote() const { return m_secondNote; }
+    QLabel *firstNote() const { return indicator1(); }
+    QLabel *secondNote() const { return indicator2(); }
     QSlider *tuning() const { return m_tuning; }
     QRadioButton *flatButton() const { return m_rbFlat; }
     QRadioButton *sharpButton() const { return m_rbSharp; }
-    // Markers met since a file last started playing.
-    int callbackCount() const { return m_callbackCount; }
 
 protected:
     void retranslate() override;
@@ -46,12 +43,13 @@ protected:
     void playQuestion() override;
     void showQuestion() override;
     void storeAnswer() override;
+    // The markers of a file: first note, second note, both, the end.
+    void showMarker(int marker) override;
 
 protected slots:
     void questionFinished() override;
 
 private slots:
-    void midiPlayCallback();
     void on_btnPlayAnswer_clicked();
     void on_btnFlat_clicked();
     void on_btnSharp_clicked();
@@ -63,9 +61,6 @@ private:
     void playFile(const TSMF &smf);
 
     TVTunDrill *const m_drill;
-    int m_callbackCount = 0;
-    QLabel *m_firstNote = nullptr;
-    QLabel *m_secondNote = nullptr;
     QWidget *m_questionIdentifyFrame = nullptr;
     QFrame *m_questionIdentify = nullptr;
     QRadioButton *m_rbFlat = nullptr;

@@ -35,6 +35,8 @@ private slots:
     void initTestCase();
     void submitRunsTheProtocol_data();
     void submitRunsTheProtocol();
+    void nameStandsCentredUnderTheInstructions_data();
+    void nameStandsCentredUnderTheInstructions();
 
 private:
     TemporaryHome m_home;
@@ -86,6 +88,49 @@ void TestSingingDrillForm::submitRunsTheProtocol()
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(submit->text(), TSingingProtocol::startAgainText());
     QVERIFY(form->isVisible());
+}
+
+void TestSingingDrillForm::nameStandsCentredUnderTheInstructions_data()
+{
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("TVChoSinTopic") << TVChoSinTopic::classicalTopicNumber << "ChordName"
+                                   << "Chord name";
+    QTest::newRow("TVChoImiTopic") << TVChoImiTopic::classicalTopicNumber << "ChordName"
+                                   << "Chord name";
+    QTest::newRow("TVIntSinTopic") << TVIntSinTopic::number << "intervalName" << "Interval name";
+    QTest::newRow("TVIntImiTopic") << TVIntImiTopic::topicNumber << "intervalName"
+                                   << "Interval name";
+}
+
+// The label naming what is sung shows the question's name, framed, in the
+// middle of the column under the instructions, whatever its width.
+void TestSingingDrillForm::nameStandsCentredUnderTheInstructions()
+{
+    QFETCH(int, topic);
+    QFETCH(QString, name);
+    QFETCH(QString, placeholder);
+    SeededFormRun run(topic);
+    QVERIFY(run.isValid());
+    TDrillForm *form = run.start(true);
+    QVERIFY(form);
+
+    const auto *label = form->findChild<QLabel *>(name);
+    QVERIFY(label && label->isVisible());
+    QVERIFY(!label->text().isEmpty());
+    QVERIFY(label->text() != placeholder);
+    QCOMPARE(label->frameShape(), QFrame::StyledPanel);
+    const QRect instructions = form->instructionsLabel()->geometry();
+    const QRect shown = label->geometry();
+    QVERIFY(shown.width() < instructions.width());
+    QVERIFY2(qAbs(shown.center().x() - instructions.center().x()) <= 1,
+             qPrintable(QStringLiteral("name at %1-%2, instructions at %3-%4")
+                            .arg(shown.left())
+                            .arg(shown.right())
+                            .arg(instructions.left())
+                            .arg(instructions.right())));
+    QVERIFY(shown.top() > instructions.bottom());
 }
 
 KORVEL_TEST_MAIN(TestSingingDrillForm)

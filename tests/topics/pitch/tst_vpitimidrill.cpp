@@ -9,6 +9,7 @@
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "support/voiceuser.h"
+#include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
 #include "topics/pitch/vpitimidrill.h"
 #include "topics/pitch/vpitimilevel.h"
@@ -30,7 +31,7 @@ constexpr int questionsPerLevel = 200;
 // program's octaves, wide enough for every pitch class twice.
 constexpr int tenorLow = 48;
 constexpr int tenorHigh = 69;
-constexpr int octave = 12;
+constexpr int octave = Music::SemitonesPerOctave;
 
 QList<bool> flagsOf(std::initializer_list<int> pitchClasses)
 {
