@@ -1,4 +1,9 @@
 #include "core/base/random.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationnote.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/notationnotes.h"
@@ -26,6 +31,9 @@ namespace {
 constexpr int topicNum = TVModTopic::topicNumber;
 constexpr int seededQuestions = 200;
 constexpr int fifth = 7;
+// The staff's outer lines stand 20 from its middle line, a ledger line 10
+// beyond the one before.
+constexpr int staffReach = 20 + 2 * 10;
 
 // The pitch classes of the file's first and last note-ons.
 QSet<int> chordAt(const TSMF &file, bool last)
@@ -63,6 +71,8 @@ private slots:
     void keyQuestionResultNamesBothKeys();
     void resultPageShowsThePlayedNotes_data();
     void resultPageShowsThePlayedNotes();
+    void resultStavesKeepTheirNotesNearTheStaff_data();
+    void resultStavesKeepTheirNotesNearTheStaff();
 };
 
 void TestVModDrill::topicMakesItsClasses()
@@ -206,6 +216,48 @@ void TestVModDrill::resultPageShowsThePlayedNotes()
         for (int part = 0; part < played.size(); ++part)
             QCOMPARE(shown.at(part), played.at(part));
     }
+}
+
+void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff_data()
+{
+    seededLevelsAskTheirModulations_data();
+}
+
+// No note of the result page's staves lies more than two ledger lines off
+// its staff, in every key a seeded level reaches.
+void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff()
+{
+    QFETCH(int, levelDefNum);
+    auto fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
+    QVERIFY(fixture);
+    auto *drill = qobject_cast<TVModDrill *>(fixture->drill.get());
+    QVERIFY(drill);
+    QWidget parent;
+    seedRandom(quint32(levelDefNum) + 2);
+    int highest = 0;
+    int lowest = 0;
+    for (int question = 0; question < seededQuestions / 2; ++question) {
+        QCOMPARE(drill->generateQuestion(), QString());
+        drill->assessAnswer();
+        auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
+        QVERIFY(page);
+        const TNotation *score = page->scoreTwoTop();
+        for (int p = 0; p < score->partCount(); ++p) {
+            const TNotationPart *part = score->part(p);
+            for (int m = 0; m < part->measureCount(); ++m) {
+                const TNotationVoice *voice = part->measureAt(m)->voiceAt(0);
+                for (int e = 0; e < voice->eventCount(); ++e) {
+                    const TNotationEvent *event = voice->event(e);
+                    for (int n = 0; !event->rest && n < event->noteCount(); ++n) {
+                        highest = qMin(highest, event->note(n)->staffPosition);
+                        lowest = qMax(lowest, event->note(n)->staffPosition);
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(highest >= -staffReach);
+    QVERIFY(lowest <= staffReach);
 }
 
 KORVEL_TEST_MAIN(TestVModDrill)
