@@ -7,6 +7,7 @@
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/notationnotes.h"
+#include "support/screenshot.h"
 #include "support/smfnoteons.h"
 #include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
@@ -236,12 +237,23 @@ void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff()
     seedRandom(quint32(levelDefNum) + 2);
     int highest = 0;
     int lowest = 0;
+    bool lowBassSeen = false;
     for (int question = 0; question < seededQuestions / 2; ++question) {
         QCOMPARE(drill->generateQuestion(), QString());
         drill->assessAnswer();
         auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
         QVERIFY(page);
-        const TNotation *score = page->scoreTwoTop();
+        TNotation *score = page->scoreTwoTop();
+        QCOMPARE(score->part(0)->clefShift, 0);
+        if (score->part(1)->clefShift != 0 && !lowBassSeen) {
+            QCOMPARE(score->part(1)->clefShift, -1);
+            lowBassSeen = true;
+            page->resize(1000, 640);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            QVERIFY(saveScreenshot(page, QStringLiteral("vmoddrill-lowbass-%1").arg(levelDefNum)));
+            page->hide();
+        }
         for (int p = 0; p < score->partCount(); ++p) {
             const TNotationPart *part = score->part(p);
             for (int m = 0; m < part->measureCount(); ++m) {
@@ -258,6 +270,8 @@ void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff()
     }
     QVERIFY(highest >= -staffReach);
     QVERIFY(lowest <= staffReach);
+    // Every level reaches keys whose bass lies low.
+    QVERIFY(lowBassSeen);
 }
 
 KORVEL_TEST_MAIN(TestVModDrill)
