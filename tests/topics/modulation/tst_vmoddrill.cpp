@@ -57,6 +57,25 @@ QSet<int> tonicTriad(const TKey &key)
     return {tonic, (tonic + third) % Music::SemitonesPerOctave, (tonic + fifth) % Music::SemitonesPerOctave};
 }
 
+// The highest and lowest staff positions of the score's notes, taken into
+// those given.
+void staffExtent(const TNotation &score, int &highest, int &lowest)
+{
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart *part = score.part(p);
+        for (int m = 0; m < part->measureCount(); ++m) {
+            const TNotationVoice *voice = part->measureAt(m)->voiceAt(0);
+            for (int e = 0; e < voice->eventCount(); ++e) {
+                const TNotationEvent *event = voice->event(e);
+                for (int n = 0; !event->rest && n < event->noteCount(); ++n) {
+                    highest = qMin(highest, event->note(n)->staffPosition);
+                    lowest = qMax(lowest, event->note(n)->staffPosition);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 // The modulation topic over the seeded recordings: its registration, and
@@ -72,8 +91,6 @@ private slots:
     void keyQuestionResultNamesBothKeys();
     void resultPageShowsThePlayedNotes_data();
     void resultPageShowsThePlayedNotes();
-    void resultStavesKeepTheirNotesNearTheStaff_data();
-    void resultStavesKeepTheirNotesNearTheStaff();
 };
 
 void TestVModDrill::topicMakesItsClasses()
@@ -192,7 +209,9 @@ void TestVModDrill::resultPageShowsThePlayedNotes_data()
 
 // The result page's staves hold the soprano (track 1) and the bass (track
 // 2) note for note as the question plays them, in every key a seeded level
-// reaches.
+// reaches, and keep every note within two ledger lines of its staff: a bass
+// that lies low is drawn under the clef an octave below, which every level
+// reaches, the soprano never under an octave sign.
 void TestVModDrill::resultPageShowsThePlayedNotes()
 {
     QFETCH(int, levelDefNum);
@@ -202,39 +221,6 @@ void TestVModDrill::resultPageShowsThePlayedNotes()
     QVERIFY(drill);
     QWidget parent;
     seedRandom(quint32(levelDefNum) + 1);
-    for (int question = 0; question < seededQuestions / 2; ++question) {
-        QCOMPARE(drill->generateQuestion(), QString());
-        drill->assessAnswer();
-        auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
-        QVERIFY(page);
-        QList<QList<int>> played{{}, {}};
-        for (const SmfNoteOn &note : smfNoteOns(drill->questionMidi)) {
-            if (note.track == 1 || note.track == 2)
-                played[note.track - 1] << note.note;
-        }
-        const QList<QList<int>> shown = struckPitches(*page->scoreTwoTop());
-        QCOMPARE(shown.size(), played.size());
-        for (int part = 0; part < played.size(); ++part)
-            QCOMPARE(shown.at(part), played.at(part));
-    }
-}
-
-void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff_data()
-{
-    seededLevelsAskTheirModulations_data();
-}
-
-// No note of the result page's staves lies more than two ledger lines off
-// its staff, in every key a seeded level reaches.
-void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff()
-{
-    QFETCH(int, levelDefNum);
-    auto fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
-    QVERIFY(fixture);
-    auto *drill = qobject_cast<TVModDrill *>(fixture->drill.get());
-    QVERIFY(drill);
-    QWidget parent;
-    seedRandom(quint32(levelDefNum) + 2);
     int highest = 0;
     int lowest = 0;
     bool lowBassSeen = false;
@@ -244,6 +230,7 @@ void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff()
         auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
         QVERIFY(page);
         TNotation *score = page->scoreTwoTop();
+        staffExtent(*score, highest, lowest);
         QCOMPARE(score->part(0)->clefShift, 0);
         if (score->part(1)->clefShift != 0 && !lowBassSeen) {
             QCOMPARE(score->part(1)->clefShift, -1);
@@ -254,23 +241,18 @@ void TestVModDrill::resultStavesKeepTheirNotesNearTheStaff()
             QVERIFY(saveScreenshot(page, QStringLiteral("vmoddrill-lowbass-%1").arg(levelDefNum)));
             page->hide();
         }
-        for (int p = 0; p < score->partCount(); ++p) {
-            const TNotationPart *part = score->part(p);
-            for (int m = 0; m < part->measureCount(); ++m) {
-                const TNotationVoice *voice = part->measureAt(m)->voiceAt(0);
-                for (int e = 0; e < voice->eventCount(); ++e) {
-                    const TNotationEvent *event = voice->event(e);
-                    for (int n = 0; !event->rest && n < event->noteCount(); ++n) {
-                        highest = qMin(highest, event->note(n)->staffPosition);
-                        lowest = qMax(lowest, event->note(n)->staffPosition);
-                    }
-                }
-            }
+        QList<QList<int>> played{{}, {}};
+        for (const SmfNoteOn &note : smfNoteOns(drill->questionMidi)) {
+            if (note.track == 1 || note.track == 2)
+                played[note.track - 1] << note.note;
         }
+        const QList<QList<int>> shown = struckPitches(*page->scoreTwoTop());
+        QCOMPARE(shown.size(), played.size());
+        for (int part = 0; part < played.size(); ++part)
+            QCOMPARE(shown.at(part), played.at(part));
     }
     QVERIFY(highest >= -staffReach);
     QVERIFY(lowest <= staffReach);
-    // Every level reaches keys whose bass lies low.
     QVERIFY(lowBassSeen);
 }
 
