@@ -327,6 +327,36 @@ string(APPEND package_entries
   "    <file alias=\"${keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n"
   "    <file alias=\"${keys_package_folder}/course_procs.sql\">${database_sources}/33_course_procs.sql</file>\n")
 
+# Content 11409 brings the cadence pieces: it empties their catalogue,
+# runs the seed's rows under the package's name and writes each piece's
+# MusicXML, as tools/makecadences wrote it, into its row. The blob task
+# names every row of the seed's script by its file name.
+set(cadence_package "content_11409")
+set(cadence_package_folder "${cadence_package}/upgrade_content/11409")
+set(cadence_rows "${database_sources}/55_cadence_rows.sql")
+file(STRINGS "${cadence_rows}" cadence_row_lines REGEX "^INSERT INTO C_CADENCE_MIDI_FILES ")
+set(cadence_blob_items "")
+foreach(line IN LISTS cadence_row_lines)
+  string(REGEX REPLACE "^.* VALUES \\('([^']+)'.*$" "\\1" piece "${line}")
+  string(APPEND cadence_blob_items
+    "    <item resource=\"${piece}\" key1_value=\"${piece}\" key1_type=\"string\"/>\n")
+  string(APPEND package_entries
+    "    <file alias=\"${cadence_package}/blobs/${piece}\">${cadence_folder}/${piece}</file>\n")
+endforeach()
+set(cadence_tasks "${seed_folder}/${cadence_package}_tasks.xml")
+korvel_write_if_changed("${cadence_tasks}" "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
+<tasks>
+  <sql resource=\"cadence_clear.sql\"/>
+  <sql resource=\"cadence_rows.sql\"/>
+  <blob table=\"C_CADENCE_MIDI_FILES\" key1_field=\"FILENAME\" blob_field=\"XML_BLOB\">
+${cadence_blob_items}  </blob>
+  <sql resource=\"cadence_version.sql\"/>
+</tasks>
+")
+string(APPEND package_entries
+  "    <file alias=\"${cadence_package_folder}/tasks.xml\">${cadence_tasks}</file>\n"
+  "    <file alias=\"${cadence_package_folder}/cadence_rows.sql\">${cadence_rows}</file>\n")
+
 set(bundle_qrc "${seed_folder}/database.qrc")
 file(CONFIGURE OUTPUT "${bundle_qrc}" CONTENT "<RCC>
   <qresource prefix=\"/database\">
@@ -344,7 +374,7 @@ add_custom_command(
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/Resources"
   COMMAND Qt5::rcc -binary --output "${KORVEL_DATABASE_BUNDLE}" "${bundle_qrc}"
   DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml" ${package_paths}
-          "${library_stamp}" "${library_tasks}"
+          "${library_stamp}" "${library_tasks}" "${cadence_stamp}" "${cadence_tasks}"
   COMMENT "Packing the database bundle"
   VERBATIM)
 add_custom_target(database_bundle ALL DEPENDS "${KORVEL_DATABASE_BUNDLE}")

@@ -8,6 +8,7 @@
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "theory/catalogues/modulation.h"
+#include "theory/notes/notelist.h"
 
 #include <QCoreApplication>
 
@@ -149,7 +150,8 @@ QWidget *TDrillModulation::createResultWidget(QWidget *parent)
         {TClefTypeClass::ctTreble, &upperNotes}, {TClefTypeClass::ctBass, &lowerNotes}};
     for (const auto &shown : parts) {
         TNotationPart *part = top->addPart(-1);
-        part->setClefType(shown.first);
+        // A bass that lies low is drawn under the clef an octave below.
+        part->setClef(shown.first, clefOctaveSignForNotes(*shown.second, shown.first), 0);
         part->setVoiceFromMusicEvents(*shown.second, top, 0, int(TNotationStemDirection::Either),
                                       true);
     }

@@ -204,6 +204,10 @@ void TMusicXmlWriter::writeMeasure(int partIndex, int m, const TNotationMeasure 
             writeAttribute(QStringLiteral("number"), QStringLiteral("1"));
             writeTextElement(QStringLiteral("sign"), sign);
             writeTextElement(QStringLiteral("line"), line);
+            // The pitches are those the clef makes of their places, as the
+            // score holds them, so a reader needs the clef's octaves.
+            if (measure.clefShift != 0 && measure.clefType != TClefTypeClass::ctPercussion)
+                writeIntTextElement(QStringLiteral("clef-octave-change"), measure.clefShift, 0);
             writeEndElement(true);
         }
         if (measure.staffLines != 5) {

@@ -26,10 +26,10 @@ void TNotationAccidental::layout(bool)
         addGlyphItemBounds(sign);
 }
 
-int TNotationAccidental::setClef(TClefTypeClass::Type clef, bool unpitched)
+int TNotationAccidental::setClef(TClefTypeClass::Type clef, int clefShift, bool unpitched)
 {
     sign.glyph = 0;
-    return TNotationPitch::setClef(clef, unpitched);
+    return TNotationPitch::setClef(clef, clefShift, unpitched);
 }
 
 void TNotationAccidental::copyAccidentalFrom(const TNotationAccidental &source)

@@ -11,7 +11,7 @@ public:
     // The sign, when one is shown.
     void draw(TCanvas *canvas, int x, int y) override;
     void layout(bool children) override;
-    int setClef(TClefTypeClass::Type clef, bool unpitched) override;
+    int setClef(TClefTypeClass::Type clef, int clefShift, bool unpitched) override;
 
     TNotationAccidental *clone() const;
     // The type's glyph at the staff position; x is the caller's.

@@ -61,6 +61,7 @@ void TNotationEvent::copyFrom(const TNotationEvent &other, bool keepTupletLink)
     currentColour = other.currentColour;
     highlighted = other.highlighted;
     clefType = other.clefType;
+    clefShift = other.clefShift;
     dotCount = other.dotCount;
     duration = other.duration;
     editable = other.editable;

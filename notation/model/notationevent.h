@@ -160,6 +160,8 @@ public:
     TNotationGlyph flag;
     TNotationText tupletText;
     TClefTypeClass::Type clefType = TClefTypeClass::ctTreble;
+    // The octaves the clef moves its notes by (TNotationPitch).
+    int clefShift = 0;
     int dotCount = 0;
     // 0 none, 1 whole .. 32 thirty-second, 5 breve; negative in the prompt.
     int duration = 0;

@@ -96,7 +96,7 @@ void TNotationEvent::prepareLayout(bool percussiveStaff, bool resetBeams, bool r
     }
     sortNotes();
     for (int i = 0; i < notes.count(); ++i)
-        notes.noteAt(i)->setClef(clefType, percussive);
+        notes.noteAt(i)->setClef(clefType, clefShift, percussive);
 
     if (!rest && notes.count() > 0 && duration >= 1
         && notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {

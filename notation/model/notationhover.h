@@ -29,6 +29,8 @@ struct TNotationHover
     int voiceIndex = -1;
     int eventIndex = -1;
     int noteIndex = -1;
+    // The natural note the plain clef has at the mouse's height: a clef
+    // that moves by octaves makes a note its shift away (TNotationPitch).
     int octave = 0;
     TNoteName noteName = TNoteNameClass::nnNone;
 

@@ -17,6 +17,9 @@ constexpr int typeSharp = static_cast<int>(TNotationAccidentalType::Sharp);
 constexpr int typeFlat = static_cast<int>(TNotationAccidentalType::Flat);
 constexpr int typeNatural = static_cast<int>(TNotationAccidentalType::Natural);
 constexpr int typeNone = static_cast<int>(TNotationAccidentalType::None);
+// A key signature stands where the plain clef puts it, whatever octaves
+// the clef's notes are moved by.
+constexpr int plainClefShift = 0;
 const QString keySigElement = QStringLiteral("keySigEdit");
 const QString accElement = QStringLiteral("acc");
 
@@ -83,7 +86,7 @@ void TNotationKeySig::setPitchAt(TNotationAccidental *accidental, int type, int 
     noteAtHeight(-position, clefType, accidental->noteName, accidental->octave);
     accidental->accidentalType = type;
     accidental->currentColour = currentColour;
-    accidental->setClef(clefType, clefType == TClefTypeClass::ctPercussion);
+    accidental->setClef(clefType, plainClefShift, clefType == TClefTypeClass::ctPercussion);
 }
 
 TNotationAccidental *TNotationKeySig::addAccidental(int type, int position)
@@ -150,7 +153,7 @@ bool TNotationKeySig::editAccidental(TNoteName name, int octave, int index, bool
         accidental->octave = octave;
         accidental->accidentalType = type;
         accidental->currentColour = currentColour;
-        accidental->setClef(clefType, clefType == TClefTypeClass::ctPercussion);
+        accidental->setClef(clefType, plainClefShift, clefType == TClefTypeClass::ctPercussion);
         TNotationSymbolList::insert(qMax(index, 0), accidental);
         return true;
     }
@@ -162,7 +165,7 @@ bool TNotationKeySig::editAccidental(TNoteName name, int octave, int index, bool
     accidental->noteName = name;
     accidental->octave = octave;
     accidental->accidentalType = type;
-    accidental->setClef(clefType, clefType == TClefTypeClass::ctPercussion);
+    accidental->setClef(clefType, plainClefShift, clefType == TClefTypeClass::ctPercussion);
     return true;
 }
 
@@ -252,7 +255,7 @@ void TNotationKeySig::layoutAccidentals()
     for (int i = 0; i < count(); ++i) {
         TNotationAccidental *accidental = accidentalAt(i);
         accidental->position = TNotationPoint();
-        accidental->setClef(clefType, clefType == TClefTypeClass::ctPercussion);
+        accidental->setClef(clefType, plainClefShift, clefType == TClefTypeClass::ctPercussion);
         accidental->placeSign();
         accidental->layout(false);
     }

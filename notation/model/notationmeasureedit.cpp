@@ -69,7 +69,10 @@ bool TNotationMeasure::promptTarget(const TNotationHover &hover, TNotationPrompt
                                     TNoteName &noteName, bool showAllAccidentals)
 {
     prompt.deleteMarker = false;
-    if (!TNotationAccidentalState::holdsOctave(hover.octave) || prompt.voiceIndex >= voiceCount()
+    // The hover reads the staff as the plain clef does; the note is the
+    // one this measure's clef makes of that place.
+    const int octave = hover.octave + clefShift;
+    if (!TNotationAccidentalState::holdsOctave(octave) || prompt.voiceIndex >= voiceCount()
         || prompt.voiceIndex < 0)
         return false;
     TNotationVoice *target = voiceAt(prompt.voiceIndex);
@@ -103,7 +106,7 @@ bool TNotationMeasure::promptTarget(const TNotationHover &hover, TNotationPrompt
         for (int i = 0; i < eventIndex && i < target->eventCount(); ++i)
             target->event(i)->notes.resolveAllInBar(state, showAllAccidentals);
         noteName = noteNameWithAccidental(hover.noteName,
-                                  state.cells[hover.octave][letterIndex(hover.noteName)]);
+                                  state.cells[octave][letterIndex(hover.noteName)]);
     }
 
     TNotationEvent *existing = eventIndex < target->eventCount() ? target->event(eventIndex) : nullptr;
@@ -115,8 +118,8 @@ bool TNotationMeasure::promptTarget(const TNotationHover &hover, TNotationPrompt
             TNotationNote *candidate = existing->note(n);
             const bool match = chordMode && baseNotes
                 ? letterIndex(candidate->noteName) == letterIndex(noteName)
-                      && candidate->octave == hover.octave
-                : candidate->noteName == noteName && candidate->octave == hover.octave;
+                      && candidate->octave == octave
+                : candidate->noteName == noteName && candidate->octave == octave;
             if (match)
                 same = candidate;
         }
@@ -168,7 +171,7 @@ bool TNotationMeasure::insertAtPrompt(TNotationHover &hover, TNotationPrompt &pr
         request.duration = prompt.duration;
         request.dots = prompt.dotCount;
         request.rest = prompt.rest;
-        request.octave = hover.octave;
+        request.octave = hover.octave + clefShift;
         request.noteName = name;
         request.chordEdit = hover.mouseMode == editingChords;
         request.beatUnit = beatType();

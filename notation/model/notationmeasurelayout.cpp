@@ -75,7 +75,7 @@ void TNotationMeasure::buildDivisions(bool addBeatDivisions, bool accidentalOpti
     eventDivisions.clear();
     for (int v = 0; v < voiceCount(); ++v) {
         TNotationVoice *item = voiceAt(v);
-        item->layoutEvents(eventDivisions, clefType, state, beats, beams,
+        item->layoutEvents(eventDivisions, clefType, clefShift, state, beats, beams,
                            effectiveTimeSig(TTimeSigClass::ts44), beatUnitCode(type), perBeat,
                            isSingleLine(), accidentalOption, beamAuto, tupletAuto, thirdFlag);
         if (item->tiedOut)

@@ -213,6 +213,7 @@ void TNotationMouse::placePrompt(int x, int y)
     }
     TNotationPrompt &prompt = *m_score.prompt();
     prompt.clefType = measure->clefType;
+    prompt.clefShift = measure->clefShift;
     prompt.percussive = measure->isSingleLine();
     if (!prompt.rest) {
         // An accidental type less one is the alteration of the letter.
@@ -220,7 +221,7 @@ void TNotationMouse::placePrompt(int x, int y)
             prompt.insertAccidental > 0
                 ? noteNameWithAccidental(hover.noteName, prompt.insertAccidental - 1)
                 : static_cast<TNoteName>(hover.noteName));
-        prompt.setFirstNoteOctave(hover.octave);
+        prompt.setFirstNoteOctave(hover.octave + measure->clefShift);
     }
     const TNotationBar *bar = hover.bar;
     const int barX = hover.system->position.x + bar->position.x;

@@ -30,14 +30,14 @@ bool parsePlainNoteName(const QString &text, TNoteName &name)
 
 } // namespace
 
-int TNotationNote::setClef(TClefTypeClass::Type clef, bool unpitched)
+int TNotationNote::setClef(TClefTypeClass::Type clef, int clefShift, bool unpitched)
 {
     dotCount = 0;
     tieIn = false;
     tieTarget = nullptr;
     if (tieState != NotTied)
         tieState = TiedInSystem;
-    const int result = TNotationAccidental::setClef(clef, unpitched);
+    const int result = TNotationAccidental::setClef(clef, clefShift, unpitched);
     tieSide = staffPosition >= 0 ? 1 : 0;
     return result;
 }

@@ -20,7 +20,7 @@ public:
 
     // Clears the last layout's dots and tie links, then the position as for
     // a pitch; the tie curves below from the middle line down.
-    int setClef(TClefTypeClass::Type clef, bool unpitched) override;
+    int setClef(TClefTypeClass::Type clef, int clefShift, bool unpitched) override;
 
     TNotationNote *clone() const;
     // The head's rectangle, widened by 2 on both sides on ledger lines.

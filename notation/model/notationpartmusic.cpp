@@ -134,11 +134,11 @@ void TNotationPart::applyPlaybackSettings(TMidiPlayPart &track, int trackNumber)
     track.program = playProgram;
     track.applyChannel();
     track.setName(partName);
+    // The notes already sound where the clef puts them (TNotationPitch); only
+    // an instrument that sounds away from its written notes moves them.
     int shift = 0;
     if (instrumentKeyRange > 0)
         shift = -instrumentData().keyRange(instrumentKeyRange)->OCTAVE;
-    else if (clefType != TClefTypeClass::ctPercussion)
-        shift = clefShift;
     if (shift != 0)
         track.setOctaveShift(shift);
 }

@@ -4,9 +4,9 @@
 #include "notation/model/notationcompare.h"
 #include "theory/musicconstants.h"
 
-int TNotationPitch::setClef(TClefTypeClass::Type clef, bool unpitched)
+int TNotationPitch::setClef(TClefTypeClass::Type clef, int clefShift, bool unpitched)
 {
-    staffPosition = unpitched ? 0 : ::staffPosition(noteName, octave, false, clef, 0);
+    staffPosition = unpitched ? 0 : ::staffPosition(noteName, octave - clefShift, false, clef, 0);
     return staffPosition;
 }
 

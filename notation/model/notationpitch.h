@@ -7,12 +7,15 @@
 
 struct TNotationCompare;
 
-// A written pitch: note name and octave with its staff position in a clef.
+// A pitch: note name and octave with its staff position in a clef. Under a
+// clef that moves by octaves (an 8 or 15 above or below it) the pitch is the
+// one the clef makes of its place, so it stands clefShift octaves from the
+// plain clef's place of the same name and octave.
 class TNotationPitch : public TNotationSymbol
 {
 public:
     // Position 0 when unpitched (percussive voices use the middle line).
-    virtual int setClef(TClefTypeClass::Type clef, bool unpitched);
+    virtual int setClef(TClefTypeClass::Type clef, int clefShift, bool unpitched);
 
     // Keeps current colour, highlight, name, octave and position.
     TNotationPitch *clone() const;

@@ -10,6 +10,7 @@
 #include "theory/midifile/smf.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/midiplayscore.h"
+#include "theory/notes/notelist.h"
 
 namespace {
 
@@ -328,7 +329,12 @@ void TNotationScore::setFromMusicTracks(const TMidiPlayScore &playback)
                 pitchedSeen = true;
             }
         }
-        part->setVoiceFromMusicEvents(source.notes, this, 0, part->stemDirections[0], true);
+        // A part moved by octaves when played keeps the notes where they
+        // were written, under a clef that moves them as the part did.
+        QList<TMidiPlayNote> notes = source.notes;
+        if (part->clefShift != 0)
+            shiftNotesByOctaves(notes, part->clefShift);
+        part->setVoiceFromMusicEvents(notes, this, 0, part->stemDirections[0], true);
     }
     linkMeasuresToBars();
 

@@ -97,7 +97,7 @@ public:
 
     // Layout: events, beams and tuplets into the measure's divisions.
     void layoutEvents(TNotationEventDivisionList &divisions, TClefTypeClass::Type clefType,
-                      const TNotationAccidentalState &keyAccidentals,
+                      int clefShift, const TNotationAccidentalState &keyAccidentals,
                       const QList<int> &beatGrouping, const QList<int> &beamGroups,
                       int timeSig, int style, int beatTicks, bool percussiveStaff,
                       bool accidentalFlag, bool autoBeam, bool autoTuplet, bool eventFlag);

@@ -43,7 +43,7 @@ QColor beamColour(int colour)
 } // namespace
 
 void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
-                                  TClefTypeClass::Type clefType,
+                                  TClefTypeClass::Type clefType, int clefShift,
                                   const TNotationAccidentalState &keyAccidentals,
                                   const QList<int> &beatGrouping, const QList<int> &beamGroups,
                                   int timeSig, int style, int beatTicks, bool percussiveStaff,
@@ -59,6 +59,7 @@ void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
         TNotationEvent *item = event(i);
         item->position = TNotationPoint();
         item->clefType = clefType;
+        item->clefShift = clefShift;
         item->voiceStemDirection = stemDirection;
         item->normalColour = eventColour;
         item->sortNotes();

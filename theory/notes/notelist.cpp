@@ -26,6 +26,9 @@ constexpr TClefRange kClefRanges[4] = {
     {57, 47, 67}, // tenor
 };
 
+// The second ledger line lies up to a major third beyond the first.
+constexpr int SecondLedgerLineReach = 4;
+
 // A double accidental reads worse than any single ones a spelling of up
 // to seven notes can need.
 constexpr int DoubleAccidentalReadingCost = 10;
@@ -544,6 +547,36 @@ int clefDistance(const QList<TMidiPlayNote> &notes, int clef)
             distance += qAbs(note.noteNum - kClefRanges[clef].middleLine);
     }
     return distance;
+}
+
+int clefOctaveSignForNotes(const QList<TMidiPlayNote> &notes, int clef)
+{
+    if (!isStaffClef(clef))
+        return 0;
+    const TClefRange &range = kClefRanges[clef];
+    const bool readable = std::all_of(notes.cbegin(), notes.cend(), [&range](const TMidiPlayNote &note) {
+        return !note.isPitched() || (note.noteNum >= range.low - SecondLedgerLineReach
+                                     && note.noteNum <= range.high + SecondLedgerLineReach);
+    });
+    if (readable)
+        return 0;
+    // The farthest note from the middle line with the notes drawn the
+    // sign's octaves from where they sound.
+    const auto farthest = [&notes, &range](int sign) {
+        int distance = 0;
+        for (const TMidiPlayNote &note : notes) {
+            if (note.isPitched())
+                distance = qMax(distance, qAbs(note.noteNum - sign * Music::SemitonesPerOctave
+                                               - range.middleLine));
+        }
+        return distance;
+    };
+    int best = 0;
+    for (const int sign : {-1, 1}) {
+        if (farthest(sign) < farthest(best))
+            best = sign;
+    }
+    return best;
 }
 
 bool shiftNotesTowardClef(QList<TMidiPlayNote> &notes, int clef)

@@ -67,6 +67,11 @@ bool midiInClefWindow(int clef, int midiNumber);
 int countNotesInClefRange(const QList<TMidiPlayNote> &notes, int clef);
 int clefDistance(const QList<TMidiPlayNote> &notes, int clef);
 bool shiftNotesTowardClef(QList<TMidiPlayNote> &notes, int clef);
+// The octaves (-1, 0 or 1) a clef's octave sign should move the notes by
+// on the staff: 0 while every note stays within two ledger lines of the
+// staff, else the sign that brings the note farthest from the middle line
+// nearer to it than the plain clef does.
+int clefOctaveSignForNotes(const QList<TMidiPlayNote> &notes, int clef);
 
 // Transposition
 void transposeNotesBySemitones(QList<TMidiPlayNote> &notes, int semitones);

@@ -12,6 +12,7 @@
 #include "support/testregistry.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
@@ -26,11 +27,13 @@ const QString installedScript = QStringLiteral("content11400/report_objects.sql"
 constexpr int installedContent = 11400;
 const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // The content version whose package brings the starter library and the
-// lessons courses, the one that brings the delete rules, and the one that
-// brings the re-graded levels of the default syllabus.
+// lessons courses, the one that brings the delete rules, the one that
+// brings the re-graded levels of the default syllabus and the one that
+// brings the cadence pieces.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
+constexpr int cadencePiecesContent = 11409;
 
 } // namespace
 
@@ -54,6 +57,8 @@ private slots:
     void installedDatabaseTakesTheLessonsCourses();
     void installedOrphansAreRemovedAndLogged();
     void installedDatabaseTakesTheRegradedLevels();
+    void installedDatabaseTakesTheCadencePieces_data();
+    void installedDatabaseTakesTheCadencePieces();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -71,6 +76,8 @@ private:
     static QStringList lessonsCourseRows(const QSqlDatabase &database);
     // The rows of the re-graded levels of the default syllabus.
     static QStringList regradedLevelRows(const QSqlDatabase &database);
+    // The cadence pieces' rows, each with the SHA-1 of its MusicXML.
+    static QStringList cadencePieceRows(const QSqlDatabase &database);
     // Takes the database back to the content version before, and runs the
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
@@ -539,3 +546,68 @@ void TestContentUpgrade::installedDatabaseTakesTheRegradedLevels()
 
 KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)
 #include "tst_contentupgrade.moc"
+
+QStringList TestContentUpgrade::cadencePieceRows(const QSqlDatabase &database)
+{
+    QStringList rows;
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("SELECT FILENAME, UK_ID_1, UK_ID_2, USA_PERF_AUTH_ID_1, "
+                              "USA_PERF_AUTH_ID_2, USA_AUTH_ID_1, USA_AUTH_ID_2, CHORD_NUM_ID_1, "
+                              "CHORD_NUM_ID_2, MAJOR, MELODY, IS_PIANO, XML_BLOB "
+                              "FROM C_CADENCE_MIDI_FILES ORDER BY FILENAME"));
+    const int blobColumn = 12;
+    while (query.next()) {
+        QStringList row;
+        for (int column = 0; column < blobColumn; ++column)
+            row << query.value(column).toString();
+        row << QString::fromLatin1(
+            QCryptographicHash::hash(query.value(blobColumn).toByteArray(), QCryptographicHash::Sha1)
+                .toHex());
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+void TestContentUpgrade::installedDatabaseTakesTheCadencePieces_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("installed before the pieces came")
+        << QStringList{QStringLiteral("DELETE FROM C_CADENCE_MIDI_FILES")};
+    // The eight V6 - I pieces named perfect in the UK names, without the
+    // two perfect-and-plagal pieces that took their place there.
+    const QString perfect = QStringLiteral(
+        "UPDATE C_CADENCE_MIDI_FILES SET UK_ID_1 = 0 WHERE FILENAME IN ("
+        "'major_bare_imperfectauthentic_2.musicxml', 'major_melody_imperfectauthentic_2.musicxml', "
+        "'major_twocadences_imperfectauthentic_imperfectauthentic_1.musicxml', "
+        "'major_twocadences_imperfectauthentic_plagal_1.musicxml', "
+        "'minor_bare_imperfectauthentic_2.musicxml', 'minor_melody_imperfectauthentic_2.musicxml', "
+        "'minor_twocadences_imperfectauthentic_imperfectauthentic_1.musicxml', "
+        "'minor_twocadences_imperfectauthentic_plagal_1.musicxml')");
+    QTest::newRow("V6 - I named perfect")
+        << QStringList{perfect,
+                       QStringLiteral("DELETE FROM C_CADENCE_MIDI_FILES WHERE FILENAME IN ("
+                                      "'major_twocadences_perfect_plagal_2.musicxml', "
+                                      "'minor_twocadences_perfect_plagal_2.musicxml')")};
+    QTest::newRow("a piece's notation missing")
+        << QStringList{QStringLiteral("UPDATE C_CADENCE_MIDI_FILES SET XML_BLOB = NULL WHERE "
+                                      "FILENAME = 'minor_bare_plagal_1.musicxml'")};
+}
+
+// A school installed before the cadence pieces, or before the UK names left
+// V6 - I unnamed, takes the seed's pieces, rows and notation alike, and the
+// package run once more changes nothing.
+void TestContentUpgrade::installedDatabaseTakesTheCadencePieces()
+{
+    QFETCH(QStringList, before);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedRows = cadencePieceRows(seed.database());
+    QVERIFY(seedRows.size() > 100);
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    for (const QString &sql : before)
+        QCOMPARE(installed.exec(sql), QString());
+    QVERIFY(cadencePieceRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, cadencePiecesContent - 1, seedRows, cadencePieceRows);
+}

@@ -158,6 +158,15 @@ void TestMusicXmlWriter::writes_data()
                        "<unpitched><display-step>C</display-step><display-octave>5</display-octave></unpitched>",
                        "<instrument id=\"P1-I1\"/>", "<staff-details><staff-lines>1</staff-lines>"}
         << QStringList{"<pitch>"};
+    // The pitch is the one the clef makes of the note's place: the
+    // octave change goes with it.
+    const QString tenorClef = QStringLiteral(
+        "<clef number=\"1\"><sign>G</sign><line>2</line><clef-octave-change>-1</clef-octave-change>"
+        "</clef>");
+    QTest::newRow("treble clef an octave below")
+        << measures(d1 + tenorClef, {note("C", 4, 4, "whole")}) << 0
+        << QStringList{tenorClef, "<pitch><step>C</step><octave>4</octave></pitch>"}
+        << QStringList();
     QTest::newRow("common time as the symbol attribute")
         << measures("<time symbol=\"common\"><beats>4</beats><beat-type>4</beat-type></time>", {QString()})
         << 0 << QStringList{"<time symbol=\"common\"><beats>4</beats><beat-type>4</beat-type></time>"}
@@ -214,6 +223,11 @@ void TestMusicXmlWriter::roundTripKeepsTheNotes_data()
                      + "<backup><duration>4</duration></backup>"
                      + note("C", 4, 4, "whole", "<voice>2</voice>")})
         << QStringList();
+    QTest::newRow("bass clef an octave above")
+        << measures("<divisions>1</divisions><clef><sign>F</sign><line>4</line>"
+                    "<clef-octave-change>1</clef-octave-change></clef>",
+                    {note("C", 4, 4, "whole")})
+        << QStringList{"0/0: 0:9600:60"};
     QTest::newRow("E-flat minor") << fixture("eflat-minor.xml") << QStringList{"0/0: 0:4800:63 4800:4800:66"};
     QTest::newRow("D dorian") << fixture("dorian.xml") << QStringList{"0/0: 0:2400:62 2400:2400:65 4800:2400:71"};
     QTest::newRow("forwards of five crotchets and of a dotted crotchet")
@@ -243,6 +257,7 @@ void TestMusicXmlWriter::roundTripKeepsTheNotes()
     QCOMPARE(again.barAt(0)->timeSig, score.barAt(0)->timeSig);
     QCOMPARE(again.keyTonality, score.keyTonality);
     QCOMPARE(again.part(0)->measureAt(0)->keyCount, score.part(0)->measureAt(0)->keyCount);
+    QCOMPARE(again.part(0)->measureAt(0)->clefShift, score.part(0)->measureAt(0)->clefShift);
     QCOMPARE(again.part(0)->measureAt(0)->keyHasNoFlats(), score.part(0)->measureAt(0)->keyHasNoFlats());
 }
 

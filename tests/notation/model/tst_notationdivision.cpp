@@ -434,7 +434,7 @@ void TestNotationDivision::referenceImage()
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
     for (TNotationVoice *voice : {&upper, &lower})
-        voice->layoutEvents(divisions, TClefTypeClass::ctTreble, key, {1, 1, 1, 1}, {2, 2, 2, 2}, 8,
+        voice->layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key, {1, 1, 1, 1}, {2, 2, 2, 2}, 8,
                             1, 2400, false, false, false, false, false);
     divisions.sort([](const TNotationSymbol *a, const TNotationSymbol *b) {
         return compareSign(a->offset - b->offset);

@@ -115,6 +115,8 @@ private slots:
     void octavesOutsideTheStaffRange_data();
     void octavesOutsideTheStaffRange();
     void clickEntersTheNoteOfTheBar();
+    void octaveClefPlacesAndEntersItsNotes_data();
+    void octaveClefPlacesAndEntersItsNotes();
     void deleteMarker_data();
     void deleteMarker();
     void pastTheLastEventTargetsIt();
@@ -180,6 +182,47 @@ void TestNotationMeasureEntry::clickEntersTheNoteOfTheBar()
     QCOMPARE(voice->event(2)->firstNoteName(), noteNameWithAccidental(TNoteNameClass::nnB, 1));
     QCOMPARE(voice->event(2)->firstNoteOctave(), 5);
     QVERIFY(!voice->event(2)->rest);
+}
+
+void TestNotationMeasureEntry::octaveClefPlacesAndEntersItsNotes_data()
+{
+    QTest::addColumn<int>("clef");
+    QTest::addColumn<int>("shift");
+    // Where middle C stands, and the octave of the C a click on the
+    // staff's third space (treble) or second space (bass) enters.
+    QTest::addColumn<int>("middleC");
+    QTest::addColumn<int>("spaceC");
+    QTest::addColumn<int>("enteredOctave");
+    QTest::newRow("treble") << int(TClefTypeClass::ctTreble) << 0 << positionOfC5 << -5 << 6;
+    QTest::newRow("treble, an octave below") << int(TClefTypeClass::ctTreble) << -1 << -5 << -5 << 5;
+    QTest::newRow("treble, two octaves above") << int(TClefTypeClass::ctTreble) << 2 << 100 << -5 << 8;
+    QTest::newRow("bass") << int(TClefTypeClass::ctBass) << 0 << -30 << 5 << 4;
+    QTest::newRow("bass, an octave above") << int(TClefTypeClass::ctBass) << 1 << 5 << 5 << 5;
+    QTest::newRow("bass, an octave below") << int(TClefTypeClass::ctBass) << -1 << -65 << 5 << 3;
+}
+
+// A clef that moves by octaves draws each note where it reads as the note's
+// pitch, and a click enters the pitch the clef makes of the place clicked.
+void TestNotationMeasureEntry::octaveClefPlacesAndEntersItsNotes()
+{
+    QFETCH(int, clef);
+    QFETCH(int, shift);
+    QFETCH(int, middleC);
+    QFETCH(int, spaceC);
+    QFETCH(int, enteredOctave);
+    TEntryView view(QStringLiteral("O5 L4 C R R R"), 0, 2);
+    view.score.parts().part(0)->setClef(TClefTypeClass::Type(clef), shift, 0);
+    view.relayout();
+    const TNotationVoice *voice = view.measure()->voiceAt(0);
+    QCOMPARE(voice->event(0)->note(0)->staffPosition, middleC);
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.at(1, spaceC));
+    QVERIFY(view.inserted);
+    QCOMPARE(voice->event(1)->firstNoteName(), TNoteNameClass::nnC);
+    QCOMPARE(voice->event(1)->firstNoteOctave(), enteredOctave);
+    QCOMPARE(voice->event(1)->note(0)->staffPosition, spaceC);
 }
 
 void TestNotationMeasureEntry::deleteMarker_data()

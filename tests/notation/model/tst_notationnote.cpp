@@ -74,14 +74,14 @@ void TestNotationNote::newNoteDefaults()
     QCOMPARE(note.octave, 5);
     QVERIFY(note.editable);
     QCOMPARE(note.tieState, 0);
-    QCOMPARE(note.setClef(TClefTypeClass::ctTreble, false), 30);
+    QCOMPARE(note.setClef(TClefTypeClass::ctTreble, 0, false), 30);
     QCOMPARE(note.tieSide, 1);
-    QCOMPARE(note.setClef(TClefTypeClass::ctTreble, true), 0);
+    QCOMPARE(note.setClef(TClefTypeClass::ctTreble, 0, true), 0);
     note.noteName = N::nnA;
-    QCOMPARE(note.setClef(TClefTypeClass::ctTreble, false), 5);
+    QCOMPARE(note.setClef(TClefTypeClass::ctTreble, 0, false), 5);
     QCOMPARE(note.tieSide, 1);
     note.octave = 6;
-    note.setClef(TClefTypeClass::ctTreble, false);
+    note.setClef(TClefTypeClass::ctTreble, 0, false);
     QCOMPARE(note.tieSide, 0);
 }
 
@@ -231,7 +231,7 @@ void TestNotationNote::layoutAndSign()
 {
     TNotationAccidental accidental;
     accidental.noteName = N::nnFsh;
-    accidental.setClef(TClefTypeClass::ctTreble, false);
+    accidental.setClef(TClefTypeClass::ctTreble, 0, false);
     accidental.accidentalType = int(TNotationAccidentalType::Sharp);
     accidental.placeSign();
     QCOMPARE(accidental.sign.glyph, 4);
@@ -241,14 +241,14 @@ void TestNotationNote::layoutAndSign()
     accidental.noteName = N::nnNone;
     accidental.layout(true);
     QCOMPARE(accidental.bounds, (TNotationRect{0, 0, 6, 1}));
-    accidental.setClef(TClefTypeClass::ctTreble, false);
+    accidental.setClef(TClefTypeClass::ctTreble, 0, false);
     QCOMPARE(accidental.sign.glyph, 0);
 
     TNotationNote note;
     note.tieState = TNotationNote::TieSuppressed;
     note.dotCount = 2;
     note.tieIn = true;
-    note.setClef(TClefTypeClass::ctBass, false);
+    note.setClef(TClefTypeClass::ctBass, 0, false);
     QCOMPARE(note.tieState, int(TNotationNote::TiedInSystem));
     QCOMPARE(note.dotCount, 0);
     QVERIFY(!note.tieIn);

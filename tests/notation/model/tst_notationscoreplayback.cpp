@@ -1,5 +1,6 @@
 #include "data/db/resourcesearchpaths.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
 #include "sound/midi/midioutputfluidsynth.h"
@@ -79,6 +80,9 @@ private slots:
     void rangeThenBarPlaysThatPartsBar();
     void eventPlaysOnlyItsNotes();
     void fromPlaybackScoreRebuildsPartsClefsAndBars();
+    void octaveClefPlaysTheNotesAsTheyAre_data();
+    void octaveClefPlaysTheNotesAsTheyAre();
+    void fromPlaybackScoreKeepsWhatAMovedPartPlays();
     void renderedThroughFluidsynth();
 };
 
@@ -285,6 +289,58 @@ void TestNotationScorePlayback::fromPlaybackScoreRebuildsPartsClefsAndBars()
     QCOMPARE(second->playChannel, 10);
     QCOMPARE(second->stemDirections[0], 2);
     QCOMPARE(second->measureCount(), 2);
+}
+
+void TestNotationScorePlayback::octaveClefPlaysTheNotesAsTheyAre_data()
+{
+    QTest::addColumn<int>("clef");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("treble") << int(TClefTypeClass::ctTreble) << 0;
+    QTest::newRow("treble, an octave below") << int(TClefTypeClass::ctTreble) << -1;
+    QTest::newRow("bass, an octave above") << int(TClefTypeClass::ctBass) << 1;
+    QTest::newRow("treble, two octaves above") << int(TClefTypeClass::ctTreble) << 2;
+}
+
+// The notes of a part under a clef that moves by octaves are the pitches the
+// clef makes of their places: they play as they are, not moved once more.
+void TestNotationScorePlayback::octaveClefPlaysTheNotesAsTheyAre()
+{
+    QFETCH(int, clef);
+    QFETCH(int, shift);
+    TRecordingScore score;
+    fillPartsInTime(score, {QStringLiteral("O5 L1 C D")});
+    TNotationPart *part = score.parts().part(0);
+    part->instrumentKeyRange = 0;
+    part->setClef(TClefTypeClass::Type(clef), shift, 0);
+    score.playCountIn = 0;
+    QVERIFY(score.play());
+    QCOMPARE(noteOns(score.handed),
+             QStringList({QStringLiteral("60@0"), QStringLiteral("62@%1").arg(FileBarTicks)}));
+}
+
+// A playback part moved down an octave when played becomes a part under the
+// clef an octave below, holding and playing the notes the part played.
+void TestNotationScorePlayback::fromPlaybackScoreKeepsWhatAMovedPartPlays()
+{
+    TMidiPlayScore playback;
+    playback.timeSig = TTimeSigClass::ts44;
+    QList<TMidiPlayNote> melody;
+    appendMusicString(melody, QStringLiteral("O5 L1 C D"), true);
+    TMidiPlayPart tenor(melody, 1, 1, 1);
+    tenor.setClef(TClefTypeClass::ctTreble);
+    tenor.setOctaveShift(-1);
+    playback.parts << tenor;
+
+    TRecordingScore score;
+    score.setFromMusicTracks(playback);
+    TNotationPart *part = score.parts().part(0);
+    QCOMPARE(part->clefShift, -1);
+    QCOMPARE(part->measureAt(0)->voiceAt(0)->event(0)->firstNoteOctave(), 4);
+    part->instrumentKeyRange = 0;
+    score.playCountIn = 0;
+    QVERIFY(score.play());
+    QCOMPARE(noteOns(score.handed),
+             QStringList({QStringLiteral("48@0"), QStringLiteral("50@%1").arg(FileBarTicks)}));
 }
 
 // The file the score hands over, rendered by the built-in synthesizer:

@@ -89,7 +89,7 @@ void layOut(TNotationVoice &voice, TNotationEventDivisionList &divisions, int ti
 {
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
-    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, key, {1, 1, 1, 1}, beamGroups,
+    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key, {1, 1, 1, 1}, beamGroups,
                        timeSig, beamStyle, 2400, false, false, true, true, false);
 }
 
@@ -906,7 +906,7 @@ void TestNotationVoice::groupNumbers()
     TNotationEventDivisionList divisions;
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
-    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, key, beatGrouping, beamGrouping, 8,
+    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key, beatGrouping, beamGrouping, 8,
                        1, 2400, false, false, true, true, false);
     QList<int> beats;
     QList<int> beams;

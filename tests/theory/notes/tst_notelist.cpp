@@ -83,6 +83,8 @@ private slots:
     void fittingTieGoesDown();
     void fittingKeepsNotesInRange();
     void clefs();
+    void clefOctaveSign_data();
+    void clefOctaveSign();
     void transposeBySemitones();
     void transposeByInterval();
     void transposeToKey_data();
@@ -594,6 +596,31 @@ void TestNoteList::clefs()
     QList<TMidiPlayNote> mid = notesOf(QStringLiteral("O5 CDE"));
     QVERIFY(shiftNotesTowardClef(mid, TClefTypeClass::ctBass));
     QCOMPARE(mid.first().noteNum, 48);
+}
+
+void TestNoteList::clefOctaveSign_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("clef");
+    QTest::addColumn<int>("sign");
+    const int treble = TClefTypeClass::ctTreble;
+    const int bass = TClefTypeClass::ctBass;
+    QTest::newRow("bass from F an octave below the staff") << "O2 F A O3 D F O4 D" << bass << -1;
+    QTest::newRow("bass down to two ledger lines") << "O3 C E G O4 C" << bass << 0;
+    // The clef an octave below would take the top too far above.
+    QTest::newRow("bass wide on both sides") << "O2 A O4 C O5 D" << bass << 0;
+    QTest::newRow("treble up to two ledger lines") << "O6 C O7 C" << treble << 0;
+    QTest::newRow("treble high above the staff") << "O6 A O7 C E" << treble << 1;
+    QTest::newRow("rests") << "R R" << treble << 0;
+    QTest::newRow("percussion") << "O2 C" << int(TClefTypeClass::ctPercussion) << 0;
+}
+
+void TestNoteList::clefOctaveSign()
+{
+    QFETCH(QString, music);
+    QFETCH(int, clef);
+    QFETCH(int, sign);
+    QCOMPARE(clefOctaveSignForNotes(notesOf(music), clef), sign);
 }
 
 void TestNoteList::transposeBySemitones()

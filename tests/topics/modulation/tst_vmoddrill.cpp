@@ -1,7 +1,13 @@
 #include "core/base/random.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationmeasure.h"
+#include "notation/model/notationnote.h"
+#include "notation/model/notationpart.h"
+#include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/notationnotes.h"
+#include "support/screenshot.h"
 #include "support/smfnoteons.h"
 #include "support/syllabuslevelrows.h"
 #include "support/testregistry.h"
@@ -26,6 +32,9 @@ namespace {
 constexpr int topicNum = TVModTopic::topicNumber;
 constexpr int seededQuestions = 200;
 constexpr int fifth = 7;
+// The staff's outer lines stand 20 from its middle line, a ledger line 10
+// beyond the one before.
+constexpr int staffReach = 20 + 2 * 10;
 
 // The pitch classes of the file's first and last note-ons.
 QSet<int> chordAt(const TSMF &file, bool last)
@@ -46,6 +55,25 @@ QSet<int> tonicTriad(const TKey &key)
     const int tonic = (key.tonicPitchClass() + Music::SemitonesPerOctave) % Music::SemitonesPerOctave;
     const int third = key.keyTonality == TTonalityClass::tonMajor ? 4 : 3;
     return {tonic, (tonic + third) % Music::SemitonesPerOctave, (tonic + fifth) % Music::SemitonesPerOctave};
+}
+
+// The highest and lowest staff positions of the score's notes, taken into
+// those given.
+void staffExtent(const TNotation &score, int &highest, int &lowest)
+{
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart *part = score.part(p);
+        for (int m = 0; m < part->measureCount(); ++m) {
+            const TNotationVoice *voice = part->measureAt(m)->voiceAt(0);
+            for (int e = 0; e < voice->eventCount(); ++e) {
+                const TNotationEvent *event = voice->event(e);
+                for (int n = 0; !event->rest && n < event->noteCount(); ++n) {
+                    highest = qMin(highest, event->note(n)->staffPosition);
+                    lowest = qMax(lowest, event->note(n)->staffPosition);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -181,7 +209,9 @@ void TestVModDrill::resultPageShowsThePlayedNotes_data()
 
 // The result page's staves hold the soprano (track 1) and the bass (track
 // 2) note for note as the question plays them, in every key a seeded level
-// reaches.
+// reaches, and keep every note within two ledger lines of its staff: a bass
+// that lies low is drawn under the clef an octave below, which every level
+// reaches, the soprano never under an octave sign.
 void TestVModDrill::resultPageShowsThePlayedNotes()
 {
     QFETCH(int, levelDefNum);
@@ -191,11 +221,26 @@ void TestVModDrill::resultPageShowsThePlayedNotes()
     QVERIFY(drill);
     QWidget parent;
     seedRandom(quint32(levelDefNum) + 1);
+    int highest = 0;
+    int lowest = 0;
+    bool lowBassSeen = false;
     for (int question = 0; question < seededQuestions / 2; ++question) {
         QCOMPARE(drill->generateQuestion(), QString());
         drill->assessAnswer();
         auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
         QVERIFY(page);
+        TNotation *score = page->scoreTwoTop();
+        staffExtent(*score, highest, lowest);
+        QCOMPARE(score->part(0)->clefShift, 0);
+        if (score->part(1)->clefShift != 0 && !lowBassSeen) {
+            QCOMPARE(score->part(1)->clefShift, -1);
+            lowBassSeen = true;
+            page->resize(1000, 640);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            QVERIFY(saveScreenshot(page, QStringLiteral("vmoddrill-lowbass-%1").arg(levelDefNum)));
+            page->hide();
+        }
         QList<QList<int>> played{{}, {}};
         for (const SmfNoteOn &note : smfNoteOns(drill->questionMidi)) {
             if (note.track == 1 || note.track == 2)
@@ -206,6 +251,9 @@ void TestVModDrill::resultPageShowsThePlayedNotes()
         for (int part = 0; part < played.size(); ++part)
             QCOMPARE(shown.at(part), played.at(part));
     }
+    QVERIFY(highest >= -staffReach);
+    QVERIFY(lowest <= staffReach);
+    QVERIFY(lowBassSeen);
 }
 
 KORVEL_TEST_MAIN(TestVModDrill)
