@@ -858,6 +858,12 @@ void TestResultReports::totalsPreviewOnScreen_data()
         << "resultreport11"
         << QStringList{QStringLiteral("73%"), QStringLiteral("11 / 15"), QStringLiteral("27%"),
                        QStringLiteral("4 / 15"), QStringLiteral("67%"), QStringLiteral("1:12")};
+    QTest::newRow("13 ann's attempts at one test")
+        << "type=13 index=1 user=" + num(ReportSeedSchool::ann)
+               + " test=" + num(ReportSeedSchool::winterTest) + " attempt=1"
+        << "resultreport13"
+        << QStringList{QStringLiteral("25 / 45"), QStringLiteral("55.56%"), QStringLiteral("51.11%"),
+                       QStringLiteral("3:06")};
 }
 
 // Reports with totals in the preview window as it opens, fitted to its
