@@ -35,11 +35,13 @@ function formatDuration(value) {
 function fraction(part, whole) {
     return null0(part) + " / " + null0(whole);
 }
-function percent(part, whole) {
+function percent(part, whole, decimals) {
     var w = whole ? whole : 0;
     if (!(w > 0))
         return "";
-    return Math.floor(100 * null0(part) / w + 0.5) + "%";
+    var d = decimals ? decimals : 0;
+    var scale = Math.pow(10, d);
+    return (Math.floor(100 * scale * null0(part) / w + 0.5) / scale).toFixed(d) + "%";
 }
 function formatTimes(value, limit, separator) {
     var l = limit ? limit : 0;

@@ -309,7 +309,9 @@ void ReportDefinitionReader::readItem(NCReportBand &band, bool totals)
     // Only a group's footer and the report's close rows to total.
     if (item.aggregate != NCReportItem::NoAggregate && !totals)
         fail(tr("A total stands outside a group or report footer."));
-    if (item.aggregate != NCReportItem::NoAggregate && item.source != NCReportItem::ColumnSource)
+    // A column or an expression over each row may be totalled.
+    if (item.aggregate != NCReportItem::NoAggregate && item.source != NCReportItem::ColumnSource
+        && item.source != NCReportItem::ExpressionSource)
         fail(tr("A total names no column."));
     m_xml.skipCurrentElement();
     band.items.append(item);

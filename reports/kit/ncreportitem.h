@@ -13,7 +13,8 @@ struct NCReportItem
     // Where a field's value comes from.
     enum Source { ColumnSource, ParameterSource, ExpressionSource, PageNumberSource };
     enum DataType { TextType, NumberType, DateType, DateTimeType, RichTextType };
-    // Group footer fields may total their column over the group's rows.
+    // Footer fields may total their column, or their expression read on
+    // each row, over the group's rows (the report footer's: every row).
     enum Aggregate { NoAggregate, SumAggregate, CountAggregate, AverageAggregate };
 
     Kind kind = Label;

@@ -69,6 +69,7 @@ int NCReportLayout::run(NCReportOutput *output, int pageCount)
     }
     // The last table totals every row, for the report's footer.
     m_totals.append(QVector<Total>(m_columns.size()));
+    collectExpressionTotals();
     const bool read = readRows(source);
     source->close();
     return read ? m_page : -1;
@@ -129,8 +130,28 @@ void NCReportLayout::openGroups(int first, const Row &row)
             startPage(row);
         }
         m_totals[g].fill(Total());
+        for (ExpressionTotal &total : m_expressionTotals) {
+            if (total.group == g)
+                total.total = Total();
+        }
         placeBand(group.header, row);
     }
+}
+
+void NCReportLayout::collectExpressionTotals()
+{
+    m_expressionTotals.clear();
+    const auto collect = [this](const NCReportBand &band, int group) {
+        for (const NCReportItem &item : band.items) {
+            if (item.kind == NCReportItem::Field && item.source == NCReportItem::ExpressionSource
+                && item.aggregate != NCReportItem::NoAggregate)
+                m_expressionTotals.append({&item, group, Total()});
+        }
+    };
+    const int groups = m_definition->groups.size();
+    for (int g = 0; g < groups; ++g)
+        collect(m_definition->groups.at(g).footer, g);
+    collect(m_definition->reportFooter, groups);
 }
 
 void NCReportLayout::closeGroups(int first, const Row &row)
@@ -141,23 +162,52 @@ void NCReportLayout::closeGroups(int first, const Row &row)
 
 // Every column is totalled for every group, so that a footer's expressions
 // can reach any total (T) and not only its aggregate fields'. A value that
-// reads as no number (a date, a name) is counted but not added.
+// reads as no number (a date, a name) is counted but not added. A footer's
+// totalled expressions are read on the row too.
 void NCReportLayout::addToTotals(const Row &row)
 {
     for (int column = 0; column < m_columns.size(); ++column) {
         const QVariant &value = row.values.at(column);
-        if (value.isNull())
-            continue;
-        bool number = false;
-        const double amount = value.toDouble(&number);
-        for (QVector<Total> &totals : m_totals) {
-            Total &total = totals[column];
-            ++total.count;
-            if (number) {
-                total.sum += amount;
-                ++total.numbers;
-            }
-        }
+        for (QVector<Total> &totals : m_totals)
+            totals[column].add(value);
+    }
+    if (m_expressionTotals.isEmpty())
+        return;
+    bindRow(row);
+    for (ExpressionTotal &total : m_expressionTotals) {
+        QString result;
+        if (m_evaluator->evaluate(total.item->text, result))
+            total.total.add(result);
+    }
+}
+
+void NCReportLayout::Total::add(const QVariant &value)
+{
+    if (value.isNull())
+        return;
+    bool number = false;
+    const double amount = value.toDouble(&number);
+    ++count;
+    if (number) {
+        sum += amount;
+        ++numbers;
+    }
+}
+
+QVariant NCReportLayout::Total::value(int aggregate) const
+{
+    if (aggregate == NCReportItem::CountAggregate)
+        return count;
+    if (aggregate == NCReportItem::AverageAggregate)
+        return numbers > 0 ? QVariant(sum / numbers) : QVariant();
+    return sum;
+}
+
+void NCReportLayout::bindRow(const Row &row)
+{
+    if (m_boundRow != row.serial) {
+        m_evaluator->setRow(m_columns, row.values);
+        m_boundRow = row.serial;
     }
 }
 
@@ -250,22 +300,21 @@ QVariant NCReportLayout::fieldValue(const NCReportItem &item, const Row &row, in
         if (group >= 0 && item.aggregate != NCReportItem::NoAggregate) {
             if (column < 0)
                 return QVariant();
-            const Total &total = m_totals.at(group).at(column);
-            if (item.aggregate == NCReportItem::CountAggregate)
-                return total.count;
-            if (item.aggregate == NCReportItem::AverageAggregate)
-                return total.numbers > 0 ? QVariant(total.sum / total.numbers) : QVariant();
-            return total.sum;
+            return m_totals.at(group).at(column).value(item.aggregate);
         }
         return column >= 0 && column < row.values.size() ? row.values.at(column) : QVariant();
     }
     case NCReportItem::ParameterSource:
         return m_parameters.value(item.text);
     case NCReportItem::ExpressionSource: {
-        if (m_boundRow != row.serial) {
-            m_evaluator->setRow(m_columns, row.values);
-            m_boundRow = row.serial;
+        if (group >= 0 && item.aggregate != NCReportItem::NoAggregate) {
+            for (const ExpressionTotal &total : qAsConst(m_expressionTotals)) {
+                if (total.item == &item)
+                    return total.total.value(item.aggregate);
+            }
+            return QVariant();
         }
+        bindRow(row);
         if (group >= 0)
             bindTotals(group);
         QString result;

@@ -59,12 +59,25 @@ private:
         // Values that are not null, and those of them that are numbers.
         int count = 0;
         int numbers = 0;
+
+        void add(const QVariant &value);
+        QVariant value(int aggregate) const;
+    };
+    // A footer field that totals its expression, read on each row; group
+    // is the footer's, the groups' count for the report footer.
+    struct ExpressionTotal
+    {
+        const NCReportItem *item = nullptr;
+        int group = 0;
+        Total total;
     };
 
     bool readRows(NCReportDataSource *source);
     void openGroups(int first, const Row &row);
     void closeGroups(int first, const Row &row);
+    void collectExpressionTotals();
     void addToTotals(const Row &row);
+    void bindRow(const Row &row);
     void bindTotals(int group);
     void startPage(const Row &row);
     void finishPage(const Row &row);
@@ -91,6 +104,7 @@ private:
     QVector<int> m_groupColumns;
     // Per group, per column of the data source.
     QVector<QVector<Total>> m_totals;
+    QVector<ExpressionTotal> m_expressionTotals;
     QHash<QString, QFont> m_fonts;
     int m_page = 0;
     int m_pageCount = 0;

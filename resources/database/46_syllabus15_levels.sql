@@ -665,7 +665,7 @@ INSERT INTO V_CLUCHO (LEVEL_DEF_NUM, CHORDS, FIRST_NOTE_GONE) VALUES (21404, 3, 
 INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (21403, 15, NULL, 214, 4, 'Four Chords', 'Write four chords; the fourth keeps the four notes of the third but moves two of them by an octave.', 0, 0, 0);
 INSERT INTO V_CLUCHO (LEVEL_DEF_NUM, CHORDS, FIRST_NOTE_GONE) VALUES (21403, 4, 0);
 
-/* Cadences, from perfect and plagal alone in major keys to both cadences of a melody told by their chords; steps 1 to 5 use the UK names (0 Perfect, 1 Plagal, 2 Imperfect, 3 Interrupted), step 6 the US names (0 Authentic, 1 Plagal, 2 Half, 3 Deceptive), step 7 those with perfect and imperfect authentic (0 Perfect Authentic, 1 Imperfect Authentic, 3 Half, 4 Deceptive), steps 8 and 9 the chord numbers (0 V - I ... 7 IV6 - V). */
+/* Cadences, from perfect and plagal alone in major keys to both cadences of a melody told by their chords; steps 1 to 7 name them in the first terminology (0 Perfect, 1 Plagal, 2 Imperfect, 3 Interrupted), steps 8 and 9 by the chord numbers (0 V - I ... 7 IV6 - V). The names follow the school's terminology: the set-up and the language settings rewrite every level's terminology and shift its name numbers from the first terminology's, so no step is stored in another. Steps 6 and 7 were graded in the American names (Authentic, Plagal, Half, Deceptive) and in those with perfect and imperfect authentic cadences, so the names changed twice in the syllabus and step 7's Deceptive (name 4) fell outside the list once rewritten; step 6 now tells the cadences that end on I, V and VI (which the perfect and imperfect authentic terminology names as before) and step 7 brings back all four, alone or after a phrase. */
 
 INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (21801, 15, NULL, 218, 1, 'Perfect and Plagal Cadences', 'Tell a perfect cadence (V - I) from a plagal cadence (IV - I) in major keys, each heard alone after the tonic chord.', 0, 0, 0);
 INSERT INTO V_CAD (LEVEL_DEF_NUM, MAJOR, MINOR, CADENCE_NAMES, CADENCE_NUMS, TERMINOLOGY, PLAY_ONE, PLAY_ONE_MELODY, PLAY_TWO_MELODY) VALUES (21801, 1, 0, 1, 0, 0, 1, 0, 0);
@@ -699,19 +699,18 @@ INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21806, 1);
 INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21806, 2);
 INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21806, 3);
 
-INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (21807, 15, NULL, 218, 6, 'Authentic, Plagal, Half and Deceptive', 'The American names of the four cadences, alone or at the end of a melody.', 0, 0, 0);
-INSERT INTO V_CAD (LEVEL_DEF_NUM, MAJOR, MINOR, CADENCE_NAMES, CADENCE_NUMS, TERMINOLOGY, PLAY_ONE, PLAY_ONE_MELODY, PLAY_TWO_MELODY) VALUES (21807, 1, 1, 1, 0, 2, 1, 1, 0);
+INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (21808, 15, NULL, 218, 6, 'Cadences Ending on I, V and VI', 'Tell the cadences that close on the tonic, the dominant and the submediant, in major and minor keys, each heard alone after the tonic chord or at the end of a melody.', 0, 0, 0);
+INSERT INTO V_CAD (LEVEL_DEF_NUM, MAJOR, MINOR, CADENCE_NAMES, CADENCE_NUMS, TERMINOLOGY, PLAY_ONE, PLAY_ONE_MELODY, PLAY_TWO_MELODY) VALUES (21808, 1, 1, 1, 0, 0, 1, 1, 0);
+INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 0);
+INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 2);
+INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 3);
+
+INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (21807, 15, NULL, 218, 7, 'The Four Cadences, Alone or After a Phrase', 'Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord or as the close of a short phrase.', 0, 0, 0);
+INSERT INTO V_CAD (LEVEL_DEF_NUM, MAJOR, MINOR, CADENCE_NAMES, CADENCE_NUMS, TERMINOLOGY, PLAY_ONE, PLAY_ONE_MELODY, PLAY_TWO_MELODY) VALUES (21807, 1, 1, 1, 0, 0, 1, 1, 0);
 INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21807, 0);
 INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21807, 1);
 INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21807, 2);
 INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21807, 3);
-
-INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (21808, 15, NULL, 218, 7, 'Perfect and Imperfect Authentic Cadences', 'Tell a perfect authentic cadence, both chords in root position and the melody ending on the tonic, from an imperfect authentic one, beside half and deceptive cadences.', 0, 0, 0);
-INSERT INTO V_CAD (LEVEL_DEF_NUM, MAJOR, MINOR, CADENCE_NAMES, CADENCE_NUMS, TERMINOLOGY, PLAY_ONE, PLAY_ONE_MELODY, PLAY_TWO_MELODY) VALUES (21808, 1, 1, 1, 0, 1, 1, 1, 0);
-INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 0);
-INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 1);
-INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 3);
-INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 4);
 
 INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, USER_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, LEVEL_DESC, TEST_ONLY, USE_CONTENT_PERCENTAGE, IS_DEPRECATED) VALUES (21804, 15, NULL, 218, 8, 'Cadences by Their Chords', 'Name the chords of V - I, IV - I, V - VI and I - V cadences, alone or at the end of a melody.', 0, 0, 0);
 INSERT INTO V_CAD (LEVEL_DEF_NUM, MAJOR, MINOR, CADENCE_NAMES, CADENCE_NUMS, TERMINOLOGY, PLAY_ONE, PLAY_ONE_MELODY, PLAY_TWO_MELODY) VALUES (21804, 1, 1, 0, 1, 0, 1, 1, 0);

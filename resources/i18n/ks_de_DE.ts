@@ -33836,10 +33836,6 @@ Check to enable depending on the drill settings. </source>
         <translation>Klopfen Sie den Schlag in punktierten Vierteln von Melodien im 9/8- und 12/8-Takt.</translation>
     </message>
     <message>
-        <source>Tell a perfect authentic cadence, both chords in root position and the melody ending on the tonic, from an imperfect authentic one, beside half and deceptive cadences.</source>
-        <translation>Unterscheiden Sie eine vollkommene authentische Kadenz, beide Akkorde in Grundstellung und die Melodie auf dem Grundton endend, von einer unvollkommenen, neben Halbschlüssen und Trugschlüssen.</translation>
-    </message>
-    <message>
         <source>Tell a perfect cadence (V - I) from a plagal cadence (IV - I) in major keys, each heard alone after the tonic chord.</source>
         <translation>Unterscheiden Sie den Ganzschluss (V - I) vom plagalen Schluss (IV - I) in Durtonarten, jeweils allein nach dem Tonikaakkord gehört.</translation>
     </message>
@@ -33862,10 +33858,6 @@ Check to enable depending on the drill settings. </source>
     <message>
         <source>The A section of rhythm changes in C, F, B flat and E flat.</source>
         <translation>Der A-Teil der Rhythm Changes in C, F, B und Es.</translation>
-    </message>
-    <message>
-        <source>The American names of the four cadences, alone or at the end of a melody.</source>
-        <translation>Die amerikanischen Namen der vier Kadenzen, allein oder am Ende einer Melodie.</translation>
     </message>
     <message>
         <source>The basic and the jazz A section of rhythm changes and its bridge.</source>
@@ -34135,6 +34127,14 @@ Check to enable depending on the drill settings. </source>
         <source>Write two chords, of two and three notes, each made from the one before.</source>
         <translation>Notieren Sie zwei Akkorde aus zwei und drei Tönen, jeder aus dem vorigen gebildet.</translation>
     </message>
+    <message>
+        <source>Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord or as the close of a short phrase.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell the cadences that close on the tonic, the dominant and the submediant, in major and minor keys, each heard alone after the tonic chord or at the end of a melody.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>g_level.level_name</name>
@@ -34277,10 +34277,6 @@ Check to enable depending on the drill settings. </source>
     <message>
         <source>Augmented Sixths</source>
         <translation>Übermäßige Sextakkorde</translation>
-    </message>
-    <message>
-        <source>Authentic, Plagal, Half and Deceptive</source>
-        <translation>Authentisch, plagal, Halbschluss und Trugschluss</translation>
     </message>
     <message>
         <source>Bebop and Blues Scales</source>
@@ -34725,10 +34721,6 @@ Check to enable depending on the drill settings. </source>
     <message>
         <source>Pentatonic, Whole-Tone and Chromatic</source>
         <translation>Pentatonik, Ganzton und Chromatik</translation>
-    </message>
-    <message>
-        <source>Perfect and Imperfect Authentic Cadences</source>
-        <translation>Vollkommene und unvollkommene authentische Kadenzen</translation>
     </message>
     <message>
         <source>Perfect and Plagal Cadences</source>
@@ -35201,6 +35193,14 @@ Check to enable depending on the drill settings. </source>
     <message>
         <source>Write the Changed Chord: Two Changed Notes</source>
         <translation>Den veränderten Akkord notieren: zwei veränderte Töne</translation>
+    </message>
+    <message>
+        <source>Cadences Ending on I, V and VI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Four Cadences, Alone or After a Phrase</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -33523,6 +33523,10 @@ Check to enable depending on the drill settings. </source>
         <translation>Une mesure à 2/4 écrite temps par temps avec deux croches et quatre doubles croches.</translation>
     </message>
     <message>
+        <source>Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord or as the close of a short phrase.</source>
+        <translation>Cadence parfaite, plagale, demi-cadence et cadence rompue en majeur et en mineur, chacune entendue seule après l&apos;accord de tonique ou comme conclusion d&apos;une courte phrase.</translation>
+    </message>
+    <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord.</source>
         <translation>Cadences parfaite, plagale, demi-cadence et cadence rompue en majeur et en mineur, chacune entendue seule après l&apos;accord de tonique.</translation>
     </message>
@@ -33843,10 +33847,6 @@ Check to enable depending on the drill settings. </source>
         <translation>Frapper le temps à la noire pointée de mélodies à 9/8 et 12/8.</translation>
     </message>
     <message>
-        <source>Tell a perfect authentic cadence, both chords in root position and the melody ending on the tonic, from an imperfect authentic one, beside half and deceptive cadences.</source>
-        <translation>Distinguer une cadence parfaite, les deux accords à l&apos;état fondamental et la mélodie finissant sur la tonique, d&apos;une cadence imparfaite, à côté des demi-cadences et des cadences rompues.</translation>
-    </message>
-    <message>
         <source>Tell a perfect cadence (V - I) from a plagal cadence (IV - I) in major keys, each heard alone after the tonic chord.</source>
         <translation>Distinguer une cadence parfaite (V - I) d&apos;une cadence plagale (IV - I) en majeur, chacune entendue seule après l&apos;accord de tonique.</translation>
     </message>
@@ -33863,16 +33863,16 @@ Check to enable depending on the drill settings. </source>
         <translation>Distinguer les accords parfaits majeurs des mineurs à l&apos;état fondamental, joués plaqués.</translation>
     </message>
     <message>
+        <source>Tell the cadences that close on the tonic, the dominant and the submediant, in major and minor keys, each heard alone after the tonic chord or at the end of a melody.</source>
+        <translation>Distinguer les cadences qui se terminent sur la tonique, la dominante et la sus-dominante, en majeur et en mineur, chacune entendue seule après l&apos;accord de tonique ou à la fin d&apos;une mélodie.</translation>
+    </message>
+    <message>
         <source>Tell the major scale from the natural minor scale, played ascending.</source>
         <translation>Distinguer la gamme majeure de la gamme mineure naturelle, jouées ascendantes.</translation>
     </message>
     <message>
         <source>The A section of rhythm changes in C, F, B flat and E flat.</source>
         <translation>La section A des rhythm changes en do, fa, si bémol et mi bémol.</translation>
-    </message>
-    <message>
-        <source>The American names of the four cadences, alone or at the end of a melody.</source>
-        <translation>Les noms américains des quatre cadences, seules ou à la fin d&apos;une mélodie.</translation>
     </message>
     <message>
         <source>The basic and the jazz A section of rhythm changes and its bridge.</source>
@@ -34286,10 +34286,6 @@ Check to enable depending on the drill settings. </source>
         <translation>Sixtes augmentées</translation>
     </message>
     <message>
-        <source>Authentic, Plagal, Half and Deceptive</source>
-        <translation>Parfaite, plagale, demi-cadence et rompue</translation>
-    </message>
-    <message>
         <source>Bebop and Blues Scales</source>
         <translation>Gammes bebop et blues</translation>
     </message>
@@ -34316,6 +34312,10 @@ Check to enable depending on the drill settings. </source>
     <message>
         <source>C, E, G and A</source>
         <translation>Do, mi, sol et la</translation>
+    </message>
+    <message>
+        <source>Cadences Ending on I, V and VI</source>
+        <translation>Cadences finissant sur I, V et VI</translation>
     </message>
     <message>
         <source>Cadences at the End of a Melody</source>
@@ -34734,10 +34734,6 @@ Check to enable depending on the drill settings. </source>
         <translation>Pentatonique, par tons et chromatique</translation>
     </message>
     <message>
-        <source>Perfect and Imperfect Authentic Cadences</source>
-        <translation>Cadences parfaites et imparfaites</translation>
-    </message>
-    <message>
         <source>Perfect and Plagal Cadences</source>
         <translation>Cadences parfaite et plagale</translation>
     </message>
@@ -35016,6 +35012,10 @@ Check to enable depending on the drill settings. </source>
     <message>
         <source>The Five Seventh Chords as Block Chords</source>
         <translation>Les cinq accords de septième plaqués</translation>
+    </message>
+    <message>
+        <source>The Four Cadences, Alone or After a Phrase</source>
+        <translation>Les quatre cadences, seules ou après une phrase</translation>
     </message>
     <message>
         <source>The Four Triads</source>

@@ -33,6 +33,11 @@ constexpr float kLongestDipMs = 200.0f;
 // The swell and the frames after it hold the note's pitch this long before
 // the note counts as sung again: the dip before a new pitch is no repeat.
 constexpr int kSwellHeldFrames = 3;
+// A re-attack between two frames counts for the frame that holds it or
+// the next; the note must then hold its pitch for this many frames, as
+// the smoothed pitch of a new note comes a frame or two late.
+constexpr int kReattackFrames = 2;
+constexpr int kReattackHeldFrames = 4;
 
 float meanWithoutFirst(const QVector<float> &values)
 {
@@ -129,6 +134,8 @@ void CPitchTracker::StartRecording()
     m_notePeakLevel = 0.0f;
     m_dipFrames = 0;
     m_swellFrames = 0;
+    m_reattackFrames = 0;
+    m_reattackHeld = 0;
     m_removedFrames = 0;
     if (m_followTuning) {
         m_tuningMeasured = false;
@@ -144,18 +151,26 @@ void CPitchTracker::pushNext(int ms, float pitch, float confidence, float level)
     if (pitch == kRejectedPitch || std::isnan(pitch)) {
         if (++m_gapCount > m_maxGapFrames)
             m_candidate.clear();
-        return;
+    } else {
+        m_gapCount = 0;
+        if (std::fabs(m_noteMean - pitch) > m_jumpThreshold)
+            handleOffNote(pitch);
+        else
+            handleOnNote(pitch, level);
     }
-    m_gapCount = 0;
-    if (std::fabs(m_noteMean - pitch) > m_jumpThreshold)
-        handleOffNote(pitch);
-    else
-        handleOnNote(pitch, level);
+    if (m_reattackFrames > 0)
+        --m_reattackFrames;
+}
+
+void CPitchTracker::markReattack()
+{
+    m_reattackFrames = kReattackFrames;
 }
 
 void CPitchTracker::handleOffNote(float pitch)
 {
     m_swellFrames = 0;
+    m_reattackHeld = 0;
     if (m_candidate.isEmpty()) {
         m_candidate.append(pitch);
         return;
@@ -215,7 +230,16 @@ bool CPitchTracker::levelRearticulates(float level)
 void CPitchTracker::handleOnNote(float pitch, float level)
 {
     const bool sounding = pitch > 0.0f && m_currentNote != 0;
-    if (sounding && (candidateIsBreath() || levelRearticulates(level))) {
+    if (sounding && m_reattackFrames > 0) {
+        m_reattackFrames = 0;
+        m_reattackHeld = 1;
+    } else if (sounding && m_reattackHeld > 0) {
+        ++m_reattackHeld;
+    }
+    // Once the note holds its pitch after the re-attack, past the frames
+    // that still hold the samples before it, it is sung again.
+    const bool reattacked = m_reattackHeld >= kReattackHeldFrames;
+    if (sounding && (reattacked || candidateIsBreath() || levelRearticulates(level))) {
         m_candidate.fill(pitch, 1);
         commit();
         m_notePeakLevel = level;
@@ -249,6 +273,8 @@ void CPitchTracker::commit()
     m_notePeakLevel = 0.0f;
     m_dipFrames = 0;
     m_swellFrames = 0;
+    m_reattackFrames = 0;
+    m_reattackHeld = 0;
     // Copied element by element, so that both keep their reserved room.
     m_notePitches.resize(m_candidate.size());
     std::copy(m_candidate.cbegin(), m_candidate.cend(), m_notePitches.begin());

@@ -55,6 +55,11 @@ public slots:
     // One frame; the pitch and, within a sounding note, the level (the
     // frame's RMS) take part in the decisions.
     void pushNext(int ms, float pitch, float confidence, float level);
+    // The samples of the next frame hold a note sung again after a fall
+    // too short for the frames' levels to show: the note sounding starts
+    // again when it holds its pitch on from that frame or the next, not
+    // when a new pitch follows.
+    void markReattack();
 
 signals:
     void noteChanged(int midiNumber, bool on);
@@ -97,6 +102,10 @@ private:
     int m_dipFrames = 0;
     float m_dipLevel = 0.0f;
     int m_swellFrames = 0;
+    // Frames that may still take a re-attack marked for them, and the
+    // frames the note has held its pitch since one (0: none).
+    int m_reattackFrames = 0;
+    int m_reattackHeld = 0;
     int m_expectedNote = -1;
     bool m_hasExpectedNote = false;
     float m_tolerance = 1.0f;

@@ -159,6 +159,7 @@ void TWaveAnalyser::recordingStarted(uint sampleRate)
     m_detector.setInputTiming(m_frameLength, m_sampleRate);
     m_clapDetector.setSampleRate(m_sampleRate);
     m_clapDetector.reset();
+    m_reattacks.setSampleRate(m_sampleRate);
     m_refiner->setSampleRate(m_sampleRate);
     m_smoother.reset();
     m_tracker->StartRecording();
@@ -202,6 +203,8 @@ void TWaveAnalyser::analyseSamples(const float *samples, int count)
         if (m_hopFill < int(m_hopLength))
             continue;
         m_frame.slideIn(m_hopBuffer);
+        if (m_mode == PitchRecognition && m_reattacks.process(m_hopBuffer.constData(), m_hopFill))
+            m_tracker->markReattack();
         m_samplesReceived += quint64(m_hopFill);
         m_hopFill = 0;
         if (m_samplesReceived >= m_frameLength)

@@ -4,6 +4,7 @@
 #include "sound/audio/onsetdetector.h"
 #include "sound/audio/pitchdetector.h"
 #include "sound/audio/pitchsmoother.h"
+#include "sound/audio/reattackdetector.h"
 #include "sound/audio/slidingbuffer.h"
 #include "sound/audio/waveanalysisoptions.h"
 #include "sound/audio/wavemono.h"
@@ -20,7 +21,9 @@ using Float32 = float;
 
 // Listens to an audio input for sung notes or claps. The samples are cut
 // into overlapping frames; each frame goes through the pitch chain
-// (detector, refiner, smoother, tracker) or the clap detector. Every time
+// (detector, refiner, smoother, tracker) or the clap detector, and in the
+// pitch chain each hop's samples through the re-attack detector, which
+// tells the tracker of a note sung again between two frames. Every time
 // it reports is in milliseconds since the recording started, counted in
 // samples received.
 class TWaveAnalyser : public QObject
@@ -109,6 +112,7 @@ private:
     COnsetDetector m_clapDetector;
     CPitchRefiner *m_refiner;
     CPitchSmoother m_smoother;
+    CReattackDetector m_reattacks;
     CPitchTracker *m_tracker;
     QPointer<TWaveInput> m_input;
     int m_expectedNote = 0;

@@ -35,6 +35,8 @@ private slots:
     void everyListingRunsOnItsDefinition();
     void printedListingsShowTheSchool_data();
     void printedListingsShowTheSchool();
+    void printedTotals_data();
+    void printedTotals();
     void csvLeavesOutKeysAndWritesFlagsAsWords_data();
     void csvLeavesOutKeysAndWritesFlagsAsWords();
 
@@ -251,6 +253,52 @@ void TestListingReportOutput::printedListingsShowTheSchool()
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
     for (const QString &part : notShown)
         QVERIFY2(!text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
+}
+
+void TestListingReportOutput::printedTotals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("line");
+    // The seed's Default Class and the school's brass, choir and hidden
+    // classes.
+    QTest::newRow("2 every class") << 2 << 0 << "Classes:" << "Classes: 4";
+    // The brass class sets levels in topics 201 and 202 of its syllabus.
+    QTest::newRow("3 the brass class") << 3 << School::brassClass << "Topics:" << "Topics: 2";
+    // The winter test is given to the brass and the choir class, on a day
+    // of the week and on one day.
+    QTest::newRow("4 the winter test")
+        << 4 << School::winterTest << "Classes:" << "Classes: 2 Timeslots: 2";
+    // Steps, 10 questions of a mark, and Names, 5.
+    QTest::newRow("5 the winter test") << 5 << School::winterTest << "Total" << "Total 15 15";
+    // The seed's syllabus and the brass one; the hidden syllabus is not
+    // listed.
+    QTest::newRow("6 every syllabus") << 6 << 0 << "Syllabi:" << "Syllabi: 2";
+    // The brass class's rules: topic 201 active, 203 not.
+    QTest::newRow("14 the brass class")
+        << 14 << School::brassClass << "Topics:" << "Topics: 2 Active: 1";
+    // The summer course is given to the choir class over the summer.
+    QTest::newRow("15 the summer course")
+        << 15 << School::summerCourse << "Classes:" << "Classes: 1 Timeslots: 1";
+    // A drill of 8 questions; the test entry's questions are the test's,
+    // not the course's.
+    QTest::newRow("16 the summer course") << 16 << School::summerCourse << "Total" << "Total 8";
+    // The brass syllabus's four levels in three topics; the hidden level
+    // is in the hidden syllabus.
+    QTest::newRow("21 the brass syllabus")
+        << 21 << School::brassSyllabus << "Levels:" << "Levels: 4";
+}
+
+// The totals line of each listing, counted by hand from the school.
+void TestListingReportOutput::printedTotals()
+{
+    QFETCH(int, type);
+    QFETCH(int, number);
+    QFETCH(QString, label);
+    QFETCH(QString, line);
+    const std::unique_ptr<TReportParams> params = request(type, number);
+    QCOMPARE(pdfLine(printedWords(*params), label), line);
 }
 
 void TestListingReportOutput::csvLeavesOutKeysAndWritesFlagsAsWords_data()

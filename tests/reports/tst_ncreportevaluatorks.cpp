@@ -47,6 +47,10 @@ void TestReportEvaluator::libraryFormats_data()
     row("korvel.percent(2, 3)", QStringLiteral("67%"));
     row("korvel.percent(0, 15)", QStringLiteral("0%"));
     row("korvel.percent(4, 0)", QString());
+    row("korvel.percent(2, 3, 2)", QStringLiteral("66.67%"));
+    row("korvel.percent(1, 8, 2)", QStringLiteral("12.50%"));
+    row("korvel.percent(1, 1, 2)", QStringLiteral("100.00%"));
+    row("korvel.percent(0, 0, 2)", QString());
     row("korvel.formatTimes(68, 600)", QStringLiteral("1:08\n10:00"));
     row("korvel.formatTimes(68, 0)", QStringLiteral("1:08"));
     row("korvel.formatTimes(68, 600, ' / ')", QStringLiteral("1:08 / 10:00"));

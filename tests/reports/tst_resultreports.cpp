@@ -27,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -85,34 +84,6 @@ QStringList queryRows(const QSqlDatabase &database, const QString &sql)
     if (!query.exec(sql))
         return {QStringLiteral("error ") + query.lastError().text()};
     return projectedRows(query, {});
-}
-
-// The words printed on the line of the first word that is label, left to
-// right, joined by blanks; empty when no word is label.
-QString printedLine(const QVector<PdfWord> &words, const QString &label)
-{
-    const auto found = std::find_if(words.cbegin(), words.cend(),
-                                    [&label](const PdfWord &word) {
-                                        return word.text.normalized(QString::NormalizationForm_KC)
-                                            == label;
-                                    });
-    if (found == words.cend())
-        return QString();
-    constexpr double sameLineMm = 1.0;
-    QVector<PdfWord> line;
-    for (const PdfWord &word : words) {
-        if (word.page == found->page
-            && qAbs(word.rectMm.center().y() - found->rectMm.center().y()) < sameLineMm)
-            line.append(word);
-    }
-    std::sort(line.begin(), line.end(), [](const PdfWord &a, const PdfWord &b) {
-        return a.rectMm.left() < b.rectMm.left();
-    });
-    QStringList texts;
-    for (const PdfWord &word : qAsConst(line))
-        texts.append(word.text);
-    // The font joins "ff" into one glyph, which pdftotext gives as such.
-    return texts.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace
@@ -670,16 +641,40 @@ void TestResultReports::printedTotals_data()
     // With dev 10/3, 10/2, 90 s and eve 10/5, 16/12, 120 s over both their
     // syllabi: 44 of 69 is 63.8%, 59 of 89 parts 66.3%, 765 s.
     QTest::newRow("8 every student's syllabi") << "type=8" << "Total" << "Total 69 44 64% 66% 12:45";
-    // ann in December: practice 120 s and the three attempts of 90, 24 and
-    // 72 s; a test's marks and practice questions are not added, the time
-    // is.
     // Of the brass class, ann made 3 attempts at the winter test and bjorn
     // 1; cara none.
     QTest::newRow("12 the brass class")
         << "type=12 class=" + num(ReportSeedSchool::brassClass) << "Total" << "Total 2 4";
+    // The brass class's latest attempts: ann's third, 10 of 15 marks (10
+    // detailed), and bjorn's, 5 of 15 (4): 15 of 30 is 50%, 14 of 30 46.67%.
+    QTest::newRow("13 the brass class's latest attempts")
+        << "type=13 class=" + num(ReportSeedSchool::brassClass) + " test=" + winter << "total"
+        << "Test total 15 / 30 50.00% 46.67%";
+    // ann's three attempts, the unfinished one against all questions: 11, 4
+    // and 10 of 15 marks (9, 4 and 10 detailed), 90, 24 and 72 s.
+    QTest::newRow("13 ann's attempts at one test")
+        << "type=13 index=1 user=" + ann + " test=" + winter + " attempt=1" << "total"
+        << "Student total 25 / 45 55.56% 51.11% 3:06";
+    // The ear course is given to the choir: bjorn, dev, eve and finn; eve
+    // made two attempts.
+    QTest::newRow("18 the ear course")
+        << "type=18 course=" + num(ReportSeedSchool::earCourse) << "Total" << "Total 1 2";
+    // eve's two attempts: 3 of 5 entries with 4 of 6 right, then all 5 with
+    // 6/6, 3/4 and 12/15; the second completed.
+    QTest::newRow("19 eve's attempts at the ear course")
+        << "type=19 user=" + num(ReportSeedSchool::eve) + " course="
+               + num(ReportSeedSchool::earCourse) + " attempt=1"
+        << "total" << "Course total 8 / 10 80% 25 / 31 1";
     // dev, finn, gus and hana practised nothing in December.
     QTest::newRow("20 no practice in December")
         << "type=20 inactive=1 from=2026-12-01 to=2026-12-31" << "Students:" << "Students: 4";
+    // ann's practice of 60 and 120 s and her three attempts of 90, 24 and
+    // 72 s; practice questions and a test's marks are not added.
+    QTest::newRow("23 ann's activity")
+        << "type=23 user=" + ann << "Total" << "Total time 6:06";
+    // ann in December: practice 120 s and the three attempts of 90, 24 and
+    // 72 s; a test's marks and practice questions are not added, the time
+    // is.
     QTest::newRow("24 ann in December")
         << "type=24 user=" + ann + " from=2026-12-01 to=2026-12-31" << "Total"
         << "Total time 5:06";
@@ -717,7 +712,7 @@ void TestResultReports::printedTotals()
     const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
     const QVector<PdfWord> words = savedPdfWords(params.get());
     QVERIFY(!words.isEmpty());
-    QCOMPARE(printedLine(words, label), line);
+    QCOMPARE(pdfLine(words, label), line);
 }
 
 void TestResultReports::printedHeadings_data()
@@ -772,7 +767,7 @@ void TestResultReports::printedHeadings()
     QVERIFY(!words.isEmpty());
     for (const QString &line : qAsConst(lines)) {
         const QString first = line.section(QLatin1Char(' '), 0, 0);
-        QCOMPARE(printedLine(words, first), line);
+        QCOMPARE(pdfLine(words, first), line);
     }
 }
 
@@ -796,7 +791,7 @@ void TestResultReports::pdfHoldsThePreviewsRun()
             .arg(ReportSeedSchool::bjorn));
     QVERIFY2(written.isEmpty(), qPrintable(written));
     QVERIFY2(removed.isEmpty(), qPrintable(removed));
-    QCOMPARE(printedLine(words, QStringLiteral("Total")), QStringLiteral("Total 9 5 56% 69% 1:15"));
+    QCOMPARE(pdfLine(words, QStringLiteral("Total")), QStringLiteral("Total 9 5 56% 69% 1:15"));
 }
 
 // A report without rows says so under its heading, which names the choices.
@@ -807,9 +802,9 @@ void TestResultReports::emptyReportSaysSo()
     params->userText = QStringLiteral("Finn");
     const QVector<PdfWord> words = savedPdfWords(params.get());
     QVERIFY(!words.isEmpty());
-    QCOMPARE(printedLine(words, QStringLiteral("No")),
+    QCOMPARE(pdfLine(words, QStringLiteral("No")),
              QStringLiteral("No results for the choices above."));
-    QCOMPARE(printedLine(words, QStringLiteral("Student:")),
+    QCOMPARE(pdfLine(words, QStringLiteral("Student:")),
              QStringLiteral("Class: All Student: Finn"));
 }
 
@@ -863,6 +858,12 @@ void TestResultReports::totalsPreviewOnScreen_data()
         << "resultreport11"
         << QStringList{QStringLiteral("73%"), QStringLiteral("11 / 15"), QStringLiteral("27%"),
                        QStringLiteral("4 / 15"), QStringLiteral("67%"), QStringLiteral("1:12")};
+    QTest::newRow("13 ann's attempts at one test")
+        << "type=13 index=1 user=" + num(ReportSeedSchool::ann)
+               + " test=" + num(ReportSeedSchool::winterTest) + " attempt=1"
+        << "resultreport13"
+        << QStringList{QStringLiteral("25 / 45"), QStringLiteral("55.56%"), QStringLiteral("51.11%"),
+                       QStringLiteral("3:06")};
 }
 
 // Reports with totals in the preview window as it opens, fitted to its

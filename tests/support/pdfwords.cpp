@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double mmPerPoint = 25.4 / 72.0;
@@ -64,6 +66,34 @@ QStringList pdfPageWords(const QVector<PdfWord> &words, int page)
             texts.append(word.text);
     }
     return texts;
+}
+
+// The words printed on the line of the first word that is label, left to
+// right, joined by blanks; empty when no word is label.
+QString pdfLine(const QVector<PdfWord> &words, const QString &label)
+{
+    const auto found = std::find_if(words.cbegin(), words.cend(),
+                                    [&label](const PdfWord &word) {
+                                        return word.text.normalized(QString::NormalizationForm_KC)
+                                            == label;
+                                    });
+    if (found == words.cend())
+        return QString();
+    constexpr double sameLineMm = 1.0;
+    QVector<PdfWord> line;
+    for (const PdfWord &word : words) {
+        if (word.page == found->page
+            && qAbs(word.rectMm.center().y() - found->rectMm.center().y()) < sameLineMm)
+            line.append(word);
+    }
+    std::sort(line.begin(), line.end(), [](const PdfWord &a, const PdfWord &b) {
+        return a.rectMm.left() < b.rectMm.left();
+    });
+    QStringList texts;
+    for (const PdfWord &word : qAsConst(line))
+        texts.append(word.text);
+    // The font joins "ff" into one glyph, which pdftotext gives as such.
+    return texts.join(QLatin1Char(' ')).normalized(QString::NormalizationForm_KC);
 }
 
 int pdfPageCount(const QString &fileName)

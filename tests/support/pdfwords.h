@@ -19,6 +19,9 @@ struct PdfWord
 QVector<PdfWord> pdfWords(const QString &fileName, QString *errorText = nullptr);
 // The words of one page, in reading order.
 QStringList pdfPageWords(const QVector<PdfWord> &words, int page);
+// The words printed on the line of the first word that is label, left to
+// right, joined by blanks; empty when no word is label.
+QString pdfLine(const QVector<PdfWord> &words, const QString &label);
 // The page count pdfinfo gives; -1 when it fails.
 int pdfPageCount(const QString &fileName);
 

@@ -80,13 +80,14 @@ QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate)
     return samples;
 }
 
-QVector<float> sungNotesWithDips(const QList<int> &midiNotes, float dipShare, float sampleRate)
+QVector<float> sungNotesWithDips(const QList<int> &midiNotes, float dipShare, float sampleRate,
+                                 int dipMs)
 {
     const int noteLength = samplesOf(kSungNoteMs, sampleRate);
     QVector<float> samples(samplesOf(kSilenceMs, sampleRate), 0.0f);
     for (const int midi : midiNotes) {
         QVector<float> note = harmonicTone(dsp::midiToHz(float(midi)), kVoiceHarmonics, sampleRate,
-                                           noteLength + samplesOf(kBreathMs, sampleRate));
+                                           noteLength + samplesOf(dipMs, sampleRate));
         std::transform(note.begin() + noteLength, note.end(), note.begin() + noteLength,
                        [dipShare](float sample) { return sample * dipShare; });
         samples += note;

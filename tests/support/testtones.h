@@ -23,9 +23,10 @@ void addBurst(QVector<float> &signal, int start, float amplitude, int attackSamp
 // silence before the first: what a test sings into a microphone.
 QVector<float> sungNotes(const QList<int> &midiNotes, float sampleRate);
 // The same notes sung without a breath: each holds on through the 100 ms
-// after it at dipShare of its level, so that a note sung again is heard
-// only by its level falling and rising.
-QVector<float> sungNotesWithDips(const QList<int> &midiNotes, float dipShare, float sampleRate);
+// (or dipMs) after it at dipShare of its level, so that a note sung again
+// is heard only by its level falling and rising.
+QVector<float> sungNotesWithDips(const QList<int> &midiNotes, float dipShare, float sampleRate,
+                                 int dipMs = 100);
 // One note sung like those, its pitch swinging by depthCents either side of
 // hz rateHz times a second, as a voice's vibrato does.
 QVector<float> sungNoteWithVibrato(float hz, float depthCents, float rateHz, float sampleRate);

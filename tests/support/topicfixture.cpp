@@ -481,10 +481,23 @@ bool TopicFixture::readSeededLevels(TTaskResult &result)
 
 std::unique_ptr<TopicFixture> TopicFixture::onSeededLevel(int topicNum, int levelDefNum)
 {
+    return onPlantedLevel(topicNum, levelDefNum, {});
+}
+
+std::unique_ptr<TopicFixture> TopicFixture::onPlantedLevel(int topicNum, int levelDefNum,
+                                                           const QStringList &statements)
+{
     auto fixture = std::make_unique<TopicFixture>(topicNum);
     if (!fixture->isValid()) {
         qWarning("%s", qPrintable(fixture->errorText()));
         return nullptr;
+    }
+    for (const QString &statement : statements) {
+        const QString error = fixture->seed.exec(statement);
+        if (!error.isEmpty()) {
+            qWarning("%s", qPrintable(error));
+            return nullptr;
+        }
     }
     TTaskResult result;
     if (!fixture->readSeededLevels(result)) {

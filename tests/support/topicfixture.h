@@ -48,6 +48,10 @@ public:
     // number current (the first when none has it); null, with the reason
     // given as a warning, when they cannot be read.
     static std::unique_ptr<TopicFixture> onSeededLevel(int topicNum, int levelDefNum);
+    // The same after the statements have added rows to the copy, such as a
+    // level of a test's own in the default syllabus.
+    static std::unique_ptr<TopicFixture> onPlantedLevel(int topicNum, int levelDefNum,
+                                                        const QStringList &statements);
     // The drill's topic level of the level number; null for none.
     TTopicLevel *seededLevel(int levelDefNum) const;
     // The topic's form over the drill, made on the first call; null when

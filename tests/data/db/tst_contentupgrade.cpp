@@ -28,11 +28,13 @@ constexpr int installedContent = 11400;
 const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // The content version whose package brings the starter library and the
 // lessons courses, the one that brings the delete rules, the one that
-// brings the re-graded levels of the default syllabus and the one that
+// brings the re-graded levels of the default syllabus, the one that brings
+// cadence steps 6 and 7 into the school's terminology and the one that
 // brings the cadence pieces.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
+constexpr int cadenceStepsContent = 11408;
 constexpr int cadencePiecesContent = 11409;
 
 } // namespace
@@ -59,6 +61,8 @@ private slots:
     void installedDatabaseTakesTheRegradedLevels();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
+    void installedDatabaseTakesTheCadenceSteps_data();
+    void installedDatabaseTakesTheCadenceSteps();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -78,6 +82,8 @@ private:
     static QStringList regradedLevelRows(const QSqlDatabase &database);
     // The cadence pieces' rows, each with the SHA-1 of its MusicXML.
     static QStringList cadencePieceRows(const QSqlDatabase &database);
+    // The level rows of cadence steps 6 and 7.
+    static QStringList cadenceStepRows(const QSqlDatabase &database);
     // Takes the database back to the content version before, and runs the
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
@@ -542,6 +548,73 @@ void TestContentUpgrade::installedDatabaseTakesTheRegradedLevels()
         QCOMPARE(installed.exec(sql), QString());
     QVERIFY(regradedLevelRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, regradedLevelsContent - 1, seedRows, regradedLevelRows);
+}
+
+QStringList TestContentUpgrade::cadenceStepRows(const QSqlDatabase &database)
+{
+    return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM IN "
+                                              "(21807, 21808) ORDER BY 1"));
+}
+
+void TestContentUpgrade::installedDatabaseTakesTheCadenceSteps_data()
+{
+    QTest::addColumn<int>("terminology");
+    QTest::addColumn<QStringList>("names");
+    const QStringList fourAndThree{"21807|0", "21807|1", "21807|2", "21807|3",
+                                   "21808|0", "21808|2", "21808|3"};
+    QTest::newRow("first terminology") << 0 << fourAndThree;
+    QTest::newRow("authentic, plagal, half, deceptive") << 2 << fourAndThree;
+    QTest::newRow("perfect and imperfect authentic")
+        << 1
+        << QStringList{"21807|0", "21807|1", "21807|2", "21807|3", "21807|4",
+                       "21808|0", "21808|1", "21808|3", "21808|4"};
+}
+
+// A school installed with steps 6 and 7 graded in two other terminologies,
+// whose set-up then set every cadence level to its own terminology, takes
+// the new steps: in that terminology, with the names of its list, and the
+// package run once more changes nothing.
+void TestContentUpgrade::installedDatabaseTakesTheCadenceSteps()
+{
+    QFETCH(int, terminology);
+    QFETCH(QStringList, names);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedRows = cadenceStepRows(seed.database());
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList before{
+        "UPDATE G_LEVEL SET LEVEL_SEQ_NUM = 6, LEVEL_NAME = 'Authentic, Plagal, Half and "
+        "Deceptive', LEVEL_DESC = 'The American names of the four cadences, alone or at the end "
+        "of a melody.' WHERE LEVEL_DEF_NUM = 21807",
+        "UPDATE G_LEVEL SET LEVEL_SEQ_NUM = 7, LEVEL_NAME = 'Perfect and Imperfect Authentic "
+        "Cadences', LEVEL_DESC = 'Tell a perfect authentic cadence from an imperfect authentic "
+        "one.' WHERE LEVEL_DEF_NUM = 21808",
+        "DELETE FROM L_CAD_NAME WHERE LEVEL_DEF_NUM = 21808",
+        "INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) SELECT 21808, NAME_INDEX FROM "
+        "L_CAD_NAME WHERE LEVEL_DEF_NUM = 21807 AND NAME_INDEX <> 2",
+        "INSERT INTO L_CAD_NAME (LEVEL_DEF_NUM, NAME_INDEX) VALUES (21808, 4)",
+        QStringLiteral("UPDATE V_CAD SET TERMINOLOGY = %1 WHERE LEVEL_DEF_NUM IN (SELECT "
+                       "LEVEL_DEF_NUM FROM G_LEVEL WHERE TOPIC_NUM = 218)")
+            .arg(terminology)};
+    for (const QString &sql : before)
+        QCOMPARE(installed.exec(sql), QString());
+    QVERIFY(cadenceStepRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, cadenceStepsContent - 1, seedRows, cadenceStepRows);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT LEVEL_DEF_NUM, NAME_INDEX FROM L_CAD_NAME WHERE "
+                                      "LEVEL_DEF_NUM IN (21807, 21808) ORDER BY 1, 2")),
+             names);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT DISTINCT TERMINOLOGY FROM V_CAD WHERE LEVEL_DEF_NUM "
+                                      "IN (21801, 21807, 21808)")),
+             QStringList{QString::number(terminology)});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT MAJOR, MINOR, CADENCE_NAMES, CADENCE_NUMS, PLAY_ONE, "
+                                      "PLAY_ONE_MELODY, PLAY_TWO_MELODY FROM V_CAD WHERE "
+                                      "LEVEL_DEF_NUM IN (21807, 21808)")),
+             (QStringList{"1|1|1|0|1|1|0", "1|1|1|0|1|1|0"}));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)

@@ -38,6 +38,7 @@ private slots:
     void expressionsSeeParametersAndRows();
     void footersTotalEveryColumn();
     void reportFooterTotalsEveryRow();
+    void footerTotalsAnExpressionOfEachRow();
     void pdfPagesMatchThePreview();
     void pdfInUnwritableFolderFails();
     void printerPrintsThePageRange();
@@ -447,6 +448,38 @@ void TestNCReport::reportFooterTotalsEveryRow()
     empty.report.runReport();
     QVERIFY2(!empty.report.hasError(), qPrintable(empty.report.lastErrorMsg()));
     QCOMPARE(textsOf(empty.output, 0), QStringList{QStringLiteral("Nothing")});
+}
+
+// A footer field totals its expression read on each row, not the
+// expression of the totals: 10 x 2 + 5 x 3 is 35, not 15 x 5.
+void TestNCReport::footerTotalsAnExpressionOfEachRow()
+{
+    const QString xml = QStringLiteral(R"xml(<report>
+  <datasources><datasource id="d" type="text">@ROWS@</datasource></datasources>
+  <groups>
+    <group id="g" column="G">
+      <footer height="6">
+        <field x="0" y="0" width="30" height="6" expression="'group'"/>
+        <field x="40" y="0" width="30" height="6" expression="D.Q * D.M" aggregate="sum" type="number" format="0"/>
+        <field x="80" y="0" width="30" height="6" expression="D.M" aggregate="count" type="number" format="0"/>
+      </footer>
+    </group>
+  </groups>
+  <detail datasource="d" height="6"><field x="0" y="0" width="30" height="6" column="Q"/></detail>
+  <reportFooter height="6">
+    <field x="0" y="0" width="30" height="6" expression="'all'"/>
+    <field x="40" y="0" width="30" height="6" expression="D.Q * D.M" aggregate="sum" type="number" format="0"/>
+    <field x="80" y="0" width="30" height="6" expression="D.Q" aggregate="avg" type="number" format="1"/>
+  </reportFooter>
+</report>)xml");
+    PreviewRun run(QString(xml).replace(QStringLiteral("@ROWS@"),
+                                        QStringLiteral("G\tQ\tM\nx\t10\t2\nx\t5\t3\ny\t4\t\n")));
+    run.report.runReport();
+    QVERIFY2(!run.report.hasError(), qPrintable(run.report.lastErrorMsg()));
+    // y's empty M makes the product 0, still a number.
+    QCOMPARE(textsOf(run.output, 0),
+             (QStringList{"10", "5", "group", "35", "2", "4", "group", "0", "1", "all", "35",
+                          "6.3"}));
 }
 
 // Printed to PDF, every text stands where the preview puts it, within a

@@ -124,24 +124,38 @@ void TestWaveAnalyser::harmonicToneBecomesANote()
 void TestWaveAnalyser::noteSungAgainAfterADip_data()
 {
     QTest::addColumn<float>("dipShare");
+    QTest::addColumn<int>("dipMs");
     QTest::addColumn<int>("delay");
     QTest::addColumn<QVector<int>>("started");
     // The delay moves the dip against the frames, a quarter hop at a time.
     for (const int delay : {0, 512, 1024, 1536}) {
-        QTest::addRow("to a tenth, delayed %d", delay) << 0.1f << delay << QVector<int>{60, 60, 64};
-        QTest::addRow("to a quarter, delayed %d", delay) << 0.25f << delay << QVector<int>{60, 60, 64};
+        QTest::addRow("to a tenth, delayed %d", delay)
+            << 0.1f << 100 << delay << QVector<int>{60, 60, 64};
+        QTest::addRow("to a quarter, delayed %d", delay)
+            << 0.25f << 100 << delay << QVector<int>{60, 60, 64};
         // 2 dB down, as a voice wavers within a held note.
-        QTest::addRow("by 2 dB, delayed %d", delay) << 0.8f << delay << QVector<int>{60, 64};
+        QTest::addRow("by 2 dB, delayed %d", delay) << 0.8f << 100 << delay << QVector<int>{60, 64};
+        // Falls shorter or shallower than the frames' levels show, between
+        // two frames or inside one.
+        QTest::addRow("10 ms to a fifth, delayed %d", delay)
+            << 0.2f << 10 << delay << QVector<int>{60, 60, 64};
+        QTest::addRow("20 ms by 10 dB, delayed %d", delay)
+            << 0.3f << 20 << delay << QVector<int>{60, 60, 64};
+        QTest::addRow("60 ms by 10 dB, delayed %d", delay)
+            << 0.3f << 60 << delay << QVector<int>{60, 60, 64};
+        QTest::addRow("30 ms by 4 dB, delayed %d", delay)
+            << 0.63f << 30 << delay << QVector<int>{60, 64};
     }
 }
 
 void TestWaveAnalyser::noteSungAgainAfterADip()
 {
     QFETCH(float, dipShare);
+    QFETCH(int, dipMs);
     QFETCH(int, delay);
     AnalyserRun run;
     QVector<float> signal(delay, 0.0f);
-    signal += testtones::sungNotesWithDips({60, 60, 64}, dipShare, kRate);
+    signal += testtones::sungNotesWithDips({60, 60, 64}, dipShare, kRate, dipMs);
     run.play(signal, kRate, 1024);
     QVector<int> started;
     for (const AnalyserRun::NoteChange &change : run.notes) {

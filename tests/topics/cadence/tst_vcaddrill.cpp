@@ -38,6 +38,8 @@ private slots:
     void init();
     void seededLevelsAskTheirCadences_data();
     void seededLevelsAskTheirCadences();
+    void seededLevelsNameInTheFirstTerminology_data();
+    void seededLevelsNameInTheFirstTerminology();
     void chordNumbersOfAMajorLevel_data();
     void chordNumbersOfAMajorLevel();
     void secondCadenceIsAFinal_data();
@@ -199,8 +201,29 @@ void TestVCadDrill::askUntilMode(int mode)
 void TestVCadDrill::seededLevelsAskTheirCadences_data()
 {
     QTest::addColumn<int>("levelDefNum");
-    for (const int level : {21801, 21802, 21803, 21805, 21806, 21807, 21808, 21804, 21809})
+    for (const int level : {21801, 21802, 21803, 21805, 21806, 21808, 21807, 21804, 21809})
         QTest::newRow(qPrintable(QString::number(level))) << level;
+}
+
+void TestVCadDrill::seededLevelsNameInTheFirstTerminology_data()
+{
+    seededLevelsAskTheirCadences_data();
+}
+
+// Every step is stored in the first terminology, from which the set-up and
+// the language settings rewrite the names into the school's, so the names
+// do not change from step to step and each lies within its list.
+void TestVCadDrill::seededLevelsNameInTheFirstTerminology()
+{
+    QFETCH(int, levelDefNum);
+    m_fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
+    QVERIFY(m_fixture);
+    const auto *level = qobject_cast<TVCadLevel *>(m_fixture->drill->currentTopicLevel());
+    QVERIFY(level && level->levelDefNum == levelDefNum);
+    QCOMPARE(level->terminology, int(TVCadLevel::TermUK));
+    for (const int name : level->nameList)
+        QVERIFY2(name >= 0 && name < TVCadLevel::cadenceCount(true, TVCadLevel::TermUK),
+                 qPrintable(QString::number(name)));
 }
 
 // Each question plays a piece of the drawn kind in the drawn key, a bare

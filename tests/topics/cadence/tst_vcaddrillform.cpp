@@ -5,6 +5,7 @@
 #include "student/resultdesktopform.h"
 #include "student/resultform.h"
 #include "support/messageboxrecorder.h"
+#include "support/perfectauthenticlevel.h"
 #include "support/personinput.h"
 #include "support/recordingmidioutput.h"
 #include "support/shownresultpage.h"
@@ -40,7 +41,7 @@ constexpr int topicNum = TVCadTopic::topicNumber;
 constexpr int allFourAlone = 21803;
 constexpr int atTheEnd = 21805;
 constexpr int twoCadences = 21806;
-constexpr int perfectAuthentic = 21808;
+constexpr int perfectAuthentic = PerfectAuthenticLevel::levelDefNum;
 constexpr int perfect = 0;
 constexpr int plagal = 1;
 constexpr int imperfect = 2;
@@ -128,7 +129,8 @@ void TestVCadDrillForm::open(int levelDefNum)
     m_devices = std::make_unique<SoundDeviceLists>();
     m_output = m_devices->addMidiOutput(QStringLiteral("Recording"));
     TAudioSystem::instance()->openMidiOutput(nullptr);
-    m_fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
+    m_fixture = TopicFixture::onPlantedLevel(topicNum, levelDefNum,
+                                             PerfectAuthenticLevel::statements());
     QVERIFY(m_fixture);
     m_drill = qobject_cast<TVCadDrill *>(m_fixture->drill.get());
     m_form = qobject_cast<TVCadDrillForm *>(m_fixture->form());

@@ -1,5 +1,6 @@
 #include "core/base/taskresult.h"
 #include "support/listwidgetrows.h"
+#include "support/perfectauthenticlevel.h"
 #include "support/personinput.h"
 #include "support/stylesheetinforce.h"
 #include "support/syllabuslevelrows.h"
@@ -23,10 +24,10 @@ namespace {
 
 constexpr int topicNum = TVCadTopic::topicNumber;
 // Perfect and plagal in major; the chord numbers V - I to I - V; the
-// perfect authentic names 0, 1, 3 and 4.
+// tests' own level of the perfect authentic names 0, 1, 3 and 4.
 constexpr int firstLevel = 21801;
 constexpr int byChords = 21804;
-constexpr int perfectAuthentic = 21808;
+constexpr int perfectAuthentic = PerfectAuthenticLevel::levelDefNum;
 constexpr int minorOnlyRow = TVCadLevel::minorOnlyChordNumber;
 
 bool onScreen()
@@ -131,7 +132,8 @@ void TestVCadLevelEditor::cleanup()
 
 void TestVCadLevelEditor::open(int levelDefNum)
 {
-    m_fixture = TopicFixture::onSeededLevel(topicNum, levelDefNum);
+    m_fixture = TopicFixture::onPlantedLevel(topicNum, levelDefNum,
+                                             PerfectAuthenticLevel::statements());
     QVERIFY(m_fixture);
     m_level = qobject_cast<TVCadLevel *>(m_fixture->seededLevel(levelDefNum));
     QVERIFY(m_level);
