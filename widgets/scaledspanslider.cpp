@@ -1,19 +1,11 @@
 #include "widgets/scaledspanslider.h"
 
+#include "core/base/numberhelpers.h"
 #include "widgets/qxtspanslider.h"
 
 #include <QtGlobal>
 
 #include <climits>
-
-namespace {
-
-int clampedToInt(qint64 value)
-{
-    return int(qBound<qint64>(INT_MIN, value, INT_MAX));
-}
-
-} // namespace
 
 TScaledSpanSlider::TScaledSpanSlider(QxtSpanSlider *slider, int scale) : m_slider(slider)
 {
@@ -30,7 +22,7 @@ void TScaledSpanSlider::setScale(int scale)
         // scales; a value between two units of the new scale is truncated.
         const qint64 oldScale = m_scale;
         const auto convert = [oldScale, scale](int value) {
-            return clampedToInt(value * oldScale / scale);
+            return clampToInt(value * oldScale / scale);
         };
         const int lower = m_slider->lowerValue();
         const int upper = m_slider->upperValue();

@@ -6,6 +6,7 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationscoreplayback.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
 #include "notation/view/notepaletteoptions.h"
@@ -162,7 +163,7 @@ QString TNotationEditor::importMidiFile(const QString &path)
     score->playTempo = m_midiFile.tempo();
     TMidiPlayScore tracks = emptyPlayScore();
     m_midiFile.toPlayScore(tracks);
-    score->setFromMusicTracks(tracks);
+    TNotationScorePlayback(*score).setFromMusicTracks(tracks);
     return QString();
 }
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <limits>
+
 QByteArray intVectorToBytes(const QVector<int> &values)
 {
     QByteArray result;
@@ -68,4 +70,10 @@ int compareWithTolerance(double a, double b, double tolerance)
 bool isOdd(int value)
 {
     return value % 2 == 1;
+}
+
+int clampToInt(qint64 value)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), value,
+                              std::numeric_limits<int>::max()));
 }

@@ -20,5 +20,7 @@ bool isUpperBuiltInNumber(int number);
 
 int compareWithTolerance(double a, double b, double tolerance);
 bool isOdd(int value);
+// The value, or the nearest int to it.
+int clampToInt(qint64 value);
 
 #endif // CORE_BASE_NUMBERHELPERS_H

@@ -6,6 +6,7 @@
 #include "notation/io/musicxmlreader.h"
 #include "notation/io/musicxmlwriter.h"
 #include "notation/io/notationxmlreader.h"
+#include "notation/io/notationtree.h"
 #include "notation/io/notationxmlwriter.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
@@ -41,7 +42,7 @@ const TKey &noKey()
 bool writeDocument(const TNotationScore &score, QIODevice *device)
 {
     TNotationXmlWriter writer(device);
-    score.writeNotation(&writer);
+    TNotationTree::write(score, &writer);
     return !writer.hasError();
 }
 
@@ -149,7 +150,7 @@ QString TNotationDocument::readXml(TNotationScore &score, const QByteArray &xml)
     if (!buffer.open(QIODevice::ReadOnly))
         return tr("Unable to open XML buffer");
     TNotationXmlReader reader(&buffer);
-    const QString error = score.readNotation(&reader);
+    const QString error = TNotationTree::read(score, &reader);
     // A damaged document ends the walk early; its cause beats whatever an
     // element reader made of the missing rest.
     const QString streamError = reader.streamError();

@@ -5,6 +5,7 @@
 #include "notation/model/notationbardivisionlist.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationvoicelayout.h"
 #include "theory/catalogues/solfegesyllables.h"
 #include "theory/grouping.h"
 
@@ -75,9 +76,10 @@ void TNotationMeasure::buildDivisions(bool addBeatDivisions, bool accidentalOpti
     eventDivisions.clear();
     for (int v = 0; v < voiceCount(); ++v) {
         TNotationVoice *item = voiceAt(v);
-        item->layoutEvents(eventDivisions, clefType, clefShift, state, beats, beams,
-                           effectiveTimeSig(TTimeSigClass::ts44), beatUnitCode(type), perBeat,
-                           isSingleLine(), accidentalOption, beamAuto, tupletAuto, thirdFlag);
+        TNotationVoiceLayout(*item).layoutEvents(
+            eventDivisions, clefType, clefShift, state, beats, beams,
+            effectiveTimeSig(TTimeSigClass::ts44), beatUnitCode(type), perBeat, isSingleLine(),
+            accidentalOption, beamAuto, tupletAuto, thirdFlag);
         if (item->tiedOut)
             tiesContinue = true;
     }

@@ -5,10 +5,12 @@
 #include "notation/model/notationmouse.h"
 
 #include "notation/model/notationbar.h"
+#include "notation/model/notationbarchord.h"
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscoreplayback.h"
 #include "notation/model/notationsystem.h"
 
 namespace {
@@ -32,6 +34,21 @@ constexpr int deleteLevels = pmBar;
 constexpr int clearLevels = pmAll | pmPart | pmBar | pmMeasure;
 
 int kindOf(TNotationDivisionKind kind) { return static_cast<int>(kind); }
+
+void hidePrompt(TNotationPrompt *prompt)
+{
+    prompt->visible = false;
+    prompt->positioned = false;
+}
+
+bool partSelected(const TNotationPart &part)
+{
+    for (int m = 0; m < part.measureCount(); ++m) {
+        if (part.measureAt(m)->hasHighlight())
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -63,13 +80,13 @@ void TNotationMouse::click()
         selectTimeSigClick();
         break;
     case Mode::SelectToPlay:
-        m_score.playSelectionClick();
+        TNotationScorePlayback(m_score).playSelectionClick();
         break;
     case Mode::SelectToClear:
         clearClick();
         break;
     case Mode::SelectSticky:
-        m_score.stickyClick();
+        stickyClick();
         break;
     case Mode::EditingFiguredChords:
         m_score.editFiguredChord();
@@ -569,4 +586,98 @@ bool TNotationMouse::selectionHover(int x, int y, int levels)
     m_score.selectionLevel = level;
     m_score.setSelectionRange(range);
     return true;
+}
+
+void TNotationMouse::stickyClick()
+{
+    const TNotationScoreHover &hover = m_score.hover;
+    if (!m_score.isSelectionValid() || (hover.part && !hover.part->editable))
+        return;
+    const QList<TNotationPart *> partList = m_score.parts().parts();
+    const int style = m_score.selectionStyle;
+    const bool eventsOnly = m_score.stickyEventsOnly && m_score.mouseMode == Mode::SelectSticky
+                            && (style == TNotationMeasure::MarkUnselected
+                                || style == TNotationMeasure::MarkSelected);
+    switch (m_score.selectionLevel) {
+    case pmAll: {
+        if (!hover.system)
+            return;
+        bool someEmpty = false;
+        for (const TNotationPart *p : partList)
+            someEmpty = someEmpty || (p->editable && !partSelected(*p));
+        for (TNotationPart *p : partList) {
+            if (p->editable)
+                p->setHighlightMode(someEmpty, style);
+        }
+        break;
+    }
+    case pmPart:
+        if (!hover.part)
+            return;
+        hover.part->setHighlightMode(!partSelected(*hover.part), style);
+        break;
+    case pmBar:
+        if (!hover.bar)
+            return;
+        hover.bar->selectMeasures(!hover.bar->anyMeasureSelected(partList), partList,
+                                  style, !eventsOnly);
+        break;
+    case pmMeasure:
+        if (!hover.measure || (eventsOnly && !hover.measure->hasEvents(-1)))
+            return;
+        hover.measure->setHighlightMode(!hover.measure->hasHighlight(), style);
+        break;
+    case pmEvent: {
+        if (!hover.event || !hover.measure)
+            return;
+        const int tick = hover.event->offset;
+        bool selected = false;
+        hover.measure->divisionSelected(tick, selected);
+        hover.measure->selectRange(tick, tick, !(selected || hover.measure->highlighted),
+                                   style);
+        break;
+    }
+    default:
+        return;
+    }
+    m_score.updateView();
+}
+
+TNotationBarChord *TNotationMouse::hoveredBarChord(bool jazz, bool create)
+{
+    const TNotationScoreHover &hover = m_score.hover;
+    if (!hover.bar || !hover.column || !hover.column->isEventColumn())
+        return nullptr;
+    const int offset = hover.column->offset;
+    TNotationBarChord *chord = hover.bar->findChord(offset, jazz, 0);
+    if (!chord && create) {
+        chord = new TNotationBarChord;
+        chord->offset = offset;
+        chord->isJazz = jazz;
+        m_score.barChordCreated(chord);
+        m_score.addBarChord(m_score.hover.barIndex, chord);
+    }
+    return chord;
+}
+
+TNotationBarChord *TNotationMouse::selectHoveredChord(bool jazz)
+{
+    TNotationBarChord *chord = hoveredBarChord(jazz, false);
+    if (chord && chord->widgetEnabled()) {
+        m_score.selectBarChord(m_score.hover.barIndex, chord->offset, jazz);
+        m_score.updateView();
+        hidePrompt(m_score.prompt());
+    }
+    return chord;
+}
+
+TNotationBarChord *TNotationMouse::editHoveredChord(bool jazz)
+{
+    TNotationBarChord *chord = hoveredBarChord(jazz, true);
+    if (!chord)
+        return nullptr;
+    m_score.selectBarChord(m_score.hover.barIndex, chord->offset, jazz);
+    m_score.relayout();
+    hidePrompt(m_score.prompt());
+    return chord;
 }

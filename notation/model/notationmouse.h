@@ -1,6 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONMOUSE_H
 #define NOTATION_MODEL_NOTATIONMOUSE_H
 
+class TNotationBarChord;
 class TNotationScore;
 
 // The mouse modes of a score: a move hit-tests the laid-out systems into
@@ -21,6 +22,13 @@ public:
     // Note and chord entry: fits the prompt to the hovered measure at (x, y),
     // or clears it.
     void placePrompt(int x, int y);
+    // The click of SelectSticky: flips the selection at the selection level.
+    void stickyClick();
+    // The chord of one kind at the hovered event column in row 0, selected
+    // when its frame is available; null without a hovered event column.
+    TNotationBarChord *selectHoveredChord(bool jazz);
+    // The same, made when missing, then laid out.
+    TNotationBarChord *editHoveredChord(bool jazz);
 
 private:
     void hitTest(int x, int y);
@@ -42,6 +50,7 @@ private:
     bool selectionHover(int x, int y, int levels);
     // The hovered part exists and may be edited.
     bool hoveredPartEditable() const;
+    TNotationBarChord *hoveredBarChord(bool jazz, bool create);
 
     TNotationScore &m_score;
 };

@@ -7,6 +7,7 @@
 #include "notation/model/notationmouse.h"
 #include "notation/model/notationsystem.h"
 #include "notation/model/notationprompt.h"
+#include "notation/model/notationscorelayout.h"
 #include "notation/model/notationvoice.h"
 #include "theory/notes/midiplaypart.h"
 
@@ -221,6 +222,11 @@ TNotationScore *TNotationScore::clone(bool copyEditable, bool editableOnly,
     auto *copy = new TNotationScore;
     copy->assign(*this, copyEditable, editableOnly, withContent);
     return copy;
+}
+
+void TNotationScore::layout(int &height, int &width)
+{
+    TNotationScoreLayout(*this).layout(height, width);
 }
 
 void TNotationScore::relayout()
@@ -744,4 +750,42 @@ void TNotationScore::setEventMinimumWidth(int width, bool left, bool right, int 
 TNotationSystem *TNotationScore::system(int i) const
 {
     return static_cast<TNotationSystem *>(m_systems.at(i));
+}
+
+int TNotationScore::scaledContentHeight() const
+{
+    return scaled(m_systems.height()) + 2 * viewMargin + 2;
+}
+
+int TNotationScore::scaledContentWidth() const
+{
+    int w = contentWidth;
+    if (justified == TNotationJustification::Multi) {
+        int widest = 0;
+        for (int s = 0; s < systemCount(); ++s)
+            widest = qMax(widest, system(s)->position.x + system(s)->bounds.right);
+        w = qMax(unscaled(viewportWidth), widest);
+    }
+    return scaled(w) + 2 * viewMargin + 6;
+}
+
+int TNotationScore::scaledSystemTop(int i) const
+{
+    if (systemCount() == 0)
+        return 0;
+    return scaled(system(i < 0 ? systemCount() - 1 : i)->systemTop());
+}
+
+int TNotationScore::scaledSystemBottom(int i) const
+{
+    if (systemCount() == 0)
+        return 0;
+    return scaled(system(i < 0 ? systemCount() - 1 : i)->systemBottom());
+}
+
+void TNotationScore::setTapSpacing(int shortestNoteTicks, int ticksPerBar)
+{
+    timeSpacingUnit = shortestNoteTicks == 0
+        ? 0
+        : int(float(ticksPerBar) / float(shortestNoteTicks) * 6 * 4);
 }

@@ -26,13 +26,9 @@
 
 #include <memory>
 
-class INotationReader;
-class INotationWriter;
-class TMidiPlayPart;
 class TMidiPlayScore;
 class TNotationBar;
 class TNotationBarChord;
-class TNotationEvent;
 class TNotationMouse;
 class TNotationPrompt;
 class TNotationSelections;
@@ -106,21 +102,12 @@ public:
     TNotationScore *clone(bool copyEditable, bool editableOnly, bool withContent) const;
     void relayout();
 
-    // ---- The notation document tree (notationscoreio.cpp) ----
-    // The formats, bytes and files are TNotationDocument's. Every read
-    // returns an empty text on success, else the first problem; what was
-    // read before it stays in the score.
+    // ---- Loading (notationscoreio.cpp) ----
+    // TNotationTree reads and writes the notation document tree,
+    // TNotationDocument its formats, bytes and files.
 
     // The top element of the notation document.
     static inline const QLatin1String documentElement{"notation"};
-    // The document's top element through any reader; the score is reset
-    // first and laid out after.
-    QString readNotation(INotationReader *reader);
-    void writeNotation(INotationWriter *writer) const;
-    // The children of the bars, parts and prompt elements.
-    QString readBars(INotationReader *reader);
-    QString readParts(INotationReader *reader);
-    QString readPrompt(INotationReader *reader);
     // The end of every load, the MusicXML reader's too: bars and measures
     // in step, the defaults taken from the first bar and part, the
     // anacrusis found; then the layout. Empty, else why the document holds
@@ -219,8 +206,6 @@ public:
     int playableBarCount() const;
     // Every bar refers to the measures of its index, in part order.
     void linkMeasuresToBars();
-    // Applies the measures' copy settings and the score margins.
-    void propagateMeasureSettings();
     void appendAnswerRange(int part, int bar, int from, int to);
 
     // Key and view settings.
@@ -263,18 +248,18 @@ public:
     void setSelectionRange(const TNotationSelectionRange &range);
     const TNotationSelectionRange &selectionRange() const { return m_selection; }
 
-    // Layout (notationscorelayout.cpp); TNotationScorePainter draws.
+    // Layout: TNotationScoreLayout lays out, TNotationScorePainter draws;
+    // the results stay here.
     // Lays the score out; height and width are the scaled size.
     virtual void layout(int &height, int &width);
+    // Every part has a measure for every bar, and the bars refer to them.
     void syncBarsAndMeasures();
-    void prepareBars();
-    void updateChordRows();
-    void layoutBar(TNotationBar *bar, int index);
-    void layoutSystems(int width);
     int scaledContentHeight() const;
     int scaledContentWidth() const;
     int systemCount() const { return m_systems.count(); }
     const TNotationSymbolList &systems() const { return m_systems; }
+    // Owns TNotationSystems; the layout fills it.
+    TNotationSymbolList &systems() { return m_systems; }
     TNotationSystem *system(int i) const;
     // i = -1: the last system; 0 without systems.
     int scaledSystemTop(int i) const;
@@ -296,37 +281,32 @@ public:
     // none.
     virtual std::unique_ptr<QObject> loadingProgress(qint64, bool) { return nullptr; }
 
-    // ---- Playback (notationscoreplayback.cpp) ----
-    // The player counts 1024 ticks to the whole note, the score 9600;
-    // positions are reckoned in 64 bits.
+    // ---- Playback (notationscoretracks.cpp) ----
+    // TNotationScorePlayback plays. The player counts 1024 ticks to the
+    // whole note, the score 9600; positions are reckoned in 64 bits.
 
     // Every part (part < 0) or only that part, as tracks from 1, in the
     // score's header; the play parts are finalised.
     void toMusicTracks(TMidiPlayScore &out, int part) const;
     // Emptied, then pickup, key, tempo and time signature of the score.
     void fillPlaybackHeader(TMidiPlayScore &out) const;
-    // False when there is nothing to play.
+    // TNotationScorePlayback's play, playPart and playBar.
     bool play();
     void playPart(int i);
-    void playPlayableParts();
+    void playBar(int bar);
     // The music is played from elsewhere but shown here from offset on.
     void setPlaybackRange(int firstPart, int lastPart, int offset);
-    // bar < 0 plays the playback parts whole.
-    void playBar(int bar);
-    // What the mouse is over at the selection level: the whole score, the
-    // part, the bar column, the measure or the event (its notes alone, in
-    // its part's sound, without clicks).
-    void playSelectionClick();
-    void startPlayback(TMidiPlayScore &playback, int clickBars, int firstPart, int lastPart,
-                       int offset);
     // The player's position (1024 to the whole note; below 0: none).
     void PlayPositionChanged(int position) override;
     // Bars from 1, or 0 for a pickup bar; false outside the bars.
     bool playPositionToBeat(int position, int &bar, int &beat, int &tick) const;
-    // Replaces the content by the playback score's parts (a MIDI import).
-    void setFromMusicTracks(const TMidiPlayScore &playback);
     // Ticks from the score's start to the bar's start.
     qint64 barsStartTick(int bar) const;
+    // The player's side; a view or a test may replace it.
+    // Stops the player and readies it for a new file.
+    virtual void preparePlayer();
+    // Hands the file to the player, its clicks played withClicks.
+    virtual void handOverPlayback(const TSMF &file, bool withClicks);
 
     // ---- Bar chords (notationscorechords.cpp) ----
 
@@ -383,19 +363,6 @@ public:
     // without any change for a view list that does not fit.
     bool applySelections(const TNotationSelections &selections, bool keepFirst,
                          bool firstIsJazz, bool editableOnly);
-    // The click of SelectSticky: flips the selection at the selection level.
-    void stickyClick();
-    // Every switch on; all parts viewed, played and (a single one) edited
-    // as asked.
-    QString selectionsForAllParts(bool view, bool play, bool edit) const;
-    // Selections texts; each returns an empty text unchanged.
-    // A display selection joined with the edit part of an answer selection.
-    static QString mergeSelections(const QString &text, const QString &editText);
-    static QString withoutRanges(const QString &text);
-    static QString withChordRowsShown(const QString &text);
-    static QString withoutPlayAndPercussion(const QString &text);
-    // The viewed parts played, nothing else kept but the switches.
-    static QString playOnly(const QString &text);
 
     // Settings stored in the notation document.
     TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;
@@ -500,38 +467,9 @@ public:
     TNotationAnswerRanges answerRanges;
 
 protected:
-    // ---- Playback: the player's side; a view or a test may replace it ----
-    // Stops the player and readies it for a new file.
-    virtual void preparePlayer();
-    // Hands the file to the player, its clicks played withClicks.
-    virtual void handOverPlayback(const TSMF &file, bool withClicks);
-
     QObject *playbackReceiver() const { return m_playbackReceiver; }
 
 private:
-    // The notation document (notationscoreio.cpp).
-    QString readNotationAttributes(INotationReader *reader);
-    void writeNotationAttributes(INotationWriter *writer) const;
-    // Layout steps (notationscorelayout.cpp).
-    void spaceBars(int width);
-    void buildSystems(bool namesShown, int width, int buttonsWidth);
-    void layoutSingleSystem(bool namesShown, int width);
-    void justifyByColumns(int extra);
-    void justifyBySpacing(TNotationSystem *system, int extra);
-    void breakSystems(bool namesShown, int width);
-    void equaliseLastSystemBars(int width);
-    void breakSystemsByTime(bool namesShown, int width);
-    TNotationSystem *newSystem(bool partNames);
-    void makeSystemStart(TNotationBar *bar, int index);
-    void restoreSavedFlags(TNotationBar *bar, int index);
-    int systemWidth(const TNotationSystem *system) const;
-    // Bar chords under the mouse (notationscorechords.cpp).
-    TNotationBarChord *hoveredBarChord(bool jazz, bool create);
-    TNotationBarChord *selectHoveredChord(bool jazz);
-    TNotationBarChord *editHoveredChord(bool jazz);
-    // One play part holding the event's notes in the part's sound.
-    TMidiPlayPart eventPlayPart(const TNotationPart &part, const TNotationEvent &event) const;
-
     QPointer<QObject> m_playbackReceiver;
     std::unique_ptr<TNotationPrompt> m_prompt;
     std::unique_ptr<TNotationMouse> m_mouse;

@@ -5,7 +5,7 @@
 #include "notation/model/notationbar.h"
 #include "notation/model/notationchordmeasure.h"
 #include "notation/model/notationdivision.h"
-#include "notation/model/notationprompt.h"
+#include "notation/model/notationmouse.h"
 #include "notation/model/notationscore.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/jazzchord.h"
@@ -46,12 +46,6 @@ QString figuredChordText(const TNotationBarChord &chord, const THar_LabelOptions
     if (!data.findChord(chord.chordNumber) && !data.findApplied(chord.chordNumber))
         return QString();
     return data.chordName(chord.chordNumber, true, options, tonality);
-}
-
-void hidePrompt(TNotationPrompt *prompt)
-{
-    prompt->visible = false;
-    prompt->positioned = false;
 }
 
 } // namespace
@@ -142,48 +136,25 @@ TNotationBarChord *TNotationScore::selectBarChord(int bar, int offset, bool jazz
     return found;
 }
 
-TNotationBarChord *TNotationScore::hoveredBarChord(bool jazz, bool create)
+TNotationBarChord *TNotationScore::selectFiguredChord()
 {
-    if (!hover.bar || !hover.column || !hover.column->isEventColumn())
-        return nullptr;
-    const int offset = hover.column->offset;
-    TNotationBarChord *chord = hover.bar->findChord(offset, jazz, 0);
-    if (!chord && create) {
-        chord = new TNotationBarChord;
-        chord->offset = offset;
-        chord->isJazz = jazz;
-        barChordCreated(chord);
-        addBarChord(hover.barIndex, chord);
-    }
-    return chord;
+    return m_mouse->selectHoveredChord(false);
 }
 
-TNotationBarChord *TNotationScore::selectHoveredChord(bool jazz)
+TNotationBarChord *TNotationScore::selectJazzChord()
 {
-    TNotationBarChord *chord = hoveredBarChord(jazz, false);
-    if (chord && chord->widgetEnabled()) {
-        selectBarChord(hover.barIndex, chord->offset, jazz);
-        updateView();
-        hidePrompt(prompt());
-    }
-    return chord;
+    return m_mouse->selectHoveredChord(true);
 }
 
-TNotationBarChord *TNotationScore::editHoveredChord(bool jazz)
+TNotationBarChord *TNotationScore::editFiguredChord()
 {
-    TNotationBarChord *chord = hoveredBarChord(jazz, true);
-    if (!chord)
-        return nullptr;
-    selectBarChord(hover.barIndex, chord->offset, jazz);
-    relayout();
-    hidePrompt(prompt());
-    return chord;
+    return m_mouse->editHoveredChord(false);
 }
 
-TNotationBarChord *TNotationScore::selectFiguredChord() { return selectHoveredChord(false); }
-TNotationBarChord *TNotationScore::selectJazzChord() { return selectHoveredChord(true); }
-TNotationBarChord *TNotationScore::editFiguredChord() { return editHoveredChord(false); }
-TNotationBarChord *TNotationScore::editJazzChord() { return editHoveredChord(true); }
+TNotationBarChord *TNotationScore::editJazzChord()
+{
+    return m_mouse->editHoveredChord(true);
+}
 
 void TNotationScore::addBarChord(int bar, TNotationBarChord *chord)
 {

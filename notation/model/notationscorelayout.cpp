@@ -1,6 +1,4 @@
-// The score's layout: bars and measures lined up, the shown clefs, keys and
-// time signatures decided, bars spaced, broken into systems, justified and
-// stacked; with auto-shrink the zoom falls until the score fits.
+#include "notation/model/notationscorelayout.h"
 
 #include "notation/model/notationbar.h"
 #include "notation/model/notationdivision.h"
@@ -46,65 +44,38 @@ int barLength(const TNotationBar *bar) { return bar->rightEdge; }
 
 } // namespace
 
-void TNotationScore::layout(int &height, int &width)
+void TNotationScoreLayout::layout(int &height, int &width)
 {
     height = 0;
     width = 0;
-    m_prompt->positioned = false;
-    if (autoShrink && zoom < fullZoom)
-        zoom = fullZoom;
-    syncBarsAndMeasures();
+    m_score.prompt()->positioned = false;
+    if (m_score.autoShrink && m_score.zoom < fullZoom)
+        m_score.zoom = fullZoom;
+    m_score.syncBarsAndMeasures();
     prepareBars();
-    prepareParts();
+    m_score.prepareParts();
     for (;;) {
-        layoutSystems(unscaled(viewportWidth));
-        width = scaled(m_systems.position.x + m_systems.bounds.right);
-        if (zoom < fullZoom && width == viewportWidth - 1)
-            width = viewportWidth;
-        height = scaled(m_systems.height()) + 2;
-        if (!autoShrink || height <= viewportHeight || zoom < shrinkFloor) {
-            layoutDone();
+        layoutSystems(m_score.unscaled(m_score.viewportWidth));
+        width = m_score.scaled(m_score.systems().position.x + m_score.systems().bounds.right);
+        if (m_score.zoom < fullZoom && width == m_score.viewportWidth - 1)
+            width = m_score.viewportWidth;
+        height = m_score.scaled(m_score.systems().height()) + 2;
+        if (!m_score.autoShrink || height <= m_score.viewportHeight || m_score.zoom < shrinkFloor) {
+            m_score.layoutDone();
             return;
         }
-        for (int i = 0; i < barCount(); ++i)
-            restoreSavedFlags(barAt(i), i);
-        zoom -= shrinkStep;
+        for (int i = 0; i < m_score.barCount(); ++i)
+            restoreSavedFlags(m_score.barAt(i));
+        m_score.zoom -= shrinkStep;
     }
 }
 
-void TNotationScore::syncBarsAndMeasures()
+void TNotationScoreLayout::updateChordRows()
 {
-    int longest = 0;
-    for (int p = 0; p < partCount(); ++p)
-        longest = qMax(longest, part(p)->measureCount());
-    while (barCount() < longest)
-        insertBar(-1);
-    for (int p = 0; p < partCount(); ++p) {
-        while (part(p)->measureCount() < barCount())
-            part(p)->insertMeasure(-1);
-    }
-    linkMeasuresToBars();
-}
-
-void TNotationScore::linkMeasuresToBars()
-{
-    for (int b = 0; b < barCount(); ++b) {
-        TNotationBar *item = barAt(b);
-        while (item->count() > 0)
-            item->takeAt(item->count() - 1);
-        for (int p = 0; p < partCount(); ++p) {
-            if (TNotationMeasure *m = part(p)->measureAt(b))
-                item->append(m);
-        }
-    }
-}
-
-void TNotationScore::updateChordRows()
-{
-    int jazz = isJazzMode(mouseMode) ? 1 : 0;
-    int figured = isFiguredMode(mouseMode) ? 1 : 0;
-    for (int b = 0; b < barCount(); ++b) {
-        const TNotationBar *item = barAt(b);
+    int jazz = isJazzMode(m_score.mouseMode) ? 1 : 0;
+    int figured = isFiguredMode(m_score.mouseMode) ? 1 : 0;
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        const TNotationBar *item = m_score.barAt(b);
         for (int c = 0; c < item->chordCount(); ++c) {
             const TNotationBarChord *chord = item->chord(c);
             if (chord->isJazz)
@@ -113,65 +84,66 @@ void TNotationScore::updateChordRows()
                 figured = qMax(figured, chord->row + 1);
         }
     }
-    jazzChordRows = jazz;
-    figuredChordRows = figured;
-    systemMarginTop = qMax(systemMarginTop, jazz * jazzRowHeight);
-    systemMarginBottom = qMax(systemMarginBottom, figured * figuredRowHeight);
+    m_score.jazzChordRows = jazz;
+    m_score.figuredChordRows = figured;
+    m_score.systemMarginTop = qMax(m_score.systemMarginTop, jazz * jazzRowHeight);
+    m_score.systemMarginBottom = qMax(m_score.systemMarginBottom, figured * figuredRowHeight);
 }
 
-void TNotationScore::prepareBars()
+void TNotationScoreLayout::prepareBars()
 {
     updateChordRows();
     const int single = static_cast<int>(TNotationBarLineType::Single);
     const int finalLine = static_cast<int>(TNotationBarLineType::DoubleThickRight);
-    for (int b = 0; b < barCount(); ++b) {
-        TNotationBar *item = barAt(b);
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        TNotationBar *item = m_score.barAt(b);
         item->position.x = 0;
-        item->showClef = b == 0 && clefDraw;
-        item->showKey = b == 0 && keySigDraw;
-        item->showTimeSig = b == 0 && timeSigDraw;
-        if (barLineTypesAuto)
-            item->barLineType = b == barCount() - 1 ? finalLine : single;
+        item->showClef = b == 0 && m_score.clefDraw;
+        item->showKey = b == 0 && m_score.keySigDraw;
+        item->showTimeSig = b == 0 && m_score.timeSigDraw;
+        if (m_score.barLineTypesAuto)
+            item->barLineType = b == m_score.barCount() - 1 ? finalLine : single;
     }
     propagateMeasureSettings();
-    for (int b = 0; b < barCount(); ++b) {
-        barAt(b)->savedShowClef = barAt(b)->showClef;
-        barAt(b)->savedShowKey = barAt(b)->showKey;
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        m_score.barAt(b)->savedShowClef = m_score.barAt(b)->showClef;
+        m_score.barAt(b)->savedShowKey = m_score.barAt(b)->showKey;
     }
 }
 
-void TNotationScore::propagateMeasureSettings()
+void TNotationScoreLayout::propagateMeasureSettings()
 {
-    const int lastIndex = partCount() - 1;
-    for (int b = 0; b < barCount(); ++b) {
-        TNotationBar *item = barAt(b);
+    const int lastIndex = m_score.partCount() - 1;
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        TNotationBar *item = m_score.barAt(b);
         if (item->timeSigCopyPrev) {
-            const TNotationBar *previous = b > 0 ? barAt(b - 1) : nullptr;
-            item->beamGrouping = previous ? previous->beamGrouping : defaultBeamGrouping;
-            item->beatGrouping = previous ? previous->beatGrouping : defaultBeatGrouping;
-            item->timeSig = previous ? previous->timeSig : defaultTimeSignature;
+            const TNotationBar *previous = b > 0 ? m_score.barAt(b - 1) : nullptr;
+            item->beamGrouping = previous ? previous->beamGrouping : m_score.defaultBeamGrouping;
+            item->beatGrouping = previous ? previous->beatGrouping : m_score.defaultBeatGrouping;
+            item->timeSig = previous ? previous->timeSig : m_score.defaultTimeSignature;
         }
         for (int p = 0; p <= lastIndex; ++p) {
-            TNotationPart *owner = part(p);
+            TNotationPart *owner = m_score.part(p);
             TNotationMeasure *m = owner->measureAt(b);
             if (!m)
                 continue;
             const TNotationMeasure *previous = b > 0 ? owner->measureAt(b - 1) : nullptr;
             if (m->spacingCopy) {
-                m->extraTopMargin = p == 0 ? systemMarginTop : measureMarginTop;
-                m->extraBottomMargin = p == lastIndex ? systemMarginBottom : measureMarginBottom;
-                m->minimumAbove = measureMinimumAbove;
-                m->minimumBelow = measureMinimumBelow;
+                m->extraTopMargin = p == 0 ? m_score.systemMarginTop : m_score.measureMarginTop;
+                m->extraBottomMargin = p == lastIndex ? m_score.systemMarginBottom
+                                                      : m_score.measureMarginBottom;
+                m->minimumAbove = m_score.measureMinimumAbove;
+                m->minimumBelow = m_score.measureMinimumBelow;
             }
             if (!m->clefCopyPrev) {
-                item->showClef = clefDraw;
+                item->showClef = m_score.clefDraw;
             } else {
                 m->clefType = previous ? previous->clefType : owner->clefType;
                 m->clefShift = previous ? previous->clefShift : owner->clefShift;
                 m->staffLines = previous ? previous->staffLines : owner->staffLines;
             }
             if (!m->keyCopyPrev) {
-                item->showKey = keySigDraw;
+                item->showKey = m_score.keySigDraw;
             } else {
                 m->keyCount = previous ? previous->keyCount : owner->keyCount;
                 m->keyType = previous ? previous->keyType : owner->keyType;
@@ -184,62 +156,64 @@ void TNotationScore::propagateMeasureSettings()
     }
 }
 
-void TNotationScore::layoutBar(TNotationBar *item, int)
+void TNotationScoreLayout::layoutBar(TNotationBar *item)
 {
-    const int gap = mouseMode == TNotationMouseMode::EditingBeamingHard ? beamingEventGap
-                                                                         : normalEventGap;
-    item->layoutBar(m_parts.parts(), spaceLastEvent, barRestsDraw, spacingUnit, gap);
+    const int gap = m_score.mouseMode == TNotationMouseMode::EditingBeamingHard ? beamingEventGap
+                                                                                : normalEventGap;
+    item->layoutBar(m_score.parts().parts(), m_score.spaceLastEvent, m_score.barRestsDraw,
+                    m_score.spacingUnit, gap);
 }
 
-void TNotationScore::layoutSystems(int width)
+void TNotationScoreLayout::layoutSystems(int width)
 {
-    m_systems.clear();
-    m_systems.bounds = TNotationRect();
-    contentWidth = 0;
-    if (barCount() == 0 || partCount() == 0)
+    m_score.systems().clear();
+    m_score.systems().bounds = TNotationRect();
+    m_score.contentWidth = 0;
+    if (m_score.barCount() == 0 || m_score.partCount() == 0)
         return;
-    int f = systemLineDraw ? 1 : 0;
+    int f = m_score.systemLineDraw ? 1 : 0;
     int bracedIndex = 0;
-    if (bracesDraw && m_parts.firstBracedPart(bracedIndex))
+    if (m_score.bracesDraw && m_score.parts().firstBracedPart(bracedIndex))
         f += TNotationSystem::braceWidth;
-    otherSystemIndent = f;
-    int buttons = m_parts.labelButtonsWidth();
+    m_score.otherSystemIndent = f;
+    int buttons = m_score.parts().labelButtonsWidth();
     if (buttons > 0)
         buttons += buttonsGap;
     f += buttons;
     bool namesShown = false;
-    if (partNamesDraw && m_parts.hasPartLabels()) {
-        m_parts.layout(true);
-        f -= m_parts.bounds.left;
+    if (m_score.partNamesDraw && m_score.parts().hasPartLabels()) {
+        m_score.parts().layout(true);
+        f -= m_score.parts().bounds.left;
         namesShown = true;
     }
-    f += extraIndent;
-    firstSystemIndent = f;
-    if (timeSpacingUnit > 0)
-        otherSystemIndent = f;
+    f += m_score.extraIndent;
+    m_score.firstSystemIndent = f;
+    if (m_score.timeSpacingUnit > 0)
+        m_score.otherSystemIndent = f;
 
     spaceBars(width);
     buildSystems(namesShown, width, buttons);
 
-    for (int s = 0; s < systemCount(); ++s) {
-        TNotationSystem *line = system(s);
+    for (int s = 0; s < m_score.systemCount(); ++s) {
+        TNotationSystem *line = m_score.system(s);
         line->position.y = 0;
-        line->placeBelow(s > 0 ? system(s - 1) : nullptr, 0);
+        line->placeBelow(s > 0 ? m_score.system(s - 1) : nullptr, 0);
     }
-    m_systems.layout(false);
+    m_score.systems().layout(false);
 }
 
-void TNotationScore::spaceBars(int width)
+void TNotationScoreLayout::spaceBars(int width)
 {
-    spacingUnit = timeSpacingUnit;
-    for (int b = 0; b < barCount(); ++b)
-        layoutBar(barAt(b), b);
-    if (timeSpacingUnit < 1)
+    m_score.spacingUnit = m_score.timeSpacingUnit;
+    for (int b = 0; b < m_score.barCount(); ++b)
+        layoutBar(m_score.barAt(b));
+    if (m_score.timeSpacingUnit < 1)
         return;
-    int room = width - firstSystemIndent - lastBar()->barLineWidth() + barAt(0)->barLineWidth();
+    int room = width - m_score.firstSystemIndent - m_score.lastBar()->barLineWidth()
+        + m_score.barAt(0)->barLineWidth();
     double shares = 0;
-    for (int b = 0; b < barCount(); ++b) {
-        const TNotationBar *item = barAt(b);
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        const TNotationBar *item = m_score.barAt(b);
         if (barLength(item) >= room)
             return;
         room -= barLength(item);
@@ -249,86 +223,87 @@ void TNotationScore::spaceBars(int width)
     }
     if (room <= 0 || shares <= 0)
         return;
-    spacingUnit += int(room / shares);
-    for (int b = 0; b < barCount(); ++b)
-        layoutBar(barAt(b), b);
+    m_score.spacingUnit += int(room / shares);
+    for (int b = 0; b < m_score.barCount(); ++b)
+        layoutBar(m_score.barAt(b));
 }
 
-TNotationSystem *TNotationScore::newSystem(bool partNames)
+TNotationSystem *TNotationScoreLayout::newSystem(bool partNames)
 {
     auto *line = new TNotationSystem;
-    line->drawBraces = bracesDraw;
-    line->drawSystemLine = systemLineDraw;
+    line->drawBraces = m_score.bracesDraw;
+    line->drawSystemLine = m_score.systemLineDraw;
     line->drawPartNames = partNames;
-    m_systems.append(line);
+    m_score.systems().append(line);
     return line;
 }
 
-void TNotationScore::makeSystemStart(TNotationBar *item, int index)
+void TNotationScoreLayout::makeSystemStart(TNotationBar *item)
 {
-    if (item->showClef == clefDraw && item->showKey == keySigDraw)
+    if (item->showClef == m_score.clefDraw && item->showKey == m_score.keySigDraw)
         return;
-    item->showClef = clefDraw;
-    item->showKey = keySigDraw;
-    layoutBar(item, index);
+    item->showClef = m_score.clefDraw;
+    item->showKey = m_score.keySigDraw;
+    layoutBar(item);
 }
 
-void TNotationScore::restoreSavedFlags(TNotationBar *item, int index)
+void TNotationScoreLayout::restoreSavedFlags(TNotationBar *item)
 {
     if (item->showClef == item->savedShowClef && item->showKey == item->savedShowKey)
         return;
     item->showClef = item->savedShowClef;
     item->showKey = item->savedShowKey;
-    layoutBar(item, index);
+    layoutBar(item);
 }
 
-int TNotationScore::systemWidth(const TNotationSystem *line) const
+int TNotationScoreLayout::systemWidth(const TNotationSystem *line) const
 {
-    int w = m_systems.indexOf(line) == 0 ? firstSystemIndent : otherSystemIndent;
+    int w = m_score.systems().indexOf(line) == 0 ? m_score.firstSystemIndent
+                                                 : m_score.otherSystemIndent;
     for (int b = 0; b < line->barCount(); ++b)
         w += barLength(line->bar(b));
     return w;
 }
 
-void TNotationScore::buildSystems(bool namesShown, int width, int buttonsWidth)
+void TNotationScoreLayout::buildSystems(bool namesShown, int width, int buttonsWidth)
 {
-    contentWidth = firstSystemIndent;
-    for (int b = 0; b < barCount(); ++b)
-        contentWidth += barLength(barAt(b));
+    m_score.contentWidth = m_score.firstSystemIndent;
+    for (int b = 0; b < m_score.barCount(); ++b)
+        m_score.contentWidth += barLength(m_score.barAt(b));
 
-    if (justified != TNotationJustification::Multi)
+    if (m_score.justified != TNotationJustification::Multi)
         layoutSingleSystem(namesShown, width);
-    else if (timeSpacingUnit <= 0)
+    else if (m_score.timeSpacingUnit <= 0)
         breakSystems(namesShown, width);
     else
         breakSystemsByTime(namesShown, width);
 
-    for (int b = 0; b < barCount(); ++b) {
-        TNotationBar *item = barAt(b);
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        TNotationBar *item = m_score.barAt(b);
         for (int m = 0; m < item->measureCount(); ++m)
             item->measure(m)->placeDivisionLabels(labelsBelowY, labelsAboveY);
-        item->finishLayout(barRestsDraw);
+        item->finishLayout(m_score.barRestsDraw);
     }
     int first = 0;
-    for (int s = 0; s < systemCount(); ++s) {
-        TNotationSystem *line = system(s);
-        line->layoutSystem(m_parts, s == 0 ? firstSystemIndent : otherSystemIndent, first,
-                           buttonsWidth);
+    for (int s = 0; s < m_score.systemCount(); ++s) {
+        TNotationSystem *line = m_score.system(s);
+        const int indent = s == 0 ? m_score.firstSystemIndent : m_score.otherSystemIndent;
+        line->layoutSystem(m_score.parts(), indent, first, buttonsWidth);
         first += line->barCount();
     }
 }
 
-void TNotationScore::layoutSingleSystem(bool namesShown, int width)
+void TNotationScoreLayout::layoutSingleSystem(bool namesShown, int width)
 {
     TNotationSystem *line = newSystem(namesShown);
-    for (int b = 0; b < barCount(); ++b)
-        line->appendBar(barAt(b));
-    const int extra = width - contentWidth;
+    for (int b = 0; b < m_score.barCount(); ++b)
+        line->appendBar(m_score.barAt(b));
+    const int extra = width - m_score.contentWidth;
     if (extra <= 0)
         return;
-    switch (justified) {
+    switch (m_score.justified) {
     case TNotationJustification::SingleLeft:
-        lastBar()->stretchTail(extra);
+        m_score.lastBar()->stretchTail(extra);
         break;
     case TNotationJustification::SingleMiddle:
         justifyByColumns(extra);
@@ -341,33 +316,33 @@ void TNotationScore::layoutSingleSystem(bool namesShown, int width)
     }
 }
 
-void TNotationScore::justifyByColumns(int extra)
+void TNotationScoreLayout::justifyByColumns(int extra)
 {
-    if (barCount() == 1) {
-        barAt(0)->stretchEvents(extra);
+    if (m_score.barCount() == 1) {
+        m_score.barAt(0)->stretchEvents(extra);
         return;
     }
     QVector<int> weights;
     int total = 0;
-    for (int b = 0; b < barCount(); ++b) {
-        const int c = qMax(1, barAt(b)->eventColumnCount());
+    for (int b = 0; b < m_score.barCount(); ++b) {
+        const int c = qMax(1, m_score.barAt(b)->eventColumnCount());
         weights.append(c);
         total += c;
     }
     QVector<int> shares;
     int given = 0;
-    for (int b = 0; b < barCount(); ++b) {
+    for (int b = 0; b < m_score.barCount(); ++b) {
         shares.append(extra * weights.at(b) / total);
         given += shares.last();
     }
     shares[0] += extra - given;
-    for (int b = 0; b < barCount(); ++b) {
+    for (int b = 0; b < m_score.barCount(); ++b) {
         if (shares.at(b) > 0)
-            barAt(b)->stretchEvents(shares.at(b));
+            m_score.barAt(b)->stretchEvents(shares.at(b));
     }
 }
 
-void TNotationScore::justifyBySpacing(TNotationSystem *line, int extra)
+void TNotationScoreLayout::justifyBySpacing(TNotationSystem *line, int extra)
 {
     TNotationSpacingList items;
     int duration = 0;
@@ -378,7 +353,7 @@ void TNotationScore::justifyBySpacing(TNotationSystem *line, int extra)
     if (items.count() == 0)
         return;
     int v = extra;
-    if (duration > 0 && proportionalSpread) {
+    if (duration > 0 && m_score.proportionalSpread) {
         for (int i = 0; i < items.count(); ++i) {
             TNotationDivision *item = items.division(i);
             const int added = item->durationToNext * extra / duration;
@@ -398,22 +373,22 @@ void TNotationScore::justifyBySpacing(TNotationSystem *line, int extra)
         line->bar(b)->applyExtraWidths();
 }
 
-void TNotationScore::breakSystems(bool namesShown, int width)
+void TNotationScoreLayout::breakSystems(bool namesShown, int width)
 {
     int target = width;
     bool again = true;
     while (again) {
         again = false;
-        m_systems.clear();
+        m_score.systems().clear();
         int b = 0;
-        while (b < barCount()) {
-            TNotationSystem *line = newSystem(systemCount() == 0 && namesShown);
-            const bool firstLine = systemCount() == 1;
-            int used = firstLine ? firstSystemIndent : otherSystemIndent;
-            while (b < barCount()) {
-                TNotationBar *item = barAt(b);
+        while (b < m_score.barCount()) {
+            TNotationSystem *line = newSystem(m_score.systemCount() == 0 && namesShown);
+            const bool firstLine = m_score.systemCount() == 1;
+            int used = firstLine ? m_score.firstSystemIndent : m_score.otherSystemIndent;
+            while (b < m_score.barCount()) {
+                TNotationBar *item = m_score.barAt(b);
                 if (!firstLine && line->barCount() == 0)
-                    makeSystemStart(item, b);
+                    makeSystemStart(item);
                 if (line->barCount() > 0 && used + barLength(item) > target)
                     break;
                 used += barLength(item);
@@ -422,32 +397,32 @@ void TNotationScore::breakSystems(bool namesShown, int width)
             }
             if (used > target) {
                 target = used;
-                if (systemCount() > 2)
+                if (m_score.systemCount() > 2)
                     again = true;
             }
         }
         if (again) {
-            for (int i = 0; i < barCount(); ++i)
-                restoreSavedFlags(barAt(i), i);
+            for (int i = 0; i < m_score.barCount(); ++i)
+                restoreSavedFlags(m_score.barAt(i));
         }
     }
-    if (equaliseLastSystem && systemCount() > 1)
+    if (m_score.equaliseLastSystem && m_score.systemCount() > 1)
         equaliseLastSystemBars(width);
-    for (int s = 0; s < systemCount(); ++s) {
-        TNotationSystem *line = system(s);
+    for (int s = 0; s < m_score.systemCount(); ++s) {
+        TNotationSystem *line = m_score.system(s);
         const int w = systemWidth(line);
-        if (w < target || line->barCount() > 1 || s == systemCount() - 1)
+        if (w < target || line->barCount() > 1 || s == m_score.systemCount() - 1)
             justifyBySpacing(line, target - w);
     }
 }
 
-void TNotationScore::equaliseLastSystemBars(int width)
+void TNotationScoreLayout::equaliseLastSystemBars(int width)
 {
-    TNotationSystem *last = system(systemCount() - 1);
-    TNotationSystem *before = system(systemCount() - 2);
+    TNotationSystem *last = m_score.system(m_score.systemCount() - 1);
+    TNotationSystem *before = m_score.system(m_score.systemCount() - 2);
     while (before->barCount() >= last->barCount() + 2) {
         TNotationBar *moved = before->lastBar();
-        int lastWidth = otherSystemIndent;
+        int lastWidth = m_score.otherSystemIndent;
         for (int b = 0; b < last->barCount(); ++b)
             lastWidth += barLength(last->bar(b));
         if (lastWidth + barLength(moved) > width)
@@ -455,32 +430,32 @@ void TNotationScore::equaliseLastSystemBars(int width)
         TNotationBar *formerFirst = last->barCount() > 0 ? last->bar(0) : nullptr;
         before->removeBar(moved);
         last->insertBar(0, moved);
-        makeSystemStart(moved, m_bars.indexOf(moved));
+        makeSystemStart(moved);
         if (formerFirst)
-            restoreSavedFlags(formerFirst, m_bars.indexOf(formerFirst));
+            restoreSavedFlags(formerFirst);
     }
 }
 
-void TNotationScore::breakSystemsByTime(bool namesShown, int width)
+void TNotationScoreLayout::breakSystemsByTime(bool namesShown, int width)
 {
     TNotationSystem *line = newSystem(namesShown);
-    int used = firstSystemIndent;
+    int used = m_score.firstSystemIndent;
     int b = 0;
-    while (b < barCount()) {
-        if (line->barCount() > 0 && used + barLength(barAt(b)) > width)
+    while (b < m_score.barCount()) {
+        if (line->barCount() > 0 && used + barLength(m_score.barAt(b)) > width)
             break;
-        used += barLength(barAt(b));
-        line->appendBar(barAt(b));
+        used += barLength(m_score.barAt(b));
+        line->appendBar(m_score.barAt(b));
         ++b;
     }
     const int perSystem = line->barCount();
-    const int header = barAt(0)->eventsStartX;
-    while (b < barCount()) {
+    const int header = m_score.barAt(0)->eventsStartX;
+    while (b < m_score.barCount()) {
         line = newSystem(false);
-        for (int k = 0; k < perSystem && b < barCount(); ++k, ++b) {
-            TNotationBar *item = barAt(b);
+        for (int k = 0; k < perSystem && b < m_score.barCount(); ++k, ++b) {
+            TNotationBar *item = m_score.barAt(b);
             if (k == 0) {
-                makeSystemStart(item, b);
+                makeSystemStart(item);
                 if (item->eventsStartX < header)
                     item->padPrefix(header - item->eventsStartX);
             }
@@ -489,40 +464,5 @@ void TNotationScore::breakSystemsByTime(bool namesShown, int width)
     }
 }
 
-int TNotationScore::scaledContentHeight() const
-{
-    return scaled(m_systems.height()) + 2 * viewMargin + 2;
-}
 
-int TNotationScore::scaledContentWidth() const
-{
-    int w = contentWidth;
-    if (justified == TNotationJustification::Multi) {
-        int widest = 0;
-        for (int s = 0; s < systemCount(); ++s)
-            widest = qMax(widest, system(s)->position.x + system(s)->bounds.right);
-        w = qMax(unscaled(viewportWidth), widest);
-    }
-    return scaled(w) + 2 * viewMargin + 6;
-}
 
-int TNotationScore::scaledSystemTop(int i) const
-{
-    if (systemCount() == 0)
-        return 0;
-    return scaled(system(i < 0 ? systemCount() - 1 : i)->systemTop());
-}
-
-int TNotationScore::scaledSystemBottom(int i) const
-{
-    if (systemCount() == 0)
-        return 0;
-    return scaled(system(i < 0 ? systemCount() - 1 : i)->systemBottom());
-}
-
-void TNotationScore::setTapSpacing(int shortestNoteTicks, int ticksPerBar)
-{
-    timeSpacingUnit = shortestNoteTicks == 0
-        ? 0
-        : int(float(ticksPerBar) / float(shortestNoteTicks) * 6 * 4);
-}

@@ -1,14 +1,12 @@
-// The score's playback: building the playback score, the MIDI file handed
-// to the player and the play position reported back.
+#include "notation/model/notationscoreplayback.h"
 
+#include "core/base/numberhelpers.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
-#include "sound/audiosystem.h"
 #include "theory/midifile/smf.h"
-#include "theory/musicconstants.h"
 #include "theory/notes/midiplayscore.h"
 #include "theory/notes/notelist.h"
 
@@ -18,19 +16,6 @@ constexpr int AccentClickNote = 76;
 constexpr int BeatClickNote = 77;
 constexpr int PlainTempo = 90;
 constexpr int StemUp = 2;
-
-// The player's position in score ticks, 64-bit: a long score overflows
-// position x 9600 in 32 bits.
-qint64 scoreTicksOf(int position)
-{
-    return qint64(position) * Music::NotationTicksPerWhole / Music::PlayTicksPerWhole;
-}
-
-int clampToInt(qint64 value)
-{
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), value,
-                              std::numeric_limits<int>::max()));
-}
 
 // What a playback score holds before a score's header is applied.
 void setPlainHeader(TMidiPlayScore &out)
@@ -44,167 +29,120 @@ void setPlainHeader(TMidiPlayScore &out)
 
 } // namespace
 
-void TNotationScore::fillPlaybackHeader(TMidiPlayScore &out) const
-{
-    out.parts.clear();
-    out.pickup = anacrusisLength;
-    out.compensating = anacrusisCompensating;
-    out.startPosition = extractStartOffset;
-    out.key = TKey(TTonalityClass::Type(keyTonality), defaultKeySignature.count, defaultKeySignature.type == 0);
-    out.tempo = playTempo;
-    int timeSig = barCount() > 0 ? barAt(0)->timeSig : defaultTimeSignature;
-    if (timeSig == TTimeSigClass::tsNone)
-        timeSig = TTimeSigClass::ts44;
-    out.timeSig = timeSig;
-}
-
-void TNotationScore::toMusicTracks(TMidiPlayScore &out, int part) const
-{
-    fillPlaybackHeader(out);
-    if (part < 0) {
-        for (int i = 0; i < m_parts.count(); ++i)
-            m_parts.part(i)->addPlaybackParts(out.parts, i + 1);
-    } else if (part < m_parts.count()) {
-        m_parts.part(part)->addPlaybackParts(out.parts, part + 1);
-    }
-    applyPartChannels(out.parts);
-}
-
-bool TNotationScore::play()
+bool TNotationScorePlayback::play()
 {
     TMidiPlayScore playback;
-    toMusicTracks(playback, -1);
-    if (playDefaultPrograms)
+    m_score.toMusicTracks(playback, -1);
+    if (m_score.playDefaultPrograms)
         resetPartPrograms(playback.parts);
     const bool any = !playback.parts.isEmpty();
-    startPlayback(playback, barCount(), 0, m_parts.count() - 1, 0);
+    startPlayback(playback, m_score.barCount(), 0, m_score.parts().count() - 1, 0);
     return any;
 }
 
-void TNotationScore::playPart(int i)
+void TNotationScorePlayback::playPart(int i)
 {
-    if (i < 0 || i >= m_parts.count())
+    if (i < 0 || i >= m_score.parts().count())
         return;
     TMidiPlayScore playback;
-    toMusicTracks(playback, i);
+    m_score.toMusicTracks(playback, i);
     for (TMidiPlayPart &played : playback.parts)
         played.setTrack(1);
-    if (playDefaultPrograms)
+    if (m_score.playDefaultPrograms)
         resetPartPrograms(playback.parts);
-    startPlayback(playback, barCount(), i, i, 0);
+    startPlayback(playback, m_score.barCount(), i, i, 0);
 }
 
-void TNotationScore::playPlayableParts()
-{
-    TMidiPlayScore playback;
-    fillPlaybackHeader(playback);
-    for (int i = 0; i < m_parts.count(); ++i) {
-        if (m_parts.part(i)->playable)
-            m_parts.part(i)->addPlaybackParts(playback.parts, i + 1);
-    }
-    applyPartChannels(playback.parts);
-    if (playDefaultPrograms)
-        resetPartPrograms(playback.parts);
-    scrollTo(0, 0);
-    startPlayback(playback, barCount(), 0, m_parts.count() - 1, 0);
-}
-
-void TNotationScore::setPlaybackRange(int firstPart, int lastPart, int offset)
-{
-    playFirstPart = firstPart;
-    playLastPart = lastPart;
-    playOffset = offset;
-    scrollTo(0, 0);
-}
-
-void TNotationScore::playBar(int bar)
+void TNotationScorePlayback::playBar(int bar)
 {
     if (bar < 0) {
-        if (playFirstPart == playLastPart)
-            playPart(playFirstPart);
+        if (m_score.playFirstPart == m_score.playLastPart)
+            playPart(m_score.playFirstPart);
         else
             play();
         return;
     }
     TMidiPlayScore playback;
     setPlainHeader(playback);
-    if (bar < barCount()) {
-        const TNotationBar *column = barAt(bar);
-        if (playFirstPart == playLastPart) {
-            const int p = playFirstPart;
-            if (p >= 0 && p < m_parts.count() && bar < m_parts.part(p)->measureCount()) {
-                m_parts.part(p)->measureAt(bar)->appendMeasureTracks(playback.parts,
-                                                                     *m_parts.part(p), 1);
+    if (bar < m_score.barCount()) {
+        const TNotationBar *column = m_score.barAt(bar);
+        if (m_score.playFirstPart == m_score.playLastPart) {
+            const int p = m_score.playFirstPart;
+            const TNotationPart *played = p >= 0 && p < m_score.partCount() ? m_score.part(p)
+                                                                           : nullptr;
+            if (played && bar < played->measureCount()) {
+                played->measureAt(bar)->appendMeasureTracks(playback.parts, *played, 1);
                 applyPartChannels(playback.parts);
             }
         } else {
-            column->toPlayParts(playback.parts, m_parts.parts());
+            column->toPlayParts(playback.parts, m_score.parts().parts());
         }
     }
-    if (playDefaultPrograms)
+    if (m_score.playDefaultPrograms)
         resetPartPrograms(playback.parts);
-    startPlayback(playback, 0, playFirstPart, playLastPart, playOffset);
+    startPlayback(playback, 0, m_score.playFirstPart, m_score.playLastPart, m_score.playOffset);
 }
 
-void TNotationScore::playSelectionClick()
+void TNotationScorePlayback::playSelectionClick()
 {
     TMidiPlayScore playback;
     setPlainHeader(playback);
     int clickBars = 0;
     int first = 0;
-    int last = m_parts.count() - 1;
+    int last = m_score.parts().count() - 1;
     int offset = 0;
-    switch (selectionLevel) {
+    switch (m_score.selectionLevel) {
     case pmAll:
-        if (!hover.system)
+        if (!m_score.hover.system)
             break;
-        toMusicTracks(playback, -1);
-        clickBars = barCount();
+        m_score.toMusicTracks(playback, -1);
+        clickBars = m_score.barCount();
         break;
     case pmPart:
-        if (!hover.part || hover.partIndex < 0)
+        if (!m_score.hover.part || m_score.hover.partIndex < 0)
             break;
-        fillPlaybackHeader(playback);
-        hover.part->addPlaybackParts(playback.parts, 1);
+        m_score.fillPlaybackHeader(playback);
+        m_score.hover.part->addPlaybackParts(playback.parts, 1);
         applyPartChannels(playback.parts);
-        clickBars = barCount();
-        first = last = hover.partIndex;
+        clickBars = m_score.barCount();
+        first = last = m_score.hover.partIndex;
         break;
     case pmBar:
-        if (!hover.bar || hover.barIndex < 0)
+        if (!m_score.hover.bar || m_score.hover.barIndex < 0)
             break;
-        fillPlaybackHeader(playback);
-        hover.bar->toPlayParts(playback.parts, m_parts.parts());
+        m_score.fillPlaybackHeader(playback);
+        m_score.hover.bar->toPlayParts(playback.parts, m_score.parts().parts());
         clickBars = 1;
-        offset = clampToInt(barsStartTick(hover.barIndex));
+        offset = clampToInt(m_score.barsStartTick(m_score.hover.barIndex));
         break;
     case pmMeasure:
-        if (!hover.measure || !hover.part || hover.barIndex < 0)
+        if (!m_score.hover.measure || !m_score.hover.part || m_score.hover.barIndex < 0)
             break;
-        fillPlaybackHeader(playback);
-        hover.measure->appendMeasureTracks(playback.parts, *hover.part, 1);
+        m_score.fillPlaybackHeader(playback);
+        m_score.hover.measure->appendMeasureTracks(playback.parts, *m_score.hover.part, 1);
         applyPartChannels(playback.parts);
         clickBars = 1;
-        first = last = hover.partIndex;
-        offset = clampToInt(barsStartTick(hover.barIndex));
+        first = last = m_score.hover.partIndex;
+        offset = clampToInt(m_score.barsStartTick(m_score.hover.barIndex));
         break;
     case pmEvent:
-        if (!hover.event || !hover.part || hover.barIndex < 0)
+        if (!m_score.hover.event || !m_score.hover.part || m_score.hover.barIndex < 0)
             break;
-        fillPlaybackHeader(playback);
-        playback.parts.append(eventPlayPart(*hover.part, *hover.event));
-        first = last = hover.partIndex;
-        offset = clampToInt(hover.event->offset + barsStartTick(hover.barIndex));
+        m_score.fillPlaybackHeader(playback);
+        playback.parts.append(eventPlayPart(*m_score.hover.part, *m_score.hover.event));
+        first = last = m_score.hover.partIndex;
+        offset = clampToInt(m_score.hover.event->offset
+                            + m_score.barsStartTick(m_score.hover.barIndex));
         break;
     default:
         break;
     }
-    if (playDefaultPrograms)
+    if (m_score.playDefaultPrograms)
         resetPartPrograms(playback.parts);
     startPlayback(playback, clickBars, first, last, offset);
 }
 
-TMidiPlayPart TNotationScore::eventPlayPart(const TNotationPart &part,
+TMidiPlayPart TNotationScorePlayback::eventPlayPart(const TNotationPart &part,
                                             const TNotationEvent &event) const
 {
     TMidiPlayPart played(1, 1, 1);
@@ -214,102 +152,39 @@ TMidiPlayPart TNotationScore::eventPlayPart(const TNotationPart &part,
     return played;
 }
 
-qint64 TNotationScore::barsStartTick(int bar) const
-{
-    qint64 start = 0;
-    for (int b = 0; b < qMin(bar, barCount()); ++b)
-        start += barAt(b)->nominalLength();
-    return start;
-}
-
-void TNotationScore::startPlayback(TMidiPlayScore &playback, int clickBars, int firstPart,
+void TNotationScorePlayback::startPlayback(TMidiPlayScore &playback, int clickBars, int firstPart,
                                    int lastPart, int offset)
 {
-    preparePlayer();
+    m_score.preparePlayer();
     if (playback.parts.isEmpty())
         return;
-    const int clicks = playMetronome ? clickBars : 0;
+    const int clicks = m_score.playMetronome ? clickBars : 0;
     TSMF file(false);
     file.setParts(playback);
-    if (clicks > 0 || playCountIn > 0)
-        file.addMetronome(clicks, playCountIn, AccentClickNote, BeatClickNote, true);
-    playFirstPart = firstPart;
-    playLastPart = lastPart;
-    playOffset = offset;
-    handOverPlayback(file, clicks > 0);
+    if (clicks > 0 || m_score.playCountIn > 0)
+        file.addMetronome(clicks, m_score.playCountIn, AccentClickNote, BeatClickNote, true);
+    m_score.playFirstPart = firstPart;
+    m_score.playLastPart = lastPart;
+    m_score.playOffset = offset;
+    m_score.handOverPlayback(file, clicks > 0);
 }
 
-void TNotationScore::preparePlayer()
+void TNotationScorePlayback::setFromMusicTracks(const TMidiPlayScore &playback)
 {
-    TAudioSystem *audio = TAudioSystem::instance();
-    audio->midiPlay.stop();
-    audio->closeWaveOutput();
-    audio->midiPlay.prepare(false);
-}
-
-void TNotationScore::handOverPlayback(const TSMF &file, bool withClicks)
-{
-    TMidiPlay &player = TAudioSystem::instance()->midiPlay;
-    player.setNotation(m_playbackReceiver);
-    player.playSmf(file, playFileTempo, withClicks, 0);
-}
-
-void TNotationScore::PlayPositionChanged(int position)
-{
-    if (position < 0) {
-        playPosition = position;
-    } else {
-        qint64 ticks = scoreTicksOf(position) + playOffset;
-        if (ticks > 0 && playPositionScale > 0)
-            ticks *= playPositionScale;
-        playPosition = clampToInt(ticks);
-    }
-    updateView();
-}
-
-bool TNotationScore::playPositionToBeat(int position, int &bar, int &beat, int &tick) const
-{
-    bar = 0;
-    beat = 0;
-    tick = 0;
-    if (position < 0)
-        return false;
-    const qint64 t = scoreTicksOf(position) + playOffset;
-    if (t < 0)
-        return false;
-    qint64 start = 0;
-    for (int b = 0; b < barCount(); ++b) {
-        const TNotationBar *column = barAt(b);
-        const qint64 end = start + column->nominalLength();
-        if (t < end) {
-            const qint64 beatLength = qMax(1, ::beatTicks(column->timeSigOr(TTimeSigClass::ts44)));
-            const qint64 r = t - start;
-            bar = anacrusisLength > 0 ? b : b + 1;
-            beat = int(r / beatLength) + 1;
-            tick = int(r % beatLength);
-            return true;
-        }
-        start = end;
-    }
-    return false;
-}
-
-void TNotationScore::setFromMusicTracks(const TMidiPlayScore &playback)
-{
-    clear();
-    keyTonality = playback.key.getKeyTonality();
-    defaultKeySignature.count = playback.key.getKeySignature().getAccidentals();
-    defaultKeySignature.type = playback.key.getKeySignature().getSharps() ? 0 : 1;
-    playTempo = playback.tempo;
-    defaultTimeSignature = playback.timeSig;
-    anacrusisLength = playback.pickup;
-    anacrusisCompensating = playback.compensating;
-    if (anacrusisLength > 0)
-        bar(barCount())->irregularLength = anacrusisLength;
+    m_score.clear();
+    m_score.keyTonality = playback.key.getKeyTonality();
+    m_score.defaultKeySignature.count = playback.key.getKeySignature().getAccidentals();
+    m_score.defaultKeySignature.type = playback.key.getKeySignature().getSharps() ? 0 : 1;
+    m_score.playTempo = playback.tempo;
+    m_score.defaultTimeSignature = playback.timeSig;
+    m_score.anacrusisLength = playback.pickup;
+    m_score.anacrusisCompensating = playback.compensating;
+    if (m_score.anacrusisLength > 0)
+        m_score.bar(m_score.barCount())->irregularLength = m_score.anacrusisLength;
 
     bool pitchedSeen = false;
     for (const TMidiPlayPart &source : playback.parts) {
-        TNotationPart *part = addPart(-1);
+        TNotationPart *part = m_score.addPart(-1);
         part->clefType = source.clef;
         part->partName = source.name;
         part->playChannel = source.channel;
@@ -320,12 +195,12 @@ void TNotationScore::setFromMusicTracks(const TMidiPlayScore &playback)
             part->staffLines = 1;
             part->setVoiceStemDirection(0, StemUp);
         } else {
-            part->keyCount = defaultKeySignature.count;
-            part->keyType = defaultKeySignature.type;
+            part->keyCount = m_score.defaultKeySignature.count;
+            part->keyType = m_score.defaultKeySignature.type;
             part->clefShift = source.octaveShift;
             if (!pitchedSeen) {
-                defaultClef = source.clef;
-                defaultClefShift = source.octaveShift;
+                m_score.defaultClef = source.clef;
+                m_score.defaultClefShift = source.octaveShift;
                 pitchedSeen = true;
             }
         }
@@ -334,16 +209,16 @@ void TNotationScore::setFromMusicTracks(const TMidiPlayScore &playback)
         QList<TMidiPlayNote> notes = source.notes;
         if (part->clefShift != 0)
             shiftNotesByOctaves(notes, part->clefShift);
-        part->setVoiceFromMusicEvents(notes, this, 0, part->stemDirections[0], true);
+        part->setVoiceFromMusicEvents(notes, &m_score, 0, part->stemDirections[0], true);
     }
-    linkMeasuresToBars();
+    m_score.linkMeasuresToBars();
 
-    if (anacrusisCompensating && barCount() > 1) {
-        TNotationBar *last = barAt(barCount() - 1);
+    if (m_score.anacrusisCompensating && m_score.barCount() > 1) {
+        TNotationBar *last = m_score.barAt(m_score.barCount() - 1);
         last->timeSigCopyPrev = false;
-        last->timeSig = defaultTimeSignature;
-        last->beamGrouping = defaultBeamGrouping;
-        last->beatGrouping = defaultBeatGrouping;
-        last->irregularLength = barTicks(defaultTimeSignature) - anacrusisLength;
+        last->timeSig = m_score.defaultTimeSignature;
+        last->beamGrouping = m_score.defaultBeamGrouping;
+        last->beatGrouping = m_score.defaultBeatGrouping;
+        last->irregularLength = barTicks(m_score.defaultTimeSignature) - m_score.anacrusisLength;
     }
 }

@@ -1,6 +1,5 @@
-// The score's part sets, the selections a library question applies to it,
-// the selections-text utilities, the highlight list and the sticky
-// selection of SelectSticky mode.
+// The score's part sets, the selections a library question applies to it
+// and the highlight list.
 
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 namespace {
 
@@ -21,30 +19,6 @@ constexpr int styleReduce = TNotationMeasure::GreyUnselected;
 constexpr int styleMarkUnselected = TNotationMeasure::MarkUnselected;
 constexpr int styleMarkSelected = TNotationMeasure::MarkSelected;
 const QColor notEditableColour(Qt::lightGray);
-
-bool partSelected(const TNotationPart &part)
-{
-    for (int m = 0; m < part.measureCount(); ++m) {
-        if (part.measureAt(m)->hasHighlight())
-            return true;
-    }
-    return false;
-}
-
-TNotationSelections parsed(const QString &text)
-{
-    // A damaged text keeps what it held before the damage; the question
-    // engine reports the damage when it reads the text itself.
-    QString error;
-    return TNotationSelections(text, error);
-}
-
-QVector<int> allParts(int count)
-{
-    QVector<int> parts(count);
-    std::iota(parts.begin(), parts.end(), 0);
-    return parts;
-}
 
 } // namespace
 
@@ -257,145 +231,4 @@ bool TNotationScore::applySelections(const TNotationSelections &selections, bool
     }
     updateView();
     return ok;
-}
-
-void TNotationScore::stickyClick()
-{
-    if (!isSelectionValid() || (hover.part && !hover.part->editable))
-        return;
-    const QList<TNotationPart *> partList = m_parts.parts();
-    const bool eventsOnly = stickyEventsOnly && mouseMode == TNotationMouseMode::SelectSticky
-                            && (selectionStyle == styleMarkUnselected
-                                || selectionStyle == styleMarkSelected);
-    switch (selectionLevel) {
-    case pmAll: {
-        if (!hover.system)
-            return;
-        bool someEmpty = false;
-        for (const TNotationPart *p : partList)
-            someEmpty = someEmpty || (p->editable && !partSelected(*p));
-        for (TNotationPart *p : partList) {
-            if (p->editable)
-                p->setHighlightMode(someEmpty, selectionStyle);
-        }
-        break;
-    }
-    case pmPart:
-        if (!hover.part)
-            return;
-        hover.part->setHighlightMode(!partSelected(*hover.part), selectionStyle);
-        break;
-    case pmBar:
-        if (!hover.bar)
-            return;
-        hover.bar->selectMeasures(!hover.bar->anyMeasureSelected(partList), partList,
-                                  selectionStyle, !eventsOnly);
-        break;
-    case pmMeasure:
-        if (!hover.measure || (eventsOnly && !hover.measure->hasEvents(-1)))
-            return;
-        hover.measure->setHighlightMode(!hover.measure->hasHighlight(), selectionStyle);
-        break;
-    case pmEvent: {
-        if (!hover.event || !hover.measure)
-            return;
-        const int tick = hover.event->offset;
-        bool selected = false;
-        hover.measure->divisionSelected(tick, selected);
-        hover.measure->selectRange(tick, tick, !(selected || hover.measure->highlighted),
-                                   selectionStyle);
-        break;
-    }
-    default:
-        return;
-    }
-    updateView();
-}
-
-QString TNotationScore::selectionsForAllParts(bool view, bool play, bool edit) const
-{
-    TNotationSelections record;
-    if (view) {
-        record.hasViewParts = true;
-        record.viewParts = allParts(partCount());
-    }
-    if (play) {
-        record.hasPlayParts = true;
-        record.playParts = allParts(partCount());
-    }
-    if (edit && partCount() == 1) {
-        record.hasEditParts = true;
-        record.editParts = {0};
-    }
-    return record.toString();
-}
-
-QString TNotationScore::mergeSelections(const QString &text, const QString &editText)
-{
-    if (text.isEmpty())
-        return text;
-    TNotationSelections record = parsed(text);
-    if (record.hasPlayParts) {
-        record.hasViewParts = true;
-        record.viewParts = record.playParts;
-    }
-    record.hasEditParts = true;
-    record.editParts.clear();
-    const QVector<int> answerParts = parsed(editText).editParts;
-    if (!answerParts.isEmpty()) {
-        if (record.viewParts.contains(answerParts.constFirst()))
-            record.editParts.append(answerParts.constFirst());
-    } else if (!record.viewParts.isEmpty()) {
-        record.editParts.append(record.viewParts.constFirst());
-    }
-    return record.toString();
-}
-
-QString TNotationScore::withoutRanges(const QString &text)
-{
-    TNotationSelections record = parsed(text);
-    if (record.ranges.isEmpty())
-        return text;
-    record.ranges.clear();
-    return record.toString();
-}
-
-QString TNotationScore::withChordRowsShown(const QString &text)
-{
-    TNotationSelections record = parsed(text);
-    if (record.showJazzChords && record.showFiguredChords)
-        return text;
-    record.showJazzChords = true;
-    record.showFiguredChords = true;
-    return record.toString();
-}
-
-QString TNotationScore::withoutPlayAndPercussion(const QString &text)
-{
-    if (text.isEmpty())
-        return text;
-    TNotationSelections record = parsed(text);
-    record.hasPlayParts = false;
-    record.playParts.clear();
-    record.hasPercussionParts = false;
-    record.percussionParts.clear();
-    record.ranges.clear();
-    return record.toString();
-}
-
-QString TNotationScore::playOnly(const QString &text)
-{
-    if (text.isEmpty())
-        return text;
-    TNotationSelections record = parsed(text);
-    record.hasPlayParts = record.hasViewParts;
-    record.playParts = record.viewParts;
-    record.hasViewParts = false;
-    record.viewParts.clear();
-    record.hasEditParts = false;
-    record.editParts.clear();
-    record.hasPercussionParts = false;
-    record.percussionParts.clear();
-    record.ranges.clear();
-    return record.toString();
 }

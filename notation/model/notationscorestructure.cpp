@@ -252,3 +252,30 @@ void TNotationScore::beatList(QVector<TNotationBeat> &beats) const
             beats.append({number, count, j});
     }
 }
+
+void TNotationScore::syncBarsAndMeasures()
+{
+    int longest = 0;
+    for (int p = 0; p < partCount(); ++p)
+        longest = qMax(longest, part(p)->measureCount());
+    while (barCount() < longest)
+        insertBar(-1);
+    for (int p = 0; p < partCount(); ++p) {
+        while (part(p)->measureCount() < barCount())
+            part(p)->insertMeasure(-1);
+    }
+    linkMeasuresToBars();
+}
+
+void TNotationScore::linkMeasuresToBars()
+{
+    for (int b = 0; b < barCount(); ++b) {
+        TNotationBar *item = barAt(b);
+        while (item->count() > 0)
+            item->takeAt(item->count() - 1);
+        for (int p = 0; p < partCount(); ++p) {
+            if (TNotationMeasure *m = part(p)->measureAt(b))
+                item->append(m);
+        }
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <numeric>
+
 namespace {
 
 const QLatin1String playItem("Play ");
@@ -20,6 +22,14 @@ constexpr int wholeBarNumbers = 3;
 QString listItem(const QLatin1String &prefix, const QVector<int> &values)
 {
     return prefix + intVectorToString(values) + itemEnd;
+}
+
+// The part indexes 0 to count - 1.
+QVector<int> allParts(int count)
+{
+    QVector<int> parts(count);
+    std::iota(parts.begin(), parts.end(), 0);
+    return parts;
 }
 
 } // namespace
@@ -213,4 +223,54 @@ QString TNotationSelections::withoutHighlights(const QString &text)
     TNotationSelections selections(text, error);
     selections.ranges.clear();
     return selections.toString();
+}
+
+QString TNotationSelections::forAllParts(int partCount, bool view, bool play, bool edit)
+{
+    TNotationSelections record;
+    if (view) {
+        record.hasViewParts = true;
+        record.viewParts = allParts(partCount);
+    }
+    if (play) {
+        record.hasPlayParts = true;
+        record.playParts = allParts(partCount);
+    }
+    if (edit && partCount == 1) {
+        record.hasEditParts = true;
+        record.editParts = {0};
+    }
+    return record.toString();
+}
+
+QString TNotationSelections::mergeSelections(const QString &text, const QString &editText)
+{
+    if (text.isEmpty())
+        return text;
+    QString error;
+    TNotationSelections record(text, error);
+    if (record.hasPlayParts) {
+        record.hasViewParts = true;
+        record.viewParts = record.playParts;
+    }
+    record.hasEditParts = true;
+    record.editParts.clear();
+    const QVector<int> answerParts = TNotationSelections(editText, error).editParts;
+    if (!answerParts.isEmpty()) {
+        if (record.viewParts.contains(answerParts.constFirst()))
+            record.editParts.append(answerParts.constFirst());
+    } else if (!record.viewParts.isEmpty()) {
+        record.editParts.append(record.viewParts.constFirst());
+    }
+    return record.toString();
+}
+
+QString TNotationSelections::withoutRanges(const QString &text)
+{
+    QString error;
+    TNotationSelections record(text, error);
+    if (record.ranges.isEmpty())
+        return text;
+    record.ranges.clear();
+    return record.toString();
 }

@@ -50,6 +50,14 @@ public:
     // The text with both kinds of chord symbols shown.
     static QString withChordSymbolSwitches(const QString &text);
     static QString withoutHighlights(const QString &text);
+    // Every switch on; all parts of a score of partCount viewed, played and
+    // (a single one) edited as asked.
+    static QString forAllParts(int partCount, bool view, bool play, bool edit);
+    // A display selection joined with the edit part of an answer selection;
+    // an empty text stays empty.
+    static QString mergeSelections(const QString &text, const QString &editText);
+    // The text without ranges; a text without any is returned unchanged.
+    static QString withoutRanges(const QString &text);
     void addWholeBars(int part, int firstBar, int lastBar);
     void addRange(int part, int bar, int fromTick, int toTick);
 

@@ -13,10 +13,8 @@
 class INotationReader;
 class INotationWriter;
 class TNotationEvent;
-class TNotationEventDivisionList;
 class TNotationPrompt;
 class TNotationScore;
-struct TNotationAccidentalState;
 struct TNotationEditRequest;
 
 // One rhythmic line of one measure: an owning, ordered list of events
@@ -95,16 +93,7 @@ public:
     bool copyFixedEvents(TNotationEditRequest &request, TNotationVoice &target,
                          bool includeEditable) const;
 
-    // Layout: events, beams and tuplets into the measure's divisions.
-    void layoutEvents(TNotationEventDivisionList &divisions, TClefTypeClass::Type clefType,
-                      int clefShift, const TNotationAccidentalState &keyAccidentals,
-                      const QList<int> &beatGrouping, const QList<int> &beamGroups,
-                      int timeSig, int style, int beatTicks, bool percussiveStaff,
-                      bool accidentalFlag, bool autoBeam, bool autoTuplet, bool eventFlag);
-    void numberBeamGroups(bool sixteenthUnit, const QList<int> &beamGroups);
-    void setBeaming(int timeSig, int style, const QList<int> &beamGroups);
-    void groupTuplets();
-    void placeTupletNumbers();
+    // Beams (TNotationVoiceLayout lays out events, beams and tuplets).
     void drawBeams(TCanvas *canvas, int x, int y);
     void clearBeams();
     void clearBeamColours();
@@ -142,15 +131,9 @@ public:
     int timeSigType = 8;
 
 private:
-    void beamLevel(int first, int last, int level);
-    void setSubgroupBeams(int first, int last, int level);
-    bool mayBeamAcrossBeats(int first, int last, int level, int code) const;
-    bool findBeamGroup(int first, int last, int code, int span, int &end) const;
-    void unifyStems(int first, int last);
     // Deeper levels of every run joined at the first level: joined where
     // both values need them and the reference joins them, else stubs.
     void completeSecondaryLevels(const TNotationVoice &reference);
-    bool splitTuplet(int start, int last, int &number);
     QString readAttribute(const QString &name, const QString &value);
     // Empty when every event of the voice has a length, and every note an
     // octave, that a document can hold.

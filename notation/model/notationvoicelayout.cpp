@@ -1,10 +1,12 @@
-#include "notation/model/notationvoice.h"
+#include "notation/model/notationvoicelayout.h"
 
-#include "notation/layout/canvas.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivisionlist.h"
+#include "notation/model/notationvoice.h"
 #include "theory/musicconstants.h"
+
+#include <functional>
 
 namespace {
 
@@ -22,7 +24,6 @@ constexpr int beamBreakSpans[4][5] = {{4800, 2400, 1200, 600, 300},
                                       {0, 2400, 1200, 600, 300},
                                       {0, 0, 1200, 600, 300},
                                       {0, 0, 0, 300, 100}};
-const QColor beamGrey(Qt::darkGray);
 
 int levelCode(int level) { return Music::EighthNote << level; }
 
@@ -30,72 +31,64 @@ bool isShorter(int code, int than) { return code > 0 && than > 0 && code != than
 
 bool voiceNotLonger(int code, int than) { return code > 0 && durationNotLonger(code, than); }
 
-QColor beamColour(int colour)
-{
-    switch (colour) {
-    case TNotationEvent::PromptBeam:
-    case TNotationEvent::DeletingBeam: return beamGrey;
-    case TNotationEvent::HighlightBeam: return Qt::red;
-    default: return Qt::black;
-    }
-}
-
 } // namespace
 
-void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
-                                  TClefTypeClass::Type clefType, int clefShift,
-                                  const TNotationAccidentalState &keyAccidentals,
-                                  const QList<int> &beatGrouping, const QList<int> &beamGroups,
-                                  int timeSig, int style, int beatTicks, bool percussiveStaff,
-                                  bool accidentalFlag, bool autoBeam, bool autoTuplet,
-                                  bool eventFlag)
+void TNotationVoiceLayout::layoutEvents(TNotationEventDivisionList &divisions,
+                                        TClefTypeClass::Type clefType, int clefShift,
+                                        const TNotationAccidentalState &keyAccidentals,
+                                        const QList<int> &beatGrouping,
+                                        const QList<int> &beamGroups, int timeSig, int style,
+                                        int beatTicks, bool percussiveStaff, bool accidentalFlag,
+                                        bool autoBeam, bool autoTuplet, bool eventFlag)
 {
-    computeOffsets();
-    percussive = percussiveStaff;
-    tiedOut = false;
+    m_voice.computeOffsets();
+    m_voice.percussive = percussiveStaff;
+    m_voice.tiedOut = false;
     TNotationAccidentalState state;
     copyAccidentalState(keyAccidentals, state);
-    for (int i = 0; i < count(); ++i) {
-        TNotationEvent *item = event(i);
+    for (int i = 0; i < m_voice.count(); ++i) {
+        TNotationEvent *item = m_voice.event(i);
         item->position = TNotationPoint();
         item->clefType = clefType;
         item->clefShift = clefShift;
-        item->voiceStemDirection = stemDirection;
-        item->normalColour = eventColour;
+        item->voiceStemDirection = m_voice.stemDirection;
+        item->normalColour = m_voice.eventColour;
         item->sortNotes();
         item->notes.resolveAllInBar(state, accidentalFlag);
         item->notes.showSameLetterAccidentals();
         if (!item->highlighted)
             item->currentColour = item->normalColour;
         item->beatNumber = beatTicks > 0 ? item->offset / beatTicks + 1 : 1;
-        item->prepareLayout(percussive, autoBeam, autoTuplet, eventFlag);
+        item->prepareLayout(m_voice.percussive, autoBeam, autoTuplet, eventFlag);
     }
-    timeSigType = timeSig;
-    const QList<int> beams =
-        isUsableGrouping(beamGroups) ? beamGroups : standardBeamGrouping(timeSig);
-    const QList<int> beats =
-        isUsableGrouping(beatGrouping) ? beatGrouping : standardBeatGrouping(timeSig);
+    m_voice.timeSigType = timeSig;
+    const QList<int> beams = TNotationVoice::isUsableGrouping(beamGroups)
+        ? beamGroups
+        : TNotationVoice::standardBeamGrouping(timeSig);
+    const QList<int> beats = TNotationVoice::isUsableGrouping(beatGrouping)
+        ? beatGrouping
+        : TNotationVoice::standardBeatGrouping(timeSig);
     numberBeamGroups(style == 3, beams);
     int groupEnd = 0;
     int groups = 0;
-    for (int i = 0, g = 0; i < count(); ++i) {
-        while (event(i)->beatNumber > groupEnd) {
+    for (int i = 0, g = 0; i < m_voice.count(); ++i) {
+        while (m_voice.event(i)->beatNumber > groupEnd) {
             groupEnd += beats.at(g++ % beats.size());
             ++groups;
         }
-        event(i)->beatGroupNumber = groups;
+        m_voice.event(i)->beatGroupNumber = groups;
     }
     if (autoTuplet)
         groupTuplets();
     if (autoBeam)
         setBeaming(timeSig, style, beams);
-    for (int i = 0; i < count(); ++i) {
-        TNotationEvent *item = event(i);
+    for (int i = 0; i < m_voice.count(); ++i) {
+        TNotationEvent *item = m_voice.event(i);
         item->placeParts();
-        TNotationEvent *next = i + 1 < count() ? event(i + 1) : nullptr;
+        TNotationEvent *next = i + 1 < m_voice.count() ? m_voice.event(i + 1) : nullptr;
         const bool tied = item->linkTies(next, 0);
         if (!next && tied)
-            tiedOut = true;
+            m_voice.tiedOut = true;
         item->layout(true);
         TNotationEventDivision *division = divisions.divisionAt(item->offset);
         division->addEvent(item);
@@ -104,20 +97,21 @@ void TNotationVoice::layoutEvents(TNotationEventDivisionList &divisions,
     }
     if (autoTuplet)
         placeTupletNumbers();
-    for (int i = 0; i < count(); ++i)
-        event(i)->updateTupletTextBounds();
+    for (int i = 0; i < m_voice.count(); ++i)
+        m_voice.event(i)->updateTupletTextBounds();
 }
 
-void TNotationVoice::numberBeamGroups(bool sixteenthUnit, const QList<int> &beamGroups)
+void TNotationVoiceLayout::numberBeamGroups(bool sixteenthUnit, const QList<int> &beamGroups)
 {
     const int unit = sixteenthUnit ? shortBeatUnitTicks : beatUnitTicks;
-    const QList<int> groups =
-        isUsableGrouping(beamGroups) ? beamGroups : standardBeamGrouping(timeSigType);
+    const QList<int> groups = TNotationVoice::isUsableGrouping(beamGroups)
+        ? beamGroups
+        : TNotationVoice::standardBeamGrouping(m_voice.timeSigType);
     int end = 0;
     int number = 0;
     int g = 0;
-    for (int i = 0; i < count(); ++i) {
-        TNotationEvent *item = event(i);
+    for (int i = 0; i < m_voice.count(); ++i) {
+        TNotationEvent *item = m_voice.event(i);
         while (item->offset >= end) {
             end += groups.at(g++ % groups.size()) * unit;
             ++number;
@@ -126,16 +120,18 @@ void TNotationVoice::numberBeamGroups(bool sixteenthUnit, const QList<int> &beam
     }
 }
 
-void TNotationVoice::setBeaming(int timeSig, int style, const QList<int> &beamGroups)
+void TNotationVoiceLayout::setBeaming(int timeSig, int style, const QList<int> &beamGroups)
 {
-    timeSigType = timeSig;
-    beamStyle = qBound(0, style, 3);
-    beamGrouping = isUsableGrouping(beamGroups) ? beamGroups : standardBeamGrouping(timeSig);
-    beamGroupCount = beamGrouping.size();
-    clearBeams();
-    for (int first = 0; first < count();) {
+    m_voice.timeSigType = timeSig;
+    m_voice.beamStyle = qBound(0, style, 3);
+    m_voice.beamGrouping = TNotationVoice::isUsableGrouping(beamGroups)
+        ? beamGroups
+        : TNotationVoice::standardBeamGrouping(timeSig);
+    m_voice.beamGroupCount = m_voice.beamGrouping.size();
+    m_voice.clearBeams();
+    for (int first = 0; first < m_voice.count();) {
         int end = first;
-        if (findBeamGroup(first, count() - 1, Music::EighthNote, 0, end)) {
+        if (findBeamGroup(first, m_voice.count() - 1, Music::EighthNote, 0, end)) {
             beamLevel(first, end, 0);
             unifyStems(first, end);
             first = end + 1;
@@ -145,9 +141,10 @@ void TNotationVoice::setBeaming(int timeSig, int style, const QList<int> &beamGr
     }
 }
 
-bool TNotationVoice::findBeamGroup(int first, int last, int code, int span, int &end) const
+bool TNotationVoiceLayout::findBeamGroup(int first, int last, int code, int span,
+                                         int &end) const
 {
-    const TNotationEvent *start = event(first);
+    const TNotationEvent *start = m_voice.event(first);
     if (start->isEmptyOrRest() || !voiceNotLonger(start->duration, code))
         return false;
     auto slotOf = [span](const TNotationEvent *item) {
@@ -158,7 +155,7 @@ bool TNotationVoice::findBeamGroup(int first, int last, int code, int span, int 
     const TNotationEvent *currentTuplet = start->hasTuplet() ? start : nullptr;
     end = first;
     for (int k = first + 1; k <= last; ++k) {
-        const TNotationEvent *item = event(k);
+        const TNotationEvent *item = m_voice.event(k);
         const bool continuing = item->hasTuplet() && currentTuplet
                              && (item->tupletPosition == TDuration::Middle
                                  || item->tupletPosition == TDuration::End);
@@ -179,12 +176,12 @@ bool TNotationVoice::findBeamGroup(int first, int last, int code, int span, int 
         }
         end = k;
     }
-    while (end > first && event(end)->isEmptyOrRest())
+    while (end > first && m_voice.event(end)->isEmptyOrRest())
         --end;
-    const int position = event(end)->tupletPosition;
-    if (event(end)->hasTuplet()
+    const int position = m_voice.event(end)->tupletPosition;
+    if (m_voice.event(end)->hasTuplet()
         && (position == TDuration::Start || position == TDuration::Middle)) {
-        while (end >= first && event(end)->tupletPosition != TDuration::Start)
+        while (end >= first && m_voice.event(end)->tupletPosition != TDuration::Start)
             --end;
         --end;
     }
@@ -192,17 +189,17 @@ bool TNotationVoice::findBeamGroup(int first, int last, int code, int span, int 
         return false;
     int rests = 0;
     for (int k = first; k <= end; ++k) {
-        if (event(k)->isEmptyOrRest())
+        if (m_voice.event(k)->isEmptyOrRest())
             ++rests;
     }
     return rests * 2 <= end - first;
 }
 
-void TNotationVoice::beamLevel(int first, int last, int level)
+void TNotationVoiceLayout::beamLevel(int first, int last, int level)
 {
     const int code = levelCode(level);
     const bool across = mayBeamAcrossBeats(first, last, level, code);
-    const int span = beamBreakSpans[beamStyle][across ? level : level + 1];
+    const int span = beamBreakSpans[m_voice.beamStyle][across ? level : level + 1];
     for (int a = first; a < last;) {
         int end = a;
         if (!findBeamGroup(a, last, code, span, end)) {
@@ -216,17 +213,17 @@ void TNotationVoice::beamLevel(int first, int last, int level)
     }
 }
 
-void TNotationVoice::setSubgroupBeams(int first, int last, int level)
+void TNotationVoiceLayout::setSubgroupBeams(int first, int last, int level)
 {
     for (int i = first; i <= last; ++i) {
-        TNotationEvent *item = event(i);
+        TNotationEvent *item = m_voice.event(i);
         item->hasFlag = false;
         item->beams[TNotationEvent::LeftSide][level] =
             i == first ? TNotationEvent::Beam()
-                       : TNotationEvent::Beam{0, TNotationEvent::FullBeam, event(i - 1)};
+                       : TNotationEvent::Beam{0, TNotationEvent::FullBeam, m_voice.event(i - 1)};
         item->beams[TNotationEvent::RightSide][level] =
             i == last ? TNotationEvent::Beam()
-                      : TNotationEvent::Beam{0, TNotationEvent::FullBeam, event(i + 1)};
+                      : TNotationEvent::Beam{0, TNotationEvent::FullBeam, m_voice.event(i + 1)};
         const int stubLevel = level + 1;
         const bool needsStub = level == 0 ? voiceNotLonger(item->duration, 16)
                                           : level == 1 && voiceNotLonger(item->duration, 32);
@@ -245,79 +242,81 @@ void TNotationVoice::setSubgroupBeams(int first, int last, int level)
     }
 }
 
-bool TNotationVoice::mayBeamAcrossBeats(int first, int last, int level, int code) const
+bool TNotationVoiceLayout::mayBeamAcrossBeats(int first, int last, int level, int code) const
 {
-    const QList<int> groups =
-        isUsableGrouping(beamGrouping) ? beamGrouping : standardBeamGrouping(timeSigType);
+    const QList<int> groups = TNotationVoice::isUsableGrouping(m_voice.beamGrouping)
+        ? m_voice.beamGrouping
+        : TNotationVoice::standardBeamGrouping(m_voice.timeSigType);
     const int size = groups.size();
-    const int g = groups.at(((event(first)->beamGroupNumber - 1) % size + size) % size);
+    const int g = groups.at(((m_voice.event(first)->beamGroupNumber - 1) % size + size) % size);
     const int n = last - first + 1;
     const int shorter = shorterDuration(code);
     if (code != Music::ThirtySecondNote) {
         for (int i = first; i <= last; ++i) {
-            if (event(i)->isEmptyOrRest() && isShorter(event(i)->duration, code))
+            if (m_voice.event(i)->isEmptyOrRest() && isShorter(m_voice.event(i)->duration, code))
                 return false;
         }
     }
     auto all = [&](const std::function<bool(const TNotationEvent *)> &test) {
         for (int i = first; i <= last; ++i) {
-            if (!test(event(i)))
+            if (!test(m_voice.event(i)))
                 return false;
         }
         return true;
     };
     if (all([code](const TNotationEvent *e) { return e->isPlainDuration(code, 0); }))
-        return !(level == 0 && timeSigType == threeFourType && g == threeFourGroup
+        return !(level == 0 && m_voice.timeSigType == threeFourType && g == threeFourGroup
                  && (n == 3 || n == 4));
-    if (n >= 3 && event(first)->isPlainDuration(shorter, 0)
-        && event(last)->isPlainDuration(shorter, 0)) {
+    if (n >= 3 && m_voice.event(first)->isPlainDuration(shorter, 0)
+        && m_voice.event(last)->isPlainDuration(shorter, 0)) {
         bool inner = true;
         for (int i = first + 1; i < last; ++i)
-            inner = inner && event(i)->isPlainDuration(code, 0);
+            inner = inner && m_voice.event(i)->isPlainDuration(code, 0);
         if (inner)
             return true;
     }
-    if (((level == 0 && beamStyle == 0) || (level == 1 && g != compoundGroup)) && n % 2 == 0) {
+    const int style = m_voice.beamStyle;
+    if (((level == 0 && style == 0) || (level == 1 && g != compoundGroup)) && n % 2 == 0) {
         bool pairs = true;
         for (int i = first; i <= last && pairs; i += 2) {
-            const TNotationEvent *a = event(i);
-            const TNotationEvent *b = event(i + 1);
+            const TNotationEvent *a = m_voice.event(i);
+            const TNotationEvent *b = m_voice.event(i + 1);
             const bool dottedFirst = a->isPlainDuration(code, 1) && b->isPlainDuration(shorter, 0);
             const bool dottedSecond = a->isPlainDuration(shorter, 0) && b->isPlainDuration(code, 1);
-            pairs = (dottedFirst || dottedSecond) && a->duration == event(first)->duration
-                 && a->dotCount == event(first)->dotCount;
+            pairs = (dottedFirst || dottedSecond) && a->duration == m_voice.event(first)->duration
+                 && a->dotCount == m_voice.event(first)->dotCount;
         }
         if (pairs)
             return true;
     }
-    if (g == compoundGroup && level < 2 && beamStyle == 2
+    if (g == compoundGroup && level < 2 && style == 2
         && all([](const TNotationEvent *e) {
                return e->isPlainDuration(8, 0) || e->isPlainDuration(8, 1)
                    || e->isPlainDuration(16, 0);
            }))
         return true;
-    return g == compoundGroup && beamStyle == 3 && all([](const TNotationEvent *e) {
+    return g == compoundGroup && style == 3 && all([](const TNotationEvent *e) {
                return e->isPlainDuration(16, 0) || e->isPlainDuration(16, 1)
                    || e->isPlainDuration(32, 0);
            });
 }
 
-void TNotationVoice::unifyStems(int first, int last)
+void TNotationVoiceLayout::unifyStems(int first, int last)
 {
     TPositionStats stats;
     int code = 0;
     for (int i = first; i <= last; ++i) {
-        event(i)->addPositions(stats);
-        if (code == 0 && !event(i)->isEmptyOrRest())
-            code = event(i)->duration;
+        m_voice.event(i)->addPositions(stats);
+        if (code == 0 && !m_voice.event(i)->isEmptyOrRest())
+            code = m_voice.event(i)->duration;
     }
     if (stats.count == 0)
         return;
     int direction = 0;
     int length = 0;
-    stemDirectionAndLength(stemDirection, stats, false, code, false, direction, length);
+    stemDirectionAndLength(m_voice.stemDirection, stats, false, code, false, direction, length);
     for (int i = first; i <= last; ++i) {
-        TNotationEvent *item = event(i);
+        TNotationEvent *item = m_voice.event(i);
         item->stemDirection = direction;
         if (item->isEmptyOrRest()) {
             item->stemAnchorY = direction == voiceStemUp ? stats.min - length : stats.max + length;
@@ -330,12 +329,12 @@ void TNotationVoice::unifyStems(int first, int last)
     }
 }
 
-void TNotationVoice::groupTuplets()
+void TNotationVoiceLayout::groupTuplets()
 {
     int number = 0;
     bool split = false;
-    for (int i = 0; i < count();) {
-        TNotationEvent *start = event(i);
+    for (int i = 0; i < m_voice.count();) {
+        TNotationEvent *start = m_voice.event(i);
         if (!start->hasTuplet()) {
             start->tupletMarkKind = TNotationEvent::NoMark;
             start->tupletPartner = nullptr;
@@ -354,17 +353,17 @@ void TNotationVoice::groupTuplets()
         start->tupletPosition = TDuration::Start;
         start->tupletMarkKind = TNotationEvent::Bracket;
         int last = i;
-        while (last + 1 < count() && event(last + 1)->hasTuplet()
-               && event(last + 1)->tupletPosition == TDuration::Middle) {
+        while (last + 1 < m_voice.count() && m_voice.event(last + 1)->hasTuplet()
+               && m_voice.event(last + 1)->tupletPosition == TDuration::Middle) {
             ++last;
-            event(last)->tupletNumber = number;
+            m_voice.event(last)->tupletNumber = number;
         }
-        if (last + 1 < count() && event(last + 1)->hasTuplet()
-            && event(last + 1)->tupletPosition == TDuration::End) {
+        if (last + 1 < m_voice.count() && m_voice.event(last + 1)->hasTuplet()
+            && m_voice.event(last + 1)->tupletPosition == TDuration::End) {
             ++last;
-            event(last)->tupletNumber = number;
+            m_voice.event(last)->tupletNumber = number;
         } else if (last > i) {
-            event(last)->tupletPosition = TDuration::End;
+            m_voice.event(last)->tupletPosition = TDuration::End;
         }
         if (last == i) {
             start->tupletMarkKind = TNotationEvent::NumberBeside;
@@ -372,17 +371,17 @@ void TNotationVoice::groupTuplets()
             ++i;
             continue;
         }
-        start->tupletPartner = event(last);
+        start->tupletPartner = m_voice.event(last);
         split = splitTuplet(i, last, number) || split;
         i = last + 1;
     }
     if (split)
-        computeOffsets();
+        m_voice.computeOffsets();
 }
 
-bool TNotationVoice::splitTuplet(int start, int last, int &number)
+bool TNotationVoiceLayout::splitTuplet(int start, int last, int &number)
 {
-    TNotationEvent *first = event(start);
+    TNotationEvent *first = m_voice.event(start);
     const int span = first->tupletGroupTicks();
     if (voiceNotLonger(first->tupletBase, Music::ThirtySecondNote) || first->tupletLeft % 2 == 0
         || span % 2 != 0)
@@ -390,35 +389,35 @@ bool TNotationVoice::splitTuplet(int start, int last, int &number)
     int sum = 0;
     int boundary = -1;
     for (int k = start; k <= last && sum < span / 2; ++k) {
-        sum += event(k)->ticks(false);
+        sum += m_voice.event(k)->ticks(false);
         if (sum == span / 2)
             boundary = k;
     }
     if (boundary < 0 || boundary - start + 1 < 2 || last - boundary < 2)
         return false;
-    TNotationEvent *secondStart = event(boundary + 1);
-    event(boundary)->tupletPosition = TDuration::End;
-    first->tupletPartner = event(boundary);
+    TNotationEvent *secondStart = m_voice.event(boundary + 1);
+    m_voice.event(boundary)->tupletPosition = TDuration::End;
+    first->tupletPartner = m_voice.event(boundary);
     secondStart->tupletPosition = TDuration::Start;
-    secondStart->tupletPartner = event(last);
+    secondStart->tupletPartner = m_voice.event(last);
     secondStart->tupletMarkKind = TNotationEvent::Bracket;
     for (int k = start; k <= last; ++k)
-        event(k)->tupletBase = shorterDuration(event(k)->tupletBase);
+        m_voice.event(k)->tupletBase = shorterDuration(m_voice.event(k)->tupletBase);
     splitTuplet(start, boundary, number);
     ++number;
     for (int k = boundary + 1; k <= last; ++k)
-        event(k)->tupletNumber = number;
+        m_voice.event(k)->tupletNumber = number;
     splitTuplet(boundary + 1, last, number);
     return true;
 }
 
-void TNotationVoice::placeTupletNumbers()
+void TNotationVoiceLayout::placeTupletNumbers()
 {
-    for (int i = 0; i < count(); ++i) {
-        TNotationEvent *start = event(i);
+    for (int i = 0; i < m_voice.count(); ++i) {
+        TNotationEvent *start = m_voice.event(i);
         if (start->tupletPosition != TDuration::Start || !start->tupletPartner)
             continue;
-        const int last = indexOf(start->tupletPartner);
+        const int last = m_voice.indexOf(start->tupletPartner);
         if (last <= i)
             continue;
         bool beamed = true;
@@ -427,7 +426,7 @@ void TNotationVoice::placeTupletNumbers()
         int top = 0;
         int bottom = 0;
         for (int k = i; k <= last; ++k) {
-            const TNotationEvent *item = event(k);
+            const TNotationEvent *item = m_voice.event(k);
             if (k < last)
                 beamed = beamed && item->hasFullBeam(TNotationEvent::RightSide);
             const TNotationRect box = item->bounds.translated(item->position);
@@ -450,65 +449,8 @@ void TNotationVoice::placeTupletNumbers()
                                          stemIsUp ? above : below);
             continue;
         }
-        const bool placeBelow = stemDirection == voiceStemDown || (stemDirection == 0 && down > up);
+        const int direction = m_voice.stemDirection;
+        const bool placeBelow = direction == voiceStemDown || (direction == 0 && down > up);
         start->setTupletTextPosition(placeBelow ? bottom : top, placeBelow ? below : above);
     }
-}
-
-void TNotationVoice::drawBeams(TCanvas *canvas, int x, int y)
-{
-    for (int i = 0; i < count(); ++i) {
-        TNotationEvent *item = event(i);
-        for (int level = 0; level < TNotationEvent::beamLevels; ++level) {
-            const TNotationEvent::Beam &left = item->beams[TNotationEvent::LeftSide][level];
-            const TNotationEvent::Beam &right = item->beams[TNotationEvent::RightSide][level];
-            if (left.style == TNotationEvent::BrokenBeam)
-                item->drawBeamStub(canvas, x, y, level, false, beamColour(left.colour),
-                                   left.colour == TNotationEvent::DeletingBeam);
-            if (right.style == TNotationEvent::FullBeam && right.neighbour)
-                item->drawBeamSegment(canvas, x, y, level, right.neighbour,
-                                      beamColour(right.colour),
-                                      right.colour == TNotationEvent::DeletingBeam);
-            if (right.style == TNotationEvent::BrokenBeam)
-                item->drawBeamStub(canvas, x, y, level, true, beamColour(right.colour),
-                                   right.colour == TNotationEvent::DeletingBeam);
-        }
-    }
-}
-
-void TNotationVoice::clearBeams()
-{
-    for (int i = 0; i < count(); ++i) {
-        TNotationEvent *item = event(i);
-        item->clearBeamSide(TNotationEvent::LeftSide);
-        item->clearBeamSide(TNotationEvent::RightSide);
-    }
-}
-
-void TNotationVoice::clearBeamColours()
-{
-    for (int i = 0; i < count(); ++i) {
-        for (auto &side : event(i)->beams) {
-            for (TNotationEvent::Beam &beam : side)
-                beam.colour = TNotationEvent::NormalBeam;
-        }
-    }
-}
-
-bool TNotationVoice::hasBeams() const
-{
-    for (int i = 0; i < count(); ++i) {
-        if (event(i)->hasBeam(TNotationEvent::LeftSide)
-            || event(i)->hasBeam(TNotationEvent::RightSide))
-            return true;
-    }
-    return false;
-}
-
-void TNotationVoice::tieToNextVoice(TNotationVoice *next, int breakX)
-{
-    if (count() == 0)
-        return;
-    TNotationEvent *following = next && next->count() > 0 ? next->event(0) : nullptr;
-    event(count() - 1)->linkTies(following, breakX);
 }

@@ -8,6 +8,7 @@
 #include "fuzzinput.h"
 #include "notation/io/notationdocument.h"
 #include "notation/io/notationjsonreader.h"
+#include "notation/io/notationtree.h"
 #include "notation/model/notationscore.h"
 
 #include <QBuffer>
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (json.isObject()) {
         TNotationScore fromJson;
         TNotationJsonReader reader(json.object());
-        if (fromJson.readNotation(&reader).isEmpty())
+        if (TNotationTree::read(fromJson, &reader).isEmpty())
             checkSavesAreStable(fromJson);
     }
     return 0;

@@ -5,6 +5,7 @@
 
 #include "fuzzinput.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscoreplayback.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 
@@ -28,7 +29,7 @@ void check(const QByteArray &bytes)
     TMidiPlayScore imported;
     file.toPlayScore(imported);
     TNotationScore score;
-    score.setFromMusicTracks(imported);
+    TNotationScorePlayback(score).setFromMusicTracks(imported);
     fuzzCheck(score.parts().count() == imported.parts.count(), "every played part becomes a part");
     for (int p = 0; p < score.parts().count(); ++p)
         fuzzCheck(score.parts().part(p)->measureCount() <= score.barCount(),

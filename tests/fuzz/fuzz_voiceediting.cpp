@@ -7,6 +7,7 @@
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationvoice.h"
+#include "notation/model/notationvoicelayout.h"
 #include "theory/grouping.h"
 #include "theory/timesig.h"
 
@@ -64,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     parseGrouping(groups, grouping, 0);
     voice.setMusicString(music, 0);
     voice.computeOffsets();
-    voice.numberBeamGroups(false, groups);
-    voice.setBeaming(TTimeSigClass::ts44, 1, groups);
+    TNotationVoiceLayout(voice).numberBeamGroups(false, groups);
+    TNotationVoiceLayout(voice).setBeaming(TTimeSigClass::ts44, 1, groups);
     fuzzCheck(voice.beamGroupCount > 0, "beaming always has a grouping");
 
     for (int at = secondBreak + 1; at + requestBytes <= bytes.size(); at += requestBytes) {

@@ -1,5 +1,6 @@
 #include "core/base/taskresult.h"
 #include "notation/io/notationdocument.h"
+#include "notation/io/notationtree.h"
 #include "notation/io/notationxmlwriter.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
@@ -66,7 +67,7 @@ QByteArray xmlOf(const TNotationScore &score)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     TNotationXmlWriter writer(&buffer);
-    score.writeNotation(&writer);
+    TNotationTree::write(score, &writer);
     return buffer.data();
 }
 

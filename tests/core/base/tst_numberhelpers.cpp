@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestNumberHelpers : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,12 @@ void TestNumberHelpers::numbers()
     QVERIFY(isOdd(3));
     QVERIFY(!isOdd(4));
     QVERIFY(!isOdd(0));
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    QCOMPARE(clampToInt(qint64(most) + 1), most);
+    QCOMPARE(clampToInt(qint64(least) - 1), least);
+    QCOMPARE(clampToInt(qint64(most) * 9600), most);
+    QCOMPARE(clampToInt(-12), -12);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestNumberHelpers)

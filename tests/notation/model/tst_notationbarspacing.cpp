@@ -7,6 +7,7 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorelayout.h"
 #include "notation/model/notationwriter.h"
 #include "support/notationelement.h"
 #include "support/testregistry.h"
@@ -46,7 +47,7 @@ public:
 
     void layOut(int fixedWidth = 0, int minimumGap = 6, bool spaceLastEvent = false)
     {
-        score.propagateMeasureSettings();
+        TNotationScoreLayout(score).propagateMeasureSettings();
         score.linkMeasuresToBars();
         for (TNotationPart *part : score.parts().parts())
             part->buildDivisions(false, false, false);

@@ -8,6 +8,7 @@
 #include "notation/model/notationlabel.h"
 #include "notation/model/notationspacinglist.h"
 #include "notation/model/notationvoice.h"
+#include "notation/model/notationvoicelayout.h"
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
@@ -434,8 +435,9 @@ void TestNotationDivision::referenceImage()
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
     for (TNotationVoice *voice : {&upper, &lower})
-        voice->layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key, {1, 1, 1, 1}, {2, 2, 2, 2}, 8,
-                            1, 2400, false, false, false, false, false);
+        TNotationVoiceLayout(*voice).layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key,
+                                                  {1, 1, 1, 1}, {2, 2, 2, 2}, 8, 1, 2400, false,
+                                                  false, false, false, false);
     divisions.sort([](const TNotationSymbol *a, const TNotationSymbol *b) {
         return compareSign(a->offset - b->offset);
     });

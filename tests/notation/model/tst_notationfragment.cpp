@@ -2,6 +2,7 @@
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorelayout.h"
 #include "notation/view/canvasqt.h"
 #include "support/notationelement.h"
 #include "support/referenceimage.h"
@@ -56,7 +57,7 @@ public:
 
     void layOut(int fixedWidth)
     {
-        score.propagateMeasureSettings();
+        TNotationScoreLayout(score).propagateMeasureSettings();
         score.linkMeasuresToBars();
         for (TNotationPart *part : score.parts().parts())
             part->buildDivisions(false, false, false);
@@ -205,7 +206,7 @@ void TestNotationFragment::benchmarkQuestionSizedScore()
             for (TNotationPart *part : {upper, lower})
                 part->measure(b);
         }
-        score.propagateMeasureSettings();
+        TNotationScoreLayout(score).propagateMeasureSettings();
         score.linkMeasuresToBars();
         for (TNotationPart *part : score.parts().parts())
             part->buildDivisions(false, false, false);

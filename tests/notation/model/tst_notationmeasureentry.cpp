@@ -9,6 +9,7 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorelayout.h"
 #include "support/notationelement.h"
 #include "support/testregistry.h"
 
@@ -56,7 +57,7 @@ public:
 
     void relayout()
     {
-        score.propagateMeasureSettings();
+        TNotationScoreLayout(score).propagateMeasureSettings();
         score.linkMeasuresToBars();
         score.parts().part(0)->buildDivisions(false, false, false);
         bar()->layoutBar(score.parts().parts(), false, true, 0, 6);

@@ -1,6 +1,7 @@
 #include "notation/io/notationdocument.h"
 #include "notation/io/notationjsonreader.h"
 #include "notation/io/notationjsonwriter.h"
+#include "notation/io/notationtree.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationkeysig.h"
@@ -38,7 +39,7 @@ QStringList lines(const QByteArray &xml) { return QString::fromUtf8(xml).split(Q
 QByteArray jsonOf(const TNotationScore &score)
 {
     TNotationJsonWriter writer;
-    score.writeNotation(&writer);
+    TNotationTree::write(score, &writer);
     return QJsonDocument(writer.rootObject()).toJson(QJsonDocument::Compact);
 }
 
@@ -58,7 +59,7 @@ QString load(TNotationScore &score, const QByteArray &data)
 QString loadJson(TNotationScore &score, const QByteArray &json)
 {
     TNotationJsonReader reader(QJsonDocument::fromJson(json).object());
-    return shown(score, score.readNotation(&reader));
+    return shown(score, TNotationTree::read(score, &reader));
 }
 
 QByteArray document(const char *attributes, const char *children = "")

@@ -3,6 +3,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscoreplayback.h"
 #include "sound/midi/midioutputfluidsynth.h"
 #include "support/fluidsynthrendering.h"
 #include "support/notationelement.h"
@@ -228,7 +229,7 @@ void TestNotationScorePlayback::eventPlaysOnlyItsNotes()
     score.hover.partIndex = 1;
     score.hover.barIndex = 1;
     score.hover.event = chord;
-    score.playSelectionClick();
+    TNotationScorePlayback(score).playSelectionClick();
     QCOMPARE(noteOns(score.handed), QStringList({QStringLiteral("64@0"), QStringLiteral("67@0")}));
     QVERIFY(!score.withClicks);
     QCOMPARE(score.playOffset, Music::NotationTicksPerWhole + Music::NotationTicksPerWhole / 4);
@@ -238,7 +239,7 @@ void TestNotationScorePlayback::eventPlaysOnlyItsNotes()
     // The bar under the mouse: its column with one bar of clicks.
     score.selectionLevel = pmBar;
     score.hover.bar = score.barAt(1);
-    score.playSelectionClick();
+    TNotationScorePlayback(score).playSelectionClick();
     QVERIFY(score.withClicks);
     QCOMPARE(score.playOffset, Music::NotationTicksPerWhole);
     QVERIFY(noteOns(score.handed).contains(QStringLiteral("60@0/2")));
@@ -247,7 +248,7 @@ void TestNotationScorePlayback::eventPlaysOnlyItsNotes()
     const int handOvers = score.handOvers;
     score.selectionLevel = pmMeasure;
     score.hover.measure = nullptr;
-    score.playSelectionClick();
+    TNotationScorePlayback(score).playSelectionClick();
     QCOMPARE(score.handOvers, handOvers);
 }
 
@@ -269,7 +270,7 @@ void TestNotationScorePlayback::fromPlaybackScoreRebuildsPartsClefsAndBars()
     playback.parts << bass << percussion;
 
     TNotationScore score;
-    score.setFromMusicTracks(playback);
+    TNotationScorePlayback(score).setFromMusicTracks(playback);
     QCOMPARE(score.partCount(), 2);
     QCOMPARE(score.barCount(), 2);
     QCOMPARE(score.playTempo, 120);

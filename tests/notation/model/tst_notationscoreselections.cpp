@@ -2,6 +2,7 @@
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmouse.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationscorepainter.h"
 #include "notation/model/notationselections.h"
@@ -414,18 +415,18 @@ void TestNotationScoreSelections::stickyEventClickInWholeMeasure()
     score.hover.measure = measure;
     score.hover.event = measure->voiceAt(0)->event(1);
     score.updates = 0;
-    score.stickyClick();
+    TNotationMouse(score).stickyClick();
     QVERIFY(!measure->highlighted);
     QCOMPARE(measure->selectedDivisions, (QVector<int>{0, 2, 3}));
     // Every event selected again is the whole measure once more.
-    score.stickyClick();
+    TNotationMouse(score).stickyClick();
     QVERIFY(measure->highlighted);
     QVERIFY(measure->selectedDivisions.isEmpty());
     QCOMPARE(score.updates, 2);
 
     // A part that is not editable takes no clicks.
     score.part(0)->editable = false;
-    score.stickyClick();
+    TNotationMouse(score).stickyClick();
     QCOMPARE(score.updates, 2);
 }
 
@@ -443,12 +444,12 @@ void TestNotationScoreSelections::stickyMeasureClickLeavesEmptyMeasure()
     score.hover.part = score.part(0);
     score.hover.measure = score.part(0)->measureAt(1);
     score.updates = 0;
-    score.stickyClick();
+    TNotationMouse(score).stickyClick();
     QVERIFY(!score.part(0)->measureAt(1)->hasHighlight());
     QCOMPARE(score.updates, 0);
 
     score.hover.measure = score.part(0)->measureAt(0);
-    score.stickyClick();
+    TNotationMouse(score).stickyClick();
     QVERIFY(score.part(0)->measureAt(0)->highlighted);
     QCOMPARE(score.updates, 1);
 }
@@ -522,15 +523,15 @@ void TestNotationScoreSelections::textUtilities()
     QFETCH(QString, result);
     QString found;
     if (operation == QLatin1String("merge"))
-        found = TNotationScore::mergeSelections(text, editText);
+        found = TNotationSelections::mergeSelections(text, editText);
     else if (operation == QLatin1String("withoutRanges"))
-        found = TNotationScore::withoutRanges(text);
+        found = TNotationSelections::withoutRanges(text);
     else if (operation == QLatin1String("withChordRowsShown"))
-        found = TNotationScore::withChordRowsShown(text);
+        found = TNotationSelections::withChordSymbolSwitches(text);
     else if (operation == QLatin1String("withoutPlayAndPercussion"))
-        found = TNotationScore::withoutPlayAndPercussion(text);
+        found = TNotationSelections::answerOptions(text);
     else
-        found = TNotationScore::playOnly(text);
+        found = TNotationSelections::playbackOptions(text);
     QCOMPARE(found, result);
 }
 
@@ -538,12 +539,13 @@ void TestNotationScoreSelections::selectionsForAllParts()
 {
     TNotationScore score;
     fillNamedParts(score, 3, 1, quarters);
-    QCOMPARE(score.selectionsForAllParts(true, true, true),
+    QCOMPARE(TNotationSelections::forAllParts(score.partCount(), true, true, true),
              QStringLiteral("Play 0,1,2;View 0,1,2;"));
-    QCOMPARE(score.selectionsForAllParts(false, false, false), QString());
+    QCOMPARE(TNotationSelections::forAllParts(score.partCount(), false, false, false), QString());
     TNotationScore single;
     fillNamedParts(single, 1, 1, quarters);
-    QCOMPARE(single.selectionsForAllParts(true, false, true), QStringLiteral("View 0;Edit 0;"));
+    QCOMPARE(TNotationSelections::forAllParts(single.partCount(), true, false, true),
+             QStringLiteral("View 0;Edit 0;"));
 }
 
 KORVEL_TEST_MAIN(TestNotationScoreSelections)

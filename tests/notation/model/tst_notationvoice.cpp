@@ -11,6 +11,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
+#include "notation/model/notationvoicelayout.h"
 #include "notation/view/canvasqt.h"
 #include "theory/notes/musicstring.h"
 #include "support/messageboxrecorder.h"
@@ -89,8 +90,9 @@ void layOut(TNotationVoice &voice, TNotationEventDivisionList &divisions, int ti
 {
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
-    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key, {1, 1, 1, 1}, beamGroups,
-                       timeSig, beamStyle, 2400, false, false, true, true, false);
+    TNotationVoiceLayout(voice).layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key,
+                                             {1, 1, 1, 1}, beamGroups, timeSig, beamStyle, 2400,
+                                             false, false, true, true, false);
 }
 
 QByteArray writtenVoice(const TNotationVoice &voice, bool full)
@@ -906,8 +908,9 @@ void TestNotationVoice::groupNumbers()
     TNotationEventDivisionList divisions;
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
-    voice.layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key, beatGrouping, beamGrouping, 8,
-                       1, 2400, false, false, true, true, false);
+    TNotationVoiceLayout(voice).layoutEvents(divisions, TClefTypeClass::ctTreble, 0, key,
+                                             beatGrouping, beamGrouping, 8, 1, 2400, false,
+                                             false, true, true, false);
     QList<int> beats;
     QList<int> beams;
     for (int i = 0; i < voice.eventCount(); ++i) {
@@ -919,9 +922,9 @@ void TestNotationVoice::groupNumbers()
     QVERIFY(voice.beamGroupCount > 0);
     QCOMPARE(voice.beamGroupCount, voice.beamGrouping.size());
     // Straight calls with an empty grouping use the voice's time signature.
-    voice.numberBeamGroups(false, {});
+    TNotationVoiceLayout(voice).numberBeamGroups(false, {});
     QCOMPARE(voice.event(3)->beamGroupNumber, 2);
-    voice.setBeaming(7, 1, {});
+    TNotationVoiceLayout(voice).setBeaming(7, 1, {});
     QCOMPARE(voice.beamGrouping, (QList<int>{2, 2, 2}));
 }
 
@@ -1070,7 +1073,7 @@ void TestNotationVoice::tripletOfQuartersSplitsIntoTwo()
     voice.renumberTuplets();
     QCOMPARE(voice.event(0)->tupletPosition, int(TDuration::Start));
     QCOMPARE(voice.event(5)->tupletPosition, int(TDuration::End));
-    voice.groupTuplets();
+    TNotationVoiceLayout(voice).groupTuplets();
     QCOMPARE(rhythmOf(voice), QStringLiteral("8S 8M 8E 8S 8M 8E"));
     QCOMPARE(voice.event(0)->tupletPartner, voice.event(2));
     QCOMPARE(voice.event(3)->tupletPartner, voice.event(5));
