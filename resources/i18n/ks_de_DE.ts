@@ -415,7 +415,7 @@ Instrument:</source>
     <name>CourseInfoHome</name>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>START</source>
@@ -628,7 +628,7 @@ Instrument:</source>
     <name>CourseTree</name>
     <message>
         <source>Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursnavigator</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2157,7 @@ Double-click any cell to change its value.</source>
     <name>PopUpTempo</name>
     <message>
         <source>= 140</source>
-        <translation type="unfinished"></translation>
+        <translation>= 140</translation>
     </message>
 </context>
 <context>
@@ -2370,11 +2370,11 @@ Double-click any cell to change its value.</source>
     <name>SingleTestResultsForm</name>
     <message>
         <source>&lt;testname&gt; Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;testname&gt; Ergebnisse</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>View Report</source>
@@ -2382,7 +2382,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <source>QUESTION SCORE</source>
@@ -2390,7 +2390,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>DETAILED SCORE</source>
@@ -2524,55 +2524,55 @@ Double-click any cell to change its value.</source>
     <name>TActivityToolbar</name>
     <message>
         <source>Syllabus placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Syllabus placeholder</translation>
     </message>
     <message>
         <source>short</source>
-        <translation type="unfinished"></translation>
+        <translation>short</translation>
     </message>
     <message>
         <source>Next level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Stufe</translation>
     </message>
     <message>
         <source>Previous level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Stufe</translation>
     </message>
     <message>
         <source>Questions: 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen: 26</translation>
     </message>
     <message>
         <source>Score: 78/103 = 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: 78/103 = 75%</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Toggle metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom ein/aus</translation>
     </message>
     <message>
         <source>Piano Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviertastatur</translation>
     </message>
     <message>
         <source>Guitar Fretboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarrengriffbrett</translation>
     </message>
     <message>
         <source>Solfege Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisationsleiter</translation>
     </message>
     <message>
         <source>Sound settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangeinstellungen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -5236,47 +5236,47 @@ The error message is </source>
     <name>TChoProButtons</name>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklänge</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkorde</translation>
     </message>
     <message>
         <source>Major Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianten in Dur</translation>
     </message>
     <message>
         <source>Major Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Akkorde in Dur</translation>
     </message>
     <message>
         <source>Major Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Akkorde in Dur</translation>
     </message>
     <message>
         <source>Minor Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianten in Moll</translation>
     </message>
     <message>
         <source>Minor Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderte Akkorde in Moll</translation>
     </message>
     <message>
         <source>Minor Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Akkorde in Moll</translation>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischendominanten</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
 </context>
 <context>
@@ -5570,15 +5570,15 @@ The error message is </source>
     <name>TComparisonDrill</name>
     <message>
         <source>Unhandled evaluate question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorgesehene Fragenart %1 bei der Auswertung</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Falsch.</translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Abweichung beim Vergleich der Hervorhebungen.</translation>
     </message>
     <message>
         <source>Original</source>
@@ -5609,7 +5609,7 @@ The error message is </source>
     <name>TComparisonDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -5629,11 +5629,11 @@ The error message is </source>
     </message>
     <message>
         <source>Unhandled completed question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorgesehene Fragenart %1 beim Abschluss</translation>
     </message>
     <message>
         <source>Unhandled scrape question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorgesehene Fragenart %1 beim Auslesen</translation>
     </message>
 </context>
 <context>
@@ -6889,348 +6889,348 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseList</name>
     <message>
         <source>Course %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>No report source is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Berichtsquelle installiert.</translation>
     </message>
     <message>
         <source>Unable to execute test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testergebnisse können nicht abgefragt werden.</translation>
     </message>
     <message>
         <source>Unable to fetch on test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunner</name>
     <message>
         <source>Course drill error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Kursübung</translation>
     </message>
     <message>
         <source>A problem occured setting up a course drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Vorbereiten einer Kursübung ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Course test error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Kurstest</translation>
     </message>
     <message>
         <source>A problem occured starting a course test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Starten eines Kurstests ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Problem while starting course test step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Starten eines Kurstest-Schritts.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die höchste erlaubte Zahl von Versuchen erreicht.</translation>
     </message>
     <message>
         <source>You CANNOT resume this course and will have to start over if you exit before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können diesen Kurs NICHT fortsetzen und müssen neu beginnen, wenn Sie ihn verlassen, bevor alle Einträge erledigt sind.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Continue Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs fortsetzen</translation>
     </message>
     <message>
         <source>Unable to write course %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des Kurses %1 können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>You have exited the course before completing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den Kurs verlassen, bevor Sie ihn abgeschlossen haben.</translation>
     </message>
     <message>
         <source>You have exited the course before completing it, and you can resume from where you left off at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den Kurs verlassen, bevor Sie ihn abgeschlossen haben; Sie können später dort weitermachen, wo Sie aufgehört haben.</translation>
     </message>
     <message>
         <source>You have finished the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den Kurs abgeschlossen!</translation>
     </message>
     <message>
         <source>The course has timed-out, and will now finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit für den Kurs ist abgelaufen; er wird jetzt beendet.</translation>
     </message>
     <message>
         <source>The entry has timed-out, and needs to be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit für den Eintrag ist abgelaufen; er muss wiederholt werden.</translation>
     </message>
     <message>
         <source>Use the Home page on the main screen to review your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Ergebnisse sehen Sie auf der Startseite des Hauptfensters.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Thema %1 ist keine Übung implementiert</translation>
     </message>
     <message>
         <source>You are leaving entry %1 before completing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verlassen den Eintrag %1, bevor Sie ihn abgeschlossen haben.</translation>
     </message>
     <message>
         <source>If you leave, the current score will be recorded, and you will have to start this entry again if you return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ihn verlassen, wird das bisherige Ergebnis gespeichert, und Sie müssen diesen Eintrag bei Ihrer Rückkehr neu beginnen.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to leave the entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Eintrag wirklich verlassen?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
     <message>
         <source>Continue Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag fortsetzen</translation>
     </message>
     <message>
         <source>Continue course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs fortsetzen</translation>
     </message>
     <message>
         <source>Course question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei einer Kursfrage</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 - noch %2 Frage</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 - noch %2 Fragen</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Punktzahl: %1</translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Required: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich: %1%</translation>
     </message>
     <message>
         <source>&amp;Finish Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch 1 Minute, um den Kurs abzuschließen!</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch %1 Minuten, um den Kurs abzuschließen!</translation>
     </message>
     <message>
         <source>Course timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs-Zeitgeber</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch 1 Minute, um diesen Eintrag abzuschließen!</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch %1 Minuten, um diesen Eintrag abzuschließen!</translation>
     </message>
     <message>
         <source>Course entry timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgeber des Kurseintrags</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1</translation>
     </message>
     <message>
         <source>Part %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 - %2</translation>
     </message>
     <message>
         <source>Loading course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs wird geladen</translation>
     </message>
     <message>
         <source>Unable to read course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to read entries for course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge des Kurses %1 können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Course %1 uses a test that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 verwendet einen Test, der ein Problem hat.</translation>
     </message>
     <message>
         <source>Course object is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kursobjekt ist leer.</translation>
     </message>
     <message>
         <source>Course %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 hat noch keine Einträge oder Fragen.</translation>
     </message>
     <message>
         <source>Course %1 has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 hat Lücken in der Folge der Einträge bei %2, gefunden %3.</translation>
     </message>
     <message>
         <source>Course %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 verwendet eine Stufe, die ein Problem hat.</translation>
     </message>
     <message>
         <source>Course %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 kann die Stufen nicht lesen.</translation>
     </message>
     <message>
         <source>Course %1 has one or more drills with levels that do not have enough content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 hat eine oder mehrere Übungen mit Stufen, die nicht genügend Inhalt haben.</translation>
     </message>
     <message>
         <source>It is most likely that the levels have not yet had content added.  It is also possible that customisable content (such as chords and scales) that has been added to these levels, might have been deleted using one of the editors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwahrscheinlich wurde diesen Stufen noch kein Inhalt hinzugefügt.  Es ist auch möglich, dass anpassbare Inhalte (etwa Akkorde und Tonleitern), die diesen Stufen hinzugefügt wurden, mit einem der Editoren gelöscht wurden.</translation>
     </message>
     <message>
         <source>The course CANNOT be used until all the levels have enough content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.</translation>
     </message>
     <message>
         <source>Unable to get course %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiedereinstieg des Benutzers in den Kurs %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs „%1“ hat sich seit Ihrem letzten Versuch geändert, und die aktuelle Eintragsnummer %2 ist ungültig.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Thema</translation>
     </message>
     <message>
         <source>You are resuming at %1 (part %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie machen bei %1 weiter (Teil %2 von %3) und haben noch 1 Frage zu bearbeiten.</translation>
     </message>
     <message>
         <source>You are resuming at %1 (part %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie machen bei %1 weiter (Teil %2 von %3) und haben noch %4 Fragen zu bearbeiten.</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Kurs</translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben „%1“ bereits so oft versucht wie erlaubt!</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können ihn erst wiederholen, wenn die erlaubte Zahl der Versuche erhöht oder die Ergebnisse zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr voriger Versuch von „%1“ hat das Zeitlimit überschritten.  Sie können diesen Versuch nicht fortsetzen.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit für den Kurs „%1“ ist abgelaufen.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerBase</name>
     <message>
         <source>Entry %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1:</translation>
     </message>
     <message>
         <source>Too many problems in the entries, not checking the remainder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Probleme in den Einträgen; die übrigen werden nicht geprüft.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerEntry</name>
     <message>
         <source>Unable to find lesson with number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lektion mit der Nummer %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Themennummer %1.</translation>
     </message>
     <message>
         <source>Unknown syllabus number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Lehrplannummer %1.</translation>
     </message>
     <message>
         <source>Topic %1 level is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe des Themas %1 ist nicht implementiert.</translation>
     </message>
     <message>
         <source>No library questions selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fragen aus der Bibliothek gewählt.</translation>
     </message>
     <message>
         <source>Unknown library question number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Bibliotheksfrage Nummer %1.</translation>
     </message>
     <message>
         <source>Entries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge %1</translation>
     </message>
     <message>
         <source>Questions %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen %2</translation>
     </message>
     <message>
         <source>Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht!</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) and achieved the %4% pass mark!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1% erreicht (%2 von %3) und damit die Bestehensgrenze von %4%!</translation>
     </message>
     <message>
         <source>You may review the lessons if you wish or repeat the drill for extra practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können sich die Lektionen noch einmal ansehen oder die Übung zur Vertiefung wiederholen.</translation>
     </message>
     <message>
         <source>Keep trying!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aufgeben!</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1% erreicht (%2 von %3), brauchen aber mindestens %4%, um weiterzukommen!</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1% erreicht (%2 von %3).  Sie können weitermachen, wir empfehlen aber, diese Fragen zu wiederholen.</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) and can now move on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1% erreicht (%2 von %3) und können jetzt weitermachen.</translation>
     </message>
     <message>
         <source>You may also review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können sich auch die Lektionen noch einmal ansehen.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7238,66 +7238,66 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung wiederholen</translation>
     </message>
     <message>
         <source>Review lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen ansehen</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) but you needed to score %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1% erreicht (%2 von %3), brauchen aber %4%, um weiterzukommen!</translation>
     </message>
     <message>
         <source>You did not score well enough to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis reicht nicht, um weiterzumachen!</translation>
     </message>
     <message>
         <source>You may review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können sich die Lektionen noch einmal ansehen.</translation>
     </message>
     <message>
         <source>Repeat test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wiederholen</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerState</name>
     <message>
         <source>commit insert/update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern des Kursergebnisses (Einfügen/Ändern)</translation>
     </message>
     <message>
         <source>A problem occured reporting the result to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Melden des Ergebnisses an %1 ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart: Die Abfrage des Kursbenutzers kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart: Die Abfrage des Kursergebnisses kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart: Die Abfrage der Fragen des Kursergebnisses kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>loadUserRestart: Unexpected sequence %1 in result questions, expected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart: Unerwartete Folgenummer %1 in den Ergebnisfragen, erwartet %2.</translation>
     </message>
     <message>
         <source>loadUserRestart: Count of content questions %1 does not match number of drill questions %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart: Die Zahl der Inhaltsfragen %1 passt nicht zur Zahl der Übungsfragen %2.</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source> - Score: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation> - Punkte: %1/%2</translation>
     </message>
 </context>
 <context>
@@ -7311,27 +7311,27 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseTestRunner</name>
     <message>
         <source>The next entry needs to download %L1kB of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Eintrag muss %L1 kB Medieninhalte herunterladen.</translation>
     </message>
     <message>
         <source>The next entry needs to download %L1MB of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Eintrag muss %L1 MB Medieninhalte herunterladen.</translation>
     </message>
     <message>
         <source>Depending on the speed of your internet connection, this may take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nach Geschwindigkeit Ihrer Internetverbindung kann das eine Weile dauern.</translation>
     </message>
     <message>
         <source>You will not be able to begin the task until all the media has downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Aufgabe erst beginnen, wenn alle Medien heruntergeladen sind.</translation>
     </message>
     <message>
         <source>You have already started %1.  Would you like to resume from where you left off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 bereits begonnen.  Möchten Sie dort weitermachen, wo Sie aufgehört haben?</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7339,7 +7339,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Course test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurstest abgebrochen.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7347,27 +7347,27 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 - noch %2 Frage</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 - noch %2 Fragen</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished">Fragen: %1</translation>
+        <translation>Fragen: %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished">Detaillierte Punktzahl: %1</translation>
+        <translation>Detaillierte Punktzahl: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Punktzahl: %1</translation>
+        <translation>Punkte: %1</translation>
     </message>
 </context>
 <context>
@@ -7421,7 +7421,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseTimer</name>
     <message>
         <source>Expired!</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufen!</translation>
     </message>
 </context>
 <context>
@@ -7545,11 +7545,11 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseTree</name>
     <message>
         <source>Click to hide Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Kursnavigator auszublenden</translation>
     </message>
     <message>
         <source>Click to show Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Kursnavigator einzublenden</translation>
     </message>
 </context>
 <context>
@@ -8143,11 +8143,11 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDrill</name>
     <message>
         <source>generateQuestion not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>generateQuestion ist nicht implementiert.</translation>
     </message>
     <message>
         <source>Unimplemented isAnswerCorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>isAnswerCorrect ist nicht implementiert.</translation>
     </message>
     <message>
         <source>Drill Information</source>
@@ -8155,7 +8155,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>readTopicLevel: Unregistered topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>readTopicLevel: Thema %1 ist nicht registriert</translation>
     </message>
     <message>
         <source>Custom Question</source>
@@ -8207,11 +8207,11 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Couln&apos;t find drum number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Trommel Nummer %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Tap wave is empty for drum %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klopfklang der Trommel %1 ist leer</translation>
     </message>
     <message>
         <source>Press start or the spacebar when you are ready to sing.</source>
@@ -8230,7 +8230,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDrillAssessor</name>
     <message>
         <source>Assessment not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung nicht implementiert</translation>
     </message>
 </context>
 <context>
@@ -8256,11 +8256,11 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDrillCadence</name>
     <message>
         <source>Unable to choose a cadence to prepare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine Kadenz zur Vorbereitung gewählt werden.</translation>
     </message>
     <message>
         <source> in file </source>
-        <translation type="unfinished"></translation>
+        <translation> in der Datei </translation>
     </message>
 </context>
 <context>
@@ -8325,11 +8325,11 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDrillOptions</name>
     <message>
         <source>Unable to sql.next on PROC_NEW_DRILL_OPTIONS.</source>
-        <translation type="unfinished"></translation>
+        <translation>sql.next auf PROC_NEW_DRILL_OPTIONS nicht möglich.</translation>
     </message>
     <message>
         <source>No drill options for user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Übungsoptionen für Benutzer %1</translation>
     </message>
 </context>
 <context>
@@ -8633,39 +8633,39 @@ The user name that you have entered is already in use.</source>
     <name>TEntryAttemptResult</name>
     <message>
         <source>getUserRestart: Unable to prepare select on max attempt_num.</source>
-        <translation type="unfinished"></translation>
+        <translation>getUserRestart: Die Abfrage der höchsten attempt_num kann nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>getUserRestart: Unable to execute select on max attempt_num.</source>
-        <translation type="unfinished"></translation>
+        <translation>getUserRestart: Die Abfrage der höchsten attempt_num kann nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>prepare select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage des Kursergebnisses vorbereiten</translation>
     </message>
     <message>
         <source>execute select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage des Kursergebnisses ausführen</translation>
     </message>
     <message>
         <source>prepare update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern des Kursergebnisses vorbereiten</translation>
     </message>
     <message>
         <source>prepare insert on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen des Kursergebnisses vorbereiten</translation>
     </message>
     <message>
         <source>execute insert/update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Ändern des Kursergebnisses ausführen</translation>
     </message>
     <message>
         <source>prepare insert/update on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Ändern der Frage des Kursergebnisses vorbereiten</translation>
     </message>
     <message>
         <source>execute insert/update on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Ändern der Frage des Kursergebnisses ausführen</translation>
     </message>
 </context>
 <context>
@@ -8723,11 +8723,11 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions</translation>
     </message>
     <message>
         <source>questionText</source>
-        <translation type="unfinished"></translation>
+        <translation>questionText</translation>
     </message>
     <message>
         <source>
@@ -8762,71 +8762,71 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Internal error: chord symbols not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Akkordsymbole nicht gesetzt</translation>
     </message>
     <message>
         <source>Question with internal id %1, not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frage mit der internen Nummer %1 wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>Unrecognised image in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Bild in %1.</translation>
     </message>
     <message>
         <source>Unable to load display notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzeigenotation %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unable to load play notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabenotation %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unable to load update notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierungsnotation %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unable to load highlight correct notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation zum Hervorheben der richtigen Antwort %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unable to load blank notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die leere Notation kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Blank notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Notation</translation>
     </message>
     <message>
         <source>Unable to load correct notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Notation %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unable to load starting notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsnotation %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Questions from the question library cannot be asked in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen aus der Fragenbibliothek können in dieser Version nicht gestellt werden.</translation>
     </message>
     <message>
         <source>No question has been generated to assess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Frage erzeugt, die bewertet werden könnte.</translation>
     </message>
     <message>
         <source>isAnswerCorrect: No answer selected, or invalid index.</source>
-        <translation type="unfinished"></translation>
+        <translation>isAnswerCorrect: Keine Antwort gewählt oder ungültiger Index.</translation>
     </message>
     <message>
         <source>Unhandled assessment for highlight type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bewertung für die Hervorhebungsart %1 vorgesehen</translation>
     </message>
     <message>
         <source>Unhandled assessment for question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bewertung für die Fragenart %1 vorgesehen</translation>
     </message>
     <message>
         <source>Invalid correctIndex, or no text?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger correctIndex oder kein Text?</translation>
     </message>
     <message>
         <source>First correct answer is %1.</source>
@@ -8842,39 +8842,39 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>No matching editable answer part for question part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Frageteil %1 gibt es keinen passenden bearbeitbaren Antwortteil</translation>
     </message>
     <message>
         <source>No matching editable question part for answer part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Antwortteil %1 gibt es keinen passenden bearbeitbaren Frageteil</translation>
     </message>
     <message>
         <source>Mismatching number of bars %1 in enter notation %2.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Takte %1 in der Eingabenotation %2 passt nicht.  Die Antwort hat %3 Takte.</translation>
     </message>
     <message>
         <source>Mismatching number of parts %1 in enter notation %2.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Stimmen %1 in der Eingabenotation %2 passt nicht.  Die Antwort hat %3 Takte.</translation>
     </message>
     <message>
         <source>Mismatching number of bars %1 in enter notation %2 part %4.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Takte %1 in der Eingabenotation %2, Stimme %4, passt nicht.  Die Antwort hat %3 Takte.</translation>
     </message>
     <message>
         <source>Mismatching number of parts %1 in correct notation %2.  Answer has %3 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Stimmen %1 in der richtigen Notation %2 passt nicht.  Die Antwort hat %3 Stimmen.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Abweichung beim Vergleich der Hervorhebungen.</translation>
     </message>
     <message>
         <source>Less than 2 choices available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 2 Antwortmöglichkeiten verfügbar.</translation>
     </message>
     <message>
         <source>No answer is marked as correct, or the correct answer&apos;s extract cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort ist als richtig markiert, oder der Ausschnitt der richtigen Antwort kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -8882,131 +8882,131 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping after playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Klopfen nach der Wiedergabe ist keine Wiedergabenotation angegeben.</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping during playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Klopfen während der Wiedergabe ist keine Wiedergabenotation angegeben.</translation>
     </message>
     <message>
         <source>Display notation not specified for tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Klopfen ist keine Anzeigenotation angegeben.</translation>
     </message>
     <message>
         <source>Part to be tapped has not been specified in the assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu klopfende Stimme ist in der Bewertung nicht angegeben.</translation>
     </message>
     <message>
         <source>Part to be tapped is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu klopfende Stimme ist leer.</translation>
     </message>
     <message>
         <source>The notation for the question is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation für die Frage ist nicht gewählt.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Frage gewählte Notation („%1“) hat keine Takte.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Frage gewählte Notation („%1“) hat keine Jazz-Akkordsymbole.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Frage gewählte Notation („%1“) hat keine Generalbassbezifferung.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked for highlight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Frage gewählte Notation („%1“) hat keine zum Hervorheben markierten Stimmen.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), please select at least one item in one of parts to be highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie in der für die Frage gewählten Notation („%1“) mindestens ein Element in einer der hervorzuhebenden Stimmen.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked editable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Frage gewählte Notation („%1“) hat keine als bearbeitbar markierten Stimmen.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; is marked editable, please select at least one item in the part to be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der für die Frage gewählten Notation („%1“) ist die Stimme „%2“ als bearbeitbar markiert; wählen Sie bitte mindestens ein zu bearbeitendes Element in dieser Stimme.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; has %3 voices marked editable, which is more than the maximum allowed of 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der für die Frage gewählten Notation („%1“) hat die Stimme „%2“ %3 als bearbeitbar markierte Einzelstimmen, mehr als die erlaubten 2.</translation>
     </message>
     <message>
         <source>The question will not work correctly with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesen Einstellungen funktioniert die Frage nicht richtig.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of bars (%2) than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung gewählte Notation („%1“) hat eine andere Taktzahl (%2) als die für die Frage gewählte Notation („%3“) mit %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different time signature %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung gewählte Notation („%1“) hat eine andere Taktart %2 als die für die Frage gewählte Notation („%3“) mit %4.</translation>
     </message>
     <message>
         <source>Unhandled enter chord symbol type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorgesehene Art der Akkordsymboleingabe %1.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung gewählte Notation („%1“) hat keine Jazz-Akkordsymbole.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung gewählte Notation („%1“) hat keine Generalbassbezifferung.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of jazz chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung gewählte Notation („%1“) hat eine andere Zahl von Jazz-Akkordsymbolen (%2) als die für die Frage gewählte Notation („%3“) mit %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of figured chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung gewählte Notation („%1“) hat eine andere Zahl von Bezifferungen (%2) als die für die Frage gewählte Notation („%3“) mit %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of parts for assessing (%2) than the notation selected for the question (&apos;%3&apos;) has parts marked editable %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung gewählte Notation („%1“) hat eine andere Zahl zu bewertender Stimmen (%2) als die für die Frage gewählte Notation („%3“) bearbeitbare Stimmen hat (%4).</translation>
     </message>
     <message>
         <source>Unexpected tapping assess type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Bewertungsart %1 beim Klopfen</translation>
     </message>
     <message>
         <source>Unexpected assess extract number %1, exepcetd %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Ausschnittnummer %1 für die Bewertung, erwartet %2</translation>
     </message>
     <message>
         <source>The notation for assessment is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation für die Bewertung ist nicht gewählt.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for tapping question assessment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung der Klopffrage gewählte Notation %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>You must select one part to be used to assess tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Stimme wählen, nach der das Klopfen bewertet wird.</translation>
     </message>
     <message>
         <source>You must select only one part to be used to assess tapping..</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nur eine Stimme wählen, nach der das Klopfen bewertet wird.</translation>
     </message>
     <message>
         <source>Unable to load notation selected for question %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Frage %1 gewählte Notation kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for question %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Frage %1 gewählte Notation kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for assessment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Bewertung %1 gewählte Notation kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>The extract cannot be found.</source>
@@ -9014,11 +9014,11 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt ohne Datei.</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
@@ -9299,183 +9299,183 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TJazChoProButtons</name>
     <message>
         <source>Inversions / Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehrungen / Slash-Akkorde</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Maj</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Maj!6/9</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!6/9</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>min!6</source>
-        <translation type="unfinished"></translation>
+        <translation>min!6</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation>13</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>13(b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>13(b9)</translation>
     </message>
     <message>
         <source>dim</source>
-        <translation type="unfinished"></translation>
+        <translation>dim</translation>
     </message>
     <message>
         <source>min!7(b5)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!7(b5)</translation>
     </message>
     <message>
         <source>Maj!7</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7</translation>
     </message>
     <message>
         <source>Maj!7(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7(#11)</translation>
     </message>
     <message>
         <source>Maj!(add2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!(add2)</translation>
     </message>
     <message>
         <source>min!7</source>
-        <translation type="unfinished"></translation>
+        <translation>min!7</translation>
     </message>
     <message>
         <source>min!(Maj7)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!(Maj7)</translation>
     </message>
     <message>
         <source>7(b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b9)</translation>
     </message>
     <message>
         <source>7Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>7Alt</translation>
     </message>
     <message>
         <source>9(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>9(#11)</translation>
     </message>
     <message>
         <source>7(b13 b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b13 b9)</translation>
     </message>
     <message>
         <source>dim!7</source>
-        <translation type="unfinished"></translation>
+        <translation>dim!7</translation>
     </message>
     <message>
         <source>min!9(b5)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!9(b5)</translation>
     </message>
     <message>
         <source>Maj!9</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!9</translation>
     </message>
     <message>
         <source>sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>sus4</translation>
     </message>
     <message>
         <source>Maj!(add9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!(add9)</translation>
     </message>
     <message>
         <source>min!9</source>
-        <translation type="unfinished"></translation>
+        <translation>min!9</translation>
     </message>
     <message>
         <source>min!(Maj9)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!(Maj9)</translation>
     </message>
     <message>
         <source>7(#9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(#9)</translation>
     </message>
     <message>
         <source>7(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(#11)</translation>
     </message>
     <message>
         <source>7(b9 #11)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b9 #11)</translation>
     </message>
     <message>
         <source>7(sus b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(sus b9)</translation>
     </message>
     <message>
         <source>aug / +</source>
-        <translation type="unfinished"></translation>
+        <translation>aug / +</translation>
     </message>
     <message>
         <source>Maj!7(#5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7(#5)</translation>
     </message>
     <message>
         <source>Maj!9(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!9(#11)</translation>
     </message>
     <message>
         <source>min!11</source>
-        <translation type="unfinished"></translation>
+        <translation>min!11</translation>
     </message>
     <message>
         <source>7(#5)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(#5)</translation>
     </message>
     <message>
         <source>7sus</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus</translation>
     </message>
     <message>
         <source>7(#5 #11)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(#5 #11)</translation>
     </message>
     <message>
         <source>13(sus4)</source>
-        <translation type="unfinished"></translation>
+        <translation>13(sus4)</translation>
     </message>
 </context>
 <context>
@@ -9489,11 +9489,11 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TJazzChordGrid</name>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig:</translation>
     </message>
     <message>
         <source>Your Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort:</translation>
     </message>
 </context>
 <context>
@@ -9556,7 +9556,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow: Unerwartete Formularnummer %1</translation>
     </message>
     <message>
         <source>Login</source>
@@ -9580,19 +9580,19 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Internal error - unhandled security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler - Sicherheitsstufe nicht vorgesehen.</translation>
     </message>
     <message>
         <source>Your security level has been reset to &apos;No Security&apos;.  If you wish, you can re-enter your login details on the &apos;Adminstration -&gt; General -&gt; Security&apos; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Sicherheitsstufe wurde auf „Keine Sicherheit“ zurückgesetzt.  Wenn Sie möchten, können Sie Ihre Anmeldedaten im Menü „Verwaltung -&gt; Allgemein -&gt; Sicherheit“ erneut eingeben.</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, the password you specified is no longer valid.  Please contact your teacher or administrator for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben das Programm so eingerichtet, dass ein bestimmter Benutzer automatisch angemeldet wird.  Leider ist das angegebene Passwort nicht mehr gültig.  Bitte wenden Sie sich an Ihre Lehrkraft oder Ihren Administrator.</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, we can&apos;t find the user you specified in our database.  This is probably as a result of somebody deleting the user from the database.  Please contact your teacher or administrator for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben das Programm so eingerichtet, dass ein bestimmter Benutzer automatisch angemeldet wird.  Leider finden wir diesen Benutzer nicht in unserer Datenbank.  Wahrscheinlich hat jemand den Benutzer aus der Datenbank gelöscht.  Bitte wenden Sie sich an Ihre Lehrkraft oder Ihren Administrator.</translation>
     </message>
     <message>
         <source>Unable to clear auto. login details.</source>
@@ -9702,7 +9702,9 @@ Sie haben %1 Takte Vorzähler.</translation>
         <source>Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dürfen.  (Dafür brauchen Sie meist Administratorrechte auf Ihrem Rechner, aber nur, wenn Sie Einstellungen ändern.)
+
+%1</translation>
     </message>
     <message>
         <source>Error rereading program settings</source>
@@ -9732,27 +9734,27 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Themennummer %1.</translation>
     </message>
     <message>
         <source>Unable to read lessons course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lektionenkurs %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Course %1 is not type Lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 ist kein Lektionenkurs.</translation>
     </message>
     <message>
         <source>Unable to read entries for lessons %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge der Lektionen %1 können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Lessons %1 does not have any entries yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lektionen %1 haben noch keine Einträge.</translation>
     </message>
     <message>
         <source>Lessons %1 has invalid entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lektionen %1 haben ungültige Einträge.</translation>
     </message>
     <message>
         <source>%3 (%1 / %2)</source>
@@ -9763,34 +9765,34 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TLessonViewer</name>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>View lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion ansehen</translation>
     </message>
 </context>
 <context>
     <name>TLessonViewerModal</name>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen!</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>View lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion ansehen</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
 </context>
 <context>
@@ -10412,14 +10414,14 @@ Are you sure you wish to close?</source>
     <name>TMainPagePractise</name>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>TMainPageSettings</name>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished">Suche nach Updates</translation>
+        <translation>Suche nach Aktualisierungen</translation>
     </message>
 </context>
 <context>
@@ -10513,7 +10515,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>The page has no session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite hat keine Sitzung.</translation>
     </message>
     <message>
         <source>Unable to read tests.</source>
@@ -10525,63 +10527,63 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Unable to setup test entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testeinträge können nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Unable to setup course entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurseinträge können nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Unable to fetch test entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testeinträge können nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Unable to fetch course entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurseinträge können nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Unable to setup course results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kursergebnisse können nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Unable to fetch course results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kursergebnisse können nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Unable to setup test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testergebnisse können nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Unable to fetch test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Error running practice topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Üben der Themen</translation>
     </message>
     <message>
         <source>Error running practice levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Üben der Stufen</translation>
     </message>
     <message>
         <source>Unable to reload topic information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu den Themen können nicht neu geladen werden.</translation>
     </message>
     <message>
         <source>Unable to reload level information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu den Stufen können nicht neu geladen werden.</translation>
     </message>
     <message>
         <source>Unable to setup activity entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivitätseinträge können nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Unable to execute activity entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivitätseinträge können nicht abgefragt werden.</translation>
     </message>
     <message>
         <source>Unable to fetch on activity entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivitätseinträge können nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Due: %1 %2</source>
@@ -10632,11 +10634,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Page id %1 has not been created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite Nummer %1 wurde nicht angelegt.</translation>
     </message>
     <message>
         <source>Button id %1 does not match page id %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche Nummer %1 passt nicht zur Seite Nummer %2.</translation>
     </message>
 </context>
 <context>
@@ -12384,27 +12386,27 @@ Are you sure you wish to close?</source>
     <name>TPartLabelButtons</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Rhythmus</translation>
     </message>
     <message>
         <source>Assess</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerten</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorheben</translation>
     </message>
 </context>
 <context>
@@ -12433,11 +12435,11 @@ Are you sure you wish to close?</source>
     <name>TPlayControls</name>
     <message>
         <source>Stop playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe anhalten</translation>
     </message>
     <message>
         <source>Could not start playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabe konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -12455,14 +12457,14 @@ Are you sure you wish to close?</source>
     <name>TPopUpTempo</name>
     <message>
         <source>= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1</translation>
     </message>
 </context>
 <context>
     <name>TPractiseRunner</name>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Thema %1 ist keine Übung implementiert</translation>
     </message>
     <message>
         <source>Error fetching content for level %1</source>
@@ -12506,7 +12508,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Unable to commit changes to stats and progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen an Statistik und Fortschritt können nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -12921,7 +12923,7 @@ Are you sure you wish to close?</source>
     <name>TProgressForm</name>
     <message>
         <source>progressLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>progressLabel</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13252,18 +13254,18 @@ Are you sure you wish to close?</source>
     <name>TQuestionMedia</name>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished">Medien werden geladen</translation>
+        <translation>Medien werden abgerufen</translation>
     </message>
 </context>
 <context>
     <name>TQuestionRunner</name>
     <message>
         <source>Topic number not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Themennummer gesetzt.</translation>
     </message>
     <message>
         <source>Unimplemented drill form for topic %1 (number %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Thema %1 (Nummer %2) ist kein Übungsformular implementiert.</translation>
     </message>
     <message>
         <source>Result - %1</source>
@@ -13580,7 +13582,7 @@ Score</source>
     <name>TResultPageMobile</name>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished">Richtige Antwort</translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Your Answer</source>
@@ -13588,43 +13590,43 @@ Score</source>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>Teacher will evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lehrkraft bewertet</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Play question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage abspielen</translation>
     </message>
     <message>
         <source>Play correct answer</source>
-        <translation type="unfinished">Richtige Antwort abspielen</translation>
+        <translation>Richtige Antwort abspielen</translation>
     </message>
     <message>
         <source>Play my answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Antwort abspielen</translation>
     </message>
     <message>
         <source>Play Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage abspielen</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
@@ -13632,15 +13634,15 @@ Score</source>
     </message>
     <message>
         <source>Play Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesang abspielen</translation>
     </message>
     <message>
         <source>Show message for correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung bei richtigen Antworten anzeigen</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom</translation>
     </message>
 </context>
 <context>
@@ -13674,38 +13676,38 @@ Score</source>
     <name>TRetryForm</name>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie es noch einmal versuchen?</translation>
     </message>
 </context>
 <context>
     <name>TRetryPageMobile</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie es noch einmal versuchen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>btn</source>
-        <translation type="unfinished"></translation>
+        <translation>btn</translation>
     </message>
 </context>
 <context>
@@ -13968,18 +13970,18 @@ Score</source>
     <name>TSchoolMessageWidget</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished">Nachricht</translation>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
     <name>TScoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Overall score</source>
@@ -14338,34 +14340,34 @@ Score</source>
     <name>TSingingProtocol</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
 </context>
 <context>
     <name>TSingleDrillRunner</name>
     <message>
         <source>Course entry %1 is not a drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurseintrag %1 ist keine Übung.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Thema %1 ist keine Übung implementiert</translation>
     </message>
     <message>
         <source>Unknown syllabus number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Lehrplannummer %1.</translation>
     </message>
     <message>
         <source>Unknown level %1 for topic %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Stufe %1 für das Thema %2</translation>
     </message>
     <message>
         <source>Unable to load level %1 for topic %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe %1 des Themas %2 kann nicht geladen werden</translation>
     </message>
     <message>
         <source>Error fetching content</source>
@@ -14983,54 +14985,54 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTapItem</name>
     <message>
         <source>In time</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Takt</translation>
     </message>
     <message>
         <source>Wrong side</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Seite</translation>
     </message>
     <message>
         <source>Early</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu früh</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu spät</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasst</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
 </context>
 <context>
     <name>TTappingQuestion</name>
     <message>
         <source>The generated rhythm to tap is empty or only has rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erzeugte Rhythmus zum Klopfen ist leer oder enthält nur Pausen.</translation>
     </message>
     <message>
         <source>Unknown tapping accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Klopfgenauigkeit.</translation>
     </message>
     <message>
         <source>Right hand drum number not set in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Übung ist keine Trommelnummer für die rechte Hand gesetzt.</translation>
     </message>
     <message>
         <source>No taps were recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Schläge aufgezeichnet.</translation>
     </message>
     <message>
         <source>Internal error occurred during tapping analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Auswertung des Klopfens ist ein interner Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -15133,7 +15135,7 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTestRunner</name>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr voriger Versuch von „%1“ hat das Zeitlimit überschritten.  Sie können diesen Versuch nicht fortsetzen.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -15145,142 +15147,142 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben „%1“ bereits so oft versucht wie erlaubt!</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können ihn erst wiederholen, wenn die erlaubte Zahl der Versuche erhöht oder die Ergebnisse zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>This test contains 1 entry with only 1 question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Test enthält 1 Eintrag mit nur 1 Frage.</translation>
     </message>
     <message>
         <source>This test contains 1 entry with %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Test enthält 1 Eintrag mit %2 Fragen.</translation>
     </message>
     <message>
         <source>This test contains %1 entries and a total of %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Test enthält %1 Einträge mit insgesamt %2 Fragen.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Thema</translation>
     </message>
     <message>
         <source>Internal error on resume - questions remaining %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler beim Fortsetzen - verbleibende Fragen %1</translation>
     </message>
     <message>
         <source>You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie machen bei %1 weiter (Eintrag %2 von %3) und haben noch 1 Frage zu bearbeiten.</translation>
     </message>
     <message>
         <source>You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie machen bei %1 weiter (Eintrag %2 von %3) und haben noch %4 Fragen zu bearbeiten.</translation>
     </message>
     <message>
         <source>No feedback will be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Rückmeldung.</translation>
     </message>
     <message>
         <source>Test &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit für den Test „%1“ ist abgelaufen.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes, and you will receive a %2 minute warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist auf %1 Minuten begrenzt; %2 Minuten vor Ende werden Sie gewarnt.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes.  You will not receive a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist auf %1 Minuten begrenzt.  Sie werden nicht vorher gewarnt.</translation>
     </message>
     <message>
         <source>You are running in preview mode.  No results will be stored and you cannot resume later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind im Vorschaumodus.  Es werden keine Ergebnisse gespeichert, und Sie können später nicht fortsetzen.</translation>
     </message>
     <message>
         <source>You may resume later if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie vor dem Ende aufhören, können Sie später fortsetzen.</translation>
     </message>
     <message>
         <source>You may start again from the beginning if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie vor dem Ende aufhören, können Sie wieder von vorn beginnen.</translation>
     </message>
     <message>
         <source>You CANNOT resume or start again if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie vor dem Ende aufhören, können Sie NICHT fortsetzen oder neu beginnen.</translation>
     </message>
     <message>
         <source>This test requires %L1Kb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Test müssen %L1 kB Medieninhalte heruntergeladen werden.</translation>
     </message>
     <message>
         <source>This test requires %L1Mb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Test müssen %L1 MB Medieninhalte heruntergeladen werden.</translation>
     </message>
     <message>
         <source>Depending on the speed of your internet connection, this may take some time.  You will not be able to begin the task until all the media has downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nach Geschwindigkeit Ihrer Internetverbindung kann das eine Weile dauern.  Sie können die Aufgabe erst beginnen, wenn alle Medien heruntergeladen sind.</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 - noch %2 Frage</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 - noch %2 Fragen</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished">Fragen: %1</translation>
+        <translation>Fragen: %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished">Detaillierte Punktzahl: %1</translation>
+        <translation>Detaillierte Punktzahl: %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Punktzahl: %1</translation>
+        <translation>Punkte: %1</translation>
     </message>
 </context>
 <context>
     <name>TTestRunnerBase</name>
     <message>
         <source>Unable to read test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Course %1 is not type Test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs %1 ist kein Test.</translation>
     </message>
     <message>
         <source>Unable to read entries for test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge des Tests %1 können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Test %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 hat noch keine Einträge oder Fragen.</translation>
     </message>
     <message>
         <source>Test &apos;%1&apos; has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test „%1“ hat Lücken in der Folge der Einträge bei %2, gefunden %3.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has entries that are not drills, or that are invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test „%1“ hat Einträge, die keine Übungen oder ungültig sind.</translation>
     </message>
     <message>
         <source>Test %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 verwendet eine Stufe, die ein Problem hat.</translation>
     </message>
     <message>
         <source>Test %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 kann die Stufen nicht lesen.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has one or more drills with levels that do not have enough content.
@@ -15290,23 +15292,29 @@ It is most likely that the levels have not yet had content added.  It is also po
 The test CANNOT be used until all the levels have enough content.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test „%1“ hat eine oder mehrere Übungen mit Stufen, die nicht genügend Inhalt haben.
+
+Höchstwahrscheinlich wurde diesen Stufen noch kein Inhalt hinzugefügt.  Es ist auch möglich, dass anpassbare Inhalte (etwa Akkorde und Tonleitern), die diesen Stufen hinzugefügt wurden, mit einem der Editoren gelöscht wurden.
+
+Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
+
+</translation>
     </message>
     <message>
         <source>Test %1 has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 hat sich seit Ihrem letzten Versuch geändert, und die aktuelle Eintragsnummer %2 ist ungültig.</translation>
     </message>
     <message>
         <source>Unable to get test %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiedereinstieg des Benutzers in den Test %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished">Medien werden geladen</translation>
+        <translation>Medien werden abgerufen</translation>
     </message>
     <message>
         <source>Media items have been downloaded and the test is ready to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Medien sind heruntergeladen, und der Test kann beginnen.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -15314,79 +15322,79 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später beginnen</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Thema %1 ist keine Übung implementiert</translation>
     </message>
     <message>
         <source>Unexpected test entry type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Art %1 eines Testeintrags.</translation>
     </message>
     <message>
         <source>Unexpected result %1 when question ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Ergebnis %1 am Ende der Frage.</translation>
     </message>
     <message>
         <source>You have exited before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben aufgehört, bevor alle Einträge erledigt waren.</translation>
     </message>
     <message>
         <source>You may start again from the beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können wieder von vorn beginnen.</translation>
     </message>
     <message>
         <source>You CANNOT resume or start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können NICHT fortsetzen oder neu beginnen.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>You may resume at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können später fortsetzen.</translation>
     </message>
     <message>
         <source>You have finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind fertig!</translation>
     </message>
     <message>
         <source>Use the Home page on the main screen to review your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Ergebnisse sehen Sie auf der Startseite des Hauptfensters.</translation>
     </message>
     <message>
         <source>Unable to write test %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des Tests %1 können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch 1 Minute, um die Fragen dieses Eintrags abzuschließen!</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch %1 Minuten, um die Fragen dieses Eintrags abzuschließen!</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch 1 Minute, um alle Einträge abzuschließen!</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch %1 Minuten, um alle Einträge abzuschließen!</translation>
     </message>
 </context>
 <context>
@@ -15538,7 +15546,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TToolBarTempo</name>
     <message>
         <source>= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1</translation>
     </message>
 </context>
 <context>
@@ -15656,19 +15664,19 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTouchSpinner</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
@@ -15816,78 +15824,78 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitDrill</name>
     <message>
         <source>Unable to generate one pitch within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tonumfang lässt sich kein Ton erzeugen</translation>
     </message>
     <message>
         <source>Enter the played pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den gespielten Ton ein.</translation>
     </message>
     <message>
         <source>Unable to generate two pitches within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tonumfang lassen sich keine zwei Töne erzeugen</translation>
     </message>
     <message>
         <source>Enter the two pitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die beiden Töne ein.</translation>
     </message>
     <message>
         <source>Unable to generate chord within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tonumfang lässt sich kein Akkord erzeugen</translation>
     </message>
     <message>
         <source>Unable to find chord for chordType %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Akkordart %1 wurde kein Akkord gefunden</translation>
     </message>
     <message>
         <source>Enter the notes of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Töne des Akkords ein.</translation>
     </message>
     <message>
         <source>Unable to generate recall pitch within the range</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tonumfang lässt sich kein Ton zum Abrufen erzeugen</translation>
     </message>
     <message>
         <source>Sing %1 into the microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie %1 ins Mikrofon.</translation>
     </message>
     <message>
         <source>The required note was %1.  You entered %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesucht war der Ton %1.  Sie haben %2 eingegeben.</translation>
     </message>
     <message>
         <source>The required notes were %1.  You entered %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesucht waren die Töne %1.  Sie haben %2 eingegeben.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVAbsPitDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielton</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message numerus="yes">
         <source>You must enter %n note(s).</source>
@@ -15899,15 +15907,15 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Absenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
 </context>
 <context>
@@ -16119,11 +16127,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_names to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVCadDrill.generateQuestion: Keine cadence_names zur Auswahl</translation>
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_numbers to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVCadDrill.generateQuestion: Keine cadence_numbers zur Auswahl</translation>
     </message>
     <message>
         <source>Identify both cadences.</source>
@@ -16166,11 +16174,11 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>First Cadence</source>
@@ -16198,7 +16206,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
     <message>
         <source>Cadence</source>
@@ -16343,15 +16351,15 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComDrill</name>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to choose question type</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion: Es kann keine Fragenart gewählt werden</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to choose chord type</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion: Es kann keine Akkordart gewählt werden</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to find original chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion: Der ursprüngliche Akkord Nummer %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Enter the second chord on the staff</source>
@@ -16371,11 +16379,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unhandled mutation for chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion: Nicht vorgesehene Veränderung für Akkord Nummer %1</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to find modified chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion: Der veränderte Akkord Nummer %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Minor</source>
@@ -16498,7 +16506,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>ctTreble</source>
-        <translation type="unfinished"></translation>
+        <translation>ctTreble</translation>
     </message>
     <message>
         <source>Second Chord</source>
@@ -16623,82 +16631,82 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoImiDrill</name>
     <message>
         <source>TVChoImiDrill::generateQuestion: No chords to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill::generateQuestion: Keine Akkorde zur Auswahl.</translation>
     </message>
     <message>
         <source>TVChoImiDrill::generateQuestion: Unable to choose a chord context for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill::generateQuestion: Für %1 kann kein Akkordzusammenhang gewählt werden.</translation>
     </message>
     <message>
         <source>Sing the played chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie den gespielten Akkord.</translation>
     </message>
     <message>
         <source>%1 ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 AUFWÄRTS</translation>
     </message>
     <message>
         <source>%1 DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ABWÄRTS</translation>
     </message>
     <message>
         <source>Sing this chord from BOTTOM to TOP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie diesen Akkord von UNTEN nach OBEN.</translation>
     </message>
     <message>
         <source>Sing this chord from TOP to BOTTOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie diesen Akkord von OBEN nach UNTEN.</translation>
     </message>
     <message>
         <source>TVChoImiDrill.generateQuestion: Unable to choose a key</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill.generateQuestion: Es kann keine Tonart gewählt werden</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Falsch.</translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source> - 1 octave too low</source>
-        <translation type="unfinished"></translation>
+        <translation> - 1 Oktave zu tief</translation>
     </message>
     <message>
         <source> - 1 octave too high</source>
-        <translation type="unfinished"></translation>
+        <translation> - 1 Oktave zu hoch</translation>
     </message>
     <message>
         <source> - %1 octaves too low</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 Oktaven zu tief</translation>
     </message>
     <message>
         <source> - %1 octaves too high</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 Oktaven zu hoch</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Richtige Antwort - %1</translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVChoImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Chord name</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordname</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -16966,22 +16974,22 @@ Names</source>
     <name>TVChoRecAssessor</name>
     <message>
         <source>Invalid answer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwortdaten</translation>
     </message>
     <message>
         <source>Invalid user answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Benutzerantwort</translation>
     </message>
 </context>
 <context>
     <name>TVChoRecDrill</name>
     <message>
         <source>TVChoRecDrill::generateQuestion: Unable to choose a chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoRecDrill::generateQuestion: Es kann kein Akkord gewählt werden.</translation>
     </message>
     <message>
         <source>TVChoRecDrill::generateQuestion: Unable to choose a chord context for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoRecDrill::generateQuestion: Für %1 kann kein Akkordzusammenhang gewählt werden.</translation>
     </message>
     <message>
         <source>Identify the chord.</source>
@@ -16997,7 +17005,7 @@ Names</source>
     </message>
     <message>
         <source>TVChoRecDrill.generateQuestion: Unable to choose a key</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoRecDrill.generateQuestion: Es kann keine Tonart gewählt werden</translation>
     </message>
     <message>
         <source>The chord was %1.</source>
@@ -17020,11 +17028,11 @@ Names</source>
     <name>TVChoRecDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You have not selected a chord, or entered any notes!</source>
@@ -17138,74 +17146,74 @@ You will need to change some of your chords, or select a different combination o
     <name>TVChoSinDrill</name>
     <message>
         <source>TVChoSinDrill::generateQuestion: No chords to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoSinDrill::generateQuestion: Keine Akkorde zur Auswahl.</translation>
     </message>
     <message>
         <source>TVChoSinDrill::generateQuestion: Unable to choose a chord context for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoSinDrill::generateQuestion: Für %1 kann kein Akkordzusammenhang gewählt werden.</translation>
     </message>
     <message>
         <source>%1 ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 AUFWÄRTS</translation>
     </message>
     <message>
         <source>%1 DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ABWÄRTS</translation>
     </message>
     <message>
         <source>TVChoSinDrill.generateQuestion: Unable to choose a key</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoSinDrill.generateQuestion: Es kann keine Tonart gewählt werden</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished">Ihre Antwort - %1</translation>
+        <translation>Ihre Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer - the notes were in the wrong order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - die Töne waren in der falschen Reihenfolge.</translation>
     </message>
     <message>
         <source>Your answer - %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %1. %2</translation>
     </message>
     <message>
         <source>You also sang the notes in the wrong order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Töne außerdem in der falschen Reihenfolge gesungen.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Falsch.</translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished">Richtige Antwort - %1</translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
 </context>
 <context>
     <name>TVChoSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Chord name</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordname</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Sing the chord from the given starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie den Akkord vom vorgegebenen Anfangston aus.</translation>
     </message>
 </context>
 <context>
@@ -17267,19 +17275,19 @@ vocal or custom range</source>
     <name>TVCluChoDrill</name>
     <message>
         <source>Unable to generate chord %1, previous &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Akkord %1 lässt sich nicht erzeugen, vorheriger „%2“.</translation>
     </message>
     <message>
         <source>Unable to find note %1 in chord %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton %1 wurde im Akkord %2 nicht gefunden.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Falsch.</translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished">Richtige Antwort</translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Your Answer</source>
@@ -17290,11 +17298,11 @@ vocal or custom range</source>
     <name>TVCluChoDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter the chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Akkorde ein.</translation>
     </message>
 </context>
 <context>
@@ -17323,23 +17331,23 @@ vocal or custom range</source>
     <name>TVCouSinDrill</name>
     <message>
         <source>Unable to generate progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkordfolge lässt sich nicht erzeugen.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected to sing either the top or bottom line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben weder die Ober- noch die Unterstimme zum Singen gewählt!</translation>
     </message>
     <message>
         <source>Sing the BOTTOM line of this progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die UNTERSTIMME dieser Akkordfolge.</translation>
     </message>
     <message>
         <source>Sing the TOP line of this progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die OBERSTIMME dieser Akkordfolge.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -17354,19 +17362,19 @@ vocal or custom range</source>
     <name>TVCouSinDrillForm</name>
     <message>
         <source>A two part progression will be played.  You will have to sing either the top part or the bottom part.  Click the Start button when you are ready to sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zweistimmige Akkordfolge wird gespielt.  Sie singen entweder die Oberstimme oder die Unterstimme.  Klicken Sie auf „Start“, wenn Sie zum Singen bereit sind.</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -17426,7 +17434,7 @@ vocal or custom range</source>
     <name>TVForDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>What is the form of the played extract?</source>
@@ -17434,7 +17442,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message>
         <source>Each section of the form will be between 4 and 8 bars in length.</source>
@@ -17620,86 +17628,86 @@ vocal or custom range</source>
     <name>TVIntImiDrill</name>
     <message>
         <source>TVIntImiDrill::generateQuestion: No intervals to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVIntImiDrill::generateQuestion: Keine Intervalle zur Auswahl.</translation>
     </message>
     <message>
         <source>Sing the played interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie das gespielte Intervall.</translation>
     </message>
     <message>
         <source>%1 DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ABWÄRTS</translation>
     </message>
     <message>
         <source>%1 ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 AUFWÄRTS</translation>
     </message>
     <message>
         <source>Sing the played interval from TOP to BOTTOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie das gespielte Intervall von OBEN nach UNTEN.</translation>
     </message>
     <message>
         <source>Sing the played interval from BOTTOM to TOP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie das gespielte Intervall von UNTEN nach OBEN.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished">Die Antwort ist nicht vollständig.</translation>
+        <translation>Die Antwort ist nicht vollständig eingegeben.</translation>
     </message>
     <message>
         <source> - correct notes, but in the wrong order.</source>
-        <translation type="unfinished"></translation>
+        <translation> - richtige Töne, aber in der falschen Reihenfolge.</translation>
     </message>
     <message>
         <source> - 1 octave too high</source>
-        <translation type="unfinished"></translation>
+        <translation> - 1 Oktave zu hoch</translation>
     </message>
     <message>
         <source> - 1 octave too low</source>
-        <translation type="unfinished"></translation>
+        <translation> - 1 Oktave zu tief</translation>
     </message>
     <message>
         <source> - %1 octaves too high</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 Oktaven zu hoch</translation>
     </message>
     <message>
         <source> - %1 octaves too low</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 Oktaven zu tief</translation>
     </message>
     <message>
         <source> - opposite direction.</source>
-        <translation type="unfinished"></translation>
+        <translation> - umgekehrte Richtung.</translation>
     </message>
     <message>
         <source> - correct interval, but on different notes</source>
-        <translation type="unfinished"></translation>
+        <translation> - richtiges Intervall, aber auf anderen Tönen</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Richtige Antwort - %1</translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort %1</translation>
     </message>
 </context>
 <context>
     <name>TVIntImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Interval name</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallname</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
 </context>
 <context>
@@ -17752,7 +17760,7 @@ vocal or custom range</source>
     <name>TVIntRecDrill</name>
     <message>
         <source>TVIntRecDrill::generateQuestion: No intervals to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVIntRecDrill::generateQuestion: Keine Intervalle zur Auswahl.</translation>
     </message>
     <message>
         <source>Identify the interval.</source>
@@ -17764,7 +17772,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Can&apos;t find an interval for a melody!  Interval %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine Melodie wurde kein Intervall gefunden!  Intervall %1.</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of the melody.</source>
@@ -17919,7 +17927,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Note: a tritone is the same interval as an augmented fourth or diminished fifth.</source>
@@ -17964,98 +17972,98 @@ You will need to change some of your intervals, or select a different combinatio
     <name>TVIntSinDrill</name>
     <message>
         <source>TVIntSinDrill::generateQuestion: No intervals to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVIntSinDrill::generateQuestion: Keine Intervalle zur Auswahl.</translation>
     </message>
     <message>
         <source>Sing the interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie das Intervall.</translation>
     </message>
     <message>
         <source>%1, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, abwärts</translation>
     </message>
     <message>
         <source>%1, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aufwärts</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished">Die Antwort ist nicht vollständig.</translation>
+        <translation>Die Antwort ist nicht vollständig eingegeben.</translation>
     </message>
     <message>
         <source>The interval was a %1 below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Intervall war %1 abwärts vom vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>The interval was a %1 above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Intervall war %1 aufwärts vom vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>You sang a %1 above the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesungen: %1 aufwärts vom vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>Your answer - %1 above the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %1 aufwärts vom vorgegebenen Ton</translation>
     </message>
     <message>
         <source>You sang a %1 below the given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesungen: %1 abwärts vom vorgegebenen Ton.</translation>
     </message>
     <message>
         <source>Your answer - %1 below the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %1 abwärts vom vorgegebenen Ton</translation>
     </message>
     <message>
         <source>You were 1 octave too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie waren 1 Oktave zu tief!</translation>
     </message>
     <message>
         <source>Your answer - 1 octave too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - 1 Oktave zu tief</translation>
     </message>
     <message>
         <source>You were 1 octave too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie waren 1 Oktave zu hoch!</translation>
     </message>
     <message>
         <source>Your answer - 1 octave too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - 1 Oktave zu hoch</translation>
     </message>
     <message>
         <source>You were %1 octaves too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie waren %1 Oktaven zu hoch!</translation>
     </message>
     <message>
         <source>Your answer - %1 octaves too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %1 Oktaven zu hoch</translation>
     </message>
     <message>
         <source>You were %1 octaves too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie waren %1 Oktaven zu tief!</translation>
     </message>
     <message>
         <source>Your answer - %1 octaves too low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort - %1 Oktaven zu tief</translation>
     </message>
     <message>
         <source>Correct Answer - %1</source>
-        <translation type="unfinished">Richtige Antwort - %1</translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
 </context>
 <context>
     <name>TVIntSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Interval name</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallname</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
 </context>
 <context>
@@ -18077,57 +18085,60 @@ You will need to change some of your intervals, or select a different combinatio
     <name>TVJazChoProDrill</name>
     <message>
         <source>No progressions are selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Akkordfolgen gewählt!</translation>
     </message>
     <message>
         <source>We couldn&apos;t select an appropriate key for any of the progressions that you have chosen for this level.  Please select more keys and/or more progressions for this level.
 
 The drill will now exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für keine der Akkordfolgen, die Sie für diese Stufe gewählt haben, ließ sich eine passende Tonart finden.  Wählen Sie bitte mehr Tonarten und/oder mehr Akkordfolgen für diese Stufe.
+
+Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>No question types are selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Fragenarten gewählt!</translation>
     </message>
     <message>
         <source>Unable to find progression with midifile %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkordfolge mit der MIDI-Datei %1 wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>Unable to load progression with midifile %1!
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkordfolge mit der MIDI-Datei %1 kann nicht geladen werden!
+%2</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Falsch.</translation>
+        <translation>Falsch.</translation>
     </message>
 </context>
 <context>
     <name>TVJazChoProDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You haven&apos;t selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Antwort gewählt!</translation>
     </message>
     <message>
         <source>You haven&apos;t clicked in enough chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nicht genügend Akkorde angeklickt!</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter the chords.&lt;/b&gt; Key: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geben Sie die Akkorde ein.&lt;/b&gt; Tonart: %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the played progression.&lt;/b&gt; Key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Wählen Sie die gespielte Akkordfolge.&lt;/b&gt; Tonart: %1</translation>
     </message>
 </context>
 <context>
@@ -18292,34 +18303,34 @@ The drill will now exit.</source>
     <name>TVJazForDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Keine Antwort gewählt.</translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>The correct jazz form was %1.  You chose %2.  %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Jazzform war %1.  Sie haben %2 gewählt.  %3</translation>
     </message>
     <message>
         <source>The jazz form was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Jazzform war %1</translation>
     </message>
 </context>
 <context>
     <name>TVJazForDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Which of the following best describes the played jazz structure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche der folgenden Beschreibungen passt am besten zur gespielten Jazzform?</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
     <message>
         <source>You must select an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Antwort wählen!</translation>
     </message>
 </context>
 <context>
@@ -18404,23 +18415,23 @@ The drill will now exit.</source>
     <name>TVMelComDrill</name>
     <message>
         <source>There is no melody comparison level to ask from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stufe für den Melodievergleich, aus der gefragt werden kann.</translation>
     </message>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>Too many melody attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Versuche, eine Melodie zu erzeugen</translation>
     </message>
     <message>
         <source>Cannot create a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lässt sich keine Melodie erzeugen.</translation>
     </message>
     <message>
         <source>Cannot create a melody to compare to the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lässt sich keine Melodie zum Vergleich mit dem Original erzeugen.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
@@ -18439,7 +18450,7 @@ The drill will now exit.</source>
     <name>TVMelComDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Melody 1</source>
@@ -18451,7 +18462,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>lblMelody1NumReplays</source>
-        <translation type="unfinished"></translation>
+        <translation>lblMelody1NumReplays</translation>
     </message>
     <message>
         <source>Select the pitches that are altered in the second melody.</source>
@@ -18475,24 +18486,24 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Select the 1 pitch that is altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den 1 Ton, der in der zweiten Melodie verändert ist.</translation>
     </message>
     <message numerus="yes">
         <source>Select the %n pitches that are altered in the second melody.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wählen Sie den %n Ton, der in der zweiten Melodie verändert ist.</numerusform>
+            <numerusform>Wählen Sie die %n Töne, die in der zweiten Melodie verändert sind.</numerusform>
         </translation>
     </message>
     <message>
         <source>Correct the 1 pitch that is altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigieren Sie den 1 Ton, der in der zweiten Melodie verändert ist.</translation>
     </message>
     <message numerus="yes">
         <source>Correct the %n pitches that are altered in the second melody.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Korrigieren Sie den %n Ton, der in der zweiten Melodie verändert ist.</numerusform>
+            <numerusform>Korrigieren Sie die %n Töne, die in der zweiten Melodie verändert sind.</numerusform>
         </translation>
     </message>
 </context>
@@ -18618,11 +18629,11 @@ The drill will now exit.</source>
     <name>TVMelDicDrill</name>
     <message>
         <source>There is no melodic dictation level to ask from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stufe für das Melodiediktat, aus der gefragt werden kann.</translation>
     </message>
     <message>
         <source>Too many melody attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Versuche, eine Melodie zu erzeugen</translation>
     </message>
     <message>
         <source>Incorrect.</source>
@@ -18641,11 +18652,11 @@ The drill will now exit.</source>
     <name>TVMelDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Notate the played melody.&lt;/b&gt; A tonic note, chord or perfect cadence will be played before the melody.</source>
@@ -18691,11 +18702,11 @@ The drill will now exit.</source>
     <name>TVMetRecAssessor</name>
     <message>
         <source>Invalid answer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwortdaten</translation>
     </message>
     <message>
         <source>Invalid user answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Benutzerantwort</translation>
     </message>
 </context>
 <context>
@@ -18721,23 +18732,23 @@ The drill will now exit.</source>
     <name>TVMetRecDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>extra instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>extra instructions placeholder</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message>
         <source>ts128</source>
-        <translation type="unfinished"></translation>
+        <translation>ts128</translation>
     </message>
     <message>
         <source>You have not selected an answer! Click on a time signature to select it.</source>
@@ -18763,19 +18774,19 @@ The drill will now exit.</source>
     <name>TVModDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>The played melody starts in the key of %1. To which key does it modulate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespielte Melodie beginnt in %1. In welche Tonart moduliert sie?</translation>
     </message>
     <message>
         <source>Which of the following describes the modulation of the played passage?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche der folgenden Beschreibungen passt zur Modulation des gespielten Abschnitts?</translation>
     </message>
     <message>
         <source>You must selected an answer!</source>
-        <translation type="unfinished">Bitte wählen Sie eine Antwort!</translation>
+        <translation>Sie müssen eine Antwort wählen!</translation>
     </message>
 </context>
 <context>
@@ -18884,154 +18895,154 @@ The drill will now exit.</source>
     <name>TVNotRecDrill</name>
     <message>
         <source>There is no chord size to choose from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Akkordgröße zur Auswahl.</translation>
     </message>
     <message>
         <source>There is no chord note to ask for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Akkordton, nach dem gefragt werden kann.</translation>
     </message>
     <message>
         <source>There is no triad to choose from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Dreiklang zur Auswahl.</translation>
     </message>
     <message>
         <source>Unable to fit a chord in the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Tonumfang hat kein Akkord Platz.</translation>
     </message>
     <message>
         <source>The UPPER note</source>
-        <translation type="unfinished"></translation>
+        <translation>Der OBERE Ton</translation>
     </message>
     <message>
         <source>You needed to sing the UPPER of the two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten den OBEREN der beiden Töne singen.</translation>
     </message>
     <message>
         <source>The LOWER note</source>
-        <translation type="unfinished"></translation>
+        <translation>Der UNTERE Ton</translation>
     </message>
     <message>
         <source>You needed to sing the LOWER of the two notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten den UNTEREN der beiden Töne singen.</translation>
     </message>
     <message>
         <source>The TOP note</source>
-        <translation type="unfinished"></translation>
+        <translation>Der OBERSTE Ton</translation>
     </message>
     <message>
         <source>You needed to sing the TOP note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten den OBERSTEN Ton des Akkords singen.</translation>
     </message>
     <message>
         <source>The MIDDLE note</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MITTLERE Ton</translation>
     </message>
     <message>
         <source>You needed to sing the MIDDLE note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten den MITTLEREN Ton des Akkords singen.</translation>
     </message>
     <message>
         <source>The BOTTOM note</source>
-        <translation type="unfinished"></translation>
+        <translation>Der UNTERSTE Ton</translation>
     </message>
     <message>
         <source>You needed to sing the BOTTOM note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten den UNTERSTEN Ton des Akkords singen.</translation>
     </message>
     <message>
         <source>The TONIC note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der GRUNDTON.</translation>
     </message>
     <message>
         <source>You needed to sing the TONIC note of the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten den GRUNDTON des Akkords singen.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Keine Antwort gewählt.</translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>You sang the correct note, but in the wrong octave!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den richtigen Ton gesungen, aber in der falschen Oktave!</translation>
     </message>
     <message>
         <source>The note has been highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton ist hervorgehoben.</translation>
     </message>
     <message>
         <source>You sang the lower note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den unteren Ton gesungen.</translation>
     </message>
     <message>
         <source>You sang the upper note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den oberen Ton gesungen.</translation>
     </message>
     <message>
         <source>You sang the lower note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den unteren Ton gesungen, in der falschen Oktave.</translation>
     </message>
     <message>
         <source>You sang the upper note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den oberen Ton gesungen, in der falschen Oktave.</translation>
     </message>
     <message>
         <source>You sang the bottom note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den untersten Ton gesungen.</translation>
     </message>
     <message>
         <source>You sang the middle note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den mittleren Ton gesungen.</translation>
     </message>
     <message>
         <source>You sang the top note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den obersten Ton gesungen.</translation>
     </message>
     <message>
         <source>You sang the bottom note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den untersten Ton gesungen, in der falschen Oktave.</translation>
     </message>
     <message>
         <source>You sang the middle note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den mittleren Ton gesungen, in der falschen Oktave.</translation>
     </message>
     <message>
         <source>You sang the top note, in the wrong octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den obersten Ton gesungen, in der falschen Oktave.</translation>
     </message>
     <message>
         <source>Unexpected question note count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Zahl von Tönen in der Frage.</translation>
     </message>
     <message>
         <source>The note you sang was not in the chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gesungene Ton gehörte nicht zum Akkord.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVNotRecDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>question</source>
-        <translation type="unfinished"></translation>
+        <translation>question</translation>
     </message>
     <message>
         <source>singing instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>singing instructions placeholder</translation>
     </message>
     <message>
         <source>Sing this note from the played chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie diesen Ton aus dem gespielten Akkord.</translation>
     </message>
 </context>
 <context>
@@ -19175,7 +19186,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Note 1</source>
@@ -19360,62 +19371,62 @@ The drill will now exit.</source>
     <name>TVPitDicDrill</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>Sorry - unable to generate melody!</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider lässt sich keine Melodie erzeugen!</translation>
     </message>
     <message>
         <source>A tonic note, chord or perfect cadence will be played first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst erklingt ein Grundton, ein Akkord oder ein Ganzschluss.</translation>
     </message>
     <message>
         <source>Select the scale degrees for each of the pitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie für jeden Ton die Tonleiterstufe.</translation>
     </message>
     <message>
         <source>Notate the pitches using the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie die Töne mit %1.</translation>
     </message>
     <message>
         <source>If you make a mistake, reposition the current bar by clicking on the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie sich vertun, setzen Sie den aktuellen Takt neu, indem Sie auf das Notensystem klicken.</translation>
     </message>
     <message>
         <source>Notate the pitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren Sie die Töne.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVPitDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Scale degree palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleiterstufen-Palette</translation>
     </message>
     <message>
         <source>You must enter a scale degree for every note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für jeden Ton eine Tonleiterstufe eingeben!</translation>
     </message>
     <message>
         <source>You must enter a note in each bar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen in jeden Takt einen Ton eingeben!</translation>
     </message>
 </context>
 <context>
@@ -19480,62 +19491,62 @@ The drill will now exit.</source>
     <name>TVPitImiDrill</name>
     <message>
         <source>TVPitImiDrill.generateQuestion: No notes to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVPitImiDrill.generateQuestion: Keine Töne zur Auswahl</translation>
     </message>
     <message>
         <source>The name of the note is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton heißt %1.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Keine Antwort gewählt.</translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>correct note, but in the wrong octave</source>
-        <translation type="unfinished"></translation>
+        <translation>richtiger Ton, aber in der falschen Oktave</translation>
     </message>
     <message>
         <source>a different pitch to the given one</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderer Ton als der vorgegebene</translation>
     </message>
     <message>
         <source>higher than the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>höher als der vorgegebene Ton</translation>
     </message>
     <message>
         <source>lower than the given note</source>
-        <translation type="unfinished"></translation>
+        <translation>tiefer als der vorgegebene Ton</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer - %1</source>
-        <translation type="unfinished">Ihre Antwort - %1</translation>
+        <translation>Ihre Antwort - %1</translation>
     </message>
 </context>
 <context>
     <name>TVPitImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>______</source>
-        <translation type="unfinished"></translation>
+        <translation>______</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielton</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>Sing the played note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie den gespielten Ton.</translation>
     </message>
 </context>
 <context>
@@ -19588,110 +19599,110 @@ The drill will now exit.</source>
     <name>TVPulTapDrill</name>
     <message>
         <source>Begin tapping before the start of bar %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen Sie vor dem Anfang von Takt %1 zu klopfen.</translation>
     </message>
     <message>
         <source>Tap the pulse while the extract is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie den Puls, während der Ausschnitt spielt.</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Klopfen</translation>
+        <translation>Klopfen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>There were no taps recorded before the start of bar %1 of the extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Anfang von Takt %1 des Ausschnitts wurden keine Schläge aufgezeichnet.</translation>
     </message>
     <message>
         <source>You must start tapping before the start of bar %1 of the extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen vor dem Anfang von Takt %1 des Ausschnitts zu klopfen beginnen.</translation>
     </message>
     <message>
         <source>You stopped tapping before the extract was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben aufgehört zu klopfen, bevor der Ausschnitt zu Ende war.</translation>
     </message>
     <message>
         <source>You must tap the pulse until the end of the extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen den Puls bis zum Ende des Ausschnitts klopfen.</translation>
     </message>
     <message>
         <source>You missed tapping at least one pulse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mindestens einen Puls nicht geklopft.</translation>
     </message>
     <message>
         <source>You tapped between pulses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben zwischen den Pulsen geklopft.</translation>
     </message>
     <message>
         <source>Internal error - unexpected result = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler - unerwartetes Ergebnis = %1</translation>
     </message>
 </context>
 <context>
     <name>TVPulTapDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>extra instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>extra instructions placeholder</translation>
     </message>
     <message>
         <source>tapping start placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>tapping start placeholder</translation>
     </message>
     <message>
         <source>Ready....</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit....</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Klopfen</translation>
+        <translation>Klopfen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Tap the pulse while the extract is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen Sie den Puls, während der Ausschnitt spielt.</translation>
     </message>
     <message>
         <source>Press Play to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie „Abspielen“, um zu beginnen.</translation>
     </message>
     <message>
         <source>Ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit...</translation>
     </message>
     <message>
         <source>Started...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet...</translation>
     </message>
     <message>
         <source>You tapped between pulses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben zwischen den Pulsen geklopft.</translation>
     </message>
     <message>
         <source>You missed a pulse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben einen Puls verpasst.</translation>
     </message>
     <message>
         <source>Good.  You tapped a pulse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut.  Sie haben einen Puls geklopft.</translation>
     </message>
     <message>
         <source>Internal error - unexpected tap result = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler - unerwartetes Klopfergebnis = %1.</translation>
     </message>
 </context>
 <context>
@@ -19741,51 +19752,51 @@ The drill will now exit.</source>
     <name>TVRhyComDrill</name>
     <message>
         <source>No time signatures selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Taktarten gewählt.</translation>
     </message>
     <message>
         <source>Unable to generate melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lässt sich keine Melodie erzeugen.</translation>
     </message>
     <message>
         <source>You needed to highlight 1 note as having changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten 1 Note als verändert markieren.</translation>
     </message>
     <message>
         <source>You needed to highlight %1 notes as having changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten %1 Noten als verändert markieren.</translation>
     </message>
     <message>
         <source>You highlighted 1 extra note that hadn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben 1 Note zusätzlich markiert, die nicht verändert war.</translation>
     </message>
     <message>
         <source>You highlighted %1 extra notes that hadn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 Noten zusätzlich markiert, die nicht verändert waren.</translation>
     </message>
     <message>
         <source>You missed 1 note that had changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben 1 veränderte Note übersehen.</translation>
     </message>
     <message>
         <source>You missed %1 notes that had changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 veränderte Noten übersehen.</translation>
     </message>
     <message>
         <source>You highlighted 1 extra note that hadn&apos;t changed and missed 1 note that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben 1 Note zusätzlich markiert, die nicht verändert war, und 1 veränderte Note übersehen.</translation>
     </message>
     <message>
         <source>You highlighted %1 extra notes that hadn&apos;t changed and missed 1 note that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 Noten zusätzlich markiert, die nicht verändert waren, und 1 veränderte Note übersehen.</translation>
     </message>
     <message>
         <source>You highlighted 1 extra note that hadn&apos;t changed and missed %1 notes that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben 1 Note zusätzlich markiert, die nicht verändert war, und %1 veränderte Noten übersehen.</translation>
     </message>
     <message>
         <source>You highlighted %1 extra notes that hadn&apos;t changed and missed %2 notes that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 Noten zusätzlich markiert, die nicht verändert waren, und %2 veränderte Noten übersehen.</translation>
     </message>
     <message>
         <source>The second rhythm was DIFFERENT to the first.</source>
@@ -19801,7 +19812,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>You needed to notate %1 notes as having changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sollten %1 Noten als verändert notieren.</translation>
     </message>
 </context>
 <context>
@@ -19816,7 +19827,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message numerus="yes">
         <source>%n bar(s) have been changed.</source>
@@ -19904,7 +19915,7 @@ The drill will now exit.</source>
     <name>TVRhyDicAssessor</name>
     <message>
         <source>Invalid user answer notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Notation der Benutzerantwort</translation>
     </message>
 </context>
 <context>
@@ -19930,11 +19941,11 @@ The drill will now exit.</source>
     <name>TVRhyDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Notate the rhythm.</source>
@@ -19952,42 +19963,42 @@ The drill will now exit.</source>
     <name>TVRhyEleDicDrill</name>
     <message>
         <source>No elements selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bausteine gewählt.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished">Die Antwort ist nicht vollständig.</translation>
+        <translation>Die Antwort ist nicht vollständig eingegeben.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Falsch.</translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished">Richtige Antwort</translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVRhyEleDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You have not entered all the elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nicht alle Bausteine eingegeben!</translation>
     </message>
     <message>
         <source>Notate the played rhythm.</source>
-        <translation type="unfinished">Notieren Sie den gespielten Rhythmus.</translation>
+        <translation>Notieren Sie den gespielten Rhythmus.</translation>
     </message>
 </context>
 <context>
@@ -20072,42 +20083,42 @@ The drill will now exit.</source>
     <name>TVRhyEleDrill</name>
     <message>
         <source>No elements selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bausteine gewählt.</translation>
     </message>
     <message>
         <source>Identify the played rhythm element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie den gespielten Rhythmusbaustein.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Falsch.</translation>
+        <translation>Falsch.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished">Richtige Antwort</translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVRhyEleDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished">Sie haben keine Antwort gewählt!</translation>
+        <translation>Sie haben keine Antwort gewählt!</translation>
     </message>
     <message>
         <source>Identify the played rhythm element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie den gespielten Rhythmusbaustein.</translation>
     </message>
 </context>
 <context>
@@ -20132,34 +20143,34 @@ The drill will now exit.</source>
     <name>TVRhyImiDrill</name>
     <message>
         <source>Wait for the %1 bar rhythm to finish playing, then tap it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie, bis der Rhythmus (%1 Takte) zu Ende gespielt ist, und klopfen Sie ihn dann nach.</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Klopfen</translation>
+        <translation>Klopfen</translation>
     </message>
 </context>
 <context>
     <name>TVRhyImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>extra instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>extra instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Tap</source>
-        <translation type="unfinished">Klopfen</translation>
+        <translation>Klopfen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -20173,30 +20184,30 @@ The drill will now exit.</source>
     <name>TVRhyStyDrill</name>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Keine Antwort gewählt.</translation>
+        <translation>Keine Antwort gewählt.</translation>
     </message>
     <message>
         <source>The style was %1.  You selected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stil war %1.  Sie haben %2 gewählt.</translation>
     </message>
     <message>
         <source>The style was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stil war %1</translation>
     </message>
 </context>
 <context>
     <name>TVRhyStyDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Identify the rhythm style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmen Sie den Rhythmusstil.</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
-        <translation type="unfinished">Sie haben keine Antwort gewählt!</translation>
+        <translation>Sie haben keine Antwort gewählt!</translation>
     </message>
 </context>
 <context>
@@ -20221,11 +20232,11 @@ The drill will now exit.</source>
     <name>TVScaDrill</name>
     <message>
         <source>TVScaDrill::generateQuestion: Not enough scales to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVScaDrill::generateQuestion: Nicht genügend Tonleitern zur Auswahl.</translation>
     </message>
     <message>
         <source>The scale %1 has no notes to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonleiter %1 hat keine Töne zum Abspielen.</translation>
     </message>
     <message>
         <source>Identify the scale.</source>
@@ -20260,11 +20271,11 @@ The drill will now exit.</source>
     <name>TVScaDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>numNotesEntered placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>numNotesEntered placeholder</translation>
     </message>
     <message>
         <source>Help</source>
@@ -20337,66 +20348,66 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVScaSinDrill</name>
     <message>
         <source>DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>ABWÄRTS</translation>
     </message>
     <message>
         <source>ASCENDING, then DESCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFWÄRTS, dann ABWÄRTS</translation>
     </message>
     <message>
         <source>ASCENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFWÄRTS</translation>
     </message>
     <message>
         <source>TVScaSinDrill::generateQuestion: No scales to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVScaSinDrill::generateQuestion: Keine Tonleitern zur Auswahl.</translation>
     </message>
     <message>
         <source>This scale has too many notes to sing (at most %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tonleiter hat zu viele Töne zum Singen (höchstens %1).</translation>
     </message>
     <message>
         <source>The scale %1 has no notes to sing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonleiter %1 hat keine Töne zum Singen.</translation>
     </message>
     <message>
         <source>The scale was %1.</source>
-        <translation type="unfinished">Die Tonleiter war %2 %1. {1.?}</translation>
+        <translation>Die Tonleiter war %1.</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Richtige Antwort - %1</translation>
+        <translation>Richtige Antwort - %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVScaSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Scale name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitername</translation>
     </message>
     <message>
         <source>singing instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>singing instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Sing the scale from the given starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie die Tonleiter vom vorgegebenen Anfangston aus.</translation>
     </message>
 </context>
 <context>
@@ -20445,50 +20456,50 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVSigSinDrill</name>
     <message>
         <source>There is no level to sing from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stufe, aus der gesungen werden kann.</translation>
     </message>
     <message>
         <source>The first note will be played after the tonic and you may sing the notes in a different octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Ton erklingt nach dem Grundton, und Sie dürfen die Töne in einer anderen Oktave singen.</translation>
     </message>
     <message>
         <source>The first note will be played after the tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Ton erklingt nach dem Grundton.</translation>
     </message>
     <message>
         <source>You may sing the notes in a different octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die Töne in einer anderen Oktave singen.</translation>
     </message>
     <message>
         <source>Sorry - unable to generate melody!</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider lässt sich keine Melodie erzeugen!</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Ihre Antwort</translation>
+        <translation>Ihre Antwort</translation>
     </message>
 </context>
 <context>
     <name>TVSigSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>singing instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>singing instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sing the melody.&lt;/b&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Singen Sie die Melodie.&lt;/b&gt; %1</translation>
     </message>
 </context>
 <context>
@@ -20549,7 +20560,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVTunDrill</name>
     <message>
         <source>TVTunDrill: Unable to select question type.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVTunDrill: Es kann keine Fragenart gewählt werden.</translation>
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
@@ -20561,7 +20572,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>TVTunDrill: Unable to select interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVTunDrill: Es kann kein Intervall gewählt werden.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
@@ -20577,35 +20588,35 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>It was sharp, but you did not adjust the tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton war zu hoch, aber Sie haben die Stimmung nicht verändert.</translation>
     </message>
     <message>
         <source>It was sharp, but you made it more sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton war zu hoch, aber Sie haben ihn noch höher gemacht.</translation>
     </message>
     <message>
         <source>You recognised that it was sharp but you didn&apos;t adjust far enough - your answer was still sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben erkannt, dass der Ton zu hoch war, ihn aber nicht weit genug verändert - Ihre Antwort war immer noch zu hoch.</translation>
     </message>
     <message>
         <source>You recognised that it was sharp but you adjusted it too far - your answer was flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben erkannt, dass der Ton zu hoch war, ihn aber zu weit verändert - Ihre Antwort war zu tief.</translation>
     </message>
     <message>
         <source>It was flat, but you did not adjust the tuning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton war zu tief, aber Sie haben die Stimmung nicht verändert.</translation>
     </message>
     <message>
         <source>It was flat, but you made it more flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton war zu tief, aber Sie haben ihn noch tiefer gemacht.</translation>
     </message>
     <message>
         <source>You recognised that it was flat but you adjusted it too far - your answer was sharp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben erkannt, dass der Ton zu tief war, ihn aber zu weit verändert - Ihre Antwort war zu hoch.</translation>
     </message>
     <message>
         <source>You recognised that it was flat but you didn&apos;t adjust far enough - your answer was still flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben erkannt, dass der Ton zu tief war, ihn aber nicht weit genug verändert - Ihre Antwort war immer noch zu tief.</translation>
     </message>
     <message>
         <source>Play your answer</source>
@@ -20624,11 +20635,11 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVTunDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>First Note</source>
@@ -20656,15 +20667,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>-50</source>
-        <translation type="unfinished"></translation>
+        <translation>-50</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>cents</source>
@@ -20676,7 +20687,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>btnPlayAnswer</source>
-        <translation type="unfinished"></translation>
+        <translation>btnPlayAnswer</translation>
     </message>
     <message>
         <source>Please select either sharp or flat!</source>
@@ -21933,7 +21944,7 @@ Line %2, column %3, context %4.</source>
     <name>TempoInput</name>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
 </context>
 <context>
@@ -23735,191 +23746,191 @@ per question:</source>
     <name>c_chord.chord_desc</name>
     <message>
         <source>A diminished triad with a diminished seventh: three minor thirds stacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein verminderter Dreiklang mit verminderter Septime: drei übereinandergeschichtete kleine Terzen.</translation>
     </message>
     <message>
         <source>A diminished triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein verminderter Dreiklang mit kleiner Septime.</translation>
     </message>
     <message>
         <source>A dominant ninth with a major thirteenth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantnonakkord mit großer Tredezime.</translation>
     </message>
     <message>
         <source>A dominant ninth with a perfect eleventh; the third is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantnonakkord mit reiner Undezime; die Terz fällt weg.</translation>
     </message>
     <message>
         <source>A dominant ninth with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantnonakkord mit übermäßiger Undezime.</translation>
     </message>
     <message>
         <source>A dominant seventh with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit großer None.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and a minor thirteenth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit kleiner None und kleiner Tredezime.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit kleiner None und übermäßiger Undezime.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit kleiner None.</translation>
     </message>
     <message>
         <source>A dominant seventh with a perfect fourth in place of the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit reiner Quarte statt der Terz.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit übermäßiger Undezime.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit übermäßiger None.</translation>
     </message>
     <message>
         <source>A dominant seventh with raised fifth and augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit erhöhter Quinte und übermäßiger Undezime.</translation>
     </message>
     <message>
         <source>A dominant seventh with raised fifth and raised ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit erhöhter Quinte und erhöhter None.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with a minor ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominant-Tredezimakkord mit kleiner None.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with a perfect fourth in place of the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominant-Tredezimakkord mit reiner Quarte statt der Terz.</translation>
     </message>
     <message>
         <source>A half-diminished seventh with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein halbverminderter Septakkord mit großer None.</translation>
     </message>
     <message>
         <source>A major ninth chord with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein großer Nonakkord mit übermäßiger Undezime.</translation>
     </message>
     <message>
         <source>A major seventh chord with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein großer Septakkord mit großer None.</translation>
     </message>
     <message>
         <source>A major seventh chord with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein großer Septakkord mit übermäßiger Undezime.</translation>
     </message>
     <message>
         <source>A major triad with a major ninth and no seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Durdreiklang mit großer None und ohne Septime.</translation>
     </message>
     <message>
         <source>A major triad with a major seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Durdreiklang mit großer Septime.</translation>
     </message>
     <message>
         <source>A major triad with a major sixth and a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Durdreiklang mit großer Sexte und großer None.</translation>
     </message>
     <message>
         <source>A major triad with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Durdreiklang mit großer Sexte.</translation>
     </message>
     <message>
         <source>A major triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Durdreiklang mit kleiner Septime.</translation>
     </message>
     <message>
         <source>A major triad with the second added inside the triad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Durdreiklang mit hinzugefügter Sekunde innerhalb des Dreiklangs.</translation>
     </message>
     <message>
         <source>A minor major seventh chord with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Moll-Dur-Septakkord mit großer None.</translation>
     </message>
     <message>
         <source>A minor ninth chord with a perfect eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Moll-Nonakkord mit reiner Undezime.</translation>
     </message>
     <message>
         <source>A minor seventh chord with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Moll-Septakkord mit großer None.</translation>
     </message>
     <message>
         <source>A minor triad with a major seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Molldreiklang mit großer Septime.</translation>
     </message>
     <message>
         <source>A minor triad with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Molldreiklang mit großer Sexte.</translation>
     </message>
     <message>
         <source>A minor triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Molldreiklang mit kleiner Septime.</translation>
     </message>
     <message>
         <source>A perfect fourth in place of the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine reine Quarte statt der Terz.</translation>
     </message>
     <message>
         <source>A suspended dominant seventh with a minor ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dominantseptakkord mit Quartvorhalt und kleiner None.</translation>
     </message>
     <message>
         <source>An augmented triad with a major seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein übermäßiger Dreiklang mit großer Septime.</translation>
     </message>
     <message>
         <source>An augmented triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein übermäßiger Dreiklang mit kleiner Septime.</translation>
     </message>
     <message>
         <source>Major third and perfect fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Terz und reine Quinte über dem Grundton.</translation>
     </message>
     <message>
         <source>Minor third and perfect fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Terz und reine Quinte über dem Grundton.</translation>
     </message>
     <message>
         <source>The dominant seventh with its fifth in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dominantseptakkord mit der Quinte im Bass.</translation>
     </message>
     <message>
         <source>The dominant seventh with its seventh in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dominantseptakkord mit der Septime im Bass.</translation>
     </message>
     <message>
         <source>The dominant seventh with its third in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dominantseptakkord mit der Terz im Bass.</translation>
     </message>
     <message>
         <source>The major triad with its fifth in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durdreiklang mit der Quinte im Bass.</translation>
     </message>
     <message>
         <source>The major triad with its third in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durdreiklang mit der Terz im Bass.</translation>
     </message>
     <message>
         <source>The minor triad with its fifth in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Molldreiklang mit der Quinte im Bass.</translation>
     </message>
     <message>
         <source>The minor triad with its third in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Molldreiklang mit der Terz im Bass.</translation>
     </message>
     <message>
         <source>Two major thirds stacked: the fifth is raised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei übereinandergeschichtete große Terzen: die Quinte ist erhöht.</translation>
     </message>
     <message>
         <source>Two minor thirds stacked: the fifth is lowered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei übereinandergeschichtete kleine Terzen: die Quinte ist vermindert.</translation>
     </message>
 </context>
 <context>
@@ -27660,654 +27671,654 @@ per question:</source>
     <name>c_interval.short_name</name>
     <message>
         <source>Quad. Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Prime</translation>
     </message>
     <message>
         <source>Triple Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Prime</translation>
     </message>
     <message>
         <source>Double Dim. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Prime</translation>
     </message>
     <message>
         <source>Diminished Unison</source>
-        <translation type="unfinished">Verminderte Prime</translation>
+        <translation>Verminderte Prime</translation>
     </message>
     <message>
         <source>Perfect Unison</source>
-        <translation type="unfinished">Reine Prime</translation>
+        <translation>Reine Prime</translation>
     </message>
     <message>
         <source>Augmented Unison</source>
-        <translation type="unfinished">Übermäßige Prime</translation>
+        <translation>Übermäßige Prime</translation>
     </message>
     <message>
         <source>Double Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Prime</translation>
     </message>
     <message>
         <source>Triple Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Prime</translation>
     </message>
     <message>
         <source>Quad. Aug. Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Prime</translation>
     </message>
     <message>
         <source>Quad. Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Sekunde</translation>
     </message>
     <message>
         <source>Triple Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Sekunde</translation>
     </message>
     <message>
         <source>Double Dim. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Sekunde</translation>
     </message>
     <message>
         <source>Diminished 2nd</source>
-        <translation type="unfinished">Verminderte Sekunde</translation>
+        <translation>Verminderte Sekunde</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished">Kleine Sekunde</translation>
+        <translation>Kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">große Sekunde</translation>
+        <translation>Große Sekunde</translation>
     </message>
     <message>
         <source>Augmented 2nd</source>
-        <translation type="unfinished">Übermäßige Sekunde</translation>
+        <translation>Übermäßige Sekunde</translation>
     </message>
     <message>
         <source>Double Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Sekunde</translation>
     </message>
     <message>
         <source>Triple Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Sekunde</translation>
     </message>
     <message>
         <source>Quad. Aug. 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Sekunde</translation>
     </message>
     <message>
         <source>Quad. Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Terz</translation>
     </message>
     <message>
         <source>Triple Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Terz</translation>
     </message>
     <message>
         <source>Double Dim. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Terz</translation>
     </message>
     <message>
         <source>Diminished 3rd</source>
-        <translation type="unfinished">Verminderte Terz</translation>
+        <translation>Verminderte Terz</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished">Kleine Terz</translation>
+        <translation>Kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">große Terz</translation>
+        <translation>Große Terz</translation>
     </message>
     <message>
         <source>Augmented 3rd</source>
-        <translation type="unfinished">Übermäßige Terz</translation>
+        <translation>Übermäßige Terz</translation>
     </message>
     <message>
         <source>Double Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Terz</translation>
     </message>
     <message>
         <source>Triple Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Terz</translation>
     </message>
     <message>
         <source>Quad. Aug. 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Terz</translation>
     </message>
     <message>
         <source>Quad. Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Quarte</translation>
     </message>
     <message>
         <source>Triple Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Quarte</translation>
     </message>
     <message>
         <source>Double Dim. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Quarte</translation>
     </message>
     <message>
         <source>Diminished 4th</source>
-        <translation type="unfinished">Verminderte Quarte</translation>
+        <translation>Verminderte Quarte</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">reine Quarte</translation>
+        <translation>Reine Quarte</translation>
     </message>
     <message>
         <source>Augmented 4th</source>
-        <translation type="unfinished">Übermäßige Quarte</translation>
+        <translation>Übermäßige Quarte</translation>
     </message>
     <message>
         <source>Double Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Quarte</translation>
     </message>
     <message>
         <source>Triple Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Quarte</translation>
     </message>
     <message>
         <source>Quad. Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Quarte</translation>
     </message>
     <message>
         <source>Quin. Aug. 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünff. überm. Quarte</translation>
     </message>
     <message>
         <source>Quin. Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünff. verm. Quinte</translation>
     </message>
     <message>
         <source>Quad. Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Quinte</translation>
     </message>
     <message>
         <source>Triple Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Quinte</translation>
     </message>
     <message>
         <source>Double Dim. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Quinte</translation>
     </message>
     <message>
         <source>Diminished 5th</source>
-        <translation type="unfinished">Verminderte Quinte</translation>
+        <translation>Verminderte Quinte</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">reine Quinte</translation>
+        <translation>Reine Quinte</translation>
     </message>
     <message>
         <source>Augmented 5th</source>
-        <translation type="unfinished">Übermäßige Quinte</translation>
+        <translation>Übermäßige Quinte</translation>
     </message>
     <message>
         <source>Double Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Quinte</translation>
     </message>
     <message>
         <source>Triple Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Quinte</translation>
     </message>
     <message>
         <source>Quad. Aug. 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Quinte</translation>
     </message>
     <message>
         <source>Quad. Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Sexte</translation>
     </message>
     <message>
         <source>Triple Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Sexte</translation>
     </message>
     <message>
         <source>Double Dim. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Sexte</translation>
     </message>
     <message>
         <source>Diminished 6th</source>
-        <translation type="unfinished">Verminderte Sexte</translation>
+        <translation>Verminderte Sexte</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished">Kleine Quartdezime {6t?}</translation>
+        <translation>Kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">große Sexte</translation>
+        <translation>Große Sexte</translation>
     </message>
     <message>
         <source>Augmented 6th</source>
-        <translation type="unfinished">Übermäßige Sexte</translation>
+        <translation>Übermäßige Sexte</translation>
     </message>
     <message>
         <source>Double Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Sexte</translation>
     </message>
     <message>
         <source>Triple Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Sexte</translation>
     </message>
     <message>
         <source>Quad. Aug. 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Sexte</translation>
     </message>
     <message>
         <source>Quad. Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Septime</translation>
     </message>
     <message>
         <source>Triple Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Septime</translation>
     </message>
     <message>
         <source>Double Dim. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Septime</translation>
     </message>
     <message>
         <source>Diminished 7th</source>
-        <translation type="unfinished">Verminderte Quindezime {7t?}</translation>
+        <translation>Verminderte Septime</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished">Kleine Quartdezime {7t?}</translation>
+        <translation>Kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">große Septime</translation>
+        <translation>Große Septime</translation>
     </message>
     <message>
         <source>Augmented 7th</source>
-        <translation type="unfinished">Übermäßige Septime</translation>
+        <translation>Übermäßige Septime</translation>
     </message>
     <message>
         <source>Double Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Septime</translation>
     </message>
     <message>
         <source>Triple Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Septime</translation>
     </message>
     <message>
         <source>Quad. Aug. 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Septime</translation>
     </message>
     <message>
         <source>Quad. Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Oktave</translation>
     </message>
     <message>
         <source>Triple Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Oktave</translation>
     </message>
     <message>
         <source>Double Dim. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Oktave</translation>
     </message>
     <message>
         <source>Diminished Octave</source>
-        <translation type="unfinished">Verminderte Oktave</translation>
+        <translation>Verminderte Oktave</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished">Reine Oktave</translation>
+        <translation>Reine Oktave</translation>
     </message>
     <message>
         <source>Augmented Octave</source>
-        <translation type="unfinished">Übermäßige Oktave</translation>
+        <translation>Übermäßige Oktave</translation>
     </message>
     <message>
         <source>Double Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Oktave</translation>
     </message>
     <message>
         <source>Triple Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Oktave</translation>
     </message>
     <message>
         <source>Quad. Aug. Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Oktave</translation>
     </message>
     <message>
         <source>Quad. Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. None</translation>
     </message>
     <message>
         <source>Triple Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. None</translation>
     </message>
     <message>
         <source>Double Dim. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. None</translation>
     </message>
     <message>
         <source>Diminished 9th</source>
-        <translation type="unfinished">Verminderte None</translation>
+        <translation>Verminderte None</translation>
     </message>
     <message>
         <source>Minor 9th</source>
-        <translation type="unfinished">Kleine Quartdezime {9t?}</translation>
+        <translation>Kleine None</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished">große None</translation>
+        <translation>Große None</translation>
     </message>
     <message>
         <source>Augmented 9th</source>
-        <translation type="unfinished">Übermäßige None</translation>
+        <translation>Übermäßige None</translation>
     </message>
     <message>
         <source>Double Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. None</translation>
     </message>
     <message>
         <source>Triple Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. None</translation>
     </message>
     <message>
         <source>Quad. Aug. 9th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. None</translation>
     </message>
     <message>
         <source>Quad. Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Dezime</translation>
     </message>
     <message>
         <source>Triple Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Dezime</translation>
     </message>
     <message>
         <source>Double Dim. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Dezime</translation>
     </message>
     <message>
         <source>Diminished 10th</source>
-        <translation type="unfinished">Verminderte Dezime</translation>
+        <translation>Verminderte Dezime</translation>
     </message>
     <message>
         <source>Minor 10th</source>
-        <translation type="unfinished">Kleine Dezime</translation>
+        <translation>Kleine Dezime</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished">große Dezime</translation>
+        <translation>Große Dezime</translation>
     </message>
     <message>
         <source>Augmented 10th</source>
-        <translation type="unfinished">Übermäßige Dezime</translation>
+        <translation>Übermäßige Dezime</translation>
     </message>
     <message>
         <source>Double Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Dezime</translation>
     </message>
     <message>
         <source>Triple Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Dezime</translation>
     </message>
     <message>
         <source>Quad. Aug. 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Dezime</translation>
     </message>
     <message>
         <source>Quad. Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Undezime</translation>
     </message>
     <message>
         <source>Triple Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Undezime</translation>
     </message>
     <message>
         <source>Double Dim. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Undezime</translation>
     </message>
     <message>
         <source>Diminished 11th</source>
-        <translation type="unfinished">Verminderte Undezime</translation>
+        <translation>Verminderte Undezime</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished">reine Undezime</translation>
+        <translation>Reine Undezime</translation>
     </message>
     <message>
         <source>Augmented 11th</source>
-        <translation type="unfinished">Übermäßige Undezime</translation>
+        <translation>Übermäßige Undezime</translation>
     </message>
     <message>
         <source>Double Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Undezime</translation>
     </message>
     <message>
         <source>Triple Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Undezime</translation>
     </message>
     <message>
         <source>Quad. Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Undezime</translation>
     </message>
     <message>
         <source>Quin. Aug. 11th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünff. überm. Undezime</translation>
     </message>
     <message>
         <source>Quin. Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünff. verm. Duodezime</translation>
     </message>
     <message>
         <source>Quad. Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Duodezime</translation>
     </message>
     <message>
         <source>Triple Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Duodezime</translation>
     </message>
     <message>
         <source>Double Dim. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Duodezime</translation>
     </message>
     <message>
         <source>Diminished 12th</source>
-        <translation type="unfinished">Verminderte Duodezime</translation>
+        <translation>Verminderte Duodezime</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished">reine Duodezime</translation>
+        <translation>Reine Duodezime</translation>
     </message>
     <message>
         <source>Augmented 12th</source>
-        <translation type="unfinished">Übermäßige Duodezime</translation>
+        <translation>Übermäßige Duodezime</translation>
     </message>
     <message>
         <source>Double Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Duodezime</translation>
     </message>
     <message>
         <source>Triple Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Duodezime</translation>
     </message>
     <message>
         <source>Quad. Aug. 12th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Duodezime</translation>
     </message>
     <message>
         <source>Quad. Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Tredezime</translation>
     </message>
     <message>
         <source>Triple Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Tredezime</translation>
     </message>
     <message>
         <source>Double Dim. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Tredezime</translation>
     </message>
     <message>
         <source>Diminished 13th</source>
-        <translation type="unfinished">Verminderte Tredezime</translation>
+        <translation>Verminderte Tredezime</translation>
     </message>
     <message>
         <source>Minor 13th</source>
-        <translation type="unfinished">Kleine Tredezime</translation>
+        <translation>Kleine Tredezime</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished">große Tredezime</translation>
+        <translation>Große Tredezime</translation>
     </message>
     <message>
         <source>Augmented 13th</source>
-        <translation type="unfinished">Übermäßige Tredezime</translation>
+        <translation>Übermäßige Tredezime</translation>
     </message>
     <message>
         <source>Double Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Tredezime</translation>
     </message>
     <message>
         <source>Triple Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Tredezime</translation>
     </message>
     <message>
         <source>Quad. Aug. 13th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Tredezime</translation>
     </message>
     <message>
         <source>Quad. Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Quartdezime</translation>
     </message>
     <message>
         <source>Triple Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Quartdezime</translation>
     </message>
     <message>
         <source>Double Dim. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Quartdezime</translation>
     </message>
     <message>
         <source>Diminished 14th</source>
-        <translation type="unfinished">Verminderte Quartdezime</translation>
+        <translation>Verminderte Quartdezime</translation>
     </message>
     <message>
         <source>Minor 14th</source>
-        <translation type="unfinished">Kleine Quartdezime</translation>
+        <translation>Kleine Quartdezime</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished">große Quartdezime</translation>
+        <translation>Große Quartdezime</translation>
     </message>
     <message>
         <source>Augmented 14th</source>
-        <translation type="unfinished">Übermäßige Quartdezime</translation>
+        <translation>Übermäßige Quartdezime</translation>
     </message>
     <message>
         <source>Double Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Quartdezime</translation>
     </message>
     <message>
         <source>Triple Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Quartdezime</translation>
     </message>
     <message>
         <source>Quad. Aug. 14th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Quartdezime</translation>
     </message>
     <message>
         <source>Quad. Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. verm. Quindezime</translation>
     </message>
     <message>
         <source>Triple Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. verm. Quindezime</translation>
     </message>
     <message>
         <source>Double Dim. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt verm. Quindezime</translation>
     </message>
     <message>
         <source>Diminished 15th</source>
-        <translation type="unfinished">Verminderte Quindezime</translation>
+        <translation>Verminderte Quindezime</translation>
     </message>
     <message>
         <source>Perfect 15th</source>
-        <translation type="unfinished">Doppeloktave</translation>
+        <translation>Reine Quindezime</translation>
     </message>
     <message>
         <source>Augmented 15th</source>
-        <translation type="unfinished">Übermäßige Quindezime</translation>
+        <translation>Übermäßige Quindezime</translation>
     </message>
     <message>
         <source>Double Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt überm. Quindezime</translation>
     </message>
     <message>
         <source>Triple Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreif. überm. Quindezime</translation>
     </message>
     <message>
         <source>Quad. Aug. 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierf. überm. Quindezime</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Tritonus</translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished">Tritonus + Oktave</translation>
+        <translation>Tritonus + Okt.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Kein Intervall</translation>
     </message>
 </context>
 <context>
     <name>c_meter_type.meter_type_name</name>
     <message>
         <source>Compound Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Zweiertakt</translation>
     </message>
     <message>
         <source>Compound Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Vierertakt</translation>
     </message>
     <message>
         <source>Compound Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengesetzter Dreiertakt</translation>
     </message>
     <message>
         <source>Irregular Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiger Zweiertakt</translation>
     </message>
     <message>
         <source>Irregular Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiger Vierertakt</translation>
     </message>
     <message>
         <source>Irregular Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Unregelmäßiger Dreiertakt</translation>
     </message>
     <message>
         <source>Simple Duple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Zweiertakt</translation>
     </message>
     <message>
         <source>Simple Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Vierertakt</translation>
     </message>
     <message>
         <source>Simple Quintuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Fünfertakt</translation>
     </message>
     <message>
         <source>Simple Septuple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Siebenertakt</translation>
     </message>
     <message>
         <source>Simple Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Einertakt</translation>
     </message>
     <message>
         <source>Simple Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Dreiertakt</translation>
     </message>
 </context>
 <context>
@@ -28565,135 +28576,135 @@ per question:</source>
     <name>c_scale.scale_desc</name>
     <message>
         <source>A Japanese pentatonic scale with two half steps: 1, flat 2, 4, 5, flat 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine japanische pentatonische Skala mit zwei Halbtonschritten: 1, tiefe 2, 4, 5, tiefe 6.</translation>
     </message>
     <message>
         <source>A Japanese pentatonic scale: 1, 2, flat 3, 5, flat 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine japanische pentatonische Skala: 1, 2, tiefe 3, 5, tiefe 6.</translation>
     </message>
     <message>
         <source>All twelve half steps of the octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwölf Halbtöne der Oktave.</translation>
     </message>
     <message>
         <source>Five notes of the major scale without its fourth and seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Töne der Durtonleiter ohne ihre Quarte und Septime.</translation>
     </message>
     <message>
         <source>Five notes of the natural minor without its second and sixth; &quot;do&quot; is its second note, as in the relative major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Töne des natürlichen Moll ohne seine Sekunde und Sexte; „do“ ist sein zweiter Ton, wie in der parallelen Durtonart.</translation>
     </message>
     <message>
         <source>Half and whole steps in turn, beginning with a half step: the scale of the dominant seventh with flat ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halb- und Ganztonschritte im Wechsel, mit einem Halbtonschritt beginnend: die Skala des Dominantseptakkords mit kleiner None.</translation>
     </message>
     <message>
         <source>Minor second and minor sixth, each followed by an augmented second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Sekunde und kleine Sexte, jeweils gefolgt von einer übermäßigen Sekunde.</translation>
     </message>
     <message>
         <source>Mixolydian with the major seventh added as a passing note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolydisch mit der großen Septime als zusätzlichem Durchgangston.</translation>
     </message>
     <message>
         <source>Six whole steps to the octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Ganztonschritte bis zur Oktave.</translation>
     </message>
     <message>
         <source>The first mode of the major scale, the same notes as the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Modus der Durtonleiter, mit denselben Tönen wie die Durtonleiter.</translation>
     </message>
     <message>
         <source>The harmonic minor begun on its fifth note: Phrygian with a major third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch Moll von seinem fünften Ton aus: Phrygisch mit großer Terz.</translation>
     </message>
     <message>
         <source>The harmonic minor with a raised fourth: two augmented seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch Moll mit erhöhter Quarte: zwei übermäßige Sekunden.</translation>
     </message>
     <message>
         <source>The major pentatonic with the minor third added as a blue note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dur-Pentatonik mit der kleinen Terz als Blue Note.</translation>
     </message>
     <message>
         <source>The major scale begun on its fifth note: a major scale with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter von ihrem fünften Ton aus: eine Durtonleiter mit kleiner Septime.</translation>
     </message>
     <message>
         <source>The major scale begun on its fourth note: a major scale with an augmented fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter von ihrem vierten Ton aus: eine Durtonleiter mit übermäßiger Quarte.</translation>
     </message>
     <message>
         <source>The major scale begun on its second note: a minor scale with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter von ihrem zweiten Ton aus: eine Molltonleiter mit großer Sexte.</translation>
     </message>
     <message>
         <source>The major scale begun on its seventh note: minor second and diminished fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter von ihrem siebten Ton aus: kleine Sekunde und verminderte Quinte.</translation>
     </message>
     <message>
         <source>The major scale begun on its sixth note, the same notes as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter von ihrem sechsten Ton aus, mit denselben Tönen wie das natürliche Moll.</translation>
     </message>
     <message>
         <source>The major scale begun on its sixth note: W H W W H W W.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter von ihrem sechsten Ton aus: G H G G H G G.</translation>
     </message>
     <message>
         <source>The major scale begun on its third note: a minor scale with a minor second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter von ihrem dritten Ton aus: eine Molltonleiter mit kleiner Sekunde.</translation>
     </message>
     <message>
         <source>The major scale with a minor sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter mit kleiner Sexte.</translation>
     </message>
     <message>
         <source>The major scale with the augmented fifth added as a passing note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter mit der übermäßigen Quinte als zusätzlichem Durchgangston.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fifth note: Mixolydian with a minor sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll von seinem fünften Ton aus: Mixolydisch mit kleiner Sexte.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fourth note: Mixolydian with an augmented fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll von seinem vierten Ton aus: Mixolydisch mit übermäßiger Quarte.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its second note: Dorian with a minor second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll von seinem zweiten Ton aus: Dorisch mit kleiner Sekunde.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its seventh note: every tension of a dominant chord altered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll von seinem siebten Ton aus: jede Option eines Dominantakkords alteriert.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its sixth note: Locrian with a major second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll von seinem sechsten Ton aus: Lokrisch mit großer Sekunde.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its third note: Lydian with an augmented fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch Moll von seinem dritten Ton aus: Lydisch mit übermäßiger Quinte.</translation>
     </message>
     <message>
         <source>The minor pentatonic with the diminished fifth added as a blue note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Moll-Pentatonik mit der verminderten Quinte als Blue Note.</translation>
     </message>
     <message>
         <source>The natural minor with a raised seventh, leaving an augmented second between the sixth and seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das natürliche Moll mit erhöhter Septime, sodass zwischen Sexte und Septime eine übermäßige Sekunde liegt.</translation>
     </message>
     <message>
         <source>The natural minor with raised sixth and seventh on the way up; it comes down as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das natürliche Moll mit erhöhter Sexte und Septime aufwärts; abwärts wie das natürliche Moll.</translation>
     </message>
     <message>
         <source>Whole and half steps in the pattern W W H W W W H: the scale of the major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz- und Halbtonschritte im Muster G G H G G G H: die Tonleiter der Durtonarten.</translation>
     </message>
     <message>
         <source>Whole and half steps in turn, beginning with a whole step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz- und Halbtonschritte im Wechsel, mit einem Ganztonschritt beginnend.</translation>
     </message>
 </context>
 <context>
@@ -29355,43 +29366,43 @@ per question:</source>
     <name>c_tonality.tonality_name</name>
     <message>
         <source>Dorian</source>
-        <translation type="unfinished">Dorisch</translation>
+        <translation>Dorisch</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation type="unfinished">Harmonisch Moll</translation>
+        <translation>Harmonisch Moll</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished">Lokrisch</translation>
+        <translation>Lokrisch</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished">Lydisch</translation>
+        <translation>Lydisch</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished">Dur-Pentatonik</translation>
+        <translation>Dur-Pentatonik</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished">Melodisch Moll</translation>
+        <translation>Melodisch Moll</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished">Moll-Pentatonik</translation>
+        <translation>Moll-Pentatonik</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished">Mixolydisch</translation>
+        <translation>Mixolydisch</translation>
     </message>
     <message>
         <source>Phrygian</source>
-        <translation type="unfinished">Phrygisch</translation>
+        <translation>Phrygisch</translation>
     </message>
 </context>
 <context>
@@ -30504,19 +30515,19 @@ Check to enable depending on the drill settings. </source>
     <name>g_access.access_name</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>System Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemadministrator</translation>
     </message>
     <message>
         <source>Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrkraft</translation>
     </message>
 </context>
 <context>
@@ -32080,15 +32091,15 @@ Check to enable depending on the drill settings. </source>
     <name>g_language.language_name</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
 </context>
 <context>
@@ -35913,190 +35924,190 @@ Check to enable depending on the drill settings. </source>
     <name>g_report_type.report_desc</name>
     <message>
         <source>Practice results of every level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse jeder Stufe.</translation>
     </message>
     <message>
         <source>Practice results summed per student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse, je Schüler zusammengefasst.</translation>
     </message>
     <message>
         <source>Practice results summed per syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse, je Lehrplan zusammengefasst.</translation>
     </message>
     <message>
         <source>Practice results summed per topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse, je Thema zusammengefasst.</translation>
     </message>
     <message>
         <source>Students without results or logins in a period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler ohne Ergebnisse oder Anmeldungen in einem Zeitraum.</translation>
     </message>
     <message>
         <source>The activity of a class or a student day by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivität einer Klasse oder eines Schülers Tag für Tag.</translation>
     </message>
     <message>
         <source>The activity of a class or a student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivität einer Klasse oder eines Schülers.</translation>
     </message>
     <message>
         <source>The courses with their classes and timeslots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurse mit ihren Klassen und Zeitfenstern.</translation>
     </message>
     <message>
         <source>The entries of each course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge jedes Kurses.</translation>
     </message>
     <message>
         <source>The entries of each test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge jedes Tests.</translation>
     </message>
     <message>
         <source>The levels chosen for each class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für jede Klasse gewählten Stufen.</translation>
     </message>
     <message>
         <source>The levels of each syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen jedes Lehrplans.</translation>
     </message>
     <message>
         <source>The overall results of courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtergebnisse der Kurse.</translation>
     </message>
     <message>
         <source>The overall results of tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtergebnisse der Tests.</translation>
     </message>
     <message>
         <source>The results of each entry of a course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse jedes Eintrags eines Kurses.</translation>
     </message>
     <message>
         <source>The results of each entry of a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse jedes Eintrags eines Tests.</translation>
     </message>
     <message>
         <source>The settings of each class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen jeder Klasse.</translation>
     </message>
     <message>
         <source>The syllabi with their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lehrpläne mit ihren Optionen.</translation>
     </message>
     <message>
         <source>The tests with their classes and timeslots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tests mit ihren Klassen und Zeitfenstern.</translation>
     </message>
     <message>
         <source>The topics active for each class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für jede Klasse aktiven Themen.</translation>
     </message>
     <message>
         <source>The users of each class with their access level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzer jeder Klasse mit ihrer Zugriffsstufe.</translation>
     </message>
     <message>
         <source>Which students attempted which courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Schüler welche Kurse bearbeitet haben.</translation>
     </message>
     <message>
         <source>Which students attempted which tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Schüler welche Tests bearbeitet haben.</translation>
     </message>
 </context>
 <context>
     <name>g_report_type.report_title</name>
     <message>
         <source>Activity by Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität nach Datum</translation>
     </message>
     <message>
         <source>Activity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsübersicht</translation>
     </message>
     <message>
         <source>Class Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassendetails</translation>
     </message>
     <message>
         <source>Class Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen der Klassen</translation>
     </message>
     <message>
         <source>Class List</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenliste</translation>
     </message>
     <message>
         <source>Class Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen der Klassen</translation>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurseinträge</translation>
     </message>
     <message>
         <source>Course List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursliste</translation>
     </message>
     <message>
         <source>Course Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursergebnisse nach Eintrag</translation>
     </message>
     <message>
         <source>Course Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursergebnisse gesamt</translation>
     </message>
     <message>
         <source>Courses Attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitete Kurse</translation>
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktive Schüler</translation>
     </message>
     <message>
         <source>Practice Results by Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse nach Stufe</translation>
     </message>
     <message>
         <source>Practice Results by Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse nach Lehrplan</translation>
     </message>
     <message>
         <source>Practice Results by Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse nach Thema</translation>
     </message>
     <message>
         <source>Practice Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse gesamt</translation>
     </message>
     <message>
         <source>Syllabus Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen der Lehrpläne</translation>
     </message>
     <message>
         <source>Syllabus List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplanliste</translation>
     </message>
     <message>
         <source>Test Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Testeinträge</translation>
     </message>
     <message>
         <source>Test List</source>
-        <translation type="unfinished"></translation>
+        <translation>Testliste</translation>
     </message>
     <message>
         <source>Test Results by Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse nach Eintrag</translation>
     </message>
     <message>
         <source>Test Results Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse gesamt</translation>
     </message>
     <message>
         <source>Tests Attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitete Tests</translation>
     </message>
 </context>
 <context>
@@ -36670,19 +36681,19 @@ Check to enable depending on the drill settings. </source>
     <name>g_voice.voice_name</name>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
 </context>
 <context>
@@ -37778,11 +37789,11 @@ See the help file for more details.</source>
     <name>toolBarTempo</name>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>= 90</source>
-        <translation type="unfinished"></translation>
+        <translation>= 90</translation>
     </message>
 </context>
 </TS>
