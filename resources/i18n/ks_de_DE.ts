@@ -2401,123 +2401,123 @@ Double-click any cell to change its value.</source>
     <name>SyllabusEntriesPage</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished">Themen</translation>
+        <translation>Themen</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>Edit custom topics and groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Themen und Gruppen bearbeiten</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Open Topics Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Themenmenü öffnen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Stufe</translation>
     </message>
     <message>
         <source>Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe löschen</translation>
     </message>
     <message>
         <source>Copy Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe kopieren</translation>
     </message>
     <message>
         <source>Edit Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe bearbeiten</translation>
     </message>
     <message>
         <source>Move Level Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe nach oben</translation>
     </message>
     <message>
         <source>Move Level Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe nach unten</translation>
     </message>
     <message>
         <source>Open Syllabus Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplanmenü öffnen</translation>
     </message>
     <message>
         <source>Level Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufendetails</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt:</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Test only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für Tests</translation>
     </message>
     <message>
         <source>Copy to Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>In Lehrplan kopieren</translation>
     </message>
     <message>
         <source>Copy this level to another syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stufe in einen anderen Lehrplan kopieren</translation>
     </message>
     <message>
         <source>Only show topics that have levels for the chosen syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Themen mit Stufen im gewählten Lehrplan anzeigen</translation>
     </message>
     <message>
         <source>Edit level...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe bearbeiten...</translation>
     </message>
     <message>
         <source>Edit library questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksfragen bearbeiten...</translation>
     </message>
     <message>
         <source>Edit Chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde bearbeiten...</translation>
     </message>
     <message>
         <source>Edit Scales...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern bearbeiten...</translation>
     </message>
     <message>
         <source>Edit Concepts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Begriffe bearbeiten...</translation>
     </message>
     <message>
         <source>Edit Terms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fachausdrücke bearbeiten...</translation>
     </message>
 </context>
 <context>
@@ -2579,163 +2579,163 @@ Double-click any cell to change its value.</source>
     <name>TAdminClassesPage</name>
     <message>
         <source> &lt; NEW CLASS &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUE KLASSE &gt; </translation>
     </message>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Lehrplan konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Benutzer konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gewählt</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Delete Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse löschen</translation>
     </message>
     <message>
         <source>Delete Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen löschen</translation>
     </message>
     <message>
         <source>Clear results for this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse dieser Klasse löschen</translation>
     </message>
     <message>
         <source>Clear results for these classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse dieser Klassen löschen</translation>
     </message>
     <message>
         <source>Creating new class</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Klasse wird angelegt</translation>
     </message>
     <message>
         <source>We couldn&apos;t get new class number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine neue Klassennummer vergeben werden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this class?  Copying may take some time, depending on your system performance and how complex the class settings are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich eine Kopie dieser Klasse anlegen?  Das Kopieren kann je nach Leistung Ihres Systems und Umfang der Klasseneinstellungen eine Weile dauern.</translation>
     </message>
     <message>
         <source>We couldn&apos;t copy class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht kopiert werden.</translation>
     </message>
     <message>
         <source>You may not delete the class &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die Klasse „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; class?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Klasse „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>All users for this class will be reassigned to another class if they have several, or the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer dieser Klasse werden einer anderen ihrer Klassen zugeordnet, falls sie mehrere haben, sonst der Standardklasse.</translation>
     </message>
     <message>
         <source>Delete multiple classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Klassen löschen</translation>
     </message>
     <message>
         <source>You have selected multiple classes to delete, but you may not delete class &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Klassen zum Löschen gewählt, dürfen aber die Klasse „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>You can deselect that class, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl dieser Klasse aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich %1 Klassen löschen?</translation>
     </message>
     <message>
         <source>All users for these classes will be reassigned to another class if they have several, or the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer dieser Klassen werden einer anderen ihrer Klassen zugeordnet, falls sie mehrere haben, sonst der Standardklasse.</translation>
     </message>
     <message>
         <source>Deleting class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse wird gelöscht</translation>
     </message>
     <message>
         <source>Deleting classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen werden gelöscht</translation>
     </message>
     <message>
         <source>We couldn&apos;t modify user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Benutzer konnten nicht geändert werden.</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNGSergebnisse einer Klasse löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse der Klasse „%1“ löschen?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNGSergebnisse der gewählten Klassen löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the PRACTICE results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse von %1 Klassen löschen?</translation>
     </message>
     <message>
         <source>Unable to delete practice results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übungsergebnisse der Klasse Nr. %1 können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Clear TEST results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTergebnisse einer Klasse löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle TESTergebnisse der Klasse „%1“ löschen?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTergebnisse der gewählten Klassen löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the TEST results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle TESTergebnisse von %1 Klassen löschen?</translation>
     </message>
     <message>
         <source>Unable to delete test results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testergebnisse der Klasse Nr. %1 können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Clear COURSE results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>KURSergebnisse einer Klasse löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle KURSergebnisse der Klasse „%1“ löschen?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>KURSergebnisse der gewählten Klassen löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the COURSE results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle KURSergebnisse von %1 Klassen löschen?</translation>
     </message>
     <message>
         <source>Unable to delete course results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kursergebnisse der Klasse Nr. %1 können nicht gelöscht werden!</translation>
     </message>
 </context>
 <context>
@@ -3257,19 +3257,19 @@ Double-click any cell to change its value.</source>
     <name>TAdminCopyLevelSyllabusForm</name>
     <message>
         <source>Copy Level to Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe in Lehrplan kopieren</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Original</source>
@@ -3277,67 +3277,67 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan:</translation>
     </message>
     <message>
         <source>syllabus_name_original</source>
-        <translation type="unfinished"></translation>
+        <translation>syllabus_name_original</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema:</translation>
     </message>
     <message>
         <source>topic_name</source>
-        <translation type="unfinished"></translation>
+        <translation>topic_name</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe:</translation>
     </message>
     <message>
         <source>level_name_original</source>
-        <translation type="unfinished"></translation>
+        <translation>level_name_original</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Destination Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziellehrplan:</translation>
     </message>
     <message>
         <source>Number of existing levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der vorhandenen Stufen:</translation>
     </message>
     <message>
         <source>number_of_levels</source>
-        <translation type="unfinished"></translation>
+        <translation>number_of_levels</translation>
     </message>
     <message>
         <source>New level name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der neuen Stufe:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
     <message>
         <source>You must select a syllabus to copy to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Lehrplan wählen, in den kopiert wird.</translation>
     </message>
     <message>
         <source>You must supply a level name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Stufennamen angeben.</translation>
     </message>
     <message>
         <source>That level name is already in the syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Stufenname ist im Lehrplan bereits vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -4279,84 +4279,85 @@ Are you sure?</source>
     <name>TAdminPage</name>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">Üben</translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Your changes on this page could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen auf dieser Seite konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Change them and try again, or discard them to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie sie und versuchen Sie es erneut, oder verwerfen Sie sie, um fortzufahren.</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter bearbeiten</translation>
     </message>
     <message>
         <source>Html Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Anzeige</translation>
     </message>
     <message>
         <source>Courses
 Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse
+Intern</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Kurse</translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Content Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltskategorie</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished">Bibliothek</translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished">Personen</translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished">Nachrichten</translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>We couldn&apos;t save options details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit options details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Berichte</translation>
+        <translation>Berichte</translation>
     </message>
 </context>
 <context>
@@ -4454,101 +4455,107 @@ Internal</source>
     <name>TAdminSyllabusPage</name>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Lehrplan konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Loading syllabus details</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zum Lehrplan werden geladen</translation>
     </message>
     <message>
         <source>We couldn&apos;t save syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Lehrplan konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Lehrplan konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>XML (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Creating new syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Lehrplan wird angelegt</translation>
     </message>
     <message>
         <source>Unable to get new syllabus number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Lehrplannummer vergeben werden.</translation>
     </message>
     <message>
         <source> &lt; NEW SYLLABUS &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUER LEHRPLAN &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich eine Kopie des Lehrplans „%1“ anlegen?  Das Kopieren kann je nach Leistung Ihres Systems und Umfang des Lehrplans eine Weile dauern.</translation>
     </message>
     <message>
         <source>Copying syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan wird kopiert</translation>
     </message>
     <message>
         <source>Unable to copy syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Lehrplan können nicht kopiert werden.</translation>
     </message>
     <message>
         <source>You are not allowed to delete the syllabus &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen den Lehrplan „%1“ nicht löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this syllabus?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Lehrplan wirklich löschen?
+
+%1</translation>
     </message>
     <message>
         <source>If you delete this syllabus, all tests, results, and settings using this syllabus will be deleted!
 
 Are you REALLY SURE you wish to delete this syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diesen Lehrplan löschen, werden alle Tests, Ergebnisse und Einstellungen gelöscht, die ihn verwenden!
+
+Möchten Sie diesen Lehrplan WIRKLICH löschen?</translation>
     </message>
     <message>
         <source>Deleting syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan wird gelöscht</translation>
     </message>
     <message>
         <source>Export syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan exportieren</translation>
     </message>
     <message>
         <source>You cannot export any of the syllabuses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lehrpläne, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
     </message>
     <message>
         <source>syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>lehrplan</translation>
     </message>
     <message>
         <source>Import syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan importieren</translation>
     </message>
     <message>
         <source>Are you sure you wish to import this file?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Datei wirklich importieren?
+
+%1</translation>
     </message>
     <message>
         <source>Please note that this syllabus is not currently available to any of your classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass dieser Lehrplan zurzeit keiner Ihrer Klassen zur Verfügung steht.</translation>
     </message>
     <message>
         <source>To enable it, go to &apos;People&apos; and select the relevant classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ihn freizugeben, gehen Sie zu „Personen“ und wählen die betreffenden Klassen.</translation>
     </message>
     <message>
         <source>Note that you can multi-select classes and edit the available syllabi in bulk by holding down SHIFT and clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for non-consecutive classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können mehrere Klassen auf einmal wählen und ihre Lehrpläne gemeinsam bearbeiten: halten Sie UMSCHALT gedrückt und klicken Sie für aufeinanderfolgende Klassen einer Liste, oder STRG (Windows)/BEFEHL (Mac) für nicht aufeinanderfolgende.</translation>
     </message>
 </context>
 <context>
@@ -4621,189 +4628,195 @@ Are you REALLY SURE you wish to delete this syllabus?</source>
     <name>TAdminUsersPage</name>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Benutzer konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>User accounts are controlled in %1.
 
 You may only change user voice types and classes within %2. </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkonten werden in %1 verwaltet.
+
+In %2 können Sie nur Stimmlagen und Klassen der Benutzer ändern. </translation>
     </message>
     <message>
         <source>Classes and user accounts are controlled in %1.
 
 You may only change user voice types within %2. To allow you to modify &apos;practise&apos; settings, within %2 all students are automatically members of the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen und Benutzerkonten werden in %1 verwaltet.
+
+In %2 können Sie nur die Stimmlagen der Benutzer ändern. Damit Sie die Einstellungen zum Üben ändern können, gehören in %2 alle Schüler automatisch zur Standardklasse.</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>%1 Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer: %1</translation>
     </message>
     <message>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer</translation>
     </message>
     <message>
         <source>Delete Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>Clear results for these users</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse dieser Benutzer löschen</translation>
     </message>
     <message>
         <source>Clear results for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse dieses Benutzers löschen</translation>
     </message>
     <message>
         <source>You cannot have two users with the same User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Benutzer dürfen nicht denselben Benutzernamen haben.</translation>
     </message>
     <message>
         <source>We couldn&apos;t modify user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Benutzer konnten nicht geändert werden.</translation>
     </message>
     <message>
         <source>Enable security?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit einschalten?</translation>
     </message>
     <message>
         <source>You do not currently have security enabled.  Do you want to enable full security where each user will be required to login?
 
 If you enable full security then %1 will immediately login as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheit ist derzeit nicht eingeschaltet.  Möchten Sie die volle Sicherheit einschalten, bei der sich jeder Benutzer anmelden muss?
+
+Wenn Sie die volle Sicherheit einschalten, meldet sich %1 sofort als %2 an.</translation>
     </message>
     <message>
         <source>Unable to update security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitsstufe kann nicht geändert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitsstufe konnte nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Please enter the password of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie bitte das Passwort von %1 ein:</translation>
     </message>
     <message>
         <source>Security is now enabled, but %1 was not logged in. Please log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheit ist jetzt eingeschaltet, aber %1 wurde nicht angemeldet. Melden Sie sich bitte an.</translation>
     </message>
     <message>
         <source>Creating new user</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Benutzer wird angelegt</translation>
     </message>
     <message>
         <source>Unable to get new user number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Benutzernummer vergeben werden.</translation>
     </message>
     <message>
         <source>Delete user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>Delete multiple users</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Benutzer löschen</translation>
     </message>
     <message>
         <source>You can unselect that user, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl dieses Benutzers aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>You cannot delete yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können sich nicht selbst löschen.</translation>
     </message>
     <message>
         <source>You have selected multiple users to delete, including yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Benutzer zum Löschen gewählt, darunter sich selbst.</translation>
     </message>
     <message>
         <source>You can unselect yourself, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl Ihres eigenen Kontos aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>User %1 has stored results and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer %1 hat gespeicherte Ergebnisse und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>User %1 has a higher access level and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer %1 hat eine höhere Zugriffsstufe und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete user &apos;%1&apos;, and all of the results of this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Benutzer „%1“ und alle seine Ergebnisse wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 users, and all of their results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich %1 Benutzer und alle ihre Ergebnisse löschen?</translation>
     </message>
     <message>
         <source>Deleting user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer wird gelöscht</translation>
     </message>
     <message>
         <source>Deleting users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer werden gelöscht</translation>
     </message>
     <message>
         <source>Select CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei wählen</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Unable to create export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Exportdatei kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Students exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportierte Schüler: %1</translation>
     </message>
     <message>
         <source>You have chosen to import students from a CSV file, which you can export from spreadsheet applications such as Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gewählt, Schüler aus einer CSV-Datei zu importieren, die Sie aus Tabellenkalkulationen wie Excel exportieren können.</translation>
     </message>
     <message>
         <source>Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be on a separate line and the first line must only contain column headers, not student information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unterstützten Spalten sind unten aufgeführt; LOGIN_NAME und PASSWORD sind Pflicht.  Jeder Schüler muss in einer eigenen Zeile stehen, und die erste Zeile darf nur Spaltenüberschriften enthalten, keine Schülerangaben.</translation>
     </message>
     <message>
         <source>You can download a sample CSV file to help you:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Beispiel-CSV-Datei hilft Ihnen dabei:</translation>
     </message>
     <message>
         <source>Download sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel herunterladen</translation>
     </message>
     <message>
         <source>Are you ready to choose your file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt Ihre Datei wählen?</translation>
     </message>
     <message>
         <source>Reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gelesen</translation>
     </message>
     <message>
         <source>Unable to read import csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CSV-Importdatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Importing students</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler werden importiert</translation>
     </message>
     <message>
         <source>Users Inserted: %1
@@ -4811,129 +4824,135 @@ If you enable full security then %1 will immediately login as %2.</source>
 Users ignored due to duplicate user names: %2
 
 Lines left out as marked in the preview: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügte Benutzer: %1
+
+Wegen doppelter Benutzernamen übergangene Benutzer: %2
+
+In der Vorschau ausgeschlossene Zeilen: %3</translation>
     </message>
     <message>
         <source>Users Inserted: %1
 
 Users ignored due to duplicate user names: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügte Benutzer: %1
+
+Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
     </message>
     <message>
         <source>Unable to import students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schüler können nicht importiert werden.</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNGSergebnisse eines Benutzers löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse des Benutzers „%1“ löschen?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNGSergebnisse der gewählten Benutzer löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the PRACTICE results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse von %1 Benutzern löschen?</translation>
     </message>
     <message>
         <source>Unable to delete practice results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übungsergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Clear TEST results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTergebnisse eines Benutzers löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle TESTergebnisse des Benutzers „%1“ löschen?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTergebnisse der gewählten Benutzer löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle TESTergebnisse von %1 Benutzern löschen?</translation>
     </message>
     <message>
         <source>Unable to delete test results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Clear COURSE results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>KURSergebnisse eines Benutzers löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle KURSergebnisse des Benutzers „%1“ löschen?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>KURSergebnisse der gewählten Benutzer löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle KURSergebnisse von %1 Benutzern löschen?</translation>
     </message>
     <message>
         <source>Unable to delete course results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kursergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Unable to read tests done by student!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vom Schüler bearbeiteten Tests können nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Unable to read courses done by student!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vom Schüler bearbeiteten Kurse können nicht gelesen werden!</translation>
     </message>
     <message>
         <source>This student has no test results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schüler hat keine Testergebnisse!</translation>
     </message>
     <message>
         <source>This student has no course results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schüler hat keine Kursergebnisse!</translation>
     </message>
     <message>
         <source>Test Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Testauswahl</translation>
     </message>
     <message>
         <source>Course Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursauswahl</translation>
     </message>
     <message>
         <source>Select the test(s) whose results you would like to clear for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Tests, deren Ergebnisse Sie für diesen Benutzer löschen möchten.</translation>
     </message>
     <message>
         <source>Select one or more courses whose results you would like to clear for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen oder mehrere Kurse, deren Ergebnisse Sie für diesen Benutzer löschen möchten.</translation>
     </message>
     <message>
         <source>Are you sure - these results can NOT be retrieved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie sicher? Diese Ergebnisse lassen sich NICHT wiederherstellen!</translation>
     </message>
     <message>
         <source>Unable to delete user single test results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse einzelner Tests des Benutzers können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Unable to delete user single course results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse einzelner Kurse des Benutzers können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit clearing selected test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen der gewählten Testergebnisse konnte nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit clearing selected course results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen der gewählten Kursergebnisse konnte nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -5429,99 +5448,99 @@ The error message is </source>
     <name>TClass</name>
     <message>
         <source>Each class must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Klasse braucht einen Namen!</translation>
     </message>
     <message>
         <source>Each class must use at least one syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Klasse muss mindestens einen Lehrplan verwenden.</translation>
     </message>
     <message>
         <source>Each message must have a name and some text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Nachricht braucht einen Namen und einen Text!</translation>
     </message>
     <message>
         <source>The display finish time must be after the start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende der Anzeige muss nach ihrem Beginn liegen.</translation>
     </message>
     <message>
         <source>The message must be enabled for at least one application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht muss für mindestens eine Anwendung eingeschaltet sein.</translation>
     </message>
 </context>
 <context>
     <name>TClassMetroPage</name>
     <message>
         <source>Metronome &amp; Controllers Settings - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom und Eingabegeräte - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Klasse)</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>TClassProfessorPage</name>
     <message>
         <source>Rarozizod - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Klasse)</translation>
     </message>
     <message>
         <source>Level Up Threshold %1-100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle für eine Stufe höher %1-100%</translation>
     </message>
     <message>
         <source>Level Down Threshold 1-%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle für eine Stufe tiefer 1-%1%</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>TClassSyllabusEditor</name>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Lehrplan</translation>
+        <translation>Lehrplan</translation>
     </message>
 </context>
 <context>
     <name>TClassTopicsPage</name>
     <message>
         <source>--- Not selected ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Nicht gewählt ---</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thema</translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen</translation>
     </message>
     <message>
         <source>Minimum Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindeststufe</translation>
     </message>
     <message>
         <source>Active Topics - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Themen - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Klasse)</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -7556,23 +7575,23 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseUser</name>
     <message>
         <source>prepare update on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern des Kursbenutzers vorbereiten</translation>
     </message>
     <message>
         <source>getCourseUserNum failed</source>
-        <translation type="unfinished"></translation>
+        <translation>getCourseUserNum fehlgeschlagen</translation>
     </message>
     <message>
         <source>execute insert/update on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Ändern des Kursbenutzers ausführen</translation>
     </message>
     <message>
         <source>prepare insert/update on course attempt time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Ändern der Versuchszeit des Kurses vorbereiten</translation>
     </message>
     <message>
         <source>execute insert/update on course attempt time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Ändern der Versuchszeit des Kurses ausführen</translation>
     </message>
 </context>
 <context>
@@ -8560,73 +8579,79 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TEditUser</name>
     <message>
         <source>You must enter a user name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Benutzernamen eingeben!</translation>
     </message>
     <message>
         <source>Please enter a different user name.
 
 The user name that you have entered is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie bitte einen anderen Benutzernamen ein.
+
+Der eingegebene Benutzername ist bereits vergeben.</translation>
     </message>
     <message>
         <source>You must specify your voice type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Ihre Stimmlage angeben!</translation>
     </message>
     <message>
         <source>You must specify the voice type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die Stimmlage angeben!</translation>
     </message>
     <message>
         <source>You must set a vocal range that is at least a %1 in size (aurally).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stimmumfang muss (nach Gehör) mindestens %1 groß sein.</translation>
     </message>
     <message>
         <source>You must enter your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Ihr aktuelles Passwort eingeben.</translation>
     </message>
     <message>
         <source>You must enter the current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen das aktuelle Passwort eingeben.</translation>
     </message>
     <message>
         <source>Your new password must be different to your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neues Passwort muss sich von Ihrem alten unterscheiden.</translation>
     </message>
     <message>
         <source>The new password must be different to your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort muss sich vom alten unterscheiden.</translation>
     </message>
     <message>
         <source>You must enter your password in BOTH password fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Ihr Passwort in BEIDE Passwortfelder eingeben!</translation>
     </message>
     <message>
         <source>You must enter the same password in BOTH password fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen in BEIDE Passwortfelder dasselbe Passwort eingeben!</translation>
     </message>
     <message>
         <source>You have not entered a password!  Remember to enter it in BOTH password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein Passwort eingegeben!  Denken Sie daran, es in BEIDE Passwortfelder einzugeben.</translation>
     </message>
     <message>
         <source>Your password must be entered in both fields identically!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort muss in beiden Feldern gleich eingegeben werden!</translation>
     </message>
     <message>
         <source>The password must be entered in both fields identically!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss in beiden Feldern gleich eingegeben werden!</translation>
     </message>
     <message>
         <source>Your password is not strong enough:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ist nicht sicher genug:
+
+</translation>
     </message>
     <message>
         <source>The password is not strong enough:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist nicht sicher genug:
+
+</translation>
     </message>
 </context>
 <context>
@@ -14753,132 +14778,134 @@ Abspielungen</translation>
     <name>TSyllabus</name>
     <message>
         <source>Each syllabus must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Lehrplan braucht einen Namen!</translation>
     </message>
     <message>
         <source>You must choose at least one rhythm terminology!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Rhythmus-Terminologie wählen!</translation>
     </message>
     <message>
         <source>Your syllabus description is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung Ihres Lehrplans ist zu lang - um %1 Zeichen.</translation>
     </message>
     <message>
         <source>Your syllabus copyright message is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Urheberrechtshinweis Ihres Lehrplans ist zu lang - um %1 Zeichen.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
         <source>Select library questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksfragen wählen...</translation>
     </message>
     <message>
         <source>View selected questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Fragen ansehen...</translation>
     </message>
     <message>
         <source>Topic has not been registered - cannot edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema ist nicht registriert und kann nicht bearbeitet werden.</translation>
     </message>
     <message>
         <source>Generated questions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur erzeugte Fragen</translation>
     </message>
     <message>
         <source>Library questions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Bibliotheksfragen</translation>
     </message>
     <message>
         <source>%1% generated, %2% library</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% erzeugt, %2% aus der Bibliothek</translation>
     </message>
     <message>
         <source>We couldn&apos;t save level details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Stufe konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit level details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Stufe konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to find to-syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ziellehrplan %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unable to copy level to syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe kann nicht in den Lehrplan %1 kopiert werden.</translation>
     </message>
     <message>
         <source>Unable to commit copy level to syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren der Stufe in den Lehrplan %1 kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to read copied level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kopierte Stufe kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Copy level to syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe in Lehrplan kopieren</translation>
     </message>
     <message>
         <source>&apos;%1&apos; from syllabus &apos;%2&apos; successfully copied as &apos;%3&apos; to syllabus &apos;%4&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus dem Lehrplan „%2“ wurde als „%3“ in den Lehrplan „%4“ kopiert.</translation>
     </message>
     <message>
         <source>Edit Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe bearbeiten</translation>
     </message>
     <message>
         <source>There are no custom questions to put in this custom topic.  Create some custom questions and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine eigenen Fragen für dieses eigene Thema.  Legen Sie eigene Fragen an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This syllabus cannot be modified.  You are about to enter the level editing screen, and will be able to view the contents of this level, but any changes that you make will NOT be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lehrplan kann nicht geändert werden.  Sie öffnen gleich die Bearbeitung der Stufe und können ihren Inhalt ansehen, aber Ihre Änderungen werden NICHT gespeichert.</translation>
     </message>
     <message>
         <source>Drill has not been implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist nicht implementiert.</translation>
     </message>
     <message>
         <source>Unable to read topic levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen des Themas können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to read questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fragen können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The library questions were chosen for the level &apos;%1&apos;, which is no longer shown.
 
 Do you wish to save them for that level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliotheksfragen wurden für die Stufe „%1“ gewählt, die nicht mehr angezeigt wird.
+
+Möchten Sie sie für diese Stufe speichern?</translation>
     </message>
     <message>
         <source>Unable to write questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fragen können nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to commit questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fragen können nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to get new level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Stufennummer vergeben werden.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>Unable to copy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Unable to commit copy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren der Stufe kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this level?
@@ -14887,67 +14914,72 @@ Do you wish to save them for that level?</source>
 
 If you delete this level, all tests entries, results, and settings using this level will be deleted!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Stufe wirklich löschen?
+
+%1
+
+Wenn Sie diese Stufe löschen, werden alle Testeinträge, Ergebnisse und Einstellungen gelöscht, die sie verwenden!
+</translation>
     </message>
     <message>
         <source>Unable to move level up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe kann nicht nach oben verschoben werden.</translation>
     </message>
     <message>
         <source>Unable to move level down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe kann nicht nach unten verschoben werden.</translation>
     </message>
     <message>
         <source>Unable to commit move level up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben der Stufe nach oben kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to commit move level down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben der Stufe nach unten kann nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusList</name>
     <message>
         <source>Syllabus %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lehrplan %1 ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>Unable to read copied syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kopierte Lehrplan %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsChordWidget</name>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordsymbole</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsPage</name>
     <message>
         <source>Drill Options - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsoptionen - %1</translation>
     </message>
     <message>
         <source>Chord Symbols - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordsymbole - %1</translation>
     </message>
     <message>
         <source>Beaming - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkensetzung - %1</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsTimeSigWidget</name>
     <message>
         <source>Groupings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierungen (%1)</translation>
     </message>
     <message>
         <source>Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktarten</translation>
     </message>
 </context>
 <context>
@@ -15683,76 +15715,82 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TUser</name>
     <message>
         <source> &lt; NEW USER &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUER BENUTZER &gt; </translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Each user must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Benutzer braucht einen Namen!</translation>
     </message>
     <message>
         <source>Each user must have a password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Benutzer braucht ein Passwort!</translation>
     </message>
     <message>
         <source>Each user must belong to a class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Benutzer muss zu einer Klasse gehören!</translation>
     </message>
     <message>
         <source>- must be at least %1 characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- muss mindestens %1 Zeichen lang sein
+</translation>
     </message>
     <message>
         <source>- must not contain spaces
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- darf keine Leerzeichen enthalten
+</translation>
     </message>
     <message>
         <source>- contains non-printable characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- enthält nicht druckbare Zeichen
+</translation>
     </message>
     <message>
         <source>- must contain at least one digit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- muss mindestens eine Ziffer enthalten
+</translation>
     </message>
     <message>
         <source>- must contain both uppercase and lowercase characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- muss Groß- und Kleinbuchstaben enthalten
+</translation>
     </message>
     <message>
         <source>- must contain at least one non-alpanumeric character
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- muss mindestens ein Sonderzeichen enthalten
+</translation>
     </message>
     <message>
         <source>The user name &quot;%1&quot; is already in use. Please choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername „%1“ ist bereits vergeben. Wählen Sie bitte einen anderen.</translation>
     </message>
 </context>
 <context>
     <name>TUserClassEditor</name>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
 </context>
 <context>
@@ -15809,15 +15847,15 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TUserList</name>
     <message>
         <source>User not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer nicht gefunden</translation>
     </message>
     <message>
         <source>Unable to open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to write file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -22585,42 +22623,45 @@ If a note that you have selected turns red, then it is not valid.</source>
     <name>TfrmLevelSyllabusChoose</name>
     <message>
         <source>You must pick a syllabus before you can start practising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Lehrplan wählen, bevor Sie mit dem Üben beginnen können!</translation>
     </message>
     <message>
         <source>There are no levels defined for this syllabus and topic to practise with!</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Lehrplan und dieses Thema sind keine Stufen zum Üben angelegt!</translation>
     </message>
     <message>
         <source>You must pick a level before you can start practising!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Stufe wählen, bevor Sie mit dem Üben beginnen können!</translation>
     </message>
     <message>
         <source>Loading information</source>
-        <translation type="unfinished">Informationen werden geladen</translation>
+        <translation>Angaben werden geladen</translation>
     </message>
     <message>
         <source>There was a problem loading the level information for this topic.
 You may be able to use other topics though.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden der Stufenangaben für dieses Thema ist ein Problem aufgetreten.
+Andere Themen können Sie aber vielleicht verwenden.</translation>
     </message>
     <message>
         <source>Start level number %1 no longer on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsstufe Nummer %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>The level you have chosen has been created, but does not contain enough content.
 
 It is most likely that the level hasn&apos;t yet had its content added.  It is also possible that customisable content (such as chords and scales) that has been added to this level, might have been deleted using one of the editors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Stufe ist angelegt, hat aber nicht genügend Inhalt.
+
+Höchstwahrscheinlich wurde der Stufe noch kein Inhalt hinzugefügt.  Es ist auch möglich, dass anpassbare Inhalte (etwa Akkorde und Tonleitern), die dieser Stufe hinzugefügt wurden, mit einem der Editoren gelöscht wurden.</translation>
     </message>
     <message>
         <source>Start lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion starten</translation>
     </message>
     <message>
         <source>Problem in start lesson.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Starten der Lektion.</translation>
     </message>
 </context>
 <context>
@@ -23010,107 +23051,107 @@ Do you wish to exit?</source>
     <name>adminClassesPage</name>
     <message>
         <source>People</source>
-        <translation type="unfinished">Personen</translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished">Klassen</translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Klasse</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Delete Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse löschen</translation>
     </message>
     <message>
         <source>Copy Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse kopieren</translation>
     </message>
     <message>
         <source>Class Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasseneinstellungen</translation>
     </message>
     <message>
         <source>Open Class Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenmenü öffnen</translation>
     </message>
     <message>
         <source>Class Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassendetails</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Teacher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrkraft:</translation>
     </message>
     <message>
         <source>Syllabi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrpläne:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Hide class from students</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse vor den Schülern verbergen</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">Üben</translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>Clear practice results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse der gewählten Klassen löschen</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Kurse</translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>Clear course results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursergebnisse der gewählten Klassen löschen</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Clear test results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse der gewählten Klassen löschen</translation>
     </message>
     <message>
         <source>Topics, Levels and Retries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen, Stufen und Wiederholungen...</translation>
     </message>
     <message>
         <source>Rarozizod...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod...</translation>
     </message>
     <message>
         <source>Metronome and Controllers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom und Eingabegeräte...</translation>
     </message>
     <message>
         <source>Select Complete syllabus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur den vollständigen Lehrplan wählen</translation>
     </message>
     <message>
         <source>Select all syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lehrpläne wählen</translation>
     </message>
 </context>
 <context>
@@ -23327,99 +23368,99 @@ Do you wish to exit?</source>
     <name>adminSyllabusPage</name>
     <message>
         <source>Syllabus List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplanliste</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>New Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Lehrplan</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Delete Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan löschen</translation>
     </message>
     <message>
         <source>Copy Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan kopieren</translation>
     </message>
     <message>
         <source>Syllabus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplaneinstellungen</translation>
     </message>
     <message>
         <source>Open Syllabus Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplanmenü öffnen</translation>
     </message>
     <message>
         <source>Syllabus Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplandetails</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Copyright (if applicable):</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheberrecht (falls zutreffend):</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Read-only after being imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Import schreibgeschützt</translation>
     </message>
     <message>
         <source>Import Syllabus...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan importieren...</translation>
     </message>
     <message>
         <source>Export Syllabus...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan exportieren...</translation>
     </message>
     <message>
         <source>Show included syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgelieferte Lehrpläne anzeigen</translation>
     </message>
     <message>
         <source>Show custom syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Lehrpläne anzeigen</translation>
     </message>
     <message>
         <source>Show syllabi from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrpläne aller Länder anzeigen</translation>
     </message>
     <message>
         <source>Drill Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsoptionen...</translation>
     </message>
     <message>
         <source>Chord Symbol Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Akkordsymbole...</translation>
     </message>
     <message>
         <source>Beaming Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für die Balkensetzung...</translation>
     </message>
     <message>
         <source>Beaming Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für die Balkensetzung</translation>
     </message>
 </context>
 <context>
@@ -23485,79 +23526,79 @@ per question:</source>
     <name>adminUsersPage</name>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerliste</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>New User</source>
-        <translation type="unfinished">Neuer Benutzer</translation>
+        <translation>Neuer Benutzer</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>Open Users Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzermenü öffnen</translation>
     </message>
     <message>
         <source>User Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdetails</translation>
     </message>
     <message>
         <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue;</translation>
     </message>
     <message>
         <source>Learning platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernplattform</translation>
     </message>
     <message>
         <source>Import students...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler importieren...</translation>
     </message>
     <message>
         <source>Export students...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler exportieren...</translation>
     </message>
     <message>
         <source>All Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kurse</translation>
     </message>
     <message>
         <source>All Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Übungen</translation>
     </message>
     <message>
         <source>All Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tests</translation>
     </message>
     <message>
         <source>Selected courses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Kurse...</translation>
     </message>
     <message>
         <source>Selected tests...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Tests...</translation>
     </message>
     <message>
         <source>Show users in selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer der gewählten Klasse anzeigen</translation>
     </message>
     <message>
         <source>Show users in all classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer aller Klassen anzeigen</translation>
     </message>
 </context>
 <context>
@@ -29420,130 +29461,131 @@ per question:</source>
     <name>classMetroPage</name>
     <message>
         <source>Metronome &amp; Controllers Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom und Eingabegeräte</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom</translation>
     </message>
     <message>
         <source>Enable the metronome in relevant topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Metronom in den passenden Themen einschalten</translation>
     </message>
     <message>
         <source>Allow students to enable or disable the metronome during practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen das Metronom beim Üben ein- und ausschalten</translation>
     </message>
     <message>
         <source>Onscreen controller settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Eingabe auf dem Bildschirm</translation>
     </message>
     <message>
         <source>Uncheck to disable the controller in all topics.
 Check to enable depending on the drill settings. </source>
-        <translation type="unfinished"></translation>
+        <translation>Abwählen, um das Eingabegerät in allen Themen auszuschalten.
+Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre</translation>
     </message>
     <message>
         <source>External midi input</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer MIDI-Eingang</translation>
     </message>
     <message>
         <source>Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisation</translation>
     </message>
 </context>
 <context>
     <name>classProfessorPage</name>
     <message>
         <source>Rarozizod</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod</translation>
     </message>
     <message>
         <source>Enable Rarozizod</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod einschalten</translation>
     </message>
     <message>
         <source>Rarozizod Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod-Einstellungen</translation>
     </message>
     <message>
         <source>Allow students to ignore professor&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen die Ratschläge des Professors übergehen</translation>
     </message>
     <message>
         <source>Use the SAME settings for all topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle Themen DIESELBEN Einstellungen verwenden</translation>
     </message>
     <message>
         <source>Minimum Number of Questions to be Attempted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestzahl zu bearbeitender Fragen:</translation>
     </message>
     <message>
         <source>Level Up Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle für eine Stufe höher %</translation>
     </message>
     <message>
         <source>Level Down Threshold 1-100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle für eine Stufe tiefer 1-100%</translation>
     </message>
     <message>
         <source>Use INDIVIDUAL settings for each topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jedes Thema EIGENE Einstellungen verwenden</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema:</translation>
     </message>
     <message>
         <source>Level Down Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle für eine Stufe tiefer %</translation>
     </message>
 </context>
 <context>
     <name>classTopicsPage</name>
     <message>
         <source>Active Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Themen</translation>
     </message>
     <message>
         <source>Students may retry questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen Fragen wiederholen</translation>
     </message>
     <message>
         <source>Syllabus for minimum levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan für Mindeststufen:</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thema</translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen</translation>
     </message>
     <message>
         <source>Minimum Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindeststufe</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -30318,23 +30360,23 @@ Check to enable depending on the drill settings. </source>
     <name>frmLevelSyllabusChoose</name>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Choose a Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe wählen</translation>
     </message>
 </context>
 <context>
@@ -37669,120 +37711,120 @@ See the help file for more details.</source>
     <name>syllabusOptionsChordWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsLevel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsTimeSigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Groupings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierungen</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Rhythm Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus-Terminologie</translation>
     </message>
     <message>
         <source>US style (half, quarter notes)</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Stil (half, quarter notes)</translation>
     </message>
     <message>
         <source>UK style (minims, crotchets)</source>
-        <translation type="unfinished"></translation>
+        <translation>UK-Stil (minims, crotchets)</translation>
     </message>
     <message>
         <source>Solfege Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisation</translation>
     </message>
     <message>
         <source>Fixed Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Solmisation (Do = C)</translation>
     </message>
     <message>
         <source>Movable Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative Solmisation (bewegliches Do)</translation>
     </message>
     <message>
         <source>Movable Do - La</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatives Do - Moll auf La</translation>
     </message>
     <message>
         <source>Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Silbennamen</translation>
     </message>
     <message>
         <source>Metronome Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronomklänge</translation>
     </message>
     <message>
         <source>Start of bar sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang am Taktanfang</translation>
     </message>
     <message>
         <source>Beat sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang der Schläge</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Instrument Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentenwahl</translation>
     </message>
     <message>
         <source>Single instrument sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein einzelner Instrumentenklang</translation>
     </message>
     <message>
         <source>Random instrument sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Instrumentenklänge</translation>
     </message>
     <message>
         <source>Instrument Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentenklänge</translation>
     </message>
     <message>
         <source>Drum playback sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelklang bei der Wiedergabe</translation>
     </message>
     <message>
         <source>Drum tapping sound (single)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelklang beim Klopfen (eine Hand)</translation>
     </message>
     <message>
         <source>Drum tapping sound (right hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelklang beim Klopfen (rechte Hand)</translation>
     </message>
     <message>
         <source>(left hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>(linke Hand)</translation>
     </message>
 </context>
 <context>
