@@ -635,21 +635,23 @@ Instrument:</source>
     <name>DateRangesEditor</name>
     <message>
         <source>Custom Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Zeitraum</translation>
     </message>
     <message>
         <source>Please enter your custom date ranges.
 
 Double-click any cell to change its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihre eigenen Zeiträume ein.
+
+Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>&amp;Add Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum &amp;löschen</translation>
     </message>
 </context>
 <context>
@@ -677,19 +679,19 @@ Double-click any cell to change its value.</source>
     <name>InputDateRange</name>
     <message>
         <source>Custom Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Zeitraum</translation>
     </message>
     <message>
         <source>Please enter the custom date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie bitte den eigenen Zeitraum ein</translation>
     </message>
     <message>
         <source>From date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
 </context>
 <context>
@@ -914,160 +916,160 @@ Double-click any cell to change its value.</source>
     <name>NCReport</name>
     <message>
         <source>The report has no definition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht hat keine Definition.</translation>
     </message>
     <message>
         <source>The report has no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht hat keine Ausgabe.</translation>
     </message>
     <message>
         <source>The report was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The report output failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe des Berichts ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>NCReportDefReader</name>
     <message>
         <source>The report definition is not an XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsdefinition ist kein XML-Dokument.</translation>
     </message>
     <message>
         <source>The report definition does not begin with a report element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsdefinition beginnt nicht mit einem report-Element.</translation>
     </message>
     <message>
         <source>The report definition cannot be read: %1 (line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsdefinition kann nicht gelesen werden: %1 (Zeile %2).</translation>
     </message>
     <message>
         <source>Unknown page size %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Seitenformat %1.</translation>
     </message>
     <message>
         <source>The report&apos;s font size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftgröße des Berichts liegt außerhalb des erlaubten Bereichs.</translation>
     </message>
     <message>
         <source>Unknown report element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Berichtselement %1.</translation>
     </message>
     <message>
         <source>Unknown parameter element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Parameterelement %1.</translation>
     </message>
     <message>
         <source>Unknown data source element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Datenquellenelement %1.</translation>
     </message>
     <message>
         <source>A data source needs an id of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datenquelle braucht eine eigene Kennung.</translation>
     </message>
     <message>
         <source>Data source %1 is of the unknown type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle %1 hat den unbekannten Typ %2.</translation>
     </message>
     <message>
         <source>Unknown group element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Gruppenelement %1.</translation>
     </message>
     <message>
         <source>Group %1 names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe %1 nennt keine Spalte.</translation>
     </message>
     <message>
         <source>Unknown band item %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Bandelement %1.</translation>
     </message>
     <message>
         <source>A font size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schriftgröße liegt außerhalb des erlaubten Bereichs.</translation>
     </message>
     <message>
         <source>A field names no column, parameter, expression or page number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feld nennt weder Spalte noch Parameter, Ausdruck oder Seitenzahl.</translation>
     </message>
     <message>
         <source>Unknown field type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Feldtyp %1.</translation>
     </message>
     <message>
         <source>Unknown total %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Summe %1.</translation>
     </message>
     <message>
         <source>A total names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Summe nennt keine Spalte.</translation>
     </message>
     <message>
         <source>The value %1 of %2 is not a length the report can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %1 von %2 ist keine Länge, die der Bericht verwenden kann.</translation>
     </message>
     <message>
         <source>An item reaches outside its band or past the page&apos;s margin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element reicht über sein Band oder über den Seitenrand hinaus.</translation>
     </message>
     <message>
         <source>The report&apos;s bands do not fit on its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bänder des Berichts passen nicht auf seine Seite.</translation>
     </message>
     <message>
         <source>The report has no detail band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht hat kein Detailband.</translation>
     </message>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle %1 des Detailbands ist nicht definiert.</translation>
     </message>
     <message>
         <source>A total stands outside a group or report footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Summe steht außerhalb eines Gruppen- oder Berichtsfußes.</translation>
     </message>
 </context>
 <context>
     <name>NCReportEvaluator</name>
     <message>
         <source>An expression ran past its limit of %1 steps or %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ausdruck hat seine Grenze von %1 Schritten oder %2 ms überschritten.</translation>
     </message>
 </context>
 <context>
     <name>NCReportEvaluatorKS</name>
     <message>
         <source>time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>INCOMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation>UNVOLLSTÄNDIG</translation>
     </message>
     <message>
         <source>COMPLETED</source>
-        <translation type="unfinished"></translation>
+        <translation>ABGESCHLOSSEN</translation>
     </message>
     <message>
         <source>TIMED OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIT ABGELAUFEN</translation>
     </message>
     <message>
         <source>NOT ATTEMPTED</source>
@@ -1078,211 +1080,211 @@ Double-click any cell to change its value.</source>
     <name>NCReportLayout</name>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle %1 des Detailbands ist nicht definiert.</translation>
     </message>
     <message>
         <source>Data source %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Data source %1 stopped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle %1 wurde angehalten: %2</translation>
     </message>
     <message>
         <source>The report was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>NCReportPdfOutput</name>
     <message>
         <source>Unable to write the PDF file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>NCReportPreviewWindowKS</name>
     <message>
         <source>Print the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht drucken</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print report to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht als PDF-Datei ausgeben</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF-Datei ausgeben</translation>
     </message>
     <message>
         <source>Export to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>In CSV-Datei exportieren</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Zoom in the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite vergrößern</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite vergrößern</translation>
     </message>
     <message>
         <source>Zoom out page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite verkleinern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Original page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße der Seite</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>1:1 size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe 1:1</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste</translation>
     </message>
     <message>
         <source>Go to first page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur ersten Seite</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Seite</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur vorigen Seite</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur nächsten Seite</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte</translation>
     </message>
     <message>
         <source>Go to final page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur letzten Seite</translation>
     </message>
     <message>
         <source>Go to page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Seite...</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Go to specified page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur angegebenen Seite</translation>
     </message>
     <message>
         <source>Printing is not available when endless pages is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei endlosen Seiten ist Drucken nicht möglich</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Seite: </translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Seite</translation>
     </message>
     <message>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl:</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei speichern</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Export to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>In CSV-Datei exportieren</translation>
     </message>
     <message>
         <source>Csv files (*.csv);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
     <name>NCReportPrinterOutput</name>
     <message>
         <source>The printer %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>NCReportSQLDataSource</name>
     <message>
         <source>Data source %1: only the program&apos;s own database connections can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquelle %1: Es können nur die eigenen Datenbankverbindungen des Programms verwendet werden.</translation>
     </message>
     <message>
         <source>Data source %1: the database connection %2 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquelle %1: Die Datenbankverbindung %2 ist nicht offen.</translation>
     </message>
     <message>
         <source>%1: the report query did not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Berichtsabfrage wurde nicht ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -2164,91 +2166,91 @@ Double-click any cell to change its value.</source>
     <name>PrintDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>printerType</source>
-        <translation type="unfinished"></translation>
+        <translation>printerType</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort:</translation>
     </message>
     <message>
         <source>printerLocation</source>
-        <translation type="unfinished"></translation>
+        <translation>printerLocation</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Print range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbereich:</translation>
     </message>
     <message>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles drucken</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplare:</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier:</translation>
     </message>
     <message>
         <source>Duplex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung:</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Color mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen</translation>
     </message>
 </context>
 <context>
@@ -4364,91 +4366,91 @@ Intern</translation>
     <name>TAdminReportsPage</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Reports are for teachers and administrators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte sind für Lehrkräfte und Administratoren.</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelner Benutzer</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read test and course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu Tests und Kursen konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Lehrplan konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Benutzer konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Berichte</translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished">Klassen</translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>All classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Klassen</translation>
     </message>
     <message>
         <source>Single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Klasse</translation>
     </message>
     <message>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1</translation>
     </message>
     <message>
         <source>Please select a report!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte einen Bericht!</translation>
     </message>
     <message>
         <source>Please select a class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte eine Klasse!</translation>
     </message>
     <message>
         <source>Please select a class or user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte eine Klasse oder einen Benutzer!</translation>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished">Fehler im Bericht</translation>
+        <translation>Fehler im Bericht</translation>
     </message>
     <message>
         <source>We couldn&apos;t save page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Seitenformat konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Seitenformat konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -8040,100 +8042,102 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDateRange</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Heute</translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">Gestern</translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Prior Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Woche</translation>
     </message>
     <message>
         <source>Prior Two Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige zwei Wochen</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">Letzte 7 Tage</translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 14 days</source>
-        <translation type="unfinished">Letzte 7 Tage {14 ?}</translation>
+        <translation>Letzte 14 Tage</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Prior Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr</translation>
     </message>
     <message>
         <source>Prior Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Jahr</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener</translation>
     </message>
     <message>
         <source>Add date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum hinzufügen</translation>
     </message>
     <message>
         <source>Each date range must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Zeitraum braucht einen Namen!</translation>
     </message>
 </context>
 <context>
     <name>TDateRangesEditor</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Unable to save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen können nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Unable to commit changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen können nicht festgeschrieben werden</translation>
     </message>
     <message>
         <source>Unable to get new record key</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann kein neuer Datensatzschlüssel vergeben werden</translation>
     </message>
     <message>
         <source>--- New Item ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Neuer Eintrag ---</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this date range?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Zeitraum wirklich löschen?
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -9295,7 +9299,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TInputDateRange</name>
     <message>
         <source>Date from must be before date to!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anfangsdatum muss vor dem Enddatum liegen!</translation>
     </message>
 </context>
 <context>
@@ -12540,19 +12544,19 @@ Are you sure you wish to close?</source>
     <name>TPrintDialog</name>
     <message>
         <source>Single-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Einseitig</translation>
     </message>
     <message>
         <source>Printer default</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerstandard</translation>
     </message>
     <message>
         <source>Long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Seite</translation>
     </message>
     <message>
         <source>Short side</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Seite</translation>
     </message>
 </context>
 <context>
@@ -13358,72 +13362,74 @@ Are you sure you wish to close?</source>
     <name>TReportData</name>
     <message>
         <source>Student Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zu Schülern</translation>
     </message>
     <message>
         <source>Practice Results</source>
-        <translation type="unfinished">Übungsergebnisse</translation>
+        <translation>Übungsergebnisse</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse</translation>
     </message>
     <message>
         <source>Course Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursergebnisse</translation>
     </message>
     <message>
         <source>Curriculum</source>
-        <translation type="unfinished">Curriculum</translation>
+        <translation>Lehrplan</translation>
     </message>
     <message>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zu Kursen</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zu Tests</translation>
     </message>
     <message>
         <source>Practice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungseinstellungen</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
     <name>TReportGrid</name>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Fragen</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Questions
 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen
+Punkte</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished">Punktzahl</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Detailed
 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaillierte
+Punkte</translation>
     </message>
 </context>
 <context>
@@ -13449,158 +13455,158 @@ Score</source>
     <name>TReportParams</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>&lt; First Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Vorname &gt;</translation>
     </message>
     <message>
         <source>&lt; Last Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nachname &gt;</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Detailed above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailliert über %1%</translation>
     </message>
     <message>
         <source>Questions above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen über %1%</translation>
     </message>
     <message>
         <source>Detailed below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailliert unter %1%</translation>
     </message>
     <message>
         <source>Questions below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen unter %1%</translation>
     </message>
     <message>
         <source>#%1</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>All Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abgeschlossenen</translation>
     </message>
     <message>
         <source>Combined Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene zusammengefasst</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengefasst</translation>
     </message>
     <message>
         <source>Latest Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter abgeschlossener</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <source>Best Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste abgeschlossene detaillierte Punktzahl</translation>
     </message>
     <message>
         <source>Best Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste abgeschlossene Punktzahl</translation>
     </message>
     <message>
         <source>Best Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste detaillierte Punktzahl</translation>
     </message>
     <message>
         <source>Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Punktzahl</translation>
     </message>
     <message>
         <source>Worst Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste abgeschlossene detaillierte Punktzahl</translation>
     </message>
     <message>
         <source>Worst Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste abgeschlossene Punktzahl</translation>
     </message>
     <message>
         <source>Worst Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste detaillierte Punktzahl</translation>
     </message>
     <message>
         <source>Worst Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Punktzahl</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Regular and Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulär und Kurs</translation>
     </message>
     <message>
         <source>Regular only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur regulär</translation>
     </message>
     <message>
         <source>Course only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Kurs</translation>
     </message>
     <message>
         <source>Students with no practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler ohne Übungsergebnisse</translation>
     </message>
     <message>
         <source>Students with no test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler ohne Testergebnisse</translation>
     </message>
     <message>
         <source>Students with no course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler ohne Kursergebnisse</translation>
     </message>
     <message>
         <source>Students that have not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler, die sich nicht angemeldet haben</translation>
     </message>
     <message>
         <source>Unknown report type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Berichtstyp %1</translation>
     </message>
     <message>
         <source>Completed attempts only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur abgeschlossene Versuche</translation>
     </message>
     <message>
         <source>Every attempt, unfinished ones of all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Versuch, unfertige mit allen Fragen</translation>
     </message>
     <message>
         <source>Every attempt, unfinished ones of those attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Versuch, unfertige mit den bearbeiteten Fragen</translation>
     </message>
 </context>
 <context>
     <name>TReportRun</name>
     <message>
         <source>Report definition is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichtsdefinition ist leer.</translation>
     </message>
     <message>
         <source>Running report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt</translation>
     </message>
     <message>
         <source>%1 Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsvorschau: %1</translation>
     </message>
     <message>
         <source>Producing page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 wird erstellt</translation>
     </message>
 </context>
 <context>
@@ -14091,182 +14097,182 @@ Score</source>
     <name>TSelectContentQuestionsForm</name>
     <message>
         <source>View Selected Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Fragen ansehen</translation>
     </message>
     <message>
         <source>Select Library Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksfragen wählen</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche:</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>Selected Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Fragen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Exclude all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Run Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung starten</translation>
     </message>
     <message>
         <source>You must select at least one question for this entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für diesen Eintrag mindestens eine Frage wählen.</translation>
     </message>
 </context>
 <context>
     <name>TSelectCourseAttempts</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des letzten Versuchs</translation>
     </message>
     <message>
         <source>Results from best attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des besten Versuchs</translation>
     </message>
     <message>
         <source>Use detailed scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Detaillierte Punktzahlen verwenden</translation>
     </message>
     <message>
         <source>All attempts listed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Versuche einzeln aufgeführt</translation>
     </message>
     <message>
         <source>Combined results from all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengefasste Ergebnisse aller Versuche</translation>
     </message>
     <message>
         <source>Results from a single attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse eines einzelnen Versuchs</translation>
     </message>
     <message>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch %1</translation>
     </message>
 </context>
 <context>
     <name>TSelectIntervalsGridController</name>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
 </context>
 <context>
     <name>TSelectResultsPercentage</name>
     <message>
         <source>As you have selected a percentage threshold you may not see all the available results for your students.  Please see the Help for further information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Sie eine Prozentschwelle gewählt haben, sehen Sie möglicherweise nicht alle vorhandenen Ergebnisse Ihrer Schüler.  Näheres finden Sie in der Hilfe.</translation>
     </message>
 </context>
 <context>
     <name>TSelectRhythmAccuracy</name>
     <message>
         <source>32nd note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiunddreißigstelnote</translation>
     </message>
     <message>
         <source>dotted 32nd note</source>
-        <translation type="unfinished"></translation>
+        <translation>punktierte Zweiunddreißigstelnote</translation>
     </message>
     <message>
         <source>16th note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntelnote</translation>
     </message>
     <message>
         <source>dotted 16th note</source>
-        <translation type="unfinished"></translation>
+        <translation>punktierte Sechzehntelnote</translation>
     </message>
     <message>
         <source>8th note</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnote</translation>
     </message>
     <message>
         <source>Half extract&apos;s smallest rhythmic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Halber kleinster Notenwert des Ausschnitts</translation>
     </message>
     <message>
         <source>demi semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiunddreißigstelnote</translation>
     </message>
     <message>
         <source>dotted demi semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>punktierte Zweiunddreißigstelnote</translation>
     </message>
     <message>
         <source>semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntelnote</translation>
     </message>
     <message>
         <source>dotted semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>punktierte Sechzehntelnote</translation>
     </message>
     <message>
         <source>quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnote</translation>
     </message>
 </context>
 <context>
     <name>TSelectScaleDegree</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -23217,151 +23223,151 @@ Do you wish to exit?</source>
     <name>adminReportsPage</name>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Berichte</translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht &amp;anzeigen</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Test Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Testversuch</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <source>All separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle einzeln</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester</translation>
     </message>
     <message>
         <source>All combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zusammengefasst</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtester</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln</translation>
     </message>
     <message>
         <source>Only show completed test attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur abgeschlossene Testversuche anzeigen</translation>
     </message>
     <message>
         <source>Grade incomplete tests using...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige Tests bewerten nach...</translation>
     </message>
     <message>
         <source>Total questions and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Allen Fragen und Punkten</translation>
     </message>
     <message>
         <source>Attempted questions and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiteten Fragen und Punkten</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse</translation>
     </message>
     <message>
         <source>Regular test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguläre Testergebnisse</translation>
     </message>
     <message>
         <source>Course test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse aus Kursen</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Kurse</translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>Course Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursversuch</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des letzten Versuchs</translation>
     </message>
     <message>
         <source>All attempts listed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Versuche einzeln aufgeführt</translation>
     </message>
     <message>
         <source>Combined results from all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammengefasste Ergebnisse aller Versuche</translation>
     </message>
     <message>
         <source>Results from a single attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse eines einzelnen Versuchs</translation>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurseinträge</translation>
     </message>
     <message>
         <source>Show all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge anzeigen</translation>
     </message>
     <message>
         <source>Hide lesson and display entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektions- und Anzeigeeinträge ausblenden</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Show users who have not attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer ohne Versuch anzeigen</translation>
     </message>
     <message>
         <source>Syllabi</source>
-        <translation type="unfinished">Lehrpläne</translation>
+        <translation>Lehrpläne</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished">Zeitraum</translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktive Schüler</translation>
     </message>
     <message>
         <source>No practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Übungsergebnisse</translation>
     </message>
     <message>
         <source>No test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Testergebnisse</translation>
     </message>
     <message>
         <source>No course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kursergebnisse</translation>
     </message>
     <message>
         <source>Never logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie angemeldet</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished">Themen</translation>
+        <translation>Themen</translation>
     </message>
 </context>
 <context>
@@ -29736,55 +29742,55 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>formSelectAllSingle</name>
     <message>
         <source>SET THIS</source>
-        <translation type="unfinished"></translation>
+        <translation>SET THIS</translation>
     </message>
 </context>
 <context>
     <name>formSelectAvailable</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>  Available  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Verfügbar  </translation>
     </message>
     <message>
         <source>  Included  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Aufgenommen  </translation>
     </message>
 </context>
 <context>
     <name>formSelectDateRange</name>
     <message>
         <source>SET THIS</source>
-        <translation type="unfinished"></translation>
+        <translation>SET THIS</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
     <name>formSelectRhythmAccuracy</name>
     <message>
         <source>Tapping Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfgenauigkeit</translation>
     </message>
 </context>
 <context>
     <name>formSelectRhythmElements</name>
     <message>
         <source>Elements - Simple Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bausteine - einfache Taktarten</translation>
     </message>
     <message>
         <source>Elements - Compound Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bausteine - zusammengesetzte Taktarten</translation>
     </message>
 </context>
 <context>
@@ -37384,327 +37390,333 @@ hex %4</translation>
     <name>selectDirections</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
     <message>
         <source>Ascending, then descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts, dann abwärts</translation>
     </message>
 </context>
 <context>
     <name>selectNoteWidget</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Switch Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel wechseln</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
 </context>
 <context>
     <name>select_chord_symbols</name>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordsymbole</translation>
     </message>
     <message>
         <source>Roman Numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Römische Ziffern</translation>
     </message>
     <message>
         <source>Mixed Case - use capitals
 depending on each chord&apos;s
 tonality</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß- und Kleinschreibung - Großbuchstaben
+je nach Tongeschlecht
+des Akkords</translation>
     </message>
     <message>
         <source>Show all chords capitalised</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Akkorde großschreiben</translation>
     </message>
     <message>
         <source>In Major, show chords
 capitalised.  In Minor,
 show chords small caps</source>
-        <translation type="unfinished"></translation>
+        <translation>In Dur Akkorde großschreiben.
+In Moll Akkorde in
+Kapitälchen schreiben</translation>
     </message>
     <message>
         <source>Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehrungen</translation>
     </message>
     <message>
         <source>Figured Bass (I, I6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Generalbassbezifferung (I, I6)</translation>
     </message>
     <message>
         <source>Letters (I, Ib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben (I, Ib)</translation>
     </message>
     <message>
         <source>If you don&apos;t choose &apos;Mixed Case&apos; for your roman numerals, your chords will always have a &apos;&apos;maj, min, dim, etc&apos;, written next to them.
 
 See the help file for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie für die römischen Ziffern nicht „Groß- und Kleinschreibung“ wählen, steht neben Ihren Akkorden immer „maj, min, dim“ usw.
+
+Näheres finden Sie in der Hilfe.</translation>
     </message>
 </context>
 <context>
     <name>select_chord_term</name>
     <message>
         <source>Chord Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordbezeichnungen</translation>
     </message>
     <message>
         <source>Tonic, Dominant etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonika, Dominante usw.</translation>
     </message>
     <message>
         <source>1, 5 etc</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 5 usw.</translation>
     </message>
     <message>
         <source>I, V etc</source>
-        <translation type="unfinished"></translation>
+        <translation>I, V usw.</translation>
     </message>
     <message>
         <source>Alternate inversion names</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Namen für Umkehrungen</translation>
     </message>
 </context>
 <context>
     <name>select_controllers</name>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabegeräte</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Piano Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviertastatur</translation>
     </message>
     <message>
         <source>Guitar Fretboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarrengriffbrett</translation>
     </message>
     <message>
         <source>Solfege Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisationsleiter</translation>
     </message>
     <message>
         <source>External MIDI (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Externes MIDI (falls vorhanden)</translation>
     </message>
     <message>
         <source>Disable other entry options when controllers used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Eingabemöglichkeiten ausschalten, wenn Eingabegeräte verwendet werden.</translation>
     </message>
 </context>
 <context>
     <name>select_durations</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Dotted note</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Note</translation>
     </message>
     <message>
         <source>Double dotted note</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt punktierte Note</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Dotted rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Pause</translation>
     </message>
     <message>
         <source>Double dotted rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt punktierte Pause</translation>
     </message>
 </context>
 <context>
     <name>select_keysigs</name>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonartvorzeichen</translation>
     </message>
     <message>
         <source>No sharps or flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorzeichen</translation>
     </message>
     <message>
         <source>1 Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 b</translation>
     </message>
     <message>
         <source>1 Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Kreuz</translation>
     </message>
     <message>
         <source>2 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>2 b</translation>
     </message>
     <message>
         <source>2 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Kreuze</translation>
     </message>
     <message>
         <source>3 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>3 b</translation>
     </message>
     <message>
         <source>3 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Kreuze</translation>
     </message>
     <message>
         <source>4 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>4 b</translation>
     </message>
     <message>
         <source>4 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Kreuze</translation>
     </message>
     <message>
         <source>5 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>5 b</translation>
     </message>
     <message>
         <source>5 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Kreuze</translation>
     </message>
     <message>
         <source>6 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>6 b</translation>
     </message>
     <message>
         <source>6 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Kreuze</translation>
     </message>
     <message>
         <source>7 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>7 b</translation>
     </message>
     <message>
         <source>7 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Kreuze</translation>
     </message>
     <message>
         <source>Show key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen anzeigen</translation>
     </message>
 </context>
 <context>
     <name>select_results_percentage</name>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Select percentage type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Prozentwerts:</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailliert</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Fragen</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Show all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisse anzeigen</translation>
     </message>
     <message>
         <source>Show results above %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse über % anzeigen</translation>
     </message>
     <message>
         <source>Show results below %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse unter % anzeigen</translation>
     </message>
     <message>
         <source>If you select a percentage threshold you may not see all the available results for your students.  Please see the Help for further information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie eine Prozentschwelle wählen, sehen Sie möglicherweise nicht alle vorhandenen Ergebnisse Ihrer Schüler.  Näheres finden Sie in der Hilfe.</translation>
     </message>
 </context>
 <context>
     <name>select_scale_degree</name>
     <message>
         <source>Tonic Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
     <name>select_starting_pitch</name>
     <message>
         <source>Starting Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston</translation>
     </message>
     <message>
         <source>Tonic Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton</translation>
     </message>
     <message>
         <source>Tonic Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonikadreiklang</translation>
     </message>
     <message>
         <source>Perfect Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss</translation>
     </message>
 </context>
 <context>
     <name>select_tonalities</name>
     <message>
         <source>Tonalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlechter</translation>
     </message>
 </context>
 <context>
