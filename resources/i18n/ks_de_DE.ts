@@ -404,11 +404,11 @@ Instrument:</source>
     <name>CourseDrillActionForm</name>
     <message>
         <source>The Rarozizod!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rarozizod!</translation>
     </message>
     <message>
         <source>Choose your next activity from the options below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre nächste Aktivität aus den folgenden Möglichkeiten:</translation>
     </message>
 </context>
 <context>
@@ -474,154 +474,155 @@ Instrument:</source>
     <name>CourseSyllabusOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Use these settings for all library questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen für alle Bibliotheksfragen verwenden</translation>
     </message>
     <message>
         <source>Use these settings to override all other syllabus and level settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen statt aller anderen Lehrplan- und Stufeneinstellungen verwenden</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
 </context>
 <context>
     <name>CourseTimeLimitEditor</name>
     <message>
         <source>Time Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Overall Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtes Zeitlimit</translation>
     </message>
     <message>
         <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit (Min.):</translation>
     </message>
     <message>
         <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Warnung:</translation>
     </message>
     <message>
         <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnzeit:</translation>
     </message>
     <message>
         <source>Entry Time Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits der Einträge</translation>
     </message>
     <message>
         <source>Legend:      </source>
-        <translation type="unfinished"></translation>
+        <translation>Legende:      </translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CourseTimeslotEditor</name>
     <message>
         <source>Timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Timeslot Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Zeitfensters</translation>
     </message>
     <message>
         <source>Specific date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmtes Datum:</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>Start date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatum:</translation>
     </message>
     <message>
         <source>End date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum:</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jederzeit</translation>
     </message>
     <message>
         <source>Time range
 (each day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit
+(täglich)</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn:</translation>
     </message>
     <message>
         <source>hh:mm ap</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>End time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>Daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Type and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Art und Datum</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -3346,39 +3347,39 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>TAdminCourseDrillPercentageForm</name>
     <message>
         <source>Percentage Question Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter für Prozentfragen</translation>
     </message>
     <message>
         <source>Course Progress Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter für den Kursfortschritt</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Move Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgehen</translation>
     </message>
     <message>
         <source>Remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben</translation>
     </message>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorangehen</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen:</translation>
     </message>
     <message>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung wiederholen</translation>
     </message>
     <message>
         <source>&lt;&lt; Review Lessons</source>
@@ -3390,496 +3391,498 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Reset questions after evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen nach der Bewertung zurücksetzen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>TAdminCoursesPage</name>
     <message>
         <source>Course Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurseditor</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Kurse</translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>New Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kurs</translation>
     </message>
     <message>
         <source>Delete Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs löschen</translation>
     </message>
     <message>
         <source>Copy Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs kopieren</translation>
     </message>
     <message>
         <source>Open Course Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursmenü öffnen</translation>
     </message>
     <message>
         <source>Preview Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursvorschau</translation>
     </message>
     <message>
         <source>Course Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursdetails</translation>
     </message>
     <message>
         <source>Course Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurseinstellungen</translation>
     </message>
     <message>
         <source>Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnen</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished">Klassen</translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>Open Classes Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenmenü öffnen</translation>
     </message>
     <message>
         <source>Show...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen...</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe:</translation>
     </message>
     <message>
         <source>Platform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform:</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>Desktop and Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop und Browser</translation>
     </message>
     <message>
         <source>Platform information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zur Plattform</translation>
     </message>
     <message>
         <source>Course type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursart:</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Kurs</translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Entries:</source>
-        <translation type="unfinished">Einträge:</translation>
+        <translation>Einträge:</translation>
     </message>
     <message>
         <source>Edit Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge bearbeiten</translation>
     </message>
     <message>
         <source>Entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge...</translation>
     </message>
     <message>
         <source>Timeslots:</source>
-        <translation type="unfinished">Zeitfenster:</translation>
+        <translation>Zeitfenster:</translation>
     </message>
     <message>
         <source>Timeslots...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster...</translation>
     </message>
     <message>
         <source>Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit:</translation>
     </message>
     <message>
         <source>Time Limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits...</translation>
     </message>
     <message>
         <source>Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche:</translation>
     </message>
     <message>
         <source>(maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(höchstens)</translation>
     </message>
     <message>
         <source>(minimum is limited due to existing results)</source>
-        <translation type="unfinished"></translation>
+        <translation>(das Minimum ist wegen vorhandener Ergebnisse begrenzt)</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Allow course to be resumed later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs darf später fortgesetzt werden</translation>
     </message>
     <message>
         <source>Show correct/incorrect feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung richtig/falsch anzeigen</translation>
     </message>
     <message>
         <source>Allow students to view entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen die Einträge ansehen</translation>
     </message>
     <message>
         <source>Allow tempo to be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo darf geändert werden</translation>
     </message>
     <message>
         <source>Read-only after being imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Import schreibgeschützt</translation>
     </message>
     <message>
         <source>Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse:</translation>
     </message>
     <message>
         <source>Allow students to view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen die Ergebnisse ansehen</translation>
     </message>
     <message>
         <source>Show results upon completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse nach Abschluss anzeigen</translation>
     </message>
     <message>
         <source>Show question count and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenzahl und detaillierten Prozentwert anzeigen</translation>
     </message>
     <message>
         <source>Show question percentage and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenprozentwert und detaillierten Prozentwert anzeigen</translation>
     </message>
     <message>
         <source>Scores not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte werden nicht angezeigt</translation>
     </message>
     <message>
         <source>Result for task comes from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis der Aufgabe stammt aus:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheberrecht:</translation>
     </message>
     <message>
         <source>Application:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung:</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema:</translation>
     </message>
     <message>
         <source>Import Course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs importieren...</translation>
     </message>
     <message>
         <source>Export Course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs exportieren...</translation>
     </message>
     <message>
         <source>Clear course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursergebnisse löschen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wählen</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine wählen</translation>
     </message>
     <message>
         <source>Disable all courses for selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kurse für die gewählte Klasse ausschalten</translation>
     </message>
     <message>
         <source>Show courses from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse aller Länder anzeigen</translation>
     </message>
     <message>
         <source>Show included courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgelieferte Kurse anzeigen</translation>
     </message>
     <message>
         <source>Show custom courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Kurse anzeigen</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Kurs konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Course Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursverwaltung</translation>
     </message>
     <message>
         <source>Test Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Testverwaltung</translation>
     </message>
     <message>
         <source>Clear Course Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursergebnisse löschen</translation>
     </message>
     <message>
         <source>Copy Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test kopieren</translation>
     </message>
     <message>
         <source>New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Test</translation>
     </message>
     <message>
         <source>Delete Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test löschen</translation>
     </message>
     <message>
         <source>Preview Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testvorschau</translation>
     </message>
     <message>
         <source>Disable all tests for selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tests für die gewählte Klasse ausschalten</translation>
     </message>
     <message>
         <source>Clear Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse löschen</translation>
     </message>
     <message>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren...</translation>
     </message>
     <message>
         <source>Import Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test importieren...</translation>
     </message>
     <message>
         <source>Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Testeinstellungen</translation>
     </message>
     <message>
         <source>Open Test Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmenü öffnen</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdetails</translation>
     </message>
     <message>
         <source>Test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Testart</translation>
     </message>
     <message>
         <source>Show included tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgelieferte Tests anzeigen</translation>
     </message>
     <message>
         <source>Show custom tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Tests anzeigen</translation>
     </message>
     <message>
         <source>Show tests from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests aller Länder anzeigen</translation>
     </message>
     <message>
         <source>ATTACHED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUGEORDNET</translation>
     </message>
     <message>
         <source>Last completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter abgeschlossener Versuch</translation>
     </message>
     <message>
         <source>Best completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester abgeschlossener Versuch</translation>
     </message>
     <message>
         <source>Worst completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechtester abgeschlossener Versuch</translation>
     </message>
     <message>
         <source>Combined completed attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene Versuche zusammengefasst</translation>
     </message>
     <message>
         <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis der Aufgabe „%1“ stammt aus:</translation>
     </message>
     <message>
         <source>An error occurred while checking for results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Allow test to be resumed later</source>
-        <translation type="unfinished"></translation>
+        <translation>Test darf später fortgesetzt werden</translation>
     </message>
     <message>
         <source>Delete Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests löschen</translation>
     </message>
     <message>
         <source>Delete Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse löschen</translation>
     </message>
     <message>
         <source>No entries yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Einträge</translation>
     </message>
     <message>
         <source>Contains 1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält 1 Eintrag</translation>
     </message>
     <message>
         <source>Contains %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält %1 Einträge</translation>
     </message>
     <message>
         <source>Available at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jederzeit verfügbar</translation>
     </message>
     <message>
         <source>Times are restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten sind eingeschränkt</translation>
     </message>
     <message>
         <source>You have cannot have two %1 with the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei %1 dürfen nicht denselben Namen haben</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>test</translation>
     </message>
     <message>
         <source>course</source>
-        <translation type="unfinished"></translation>
+        <translation>kurs</translation>
     </message>
     <message>
         <source>Change the %1 and try again, or discard your changes to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie den %1 und versuchen Sie es erneut, oder verwerfen Sie Ihre Änderungen, um fortzufahren.</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter bearbeiten</translation>
     </message>
     <message>
         <source>We couldn&apos;t save test details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Test konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Kurs konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t alter your task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aufgabe konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit test or task details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu Test oder Aufgabe konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit course or task details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu Kurs oder Aufgabe konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>XML (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider können %1 zurzeit nicht aus %2 exportiert werden.  Diese Funktion wird mit einer künftigen Aktualisierung freigeschaltet.</translation>
     </message>
     <message>
         <source>Export test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren</translation>
     </message>
     <message>
         <source>Export course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs exportieren</translation>
     </message>
     <message>
         <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tests, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
     </message>
     <message>
         <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurse, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Import test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test importieren</translation>
     </message>
     <message>
         <source>Import course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs importieren</translation>
     </message>
     <message>
         <source>Are you sure you wish to import this file?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Datei wirklich importieren?
+
+%1</translation>
     </message>
     <message>
         <source>Attach the selected test to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Test %1 zuordnen</translation>
     </message>
     <message>
         <source>Attach the selected course to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gewählten Kurs %1 zuordnen</translation>
     </message>
     <message>
         <source>Attempts are limited by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versuche werden von %1 begrenzt.</translation>
     </message>
     <message>
         <source>Attaching task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe wird zugeordnet</translation>
     </message>
     <message>
         <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
@@ -3887,7 +3890,11 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
 Until there are results recorded for this task you can choose a different test to attach.
 
 Are you sure you wish to attach this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ordnen den Test „%1“ Ihrer Aufgabe „%2“ zu.
+
+Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Test zuordnen.
+
+Möchten Sie diesen Test wirklich zuordnen?</translation>
     </message>
     <message>
         <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
@@ -3895,283 +3902,295 @@ Are you sure you wish to attach this test?</source>
 Until there are results recorded for this task you can choose a different course to attach.
 
 Are you sure you wish to attach this course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ordnen den Kurs „%1“ Ihrer Aufgabe „%2“ zu.
+
+Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Kurs zuordnen.
+
+Möchten Sie diesen Kurs wirklich zuordnen?</translation>
     </message>
     <message>
         <source>Task cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe kann nicht neu zugeordnet werden</translation>
     </message>
     <message>
         <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
     </message>
     <message>
         <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
     </message>
     <message>
         <source>Cannot check for platform specific topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die plattformabhängigen Themen können nicht geprüft werden.</translation>
     </message>
     <message>
         <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Browserversion von %1 bietet zurzeit nur eine begrenzte Auswahl an Themen und unterstützt keine Zeitlimits für Tests oder Einträge.</translation>
     </message>
     <message>
         <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Um den Test browsertauglich zu machen, entfernen wir alle nicht unterstützten Inhalte und Zeitlimits aus Ihrem Test, damit er richtig funktioniert!</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind Sie ganz sicher?  Die Einträge und Limits lassen sich nicht zurückholen!</translation>
     </message>
     <message>
         <source>Unable to delete entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Unable to clear entry time limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitlimits der Einträge können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Unable to update setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung kann nicht geändert werden.</translation>
     </message>
     <message>
         <source>Unable to commit delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen des Eintrags kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to reload entry counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Einträge kann nicht neu geladen werden.</translation>
     </message>
     <message>
         <source>Only the following %1 topics are available in the Browser interface:</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Browseroberfläche stehen nur die folgenden Themen von %1 zur Verfügung:</translation>
     </message>
     <message>
         <source>The library questions have not been implemented in the Browser interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliotheksfragen sind in der Browseroberfläche nicht implementiert.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Eintrag konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Eintrag konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Eintrag konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source> &lt; NEW COURSE &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUER KURS &gt; </translation>
     </message>
     <message>
         <source>Creating new course</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kurs wird angelegt</translation>
     </message>
     <message>
         <source> &lt; NEW TEST &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUER TEST &gt; </translation>
     </message>
     <message>
         <source>Creating new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Test wird angelegt</translation>
     </message>
     <message>
         <source> &lt; NEW LESSON &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUE LEKTION &gt; </translation>
     </message>
     <message>
         <source>Creating new lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Lektion wird angelegt</translation>
     </message>
     <message>
         <source>Unable to create new item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Element kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this test?  Copying may take some time, depending on your system performance and how complex the test is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich eine Kopie dieses Tests anlegen?  Das Kopieren kann je nach Leistung Ihres Systems und Umfang des Tests eine Weile dauern.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this course?  Copying may take some time, depending on your system performance and how complex the course is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich eine Kopie dieses Kurses anlegen?  Das Kopieren kann je nach Leistung Ihres Systems und Umfang des Kurses eine Weile dauern.</translation>
     </message>
     <message>
         <source>Copying test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wird kopiert</translation>
     </message>
     <message>
         <source>Copying course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs wird kopiert</translation>
     </message>
     <message>
         <source>Unable to copy test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Unable to copy course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>You can deselect that test, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl dieses Tests aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>You can deselect that course, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl dieses Kurses aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen den Test „%1“ nicht löschen</translation>
     </message>
     <message>
         <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen den Kurs „%1“ nicht löschen</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t execute lti check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LTI-Prüfung konnte nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen „%1“ nicht löschen, weil es einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
     </message>
     <message>
         <source>You can clear the results and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Ergebnisse löschen und es erneut versuchen.</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
     </message>
     <message>
         <source>An error occurred while checking for the courses using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Suche nach den Kursen, die ihn verwenden, ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>This test is used by 1 course: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Test wird von 1 Kurs verwendet: %1</translation>
     </message>
     <message>
         <source>This test is used by %1 courses: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Test wird von %1 Kursen verwendet: %2</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>Delete multiple tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Tests löschen</translation>
     </message>
     <message>
         <source>Delete multiple courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Kurse löschen</translation>
     </message>
     <message>
         <source>We couldn&apos;t prepare lti check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LTI-Prüfung konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this test?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Test wirklich löschen?
+
+%1</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this course?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Kurs wirklich löschen?
+
+%1</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den Test „%1“ löschen, werden auch ALLE seine Testeinträge gelöscht!
+
+Möchten Sie diesen Test WIRKLICH löschen?</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den Kurs „%1“ löschen, werden auch ALLE seine Kurseinträge gelöscht!
+
+Möchten Sie diesen Kurs WIRKLICH löschen?</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Test „%1“ wird gelöscht</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs „%1“ wird gelöscht</translation>
     </message>
     <message>
         <source>All entries for these tests will be deleted as well!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge dieser Tests werden ebenfalls gelöscht!</translation>
     </message>
     <message>
         <source>All entries for these courses will be deleted as well!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge dieser Kurse werden ebenfalls gelöscht!</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 tests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich %1 Tests löschen?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 courses?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich %1 Kurse löschen?</translation>
     </message>
     <message>
         <source>Are you REALLY sure you wish to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sie WIRKLICH löschen?</translation>
     </message>
     <message>
         <source>Deleting %1 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tests werden gelöscht</translation>
     </message>
     <message>
         <source>Deleting %1 courses</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kurse werden gelöscht</translation>
     </message>
     <message>
         <source>Clearing test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse werden gelöscht</translation>
     </message>
     <message>
         <source>Clearing course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursergebnisse werden gelöscht</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this test?
@@ -4181,7 +4200,13 @@ Are you REALLY SURE that you wish to delete this course?</source>
 By clearing the results, students will be able to retake the test, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieses Tests löschen?
+
+%1
+
+Nach dem Löschen können die Schüler den Test erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this course?
@@ -4191,7 +4216,13 @@ If you simply wish your students to be able to retake a test, increase the &apos
 By clearing the results, students will be able to retake the course, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieses Kurses löschen?
+
+%1
+
+Nach dem Löschen können die Schüler den Kurs erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 tests?
@@ -4199,7 +4230,11 @@ If you simply wish your students to be able to retake a course, increase the &ap
 By clearing the results, students will be able to retake the tests, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Tests löschen?
+
+Nach dem Löschen können die Schüler die Tests erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 courses?
@@ -4207,39 +4242,47 @@ If you simply wish your students to be able to retake a test, increase the &apos
 By clearing the results, students will be able to retake the courses, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Kurse löschen?
+
+Nach dem Löschen können die Schüler die Kurse erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
     </message>
     <message>
         <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Tests „%1“ werden gelöscht.</translation>
     </message>
     <message>
         <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Kurses „%1“ werden gelöscht.</translation>
     </message>
     <message>
         <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des Tests „%1“ können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des Kurses „%1“ können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>You need to select a class first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst eine Klasse.</translation>
     </message>
     <message>
         <source>If you continue, there will be no tests available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie fortfahren, stehen der Klasse „%1“ keine Tests mehr zur Verfügung - Sie müssen sie alle wieder einschalten.
+
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>If you continue, there will be no courses available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie fortfahren, stehen der Klasse „%1“ keine Kurse mehr zur Verfügung - Sie müssen sie alle wieder einschalten.
+
+Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
@@ -6325,542 +6368,548 @@ The error message is </source>
     <name>TCourse</name>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Kurse</translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Kurs</translation>
+        <translation>Kurs</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Highlight timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitanzeige hervorheben</translation>
     </message>
     <message>
         <source>Show popup alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweisfenster anzeigen</translation>
     </message>
     <message>
         <source>Highlight and popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorheben und Hinweisfenster</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>Entries 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge 1 Minute</translation>
     </message>
     <message>
         <source>Entries %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge %1 Minuten</translation>
     </message>
     <message>
         <source>Whole test %1 minutes, entries %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Test %1 Minuten, Einträge %2 Minuten</translation>
     </message>
     <message>
         <source>Whole course %1 minutes, entries %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Kurs %1 Minuten, Einträge %2 Minuten</translation>
     </message>
     <message>
         <source>Whole test 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Test 1 Minute</translation>
     </message>
     <message>
         <source>Whole test %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Test %1 Minuten</translation>
     </message>
     <message>
         <source>Whole course 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Kurs 1 Minute</translation>
     </message>
     <message>
         <source>Whole course %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzer Kurs %1 Minuten</translation>
     </message>
     <message>
         <source>Each %1 must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ein Name ist erforderlich!</translation>
     </message>
     <message>
         <source>Each %1 must have a description!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Eine Beschreibung ist erforderlich!</translation>
     </message>
     <message>
         <source>The number of attempts must be 0 or greater</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Versuche muss 0 oder größer sein</translation>
     </message>
     <message>
         <source>Your %1 name is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name (%1) ist zu lang - um %2 Zeichen.</translation>
     </message>
     <message>
         <source>Your %1 group name is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gruppenname (%1) ist zu lang - um %2 Zeichen.</translation>
     </message>
     <message>
         <source>Your %1 description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung (%1) ist zu lang - um %2 Zeichen.</translation>
     </message>
     <message>
         <source>Your %1 copyright message is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Urheberrechtshinweis (%1) ist zu lang - um %2 Zeichen.</translation>
     </message>
     <message>
         <source>Unable to delete entry number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag Nummer %1 kann nicht gelöscht werden</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntriesPage</name>
     <message>
         <source>Entries - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge - %1</translation>
     </message>
     <message>
         <source>Entry Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintragsdetails</translation>
     </message>
     <message>
         <source>This entry has results recorded against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Eintrag sind Ergebnisse gespeichert.</translation>
     </message>
     <message>
         <source>Insert entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag einfügen</translation>
     </message>
     <message>
         <source>Delete entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen</translation>
     </message>
     <message>
         <source>Move entry up</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag nach oben</translation>
     </message>
     <message>
         <source>Move entry down</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag nach unten</translation>
     </message>
     <message>
         <source>Copy entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag kopieren</translation>
     </message>
     <message>
         <source>Run entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag ausführen</translation>
     </message>
     <message>
         <source>Note that your test contains library questions with media that will be downloaded before your students can begin their first attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass Ihr Test Bibliotheksfragen mit Medien enthält, die heruntergeladen werden, bevor Ihre Schüler ihren ersten Versuch beginnen können.</translation>
     </message>
     <message>
         <source>Note that your course contains library questions with media that will be downloaded before your students can begin their first attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass Ihr Kurs Bibliotheksfragen mit Medien enthält, die heruntergeladen werden, bevor Ihre Schüler ihren ersten Versuch beginnen können.</translation>
     </message>
     <message>
         <source>Entry #</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag Nr.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Lehrplan</translation>
+        <translation>Lehrplan</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thema</translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Stufe</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Fragen</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plays</source>
-        <translation type="unfinished">Abspielungen</translation>
+        <translation>Wiedergaben</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Marks for test entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte für den Testeintrag</translation>
     </message>
     <message>
         <source>% of whole test score</source>
-        <translation type="unfinished"></translation>
+        <translation>% der Gesamtpunktzahl des Tests</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Eintrag konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry result details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse des Eintrags konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Library - </source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek - </translation>
     </message>
     <message>
         <source>* Not allowed on platform</source>
-        <translation type="unfinished"></translation>
+        <translation>* Auf dieser Plattform nicht erlaubt</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Eintrag konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Eintrag konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Test time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit des Tests: %1</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished">Bibliothek</translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly without duplicates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksfragen werden zufällig und ohne Wiederholung gewählt.</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly, possibly with duplicates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksfragen werden zufällig gewählt, möglicherweise mit Wiederholungen.</translation>
     </message>
     <message>
         <source>Internal error: The next entry number %1 is already in the list at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Die nächste Eintragsnummer %1 steht bereits an Position %2 der Liste</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete entry #%1?
 
 All results that exist for this entry will be lost if you proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Eintrag Nr. %1 wirklich löschen?
+
+Alle Ergebnisse dieses Eintrags gehen verloren, wenn Sie fortfahren!</translation>
     </message>
     <message>
         <source>Unable to delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Unable to commit delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen des Eintrags kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>This test already has results stored against it!
 
 You will need to clear the results before you can change the sequence of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Test sind bereits Ergebnisse gespeichert!
+
+Sie müssen die Ergebnisse löschen, bevor Sie die Reihenfolge der Einträge ändern können.</translation>
     </message>
     <message>
         <source>This course already has results stored against it!
 
 You will need to clear the results before you can change the sequence of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Kurs sind bereits Ergebnisse gespeichert!
+
+Sie müssen die Ergebnisse löschen, bevor Sie die Reihenfolge der Einträge ändern können.</translation>
     </message>
     <message>
         <source>Unable to move entry down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag kann nicht nach unten verschoben werden.</translation>
     </message>
     <message>
         <source>Unable to move entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag kann nicht nach oben verschoben werden.</translation>
     </message>
     <message>
         <source>Unable to commit move entry down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben des Eintrags nach unten kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to commit move entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben des Eintrags nach oben kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Display Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigetext</translation>
     </message>
     <message>
         <source>Level Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenübung</translation>
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksübung</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Title: </source>
-        <translation type="unfinished"></translation>
+        <translation>Titel: </translation>
     </message>
 </context>
 <context>
     <name>TCourseEntry</name>
     <message>
         <source>Entry number %1 display text is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anzeigetext des Eintrags Nummer %1 ist zu lang - um %2 Zeichen.</translation>
     </message>
     <message>
         <source>&lt; NEW ENTRY &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; NEUER EINTRAG &gt;</translation>
     </message>
     <message>
         <source>Level Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenübung</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksübung</translation>
     </message>
     <message>
         <source>User quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer beendet</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Test expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Test abgelaufen</translation>
     </message>
     <message>
         <source>Entry expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag abgelaufen</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryDrill</name>
     <message>
         <source>You must select one or more library questions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine oder mehrere Bibliotheksfragen wählen!</translation>
     </message>
     <message>
         <source>You must select a syllabus for each drill entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für jeden Übungseintrag einen Lehrplan wählen!</translation>
     </message>
     <message>
         <source>You must select a topic for each drill entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für jeden Übungseintrag ein Thema wählen!</translation>
     </message>
     <message>
         <source>You must select a level for each drill entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für jeden Übungseintrag eine Stufe wählen!</translation>
     </message>
     <message>
         <source>The number of questions must be 1 or greater</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Fragen muss 1 oder größer sein</translation>
     </message>
     <message>
         <source>Your backwards percentage must be smaller than your forward pecentage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Prozentwert für das Zurückgehen muss kleiner sein als der für das Vorangehen!</translation>
     </message>
     <message>
         <source>You have not enabled any backward actions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Aktion zum Zurückgehen eingeschaltet!</translation>
     </message>
     <message>
         <source>You have not enabled any stationary actions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Aktion zum Bleiben eingeschaltet!</translation>
     </message>
     <message>
         <source>You have not enabled any forward actions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Aktion zum Vorangehen eingeschaltet!</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryDrillParams</name>
     <message>
         <source>Number of Plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Wiedergaben</translation>
     </message>
     <message>
         <source>Plays:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergaben:</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite:</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished">Fragen:</translation>
+        <translation>Fragen:</translation>
     </message>
     <message>
         <source>Marks per question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte pro Frage:</translation>
     </message>
     <message>
         <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit (Min.):</translation>
     </message>
     <message>
         <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Warnung:</translation>
     </message>
     <message>
         <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnzeit:</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan:</translation>
     </message>
     <message>
         <source>Show syllabi from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrpläne aller Länder anzeigen</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema:</translation>
     </message>
     <message>
         <source>This topic is not available on all platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Thema ist nicht auf allen Plattformen verfügbar</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe:</translation>
     </message>
     <message>
         <source>  Level Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Beschreibung der Stufe:</translation>
     </message>
     <message>
         <source>Select Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen wählen</translation>
     </message>
     <message>
         <source>Random question order</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen in zufälliger Reihenfolge</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryLessonParams</name>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryTestParams</name>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test:</translation>
     </message>
     <message>
         <source>Students must achieve pass score to continue course</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler müssen die Bestehensgrenze erreichen, um im Kurs weiterzukommen</translation>
     </message>
     <message>
         <source>Pass Score Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestehensgrenze in Prozent</translation>
     </message>
     <message>
         <source>Allow students to continue regardless of scores(s) after maximum attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen nach der Höchstzahl der Versuche unabhängig vom Ergebnis weitermachen</translation>
     </message>
     <message>
         <source>Maximum attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Versuche</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryTextParams</name>
     <message>
         <source>Display Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigetext</translation>
     </message>
 </context>
 <context>
@@ -7325,7 +7374,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseSyllabusOptions</name>
     <message>
         <source>Options - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen - %1</translation>
     </message>
 </context>
 <context>
@@ -7395,47 +7444,47 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseTimeLimitEditor</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished">Eintrag</translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Warnung</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Total entry limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit aller Einträge</translation>
     </message>
     <message>
         <source>Timers - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgeber - %1</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt (%1)</translation>
     </message>
     <message>
         <source>Test time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit des Tests: %1</translation>
     </message>
 </context>
 <context>
@@ -7449,117 +7498,117 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TCourseTimeslot</name>
     <message>
         <source>You have not selected a specific date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein bestimmtes Datum gewählt.</translation>
     </message>
     <message>
         <source>You have not selected a start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein Anfangsdatum gewählt.</translation>
     </message>
     <message>
         <source>You have not selected an end date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein Enddatum gewählt.</translation>
     </message>
     <message>
         <source>End date must be after start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Enddatum muss nach dem Anfangsdatum liegen.</translation>
     </message>
     <message>
         <source>You have not selected a day of the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Wochentag gewählt.</translation>
     </message>
     <message>
         <source>You have not selected a start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Anfangszeit gewählt.</translation>
     </message>
     <message>
         <source>You have not selected an end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Endzeit gewählt.</translation>
     </message>
     <message>
         <source>End time must be after start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endzeit muss nach der Anfangszeit liegen.</translation>
     </message>
     <message>
         <source>Specific Date - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmtes Datum - %1</translation>
     </message>
     <message>
         <source>Date Range - %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum - %1 bis %2</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jederzeit</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeslotEditor</name>
     <message>
         <source>Use student&apos;s local time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit des Schülers verwenden</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Type and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Art und Datum</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Day of Week - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag - %1</translation>
     </message>
     <message>
         <source>Timeslots - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster - %1</translation>
     </message>
     <message>
         <source>Timeslot editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeslotList</name>
     <message>
         <source>Always available.</source>
-        <translation type="unfinished">Immer verfügbar.</translation>
+        <translation>Immer verfügbar.</translation>
     </message>
     <message>
         <source>Available until %1 today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute verfügbar bis %1.</translation>
     </message>
     <message>
         <source>Available now between dates %1 and %2 and between times %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt verfügbar zwischen dem %1 und dem %2, jeweils von %3 bis %4.</translation>
     </message>
     <message>
         <source>Available until %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar bis %1 %2.</translation>
     </message>
     <message>
         <source>No longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>Will be available on %1 between %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar am %1 von %2 bis %3.</translation>
     </message>
     <message>
         <source>Will be available between dates %1 and %2 and times %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar zwischen dem %1 und dem %2, jeweils von %3 bis %4.</translation>
     </message>
     <message>
         <source>Will be available between %1 %2 and %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar zwischen %1 %2 und %3 %4.</translation>
     </message>
 </context>
 <context>
@@ -10420,23 +10469,23 @@ Are you sure you wish to close?</source>
     <name>TLtiTask</name>
     <message>
         <source>loadUserRestart: Unable to prepare select on lti result.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart: Die Abfrage des LTI-Ergebnisses kann nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to execute select on lti result.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart: Die Abfrage des LTI-Ergebnisses kann nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>prepare delete on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des LTI-Ergebnisses vorbereiten</translation>
     </message>
     <message>
         <source>execute delete on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des LTI-Ergebnisses ausführen</translation>
     </message>
     <message>
         <source>execute insert/update on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Ändern des LTI-Ergebnisses ausführen</translation>
     </message>
 </context>
 <context>
@@ -15154,19 +15203,19 @@ Wenn Sie diese Stufe löschen, werden alle Testeinträge, Ergebnisse und Einstel
     <name>TTestEntryGrid</name>
     <message>
         <source>Entry</source>
-        <translation type="unfinished">Eintrag</translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Stufe</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Fragen</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished">Minuten</translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
