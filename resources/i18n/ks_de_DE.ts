@@ -5,23 +5,23 @@
     <name>AccName</name>
     <message>
         <source>Double Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel-b</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished">Zu tief</translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungszeichen</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished">Zu hoch</translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Double Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelkreuz</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     <name>AdminMessagePage</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished">Nachrichten</translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished">Klassen</translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Benutzer</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>User</source>
@@ -154,7 +154,7 @@
     <name>BeamGrouping</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>General</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start the range at the current position</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>General</source>
@@ -699,7 +699,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>LevelCustomForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
@@ -719,11 +719,11 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>btnStart</source>
@@ -746,7 +746,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -761,7 +761,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>LevelEditorChord</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Available Chords</source>
@@ -800,7 +800,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -1436,7 +1436,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Part</source>
@@ -1548,7 +1548,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Percussion</source>
@@ -1951,7 +1951,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Time Signature:</source>
@@ -2074,7 +2074,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -2284,22 +2284,22 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>Question</name>
     <message>
         <source>Submit</source>
-        <translation type="unfinished">Abgeben</translation>
+        <translation>Abgeben</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished">Wiederholen</translation>
+        <translation>Erneut abspielen</translation>
     </message>
 </context>
 <context>
     <name>QuestionStartingPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -2319,14 +2319,14 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished">Kadenz</translation>
+        <translation>Kadenz</translation>
     </message>
 </context>
 <context>
     <name>ScoringSystemSettings</name>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished">Bewertung</translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Score Display - Practise</source>
@@ -2776,7 +2776,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>&lt; New Choice &gt;</source>
@@ -2867,7 +2867,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished">Medien werden geladen</translation>
+        <translation>Medien werden geladen</translation>
     </message>
     <message>
         <source>Could not fetch image</source>
@@ -3067,11 +3067,11 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -3383,7 +3383,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>&lt;&lt; Review Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Lektionen ansehen</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -5094,7 +5094,7 @@ Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished">Medien werden geladen</translation>
+        <translation>Medien werden geladen</translation>
     </message>
     <message>
         <source>Unable to initialise wave system.</source>
@@ -5241,7 +5241,7 @@ The error message is </source>
     </message>
     <message>
         <source>Update content</source>
-        <translation type="unfinished">Inhalte aktualisieren</translation>
+        <translation>Inhalte aktualisieren</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5351,7 +5351,7 @@ The error message is </source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 part.</source>
@@ -5841,7 +5841,7 @@ The error message is </source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">–</translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Atonal</source>
@@ -5983,11 +5983,11 @@ The error message is </source>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished">Das Bild konnte nicht geladen werden.</translation>
+        <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished">Medien werden geladen</translation>
+        <translation>Medien werden geladen</translation>
     </message>
 </context>
 <context>
@@ -5998,7 +5998,7 @@ The error message is </source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">–</translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source> secs</source>
@@ -6057,7 +6057,7 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>MIDI</source>
@@ -6121,7 +6121,7 @@ The error message is </source>
     </message>
     <message>
         <source>Administration function</source>
-        <translation type="unfinished">Verwaltungsfunktion</translation>
+        <translation>Verwaltungsfunktion</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
@@ -6241,7 +6241,7 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -6253,7 +6253,7 @@ The error message is </source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
 </context>
 <context>
@@ -6268,11 +6268,11 @@ The error message is </source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Stufe</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>This question cannot be edited.</source>
@@ -6326,7 +6326,7 @@ The error message is </source>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished">Suche nach Updates</translation>
+        <translation>Suche nach Aktualisierungen</translation>
     </message>
     <message>
         <source>Internal error: Content version %1 does not match the range of %2 to %3 for database version %4.</source>
@@ -7733,7 +7733,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDChoInfoWidget</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -8208,7 +8208,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDialogCaptionRow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -8423,7 +8423,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished">Achteltriolen</translation>
+        <translation>Achteltriolen</translation>
     </message>
     <message>
         <source>Eighth Note Triplets</source>
@@ -8431,7 +8431,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished">Sechzehntelnoten</translation>
+        <translation>Sechzehntelnoten</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
@@ -8545,87 +8545,87 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDuration</name>
     <message>
         <source>breve</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelganze Note</translation>
     </message>
     <message>
         <source>breve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelganze Pause</translation>
     </message>
     <message>
         <source>semibreve</source>
-        <translation type="unfinished"></translation>
+        <translation>ganze Note</translation>
     </message>
     <message>
         <source>semibreve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>ganze Pause</translation>
     </message>
     <message>
         <source>minim</source>
-        <translation type="unfinished"></translation>
+        <translation>halbe Note</translation>
     </message>
     <message>
         <source>minim rest</source>
-        <translation type="unfinished"></translation>
+        <translation>halbe Pause</translation>
     </message>
     <message>
         <source>crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertelnote</translation>
     </message>
     <message>
         <source>crotchet rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertelpause</translation>
     </message>
     <message>
         <source>quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnote</translation>
     </message>
     <message>
         <source>quaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelpause</translation>
     </message>
     <message>
         <source>semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntelnote</translation>
     </message>
     <message>
         <source>semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntelpause</translation>
     </message>
     <message>
         <source>demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiunddreißigstelnote</translation>
     </message>
     <message>
         <source>demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiunddreißigstelpause</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierundsechzigstelnote</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierundsechzigstelpause</translation>
     </message>
     <message>
         <source>dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>punktierte %1</translation>
     </message>
     <message>
         <source>double dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt punktierte %1</translation>
     </message>
     <message>
         <source>an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine %1</translation>
     </message>
     <message>
         <source>a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine %1</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1n</translation>
     </message>
 </context>
 <context>
@@ -8754,7 +8754,7 @@ Der eingegebene Benutzername ist bereits vergeben.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Search</source>
@@ -8774,11 +8774,11 @@ Der eingegebene Benutzername ist bereits vergeben.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>You need to select a file or an extract.</source>
@@ -9107,7 +9107,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TGenericEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
@@ -9222,7 +9222,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
@@ -9370,7 +9370,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TIntervalNameClass</name>
     <message>
         <source>%1 to %2 expected %3 got %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2: erwartet %3, erhalten %4</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ You need to either select more cadences which have chords that belong to your ch
     <name>TLevelIntervalGroup</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Asc.</source>
@@ -10438,7 +10438,7 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>You have not accepted the agreement and you will NOT be able to use the software without accepting the agreement.
@@ -10814,47 +10814,47 @@ Are you sure you wish to close?</source>
     <name>TMel_ScaDeg</name>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">große Sekunde</translation>
+        <translation>große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">kleine Terz</translation>
+        <translation>kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">große Terz</translation>
+        <translation>große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">reine Quarte</translation>
+        <translation>reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Tritonus</translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">reine Quinte</translation>
+        <translation>reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">kleine Sexte</translation>
+        <translation>kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">große Sexte</translation>
+        <translation>große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">kleine Septime</translation>
+        <translation>kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">große Septime</translation>
+        <translation>große Septime</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">reine Oktave</translation>
+        <translation>reine Oktave</translation>
     </message>
 </context>
 <context>
@@ -11519,7 +11519,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished">Medien werden geladen</translation>
+        <translation>Medien werden geladen</translation>
     </message>
     <message>
         <source>Piano</source>
@@ -12134,155 +12134,155 @@ Are you sure you wish to close?</source>
     <name>TNoteDesc</name>
     <message>
         <source>Cbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Cbb</translation>
     </message>
     <message>
         <source>Cb</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>C#</translation>
     </message>
     <message>
         <source>C##</source>
-        <translation type="unfinished"></translation>
+        <translation>C##</translation>
     </message>
     <message>
         <source>Dbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Dbb</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>D#</translation>
     </message>
     <message>
         <source>D##</source>
-        <translation type="unfinished"></translation>
+        <translation>D##</translation>
     </message>
     <message>
         <source>Ebb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebb</translation>
     </message>
     <message>
         <source>Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>E#</source>
-        <translation type="unfinished"></translation>
+        <translation>E#</translation>
     </message>
     <message>
         <source>E##</source>
-        <translation type="unfinished"></translation>
+        <translation>E##</translation>
     </message>
     <message>
         <source>Fbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fbb</translation>
     </message>
     <message>
         <source>Fb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fb</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>F#</translation>
     </message>
     <message>
         <source>F##</source>
-        <translation type="unfinished"></translation>
+        <translation>F##</translation>
     </message>
     <message>
         <source>Gbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbb</translation>
     </message>
     <message>
         <source>Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>G#</translation>
     </message>
     <message>
         <source>G##</source>
-        <translation type="unfinished"></translation>
+        <translation>G##</translation>
     </message>
     <message>
         <source>Abb</source>
-        <translation type="unfinished"></translation>
+        <translation>Abb</translation>
     </message>
     <message>
         <source>Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>A#</translation>
     </message>
     <message>
         <source>A##</source>
-        <translation type="unfinished"></translation>
+        <translation>A##</translation>
     </message>
     <message>
         <source>Bbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bbb</translation>
     </message>
     <message>
         <source>Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>B#</source>
-        <translation type="unfinished"></translation>
+        <translation>B#</translation>
     </message>
     <message>
         <source>B##</source>
-        <translation type="unfinished"></translation>
+        <translation>B##</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H#</source>
-        <translation type="unfinished"></translation>
+        <translation>H#</translation>
     </message>
     <message>
         <source>H##</source>
-        <translation type="unfinished"></translation>
+        <translation>H##</translation>
     </message>
 </context>
 <context>
@@ -12506,7 +12506,7 @@ Are you sure you wish to close?</source>
     <name>TPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Kein Ton</translation>
     </message>
 </context>
 <context>
@@ -12675,7 +12675,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Anmelden</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Your school code, user name or password are incorrect!</source>
@@ -12783,7 +12783,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
-        <translation type="unfinished">Beim Aktualisieren der Inhalte ist ein Fehler aufgetreten.</translation>
+        <translation>Beim Aktualisieren der Inhalte ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Checking browser content</source>
@@ -13097,7 +13097,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>First part playable</source>
@@ -13153,11 +13153,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rhythmus</translation>
+        <translation>Rhythmus</translation>
     </message>
     <message>
         <source>Rhythm &amp; pitches</source>
@@ -13374,11 +13374,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Not applicable</source>
@@ -13404,7 +13404,7 @@ Are you sure you wish to close?</source>
     <name>TRegisteredTopic</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -13916,115 +13916,115 @@ Punkte</translation>
     <name>TScaDeg</name>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonika</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Supertonika</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediante</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritte</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.</translation>
     </message>
     <message>
         <source>Sub Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdominante</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierte</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.</translation>
     </message>
     <message>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <source>Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfte</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5.</translation>
     </message>
     <message>
         <source>Sub Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Submediante</translation>
     </message>
     <message>
         <source>Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechste</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6.</translation>
     </message>
     <message>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitton</translation>
     </message>
     <message>
         <source>Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Siebte</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7.</translation>
     </message>
 </context>
 <context>
@@ -14328,7 +14328,7 @@ Punkte</translation>
     <name>TSettingsLanguage</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Cannot load the language file for: %1</source>
@@ -14366,7 +14366,7 @@ Punkte</translation>
     <name>TSettingsTappingDelay</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -14607,7 +14607,7 @@ Punkte</translation>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished">Moll-Blues</translation>
+        <translation>Moll-Blues</translation>
     </message>
     <message>
         <source>Parker Blues</source>
@@ -15053,7 +15053,7 @@ Wenn Sie diese Stufe löschen, werden alle Testeinträge, Ergebnisse und Einstel
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished">Tonhöhe</translation>
+        <translation>Tonhöhe</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -15563,31 +15563,31 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TTimeSigData</name>
     <message>
         <source>TimeSigData.readDB: Invalid beat grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB: Ungültige Schlaggruppierung „%2“ für die Taktart Nr. %1 in der Datenbank</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beam grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB: Ungültige Balkengruppierung „%2“ für die Taktart Nr. %1 in der Datenbank</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beat strengths &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB: Ungültige Schlaggewichte „%2“ für die Taktart Nr. %1 in der Datenbank</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: No default grouping for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB: Keine Standardgruppierung für die Taktart Nr. %1 in der Datenbank</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>Viervierteltakt (C)</translation>
     </message>
     <message>
         <source>Cut common</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla breve</translation>
     </message>
 </context>
 <context>
@@ -15615,18 +15615,18 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TTonalityData</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
 </context>
 <context>
     <name>TTonalityItem</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
 </context>
 <context>
@@ -16015,7 +16015,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TVAbsPitEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Types</source>
@@ -16051,27 +16051,27 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished">Übermäßig</translation>
+        <translation>Übermäßig</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished">Vermindert</translation>
+        <translation>Vermindert</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished">Dominantseptakkord</translation>
+        <translation>Dominantseptakkord</translation>
     </message>
     <message>
         <source>Identify 2 Pitches</source>
@@ -16115,7 +16115,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">kleine Sekunde</translation>
+        <translation>kleine Sekunde</translation>
     </message>
     <message>
         <source>major 2nd</source>
@@ -16123,7 +16123,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">kleine Terz</translation>
+        <translation>kleine Terz</translation>
     </message>
     <message>
         <source>major 3rd</source>
@@ -16143,7 +16143,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">kleine Sexte</translation>
+        <translation>kleine Sexte</translation>
     </message>
     <message>
         <source>major 6th</source>
@@ -16151,7 +16151,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">kleine Septime</translation>
+        <translation>kleine Septime</translation>
     </message>
     <message>
         <source>major 7th</source>
@@ -16318,7 +16318,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TVCadEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Identify Cadences Using ... </source>
@@ -16385,19 +16385,19 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TVCadLevel</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished">Ganzschluss</translation>
+        <translation>Ganzschluss</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished">Plagalschluss</translation>
+        <translation>Plagalschluss</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished">Halbschluss</translation>
+        <translation>Halbschluss</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished">Trugschluss</translation>
+        <translation>Trugschluss</translation>
     </message>
     <message>
         <source>Perfect Authentic</source>
@@ -16614,7 +16614,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TVChoComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -16682,23 +16682,23 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished">Übermäßig</translation>
+        <translation>Übermäßig</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished">Vermindert</translation>
+        <translation>Vermindert</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished">Dominantseptakkord</translation>
+        <translation>Dominantseptakkord</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -16806,7 +16806,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TVChoImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Play chords...</source>
@@ -16881,7 +16881,7 @@ vocal or custom range</source>
     <name>TVChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -16889,7 +16889,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -17006,7 +17006,7 @@ Names</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
     <message>
         <source>Chords and Cadences</source>
@@ -17136,7 +17136,7 @@ Names</source>
     <name>TVChoRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Play chords ...</source>
@@ -17313,7 +17313,7 @@ You will need to change some of your chords, or select a different combination o
     <name>TVChoSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Sing chords ...</source>
@@ -17402,7 +17402,7 @@ vocal or custom range</source>
     <name>TVCluChoEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Number of chords to identify (including starting note):</source>
@@ -17474,7 +17474,7 @@ vocal or custom range</source>
     <name>TVCouSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question type</source>
@@ -17550,7 +17550,7 @@ vocal or custom range</source>
     <name>TVForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Forms</source>
@@ -17807,7 +17807,7 @@ vocal or custom range</source>
     <name>TVIntImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Harmonic intervals can be sung...</source>
@@ -18238,7 +18238,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVJazChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -18310,11 +18310,11 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Show progressions using...</source>
@@ -18334,7 +18334,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished">Turnarounds</translation>
+        <translation>Turnarounds</translation>
     </message>
     <message>
         <source>Blues</source>
@@ -18430,7 +18430,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVJazForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Forms</source>
@@ -18474,7 +18474,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished">Moll-Blues</translation>
+        <translation>Moll-Blues</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
@@ -18486,7 +18486,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -18494,7 +18494,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -18652,7 +18652,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rhythmus</translation>
+        <translation>Rhythmus</translation>
     </message>
     <message>
         <source>Unison</source>
@@ -18660,23 +18660,23 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">kleine Sekunde</translation>
+        <translation>kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">große Sekunde</translation>
+        <translation>große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">kleine Terz</translation>
+        <translation>kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">große Terz</translation>
+        <translation>große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">reine Quarte</translation>
+        <translation>reine Quarte</translation>
     </message>
     <message>
         <source>tritone</source>
@@ -18684,23 +18684,23 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">reine Quinte</translation>
+        <translation>reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">kleine Sexte</translation>
+        <translation>kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">große Sexte</translation>
+        <translation>große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">kleine Septime</translation>
+        <translation>kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">große Septime</translation>
+        <translation>große Septime</translation>
     </message>
     <message>
         <source>Octave</source>
@@ -18788,7 +18788,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rhythmus</translation>
+        <translation>Rhythmus</translation>
     </message>
 </context>
 <context>
@@ -18860,7 +18860,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVMetRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -18886,7 +18886,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVModEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -18926,7 +18926,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -18934,7 +18934,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Modulation Types</source>
@@ -19142,7 +19142,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVNotRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -19162,11 +19162,11 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Major 1st Inversion</source>
-        <translation type="unfinished">Dur, 1. Umkehrung</translation>
+        <translation>Dur, 1. Umkehrung</translation>
     </message>
     <message>
         <source>Major 2nd Inversion</source>
-        <translation type="unfinished">Dur, 2. Umkehrung</translation>
+        <translation>Dur, 2. Umkehrung</translation>
     </message>
     <message>
         <source>Minor Root</source>
@@ -19174,11 +19174,11 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
-        <translation type="unfinished">Moll, 1. Umkehrung</translation>
+        <translation>Moll, 1. Umkehrung</translation>
     </message>
     <message>
         <source>Minor 2nd Inversion</source>
-        <translation type="unfinished">Moll, 2. Umkehrung</translation>
+        <translation>Moll, 2. Umkehrung</translation>
     </message>
     <message>
         <source>Sing the top note</source>
@@ -19314,7 +19314,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVPitComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -19338,11 +19338,11 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished">Höher</translation>
+        <translation>Höher</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished">Tiefer</translation>
+        <translation>Tiefer</translation>
     </message>
     <message>
         <source>Same</source>
@@ -19382,51 +19382,51 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished">Kleine Sekunde</translation>
+        <translation>Kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">große Sekunde</translation>
+        <translation>Große Sekunde</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished">Kleine Terz</translation>
+        <translation>Kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">große Terz</translation>
+        <translation>Große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">reine Quarte</translation>
+        <translation>Reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Tritonus</translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">reine Quinte</translation>
+        <translation>Reine Quinte</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished">Kleine Quartdezime {6t?}</translation>
+        <translation>Kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">große Sexte</translation>
+        <translation>Große Sexte</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished">Kleine Quartdezime {7t?}</translation>
+        <translation>Kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">große Septime</translation>
+        <translation>Große Septime</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished">Reine Oktave</translation>
+        <translation>Reine Oktave</translation>
     </message>
     <message>
         <source>Compound Octave</source>
@@ -19646,7 +19646,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVPitImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Options</source>
@@ -19802,7 +19802,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVPulTapEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Options</source>
@@ -19962,7 +19962,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -20049,7 +20049,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyDicEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20142,7 +20142,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20222,7 +20222,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20270,7 +20270,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
 </context>
 <context>
@@ -20307,11 +20307,11 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyStyEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished">Rhythmusstile</translation>
+        <translation>Rhythmusstile</translation>
     </message>
 </context>
 <context>
@@ -20390,7 +20390,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVScaEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Starting Note</source>
@@ -20507,7 +20507,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVScaSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Sing scales...</source>
@@ -20791,7 +20791,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVTunEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
@@ -20799,7 +20799,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
-        <translation type="unfinished">Ist der zweite Ton zu hoch oder zu tief?</translation>
+        <translation>Ist der zweite Ton zu hoch oder zu tief?</translation>
     </message>
     <message>
         <source>Tune the interval</source>
@@ -20839,15 +20839,15 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">reine Quarte</translation>
+        <translation>reine Quarte</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">reine Quinte</translation>
+        <translation>reine Quinte</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished">Reine Oktave</translation>
+        <translation>Reine Oktave</translation>
     </message>
     <message>
         <source>These interval selections are used for BOTH question types.</source>
@@ -22094,7 +22094,7 @@ Line %2, column %3, context %4.</source>
     <name>TfrmAdminLanguage</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Language and Terminology</source>
@@ -22102,7 +22102,7 @@ Line %2, column %3, context %4.</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Select your language from the list below.  You will only be able to view the language correctly in the version of your operating system that supports the chosen language.</source>
@@ -22151,7 +22151,7 @@ Would you like %1 to do this for you?</source>
     <name>TfrmAdminNetwork</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Local Database</source>
@@ -22179,7 +22179,7 @@ Would you like %1 to do this for you?</source>
     </message>
     <message>
         <source>Use proxy server</source>
-        <translation type="unfinished">Proxyserver verwenden</translation>
+        <translation>Proxyserver verwenden</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -22219,7 +22219,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -22255,7 +22255,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rhythmus</translation>
+        <translation>Rhythmus</translation>
     </message>
     <message>
         <source>Major beats are emphasized.  A metronome may also be played before and during questions.</source>
@@ -22271,7 +22271,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
     <message>
         <source>The bass line emphasis in chord progressions, advanced chord progressions, and cadences can be changed.</source>
@@ -22287,7 +22287,7 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Refreshing input devices</source>
@@ -22352,11 +22352,11 @@ Please ensure that you can write to the ini file, shown below.  (This generally 
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Sevenths</source>
@@ -22805,7 +22805,7 @@ Andernfalls wenden Sie sich für einen Zugang an Ihre Lehrkraft oder Administrat
     <name>TfrmMicSetup</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Single pitch</source>
@@ -22948,7 +22948,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -23075,7 +23075,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Password strength</source>
-        <translation type="unfinished">Passwortstärke</translation>
+        <translation>Passwortstärke</translation>
     </message>
     <message>
         <source>Minimum length:</source>
@@ -23545,7 +23545,7 @@ Do you wish to exit?</source>
     <name>adminTopicPage</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished">Themen</translation>
+        <translation>Themen</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -23557,7 +23557,7 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Topic Details</source>
@@ -24886,7 +24886,7 @@ per question:</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>One</source>
@@ -25543,7 +25543,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 1</source>
-        <translation type="unfinished">Melodie 1</translation>
+        <translation>Melodie 1</translation>
     </message>
     <message>
         <source>Melody 1 (recording)</source>
@@ -25555,7 +25555,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 10</source>
-        <translation type="unfinished">Melodie 10</translation>
+        <translation>Melodie 10</translation>
     </message>
     <message>
         <source>Melody 10 (recording)</source>
@@ -25563,7 +25563,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 11</source>
-        <translation type="unfinished">Melodie 11</translation>
+        <translation>Melodie 11</translation>
     </message>
     <message>
         <source>Melody 11 (recording)</source>
@@ -25571,7 +25571,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 12</source>
-        <translation type="unfinished">Melodie 12</translation>
+        <translation>Melodie 12</translation>
     </message>
     <message>
         <source>Melody 12 (recording)</source>
@@ -25579,7 +25579,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 2</source>
-        <translation type="unfinished">Melodie 2</translation>
+        <translation>Melodie 2</translation>
     </message>
     <message>
         <source>Melody 2 (recording)</source>
@@ -25591,7 +25591,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 3</source>
-        <translation type="unfinished">Melodie 3</translation>
+        <translation>Melodie 3</translation>
     </message>
     <message>
         <source>Melody 3 (recording)</source>
@@ -25599,7 +25599,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 4</source>
-        <translation type="unfinished">Melodie 4</translation>
+        <translation>Melodie 4</translation>
     </message>
     <message>
         <source>Melody 4 (recording)</source>
@@ -25611,7 +25611,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 5</source>
-        <translation type="unfinished">Melodie 5</translation>
+        <translation>Melodie 5</translation>
     </message>
     <message>
         <source>Melody 5 (recording)</source>
@@ -25619,7 +25619,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 6</source>
-        <translation type="unfinished">Melodie 6</translation>
+        <translation>Melodie 6</translation>
     </message>
     <message>
         <source>Melody 6 (recording)</source>
@@ -25627,7 +25627,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 7</source>
-        <translation type="unfinished">Melodie 7</translation>
+        <translation>Melodie 7</translation>
     </message>
     <message>
         <source>Melody 7 (recording)</source>
@@ -25639,7 +25639,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 8</source>
-        <translation type="unfinished">Melodie 8</translation>
+        <translation>Melodie 8</translation>
     </message>
     <message>
         <source>Melody 8 (recording)</source>
@@ -25647,7 +25647,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 9</source>
-        <translation type="unfinished">Melodie 9</translation>
+        <translation>Melodie 9</translation>
     </message>
     <message>
         <source>Melody 9 (recording)</source>
@@ -25747,7 +25747,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished">Rhythmus 1</translation>
+        <translation>Rhythmus 1</translation>
     </message>
     <message>
         <source>Rhythm 1 (recording)</source>
@@ -25755,7 +25755,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 10</source>
-        <translation type="unfinished">Rhythmus 10</translation>
+        <translation>Rhythmus 10</translation>
     </message>
     <message>
         <source>Rhythm 10 (recording)</source>
@@ -25763,7 +25763,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished">Rhythmus 2</translation>
+        <translation>Rhythmus 2</translation>
     </message>
     <message>
         <source>Rhythm 2 (recording)</source>
@@ -25771,7 +25771,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished">Rhythmus 3</translation>
+        <translation>Rhythmus 3</translation>
     </message>
     <message>
         <source>Rhythm 3 (recording)</source>
@@ -25779,7 +25779,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished">Rhythmus 4</translation>
+        <translation>Rhythmus 4</translation>
     </message>
     <message>
         <source>Rhythm 4 (recording)</source>
@@ -25787,7 +25787,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished">Rhythmus 5</translation>
+        <translation>Rhythmus 5</translation>
     </message>
     <message>
         <source>Rhythm 5 (recording)</source>
@@ -25795,7 +25795,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 6</source>
-        <translation type="unfinished">Rhythmus 6</translation>
+        <translation>Rhythmus 6</translation>
     </message>
     <message>
         <source>Rhythm 6 (recording)</source>
@@ -25803,7 +25803,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 7</source>
-        <translation type="unfinished">Rhythmus 7</translation>
+        <translation>Rhythmus 7</translation>
     </message>
     <message>
         <source>Rhythm 7 (recording)</source>
@@ -25811,7 +25811,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 8</source>
-        <translation type="unfinished">Rhythmus 8</translation>
+        <translation>Rhythmus 8</translation>
     </message>
     <message>
         <source>Rhythm 8 (recording)</source>
@@ -25819,7 +25819,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 9</source>
-        <translation type="unfinished">Rhythmus 9</translation>
+        <translation>Rhythmus 9</translation>
     </message>
     <message>
         <source>Rhythm 9 (recording)</source>
@@ -25920,7 +25920,7 @@ per question:</source>
     <name>c_content_question.drill_title</name>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished">Kadenzen</translation>
+        <translation>Kadenzen</translation>
     </message>
     <message>
         <source>Chord progressions</source>
@@ -26138,23 +26138,23 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished">Rhythmus 1</translation>
+        <translation>Rhythmus 1</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished">Rhythmus 2</translation>
+        <translation>Rhythmus 2</translation>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished">Rhythmus 3</translation>
+        <translation>Rhythmus 3</translation>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished">Rhythmus 4</translation>
+        <translation>Rhythmus 4</translation>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished">Rhythmus 5</translation>
+        <translation>Rhythmus 5</translation>
     </message>
 </context>
 <context>
@@ -26931,7 +26931,7 @@ per question:</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>On a strap or on the floor</source>
@@ -28633,11 +28633,11 @@ per question:</source>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished">Halbschluss</translation>
+        <translation>Halbschluss</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished">Trugschluss</translation>
+        <translation>Trugschluss</translation>
     </message>
     <message>
         <source>Oboe</source>
@@ -28645,7 +28645,7 @@ per question:</source>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished">Ganzschluss</translation>
+        <translation>Ganzschluss</translation>
     </message>
     <message>
         <source>Piano</source>
@@ -28653,7 +28653,7 @@ per question:</source>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished">Plagalschluss</translation>
+        <translation>Plagalschluss</translation>
     </message>
     <message>
         <source>Trombone</source>
@@ -29505,7 +29505,7 @@ per question:</source>
     <name>checkBoxWrap</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>label</source>
@@ -29674,7 +29674,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>formLevelEditorInstrument</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>  Family  </source>
@@ -29858,7 +29858,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -29913,7 +29913,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmAdminGeneric</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>adminBase</source>
@@ -29929,7 +29929,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -29940,7 +29940,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmAdminKorvel</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Eigene Stufe</translation>
+        <translation>Eigene Stufe</translation>
     </message>
     <message>
         <source>adminBase</source>
@@ -29955,7 +29955,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Anmelden</translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -29973,7 +29973,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmChangeDetails</name>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished">Eigene Daten ändern</translation>
+        <translation>Eigene Daten ändern</translation>
     </message>
     <message>
         <source>heading1</source>
@@ -30004,7 +30004,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Akkorde</translation>
+        <translation>Akkorde</translation>
     </message>
 </context>
 <context>
@@ -30023,7 +30023,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Names</source>
@@ -30102,7 +30102,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>First Name:</source>
@@ -30161,7 +30161,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Concept Question:</source>
@@ -30192,7 +30192,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Scale Name:</source>
@@ -30212,11 +30212,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished">Dur</translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Moll</translation>
+        <translation>Moll</translation>
     </message>
     <message>
         <source>Base degree:</source>
@@ -30247,7 +30247,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Term Question:</source>
@@ -30516,7 +30516,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>btnTool</source>
@@ -30548,7 +30548,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
@@ -36820,99 +36820,99 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">kleine Sekunde</translation>
+        <translation>kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">große Sekunde</translation>
+        <translation>große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">kleine Terz</translation>
+        <translation>kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">große Terz</translation>
+        <translation>große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">reine Quarte</translation>
+        <translation>reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Tritonus</translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">reine Quinte</translation>
+        <translation>reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">kleine Sexte</translation>
+        <translation>kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">große Sexte</translation>
+        <translation>große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">kleine Septime</translation>
+        <translation>kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">große Septime</translation>
+        <translation>große Septime</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">reine Oktave</translation>
+        <translation>reine Oktave</translation>
     </message>
     <message>
         <source>minor 9th</source>
-        <translation type="unfinished">kleine None</translation>
+        <translation>kleine None</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished">große None</translation>
+        <translation>große None</translation>
     </message>
     <message>
         <source>minor 10th</source>
-        <translation type="unfinished">kleine Dezime</translation>
+        <translation>kleine Dezime</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished">große Dezime</translation>
+        <translation>große Dezime</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished">reine Undezime</translation>
+        <translation>reine Undezime</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished">Tritonus + Oktave</translation>
+        <translation>Tritonus + Oktave</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished">reine Duodezime</translation>
+        <translation>reine Duodezime</translation>
     </message>
     <message>
         <source>minor 13th</source>
-        <translation type="unfinished">kleine Tredezime</translation>
+        <translation>kleine Tredezime</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished">große Tredezime</translation>
+        <translation>große Tredezime</translation>
     </message>
     <message>
         <source>minor 14th</source>
-        <translation type="unfinished">kleine Quartdezime</translation>
+        <translation>kleine Quartdezime</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished">große Quartdezime</translation>
+        <translation>große Quartdezime</translation>
     </message>
     <message>
         <source>Perfect 15ve</source>
-        <translation type="unfinished">reine Oktave {15v?}</translation>
+        <translation>reine Doppeloktave</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -36927,11 +36927,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>intervals_grid</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -36942,66 +36942,66 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">kleine Sekunde</translation>
+        <translation>kleine Sekunde</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">große Sekunde</translation>
+        <translation>große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">kleine Terz</translation>
+        <translation>kleine Terz</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">große Terz</translation>
+        <translation>große Terz</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">reine Quarte</translation>
+        <translation>reine Quarte</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Tritonus</translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">reine Quinte</translation>
+        <translation>reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">kleine Sexte</translation>
+        <translation>kleine Sexte</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">große Sexte</translation>
+        <translation>große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">kleine Septime</translation>
+        <translation>kleine Septime</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">große Septime</translation>
+        <translation>große Septime</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">reine Oktave</translation>
+        <translation>reine Oktave</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>leveledit_harmony</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Tonality Chords</source>
@@ -37191,7 +37191,7 @@ Inversion</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>btnBlank</source>
@@ -37199,7 +37199,7 @@ Inversion</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Available Chord Vocabulary</source>
@@ -37219,7 +37219,7 @@ Inversion</source>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished">Plagalschluss</translation>
+        <translation>Plagalschluss</translation>
     </message>
     <message>
         <source>Interrupted / Deceptive</source>
@@ -37248,7 +37248,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished">Intervalle</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Maximum Interval:</source>
@@ -37291,7 +37291,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished">Achteltriolen</translation>
+        <translation>Achteltriolen</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -37323,7 +37323,7 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished">Zusammengesetzte Taktarten</translation>
+        <translation>Zusammengesetzte Taktarten</translation>
     </message>
     <message>
         <source>6/8</source>
@@ -37350,11 +37350,11 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -37413,11 +37413,11 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Kein Intervall</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
