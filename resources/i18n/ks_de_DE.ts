@@ -29180,71 +29180,71 @@ per question:</source>
     <name>c_tempo_range.tempo_range_name</name>
     <message>
         <source>Adagietto</source>
-        <translation type="unfinished"></translation>
+        <translation>Adagietto</translation>
     </message>
     <message>
         <source>Adagio</source>
-        <translation type="unfinished"></translation>
+        <translation>Adagio</translation>
     </message>
     <message>
         <source>Allegretto</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegretto</translation>
     </message>
     <message>
         <source>Allegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegro</translation>
     </message>
     <message>
         <source>Allegro moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegro moderato</translation>
     </message>
     <message>
         <source>Andante</source>
-        <translation type="unfinished"></translation>
+        <translation>Andante</translation>
     </message>
     <message>
         <source>Andantino</source>
-        <translation type="unfinished"></translation>
+        <translation>Andantino</translation>
     </message>
     <message>
         <source>Grave</source>
-        <translation type="unfinished"></translation>
+        <translation>Grave</translation>
     </message>
     <message>
         <source>Larghetto</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghetto</translation>
     </message>
     <message>
         <source>Larghissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghissimo</translation>
     </message>
     <message>
         <source>Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Largo</translation>
     </message>
     <message>
         <source>Lento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Marcia moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcia moderato</translation>
     </message>
     <message>
         <source>Moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderato</translation>
     </message>
     <message>
         <source>Prestissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestissimo</translation>
     </message>
     <message>
         <source>Presto</source>
-        <translation type="unfinished"></translation>
+        <translation>Presto</translation>
     </message>
     <message>
         <source>Vivace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivace</translation>
     </message>
 </context>
 <context>
@@ -30762,1181 +30762,1181 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>g_class.class_name</name>
     <message>
         <source>Default Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardklasse</translation>
     </message>
 </context>
 <context>
     <name>g_country.printable_country_name</name>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanien</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algerien</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisch-Samoa</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarktis</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua und Barbuda</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentinien</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenien</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Österreich</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aserbaidschan</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrain</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesch</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Belarus</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgien</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermuda</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivien</translation>
     </message>
     <message>
         <source>Bonaire, Sint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire, Sint Eustatius und Saba</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnien und Herzegowina</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botsuana</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouvet-Insel</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasilien</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Territorium im Indischen Ozean</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei Darussalam</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarien</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kap Verde</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kambodscha</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerun</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cayman-Inseln</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentralafrikanische Republik</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschad</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Weihnachtsinsel</translation>
     </message>
     <message>
         <source>Cocos (Keeling) Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokos-(Keeling-)Inseln</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumbien</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Komoren</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Congo, The Democratic Republic of the</source>
-        <translation type="unfinished"></translation>
+        <translation>Demokratische Republik Kongo</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookinseln</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatien</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuba</translation>
     </message>
     <message>
         <source>Curaçao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zypern</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechien</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte d&apos;Ivoire</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänemark</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Dschibuti</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominica</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominikanische Republik</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ägypten</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Äquatorialguinea</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estland</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>Eswatini</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Äthiopien</translation>
     </message>
     <message>
         <source>Falkland Islands (Malvinas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falklandinseln (Malwinen)</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Färöer-Inseln</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidschi</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnland</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankreich</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch-Guyana</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch-Polynesien</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Französische Süd- und Antarktisgebiete</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabun</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgien</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutschland</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechenland</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grönland</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernsey</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Heard Island and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Heard und McDonaldinseln</translation>
     </message>
     <message>
         <source>Holy See (Vatican City State)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikanstadt</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarn</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Island</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesien</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irland</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Insel Man</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaika</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordanien</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasachstan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenia</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgisistan</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettland</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Libanon</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libyen</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Litauen</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburg</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagaskar</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Malediven</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshallinseln</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinique</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauretanien</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexiko</translation>
     </message>
     <message>
         <source>Micronesia, Federated States of</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikronesien</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldau</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolei</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Montenegro</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Marokko</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosambik</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederlande</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukaledonien</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuseeland</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Norfolkinsel</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordkorea</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordmazedonien</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nördliche Marianen</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegen</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <source>Palestine, State of</source>
-        <translation type="unfinished"></translation>
+        <translation>Palästina</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua-Neuguinea</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippinen</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairn</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polen</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto Rico</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Katar</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänien</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Russland</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <source>Réunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Saint Barthélemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Barthélemy</translation>
     </message>
     <message>
         <source>Saint Helena, Ascension and Tristan da Cunha</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Helena, Ascension und Tristan da Cunha</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Kitts und Nevis</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Lucia</translation>
     </message>
     <message>
         <source>Saint Martin (French part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin (französischer Teil)</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Pierre und Miquelon</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Vincent und die Grenadinen</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé und Príncipe</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudi-Arabien</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbien</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychellen</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur</translation>
     </message>
     <message>
         <source>Sint Maarten (Dutch part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sint Maarten (niederländischer Teil)</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowakei</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowenien</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomoninseln</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Südafrika</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>South Georgia und die Südlichen Sandwichinseln</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Südkorea</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Südsudan</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanien</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard und Jan Mayen</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweden</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweiz</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Syrien</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadschikistan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tansania</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailand</translation>
     </message>
     <message>
         <source>Timor-Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor-Leste</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad und Tobago</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunesien</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks- und Caicosinseln</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkei</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraine</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigte Arabische Emirate</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigte Staaten</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Amerikanische Überseeinseln</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Usbekistan</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>Virgin Islands, British</source>
-        <translation type="unfinished"></translation>
+        <translation>Britische Jungferninseln</translation>
     </message>
     <message>
         <source>Virgin Islands, U.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanische Jungferninseln</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis und Futuna</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Westsahara</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemen</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambia</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbabwe</translation>
     </message>
     <message>
         <source>Åland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Åland-Inseln</translation>
     </message>
 </context>
 <context>
     <name>g_course.course_desc</name>
     <message>
         <source>Finding the beat of music and tapping it steadily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schlag der Musik finden und gleichmäßig mitklopfen.</translation>
     </message>
     <message>
         <source>Hearing a melody and writing it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Melodie hören und aufschreiben.</translation>
     </message>
     <message>
         <source>Hearing a note and singing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ton hören und nachsingen.</translation>
     </message>
     <message>
         <source>Hearing a passage move to a new key and naming the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, wie ein Abschnitt in eine neue Tonart wechselt, und die Modulation benennen.</translation>
     </message>
     <message>
         <source>Hearing a rhythm and tapping it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Rhythmus hören und nachklopfen.</translation>
     </message>
     <message>
         <source>Hearing a rhythm and writing it down in notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Rhythmus hören und in Noten aufschreiben.</translation>
     </message>
     <message>
         <source>Hearing borrowed, leading-note and chromatic chords in progressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlehnte, Leitton- und chromatische Akkorde in Akkordfolgen hören.</translation>
     </message>
     <message>
         <source>Hearing how the beats of music group into bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, wie sich die Schläge der Musik zu Takten gruppieren.</translation>
     </message>
     <message>
         <source>Hearing pitches in a key and writing them down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne in einer Tonart hören und aufschreiben.</translation>
     </message>
     <message>
         <source>Hearing the II - V - I and the turnarounds of jazz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die II - V - I und die Turnarounds des Jazz hören.</translation>
     </message>
     <message>
         <source>Hearing the notes of a chord and singing one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Töne eines Akkords hören und einen davon singen.</translation>
     </message>
     <message>
         <source>Hearing the plan of a piece: binary, ternary, rondo, AABA and variations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bauplan eines Stücks hören: zweiteilig, dreiteilig, Rondo, AABA und Variationen.</translation>
     </message>
     <message>
         <source>Hearing whether a note is sharp or flat, and tuning it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, ob ein Ton zu hoch oder zu tief ist, und ihn einstimmen.</translation>
     </message>
     <message>
         <source>Hearing whether a note of a chord has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, ob sich ein Ton eines Akkords verändert hat.</translation>
     </message>
     <message>
         <source>Hearing whether a second note is higher, lower or the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, ob ein zweiter Ton höher, tiefer oder gleich ist.</translation>
     </message>
     <message>
         <source>Hearing whether two melodies are the same and which note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, ob zwei Melodien gleich sind und welcher Ton sich verändert hat.</translation>
     </message>
     <message>
         <source>Hearing whether two rhythms are the same and where they differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, ob zwei Rhythmen gleich sind und wo sie sich unterscheiden.</translation>
     </message>
     <message>
         <source>Hearing which of two intervals is the larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören, welches von zwei Intervallen größer ist.</translation>
     </message>
     <message>
         <source>Naming notes without a reference note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne ohne Bezugston benennen.</translation>
     </message>
     <message>
         <source>Naming the chords of a progression by their degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkorde einer Akkordfolge nach ihren Stufen benennen.</translation>
     </message>
     <message>
         <source>Naming the interval between two notes by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Intervall zwischen zwei Tönen nach Gehör benennen.</translation>
     </message>
     <message>
         <source>Recognising seventh, sixth and ninth chords by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept-, Sext- und Nonakkorde nach Gehör erkennen.</translation>
     </message>
     <message>
         <source>Recognising the chord patterns of jazz: II - V - I, turnarounds, the blues and rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkordmuster des Jazz erkennen: II - V - I, Turnarounds, Blues und Rhythm Changes.</translation>
     </message>
     <message>
         <source>Recognising the grooves of popular, jazz and Latin styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grooves von Pop, Jazz und lateinamerikanischen Stilen erkennen.</translation>
     </message>
     <message>
         <source>Recognising the rhythm patterns that fill one beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rhythmusmuster erkennen, die einen Schlag füllen.</translation>
     </message>
     <message>
         <source>Recognising the scales jazz players use over chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skalen erkennen, die Jazzmusiker über Akkorden spielen.</translation>
     </message>
     <message>
         <source>Singing an interval above or below a given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Intervall über oder unter einem vorgegebenen Ton singen.</translation>
     </message>
     <message>
         <source>Singing back an interval you have heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gehörtes Intervall nachsingen.</translation>
     </message>
     <message>
         <source>Singing back the notes of a chord you have heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Töne eines gehörten Akkords nachsingen.</translation>
     </message>
     <message>
         <source>Singing back the notes of seventh chords you have heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Töne gehörter Septakkorde nachsingen.</translation>
     </message>
     <message>
         <source>Singing one line of two while the other is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine von zwei Stimmen singen, während die andere gespielt wird.</translation>
     </message>
     <message>
         <source>Singing scales and modes from a given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern und Modi von einem vorgegebenen Ton aus singen.</translation>
     </message>
     <message>
         <source>Singing the notes of a named chord from its root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Töne eines benannten Akkords von seinem Grundton aus singen.</translation>
     </message>
     <message>
         <source>Singing the notes of seventh chords from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Töne von Septakkorden von ihrem Grundton aus singen.</translation>
     </message>
     <message>
         <source>Singing the scales jazz players use, from a given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skalen der Jazzmusiker von einem vorgegebenen Ton aus singen.</translation>
     </message>
     <message>
         <source>Singing written melodies at sight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notierte Melodien vom Blatt singen.</translation>
     </message>
     <message>
         <source>Telling scales and modes apart by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern und Modi nach Gehör unterscheiden.</translation>
     </message>
     <message>
         <source>Telling the cadences that close a phrase apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kadenzen unterscheiden, die eine Phrase schließen.</translation>
     </message>
     <message>
         <source>Telling the qualities of chords apart by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkordarten nach Gehör unterscheiden.</translation>
     </message>
     <message>
         <source>Writing chains of chords grown note by note from a starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordketten aufschreiben, die Ton für Ton von einem Anfangston aus wachsen.</translation>
     </message>
     <message>
         <source>Writing rhythms down beat by beat from their elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen Schlag für Schlag aus ihren Bausteinen aufschreiben.</translation>
     </message>
     <message>
         <source>Writing the parts of a four-voice progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimmen einer vierstimmigen Akkordfolge aufschreiben.</translation>
     </message>
     <message>
         <source>Writing the parts of chromatic progressions in four voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimmen chromatischer Akkordfolgen vierstimmig aufschreiben.</translation>
     </message>
 </context>
 <context>
@@ -32203,395 +32203,395 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>g_lesson.lesson_desc</name>
     <message>
         <source>Cadences in minor keys, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen in Moll und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Chords in inversion, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde in Umkehrung und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Chords of the tonic minor used in a major key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde aus der gleichnamigen Molltonart in Dur.</translation>
     </message>
     <message>
         <source>Contrary motion, the pull of the other part, and how to hold your pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenbewegung, der Sog der anderen Stimme und wie Sie Ihren Ton halten.</translation>
     </message>
     <message>
         <source>Even and swung [[duration=8 plural]], rock and shuffle, waltz and jazz waltz, bossa nova and samba.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade und geswingte Achtel, Rock und Shuffle, Walzer und Jazzwalzer, Bossa Nova und Samba.</translation>
     </message>
     <message>
         <source>Finding the middle note of a triad, and why the lowest note is not always the tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den mittleren Ton eines Dreiklangs finden, und warum der tiefste Ton nicht immer der Grundton ist.</translation>
     </message>
     <message>
         <source>Finding the upper note of an interval with your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den oberen Ton eines Intervalls mit der Stimme finden.</translation>
     </message>
     <message>
         <source>Following the top notes; harmonic and falling intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den oberen Tönen folgen; harmonische und fallende Intervalle.</translation>
     </message>
     <message>
         <source>Half-diminished and diminished sevenths, sixth chords and ninths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbverminderte und verminderte Septakkorde, Sextakkorde und Nonakkorde.</translation>
     </message>
     <message>
         <source>Hearing melodies in a minor key and writing them in the bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodien in Moll hören und im Bassschlüssel aufschreiben.</translation>
     </message>
     <message>
         <source>Hearing the bass rather than the tune, inversions and the cadential six-four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Bass statt auf die Melodie hören, Umkehrungen und der kadenzierende Quartsextakkord.</translation>
     </message>
     <message>
         <source>Hearing the degrees of a minor key, and writing pitches in the bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen einer Molltonart hören und Töne im Bassschlüssel aufschreiben.</translation>
     </message>
     <message>
         <source>Hearing the diminished seventh and the augmented sixth, and telling similar chords apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den verminderten Septakkord und den übermäßigen Sextakkord hören und ähnliche Akkorde unterscheiden.</translation>
     </message>
     <message>
         <source>Hearing the notes of a block chord, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Töne eines Blockakkords hören und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Hearing the notes of a block seventh chord, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Töne eines Septakkords im Block hören und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>How each chord of the chain adds one note to the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie jeder Akkord der Kette dem vorigen einen Ton hinzufügt.</translation>
     </message>
     <message>
         <source>How intervals are named by their number and their quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Intervalle nach ihrer Zahl und ihrer Qualität benannt werden.</translation>
     </message>
     <message>
         <source>How rhythm element dictation works and how to write a bar one beat at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Diktat von Rhythmusbausteinen funktioniert und wie man einen Takt Schlag für Schlag schreibt.</translation>
     </message>
     <message>
         <source>How the drums, the subdivision and the metre give each style its groove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Schlagzeug, Unterteilung und Taktart jedem Stil seinen Groove geben.</translation>
     </message>
     <message>
         <source>How to hear beats, why brightness is not pitch, and how to move a note into tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie man Schwebungen hört, warum Helligkeit nicht Tonhöhe ist und wie man einen Ton sauber einstimmt.</translation>
     </message>
     <message>
         <source>How triads are built and how major and minor sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Dreiklänge gebaut sind und wie Dur und Moll klingen.</translation>
     </message>
     <message>
         <source>Intervals one or two semitones apart, and intervals of two names and one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle, die ein oder zwei Halbtöne auseinanderliegen, und Intervalle mit zwei Namen und einer Größe.</translation>
     </message>
     <message>
         <source>Intervals that are easily mixed up, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle, die leicht verwechselt werden, und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Keeping the beat through long notes, dotted rhythms and compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schlag durch lange Noten, punktierte Rhythmen und zusammengesetzte Taktarten halten.</translation>
     </message>
     <message>
         <source>Listening for one changed note between two chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einen veränderten Ton zwischen zwei Akkorden hören.</translation>
     </message>
     <message>
         <source>Long-short-short against short-short-long, the dotted rhythm and its reverse, and triplets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang-kurz-kurz gegen kurz-kurz-lang, der punktierte Rhythmus und seine Umkehrung, und Triolen.</translation>
     </message>
     <message>
         <source>Longer chains, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längere Ketten und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Major 7, minor 7 and dominant 7 chords and how they sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Septakkorde, Moll-Septakkorde und Dominantseptakkorde und wie sie klingen.</translation>
     </message>
     <message>
         <source>Major and minor II - V - I, II - V - I and the turnaround, the kinds of blues, and rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in Dur und Moll, II - V - I und der Turnaround, die Arten des Blues und Rhythm Changes.</translation>
     </message>
     <message>
         <source>Moving do to other keys, steps against leaps on the staff, and common slips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Do in andere Tonarten versetzen, Schritte und Sprünge im Notensystem und häufige Fehler.</translation>
     </message>
     <message>
         <source>Natural, harmonic and melodic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliches, harmonisches und melodisches Moll.</translation>
     </message>
     <message>
         <source>Neighbouring degrees that are easy to confuse, and how to tell them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachbarte Stufen, die leicht zu verwechseln sind, und wie man sie unterscheidet.</translation>
     </message>
     <message>
         <source>Notes played together, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen gespielte Töne und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Primary triads in minor, and the chords II and VI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptdreiklänge in Moll und die Akkorde der II. und VI. Stufe.</translation>
     </message>
     <message>
         <source>Remembering a played chord and singing its notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen gespielten Akkord behalten und seine Töne singen.</translation>
     </message>
     <message>
         <source>Remembering two notes and singing them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Töne behalten und nachsingen.</translation>
     </message>
     <message>
         <source>Semitones, notes on different instruments, and the first and last notes of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbtöne, Töne auf verschiedenen Instrumenten und der erste und letzte Ton einer Melodie.</translation>
     </message>
     <message>
         <source>Singing back the four notes of a played seventh chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Töne eines gespielten Septakkords nachsingen.</translation>
     </message>
     <message>
         <source>Singing below the given note, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dem vorgegebenen Ton singen und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Singing down from the top, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben abwärts singen und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Singing in a minor key, and keeping going through longer melodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Moll singen und bei längeren Melodien durchhalten.</translation>
     </message>
     <message>
         <source>Singing major 7, minor 7 and dominant 7 chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Septakkorde, Moll-Septakkorde und Dominantseptakkorde singen.</translation>
     </message>
     <message>
         <source>Singing the root, third and fifth of major and minor triads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton, Terz und Quinte von Dur- und Molldreiklängen singen.</translation>
     </message>
     <message>
         <source>Singing the two most used jazz modes from their differences to major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwei meistgebrauchten Jazz-Modi aus ihren Unterschieden zu Dur singen.</translation>
     </message>
     <message>
         <source>Tapping the dotted-[[duration=4]] beat of 6/8, and holding the beat through syncopation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schlag der punktierten Viertel im 6/8-Takt klopfen und den Schlag durch Synkopen halten.</translation>
     </message>
     <message>
         <source>Telling dotted rhythms from even ones, hearing rests, and the slips that cost marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte von geraden Rhythmen unterscheiden, Pausen hören und die Fehler, die Punkte kosten.</translation>
     </message>
     <message>
         <source>Telling steps from skips, and the slips that make a melody come out wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte von Sprüngen unterscheiden und die Fehler, durch die eine Melodie falsch wird.</translation>
     </message>
     <message>
         <source>Telling the relative key from the tonic key, and the dominant from the subdominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Paralleltonart von der Ausgangstonart unterscheiden, die Dominante von der Subdominante.</translation>
     </message>
     <message>
         <source>The altered colours, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die alterierten Farben und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>The changes that are hard to hear: note lengths on a drum, dotted rhythms and compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die schwer hörbaren Veränderungen: Notenlängen auf einer Trommel, punktierte Rhythmen und zusammengesetzte Taktarten.</translation>
     </message>
     <message>
         <source>The character of each interval and tunes that begin with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Charakter jedes Intervalls und Lieder, die mit ihm beginnen.</translation>
     </message>
     <message>
         <source>The chords on the second and sixth degrees, and a bass that is not the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkorde auf der zweiten und sechsten Stufe und ein Bass, der nicht der Grundton ist.</translation>
     </message>
     <message>
         <source>The degrees of a key and the primary triads I, IV and V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen einer Tonart und die Hauptdreiklänge I, IV und V.</translation>
     </message>
     <message>
         <source>The diminished sevenths on the leading note and the Neapolitan sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verminderten Septakkorde auf dem Leitton und der neapolitanische Sextakkord.</translation>
     </message>
     <message>
         <source>The elements of a dotted-[[duration=4]] beat and the mistakes to avoid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bausteine eines Schlags in punktierten Vierteln und die Fehler, die man vermeiden sollte.</translation>
     </message>
     <message>
         <source>The first levels of the topic and how to practise them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten Stufen des Themas und wie man sie übt.</translation>
     </message>
     <message>
         <source>The Lydian dominant, altered, Locrian natural 2 and Lydian augmented scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skalen Lydisch-Dominant, Alteriert, Lokrisch mit großer Sekunde und Lydisch-Übermäßig.</translation>
     </message>
     <message>
         <source>The minor II - V - I, turnarounds, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die II - V - I in Moll, Turnarounds und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>The modes of the major scale and the chords they fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Modi der Durtonleiter und die Akkorde, zu denen sie passen.</translation>
     </message>
     <message>
         <source>The most common progression of jazz and how its chords move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die häufigste Akkordfolge des Jazz und wie sich ihre Akkorde bewegen.</translation>
     </message>
     <message>
         <source>The natural minor scale, the modes, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die natürliche Molltonleiter, die Modi und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>The questions that separate binary, ternary, rondo, AABA and variations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fragen, die zweiteilige und dreiteilige Form, Rondo, AABA und Variationen unterscheiden.</translation>
     </message>
     <message>
         <source>The seven modes of the major scale, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sieben Modi der Durtonleiter und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>The steps of the major and the natural minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen der Durtonleiter und der natürlichen Molltonleiter.</translation>
     </message>
     <message>
         <source>The steps of the major scale and how to sing them in tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen der Durtonleiter und wie man sie sauber singt.</translation>
     </message>
     <message>
         <source>The two cadences that end on the tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwei Kadenzen, die auf der Tonika enden.</translation>
     </message>
     <message>
         <source>The two cadences that leave the phrase open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwei Kadenzen, die die Phrase offen lassen.</translation>
     </message>
     <message>
         <source>The two diminished seventh chords, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwei verminderten Septakkorde und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>The two tense triads and how they differ from major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwei spannungsreichen Dreiklänge und wie sie sich von Dur und Moll unterscheiden.</translation>
     </message>
     <message>
         <source>The whole-tone and diminished scales, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ganzton- und die verminderten Skalen und die ersten Stufen des Themas.</translation>
     </message>
     <message>
         <source>Three and four beats divided in three, and how they differ from 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei und vier Schläge, in drei geteilt, und wie sie sich von 3/4 und 4/4 unterscheiden.</translation>
     </message>
     <message>
         <source>What a jazz form is: II - V - I, the turnaround and the twelve-bar blues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was eine Jazzform ist: II - V - I, der Turnaround und der zwölftaktige Blues.</translation>
     </message>
     <message>
         <source>What a modulation is and how to hear the music settle in a new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was eine Modulation ist und wie man hört, dass sich die Musik in einer neuen Tonart niederlässt.</translation>
     </message>
     <message>
         <source>What a rhythm element is, and the elements that divide [[duration=4 an_prefix]] beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ein Rhythmusbaustein ist, und die Bausteine, die einen Viertelschlag teilen.</translation>
     </message>
     <message>
         <source>What absolute pitch is and how to learn a few notes by heart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was absolutes Gehör ist und wie man sich einige Töne einprägt.</translation>
     </message>
     <message>
         <source>What advanced part dictation adds: borrowed chords and the Neapolitan sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Stimmendiktat für Fortgeschrittene hinzufügt: entlehnte Akkorde und der neapolitanische Sextakkord.</translation>
     </message>
     <message>
         <source>What an interval is, how it is measured in semitones, and what the drill asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ein Intervall ist, wie man es in Halbtönen misst und was die Übung fragt.</translation>
     </message>
     <message>
         <source>What cents are, and what in tune, sharp and flat mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Cent sind und was sauber, zu hoch und zu tief bedeuten.</translation>
     </message>
     <message>
         <source>What melodic dictation asks and how to listen to a melody in stages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Melodiediktat fragt und wie man eine Melodie in Etappen anhört.</translation>
     </message>
     <message>
         <source>What melody comparison asks and how to remember a melody to compare it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Melodievergleich fragt und wie man sich eine Melodie merkt, um sie zu vergleichen.</translation>
     </message>
     <message>
         <source>What metre is and how to hear two, three or four beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was eine Taktart ist und wie man zwei, drei oder vier Schläge im Takt hört.</translation>
     </message>
     <message>
         <source>What musical form is and how to label the sections of a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was musikalische Form ist und wie man die Teile eines Stücks bezeichnet.</translation>
     </message>
     <message>
         <source>What note recognition asks and how to pick one note out of two or three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Erkennen von Tönen fragt und wie man einen Ton aus zwei oder drei heraushört.</translation>
     </message>
     <message>
         <source>What part dictation asks and how to hear the four voices of a progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Stimmendiktat fragt und wie man die vier Stimmen einer Akkordfolge hört.</translation>
     </message>
     <message>
         <source>What pitch comparison asks and how to hear the direction from one note to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Tonhöhenvergleich fragt und wie man die Richtung von einem Ton zum nächsten hört.</translation>
     </message>
     <message>
         <source>What pitch dictation asks and how to hear each pitch as a step of the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Tondiktat fragt und wie man jeden Ton als Stufe der Tonleiter hört.</translation>
     </message>
     <message>
         <source>What pitch imitation asks and how to match a note with your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Nachsingen von Tönen fragt und wie man einen Ton mit der Stimme trifft.</translation>
     </message>
     <message>
         <source>What rhythm comparison asks and how to remember the first rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Rhythmusvergleich fragt und wie man sich den ersten Rhythmus merkt.</translation>
     </message>
     <message>
         <source>What rhythm imitation asks and how to remember a rhythm before you tap it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Nachklopfen von Rhythmen fragt und wie man sich einen Rhythmus merkt, bevor man ihn klopft.</translation>
     </message>
     <message>
         <source>What rhythmic dictation asks and how to follow the beat while you listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Rhythmusdiktat fragt und wie man beim Zuhören dem Schlag folgt.</translation>
     </message>
     <message>
         <source>What sight singing asks and how to find do and sing with the solfege syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Vom-Blatt-Singen fragt und wie man das Do findet und mit Solmisationssilben singt.</translation>
     </message>
     <message>
         <source>What the pulse is and how to tap it steadily with the music.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Puls ist und wie man ihn gleichmäßig mit der Musik klopft.</translation>
     </message>
     <message>
         <source>What two-part singing asks and how to learn your line before the other joins it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das zweistimmige Singen fragt und wie man die eigene Stimme lernt, bevor die andere dazukommt.</translation>
     </message>
     <message>
         <source>Why 3/4 and 6/8 sound different although both hold six [[duration=8 plural]], and telling 2/4 from 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum 3/4 und 6/8 verschieden klingen, obwohl beide sechs Achtel fassen, und wie man 2/4 von 4/4 unterscheidet.</translation>
     </message>
     <message>
         <source>Why a changed note alters two intervals, and how to place it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum ein veränderter Ton zwei Intervalle verändert und wie man ihn findet.</translation>
     </message>
     <message>
         <source>Why any octave counts, and the slips that pull a sung note off pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum jede Oktave zählt und welche Fehler einen gesungenen Ton verstimmen.</translation>
     </message>
     <message>
         <source>Why the previous question is no help, octaves, neighbouring notes and plain tones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum die vorige Frage nicht hilft, Oktaven, benachbarte Töne und reine Sinustöne.</translation>
     </message>
     <message>
         <source>Writing rhythms in 6/8, notes that start between the beats, and three notes in the time of two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen im 6/8-Takt schreiben, Töne, die zwischen den Schlägen beginnen, und drei Töne in der Zeit von zweien.</translation>
     </message>
 </context>
 <context>
