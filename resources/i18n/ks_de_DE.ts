@@ -35315,706 +35315,706 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>g_midi.midi_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordeon</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustischer Bass</translation>
     </message>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustischer Flügel</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzertgitarre (Nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westerngitarre (Stahl)</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Altsaxofon</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaus</translation>
     </message>
     <message>
         <source>Bag pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dudelsack</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Baritonsaxofon</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagott</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vogelgezwitscher</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Geblasene Flasche</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Blechbläsersatz</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Atemgeräusch</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Klavier</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncello</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chor „Aah“</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirchenorgel</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarinette</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrabass</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzerrte Gitarre</translation>
     </message>
     <message>
         <source>Drawbar Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriegelorgel</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hackbrett</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Bass (Finger)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Bass (Plektrum)</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrischer Flügel</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Gitarre (clean)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Gitarre (Jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Gitarre (gedämpft)</translation>
     </message>
     <message>
         <source>Electric Piano 1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Piano 1</translation>
     </message>
     <message>
         <source>Electric Piano 2</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Piano 2</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Englischhorn</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiddle</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flöte</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldhorn</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundloser Bass</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 1 (Regen)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 2 (Filmmusik)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 3 (Kristall)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 4 (Atmosphäre)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 5 (Helligkeit)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 6 (Kobolde)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 7 (Echos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 8 (Science-Fiction)</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarren-Bundgeräusch</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarren-Flageolett</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundharmonika</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Cembalo</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubschrauber</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Honky-Tonk-Klavier</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 1 (Rechteck)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 2 (Sägezahn)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 3 (Calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 4 (Chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 5 (Charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 6 (Stimme)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 7 (Quinten)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 8 (Bass + Lead)</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisches Tom</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieluhr</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedämpfte Trompete</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Okarina</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchesterschlag</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfe</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersteuerte Gitarre</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 1 (New Age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 2 (warm)</translation>
     </message>
     <message>
         <source>Pad 3 (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 3 (Polysynth)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 4 (Chor)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 5 (gestrichen)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 6 (metallisch)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 7 (Halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 8 (Sweep)</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panflöte</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkussive Orgel</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccoloflöte</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizzicato-Streicher</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockflöte</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärtsbecken</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Rockorgel</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeresrauschen</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slap-Bass 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slap-Bass 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopransaxofon</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel Drums</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Streicherensemble 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Streicherensemble 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Bass 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Bass 2</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Bläser 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Bläser 2</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Trommel</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Streicher 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Streicher 2</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Synth-Stimme</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko-Trommel</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandoneon</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonklingeln</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorsaxofon</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauken</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Glöckchen</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tremolo-Streicher</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Posaune</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrenglocken</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrafon</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Bratsche</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen „Ooh“</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeifen</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzblock</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylofon</translation>
     </message>
 </context>
 <context>
     <name>g_mididrum.drum_name</name>
     <message>
         <source>Acoustic Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Bassdrum</translation>
     </message>
     <message>
         <source>Acoustic Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Snare</translation>
     </message>
     <message>
         <source>Bass Drum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassdrum 1</translation>
     </message>
     <message>
         <source>Cabasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabasa</translation>
     </message>
     <message>
         <source>Chinese Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinabecken</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Closed Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossene Hi-Hat</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhglocke</translation>
     </message>
     <message>
         <source>Crash Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashbecken 1</translation>
     </message>
     <message>
         <source>Crash Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashbecken 2</translation>
     </message>
     <message>
         <source>Electric Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Snare</translation>
     </message>
     <message>
         <source>Hand Clap</source>
-        <translation type="unfinished"></translation>
+        <translation>Händeklatschen</translation>
     </message>
     <message>
         <source>Hi Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Bongo</translation>
     </message>
     <message>
         <source>Hi Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Holzblock</translation>
     </message>
     <message>
         <source>Hi-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelhohes Tom</translation>
     </message>
     <message>
         <source>High Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Agogo</translation>
     </message>
     <message>
         <source>High Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Standtom</translation>
     </message>
     <message>
         <source>High Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Timbale</translation>
     </message>
     <message>
         <source>High Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohes Tom</translation>
     </message>
     <message>
         <source>Long Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Langer Guiro</translation>
     </message>
     <message>
         <source>Long Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Pfeife</translation>
     </message>
     <message>
         <source>Low Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Agogo</translation>
     </message>
     <message>
         <source>Low Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Bongo</translation>
     </message>
     <message>
         <source>Low Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Conga</translation>
     </message>
     <message>
         <source>Low Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Standtom</translation>
     </message>
     <message>
         <source>Low Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Timbale</translation>
     </message>
     <message>
         <source>Low Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefes Tom</translation>
     </message>
     <message>
         <source>Low Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer Holzblock</translation>
     </message>
     <message>
         <source>Low-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltiefes Tom</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Mute Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedämpfte Cuica</translation>
     </message>
     <message>
         <source>Mute Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedämpfte hohe Conga</translation>
     </message>
     <message>
         <source>Mute Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedämpfte Triangel</translation>
     </message>
     <message>
         <source>Open Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Cuica</translation>
     </message>
     <message>
         <source>Open Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene hohe Conga</translation>
     </message>
     <message>
         <source>Open Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Hi-Hat</translation>
     </message>
     <message>
         <source>Open Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Triangel</translation>
     </message>
     <message>
         <source>Pedal Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal-Hi-Hat</translation>
     </message>
     <message>
         <source>Ride Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ride-Glocke</translation>
     </message>
     <message>
         <source>Ride Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridebecken 1</translation>
     </message>
     <message>
         <source>Ride Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridebecken 2</translation>
     </message>
     <message>
         <source>Short Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzer Guiro</translation>
     </message>
     <message>
         <source>Short Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurze Pfeife</translation>
     </message>
     <message>
         <source>Side Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Side Stick</translation>
     </message>
     <message>
         <source>Splash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Splashbecken</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamburin</translation>
     </message>
     <message>
         <source>Vibraslap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraslap</translation>
     </message>
 </context>
 <context>
@@ -36225,203 +36225,203 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>g_time_zone.time_zone_name</name>
     <message>
         <source>Adelaide</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelaide</translation>
     </message>
     <message>
         <source>Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaska</translation>
     </message>
     <message>
         <source>American Samoa, Midway</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisch-Samoa, Midway</translation>
     </message>
     <message>
         <source>Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>Arizona</translation>
     </message>
     <message>
         <source>Atlantic Time (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlantische Zeit (Kanada)</translation>
     </message>
     <message>
         <source>Auckland, Wellington</source>
-        <translation type="unfinished"></translation>
+        <translation>Auckland, Wellington</translation>
     </message>
     <message>
         <source>Azores</source>
-        <translation type="unfinished"></translation>
+        <translation>Azoren</translation>
     </message>
     <message>
         <source>Baker Island, Howland Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Baker-Insel, Howland-Insel</translation>
     </message>
     <message>
         <source>Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangkok, Hanoi, Jakarta</translation>
     </message>
     <message>
         <source>Beijing, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>Peking, Perth, Singapur, Taipeh</translation>
     </message>
     <message>
         <source>Bogota, Lima, Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogotá, Lima, Panama</translation>
     </message>
     <message>
         <source>Brisbane, Guam, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisbane, Guam, Wladiwostok</translation>
     </message>
     <message>
         <source>Buenos Aires, Brasilia, Montevideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Buenos Aires, Brasília, Montevideo</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kap Verde</translation>
     </message>
     <message>
         <source>Cairo, Johannesburg, Harare</source>
-        <translation type="unfinished"></translation>
+        <translation>Kairo, Johannesburg, Harare</translation>
     </message>
     <message>
         <source>Caracas, La Paz, Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracas, La Paz, Puerto Rico</translation>
     </message>
     <message>
         <source>Central America, Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelamerika, Mexiko-Stadt</translation>
     </message>
     <message>
         <source>Central Europe (Berlin, Paris, Rome)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteleuropa (Berlin, Paris, Rom)</translation>
     </message>
     <message>
         <source>Central Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Central Time (USA und Kanada)</translation>
     </message>
     <message>
         <source>Chatham Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatham-Inseln</translation>
     </message>
     <message>
         <source>Darwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Darwin</translation>
     </message>
     <message>
         <source>Dhaka, Bishkek, Omsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhaka, Bischkek, Omsk</translation>
     </message>
     <message>
         <source>Dubai, Baku, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubai, Baku, Tiflis</translation>
     </message>
     <message>
         <source>Eastern Europe (Athens, Helsinki, Kyiv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Osteuropa (Athen, Helsinki, Kiew)</translation>
     </message>
     <message>
         <source>Eastern Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eastern Time (USA und Kanada)</translation>
     </message>
     <message>
         <source>Eucla</source>
-        <translation type="unfinished"></translation>
+        <translation>Eucla</translation>
     </message>
     <message>
         <source>Fiji, Kamchatka, Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidschi, Kamtschatka, Marshallinseln</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grönland</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>Hawaii</translation>
     </message>
     <message>
         <source>India, Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien, Sri Lanka</translation>
     </message>
     <message>
         <source>Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabul</translation>
     </message>
     <message>
         <source>Karachi, Tashkent, Yekaterinburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Karatschi, Taschkent, Jekaterinburg</translation>
     </message>
     <message>
         <source>Line Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Line Islands</translation>
     </message>
     <message>
         <source>London, Dublin, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>London, Dublin, Lissabon</translation>
     </message>
     <message>
         <source>Lord Howe Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Lord-Howe-Insel</translation>
     </message>
     <message>
         <source>Marquesas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquesasinseln</translation>
     </message>
     <message>
         <source>Moscow, Istanbul, Nairobi, Riyadh</source>
-        <translation type="unfinished"></translation>
+        <translation>Moskau, Istanbul, Nairobi, Riad</translation>
     </message>
     <message>
         <source>Mountain Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mountain Time (USA und Kanada)</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>Neufundland</translation>
     </message>
     <message>
         <source>Pacific Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacific Time (USA und Kanada)</translation>
     </message>
     <message>
         <source>Reykjavik, Accra, Dakar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reykjavík, Accra, Dakar</translation>
     </message>
     <message>
         <source>Solomon Islands, New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomonen, Neukaledonien</translation>
     </message>
     <message>
         <source>South Georgia, Fernando de Noronha</source>
-        <translation type="unfinished"></translation>
+        <translation>Südgeorgien, Fernando de Noronha</translation>
     </message>
     <message>
         <source>Sydney, Melbourne, Hobart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sydney, Melbourne, Hobart</translation>
     </message>
     <message>
         <source>Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>Teheran</translation>
     </message>
     <message>
         <source>Tokyo, Seoul</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokio, Seoul</translation>
     </message>
     <message>
         <source>Tonga, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga, Samoa</translation>
     </message>
     <message>
         <source>West Central Africa (Lagos, Algiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>West- und Zentralafrika (Lagos, Algier)</translation>
     </message>
     <message>
         <source>Yangon, Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Yangon, Kokosinseln</translation>
     </message>
 </context>
 <context>
