@@ -5039,43 +5039,43 @@ Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
     <name>TAppSession</name>
     <message>
         <source>Unable to read current user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum aktuellen Benutzer können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Class %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klasse %1 ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>Unable to read default class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Standardklasse können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Reading classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen werden gelesen</translation>
     </message>
     <message>
         <source>Reading class courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse der Klassen werden gelesen</translation>
     </message>
     <message>
         <source>Reading users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer werden gelesen</translation>
     </message>
     <message>
         <source>Reading syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrpläne werden gelesen</translation>
     </message>
     <message>
         <source>Reading courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse werden gelesen</translation>
     </message>
     <message>
         <source>Reading course classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen der Kurse werden gelesen</translation>
     </message>
     <message>
         <source>Reading course timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster der Kurse werden gelesen</translation>
     </message>
 </context>
 <context>
@@ -5217,27 +5217,27 @@ The error message is </source>
     <name>TCheckUpdate</name>
     <message>
         <source>Problem checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem bei der Suche nach Aktualisierungen</translation>
     </message>
     <message>
         <source>A newer version of program name is available. </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neuere Version von program name ist verfügbar. </translation>
     </message>
     <message>
         <source>Your version is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Version:</translation>
     </message>
     <message>
         <source>Current version is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version:</translation>
     </message>
     <message>
         <source>Download instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung zum Herunterladen</translation>
     </message>
     <message>
         <source>There are content updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt Aktualisierungen der Inhalte.</translation>
     </message>
     <message>
         <source>Update content</source>
@@ -5245,55 +5245,55 @@ The error message is </source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Returned xml missing program %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im zurückgegebenen XML fehlt das Programm %1.</translation>
     </message>
     <message>
         <source>Your version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Version ist %1</translation>
     </message>
     <message>
         <source>Updated version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktualisierte Version ist %1</translation>
     </message>
     <message>
         <source>Invalid current_version &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige current_version „%1“</translation>
     </message>
     <message>
         <source>Invalid product_version &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige product_version „%1“</translation>
     </message>
     <message>
         <source>You are connected to a Cloud service.  Do not upgrade your %1 software unless directed to by your teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind mit einem Cloud-Dienst verbunden.  Aktualisieren Sie Ihre %1-Software nur, wenn Ihre Lehrkraft Sie dazu auffordert.</translation>
     </message>
     <message>
         <source>There is a problem with the %1 update server.  Please contact Korvel Software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt ein Problem mit dem Aktualisierungsserver von %1.  Bitte wenden Sie sich an Korvel Software.</translation>
     </message>
     <message>
         <source>You already have the latest version of %1 installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits die neueste Version von %1 installiert.</translation>
     </message>
     <message>
         <source>A newer version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neuere Version von %1 ist verfügbar</translation>
     </message>
     <message>
         <source>Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; to download the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte &lt;a href=&quot;%1&quot;&gt;klicken Sie hier&lt;/a&gt;, um die Aktualisierung herunterzuladen.</translation>
     </message>
     <message>
         <source>Content version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Inhaltsversion %1 liegt nicht im Bereich %2 bis %3 der Datenbankversion %4.</translation>
     </message>
 </context>
 <context>
@@ -6322,7 +6322,7 @@ The error message is </source>
     <name>TContentUpdate</name>
     <message>
         <source>Processing content updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen der Inhalte werden verarbeitet</translation>
     </message>
     <message>
         <source>Checking for updates</source>
@@ -6330,19 +6330,19 @@ The error message is </source>
     </message>
     <message>
         <source>Internal error: Content version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Die Inhaltsversion %1 liegt nicht im Bereich %2 bis %3 der Datenbankversion %4.</translation>
     </message>
     <message>
         <source>Getting content update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung %1 der Inhalte wird abgerufen</translation>
     </message>
     <message>
         <source>Internal error: To-version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Die Zielversion %1 liegt nicht im Bereich %2 bis %3 der Datenbankversion %4.</translation>
     </message>
     <message>
         <source>Applying content update %1 has left the database with value %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Aktualisierung %1 der Inhalte hat die Datenbank den Wert %2.</translation>
     </message>
 </context>
 <context>
@@ -7649,84 +7649,85 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDBUpgrade</name>
     <message>
         <source>db_execute: </source>
-        <translation type="unfinished"></translation>
+        <translation>db_execute: </translation>
     </message>
     <message>
         <source>update_content: </source>
-        <translation type="unfinished"></translation>
+        <translation>update_content: </translation>
     </message>
     <message>
         <source>DBUpgrade: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBUpgrade: </translation>
     </message>
     <message>
         <source>Unable to reopen database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank kann nicht erneut geöffnet werden</translation>
     </message>
     <message>
         <source>Engine Code : %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode der Datenbank: %2.</translation>
     </message>
     <message>
         <source>Not an engine error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler der Datenbank.</translation>
     </message>
     <message>
         <source>A std::exception &apos;%2&apos; has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine std::exception „%2“ ist aufgetreten.</translation>
     </message>
     <message>
         <source>An error occurred - message was:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten - die Meldung lautete:
+</translation>
     </message>
     <message>
         <source>An unknown system exception occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine unbekannte Systemausnahme ist aufgetreten.</translation>
     </message>
     <message>
         <source>At %2%3 (statement starting on line %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %2%3 (Anweisung ab Zeile %1).</translation>
     </message>
     <message>
         <source>versions.xml missing in database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Datenbankaktualisierung fehlt versions.xml.</translation>
     </message>
     <message>
         <source>versions.xml invalid in database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>versions.xml in der Datenbankaktualisierung ist ungültig.</translation>
     </message>
     <message>
         <source>Content version not specified for database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Datenbankaktualisierung ist keine Inhaltsversion angegeben.</translation>
     </message>
     <message>
         <source>Content version %1 specified for database upgrade does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für die Datenbankaktualisierung angegebene Inhaltsversion %1 liegt nicht im Bereich %2 bis %3 der Datenbankversion %4.</translation>
     </message>
     <message>
         <source>Unable to get content version for upgrade version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Inhaltsversion für die Aktualisierung auf Version %1 kann nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Cannot open task xml file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben-XML-Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot parse task xml file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben-XML-Datei %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Task xml file %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben-XML-Datei %1 ist leer</translation>
     </message>
     <message>
         <source>Couldn&apos;t find resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ressource %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Sql file %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SQL-Datei %1 ist leer</translation>
     </message>
 </context>
 <context>
@@ -8012,79 +8013,79 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDatabase</name>
     <message>
         <source>Couldn&apos;t connect to database %1 with user %2 - error message shown below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Datenbank %1 mit dem Benutzer %2 - Fehlermeldung siehe unten.</translation>
     </message>
     <message>
         <source>User not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer nicht gefunden</translation>
     </message>
     <message>
         <source>The password could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht verschlüsselt werden.</translation>
     </message>
     <message>
         <source>Your current password was not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr aktuelles Passwort war nicht richtig.</translation>
     </message>
     <message>
         <source>The new password must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort darf nicht leer sein.</translation>
     </message>
     <message>
         <source>No user found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Benutzer gefunden</translation>
     </message>
     <message>
         <source>Resource file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcendatei: %1</translation>
     </message>
     <message>
         <source>Error registering database resource file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Registrieren der Datenbank-Ressourcendatei.</translation>
     </message>
     <message>
         <source>Error opening database in resource file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datenbank in der Ressourcendatei.</translation>
     </message>
     <message>
         <source>Database file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei: %1</translation>
     </message>
     <message>
         <source>Error creating path to local database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen des Pfads zur lokalen Datenbankdatei.</translation>
     </message>
     <message>
         <source>Error creating and opening local database file for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen und Öffnen der lokalen Datenbankdatei zum Schreiben.</translation>
     </message>
     <message>
         <source>Error writing local database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der lokalen Datenbankdatei.</translation>
     </message>
     <message>
         <source>Version table is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionstabelle ist leer</translation>
     </message>
     <message>
         <source>Unexpected database version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Datenbankversion %1</translation>
     </message>
     <message>
         <source>Unexpected content version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Inhaltsversion %1</translation>
     </message>
     <message>
         <source>Content update %1 is not listed in the installed version catalogue and is not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung %1 der Inhalte steht nicht im Verzeichnis der installierten Versionen und wird nicht angewendet.</translation>
     </message>
     <message>
         <source>Content update %1 does not match the installed version catalogue and is not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung %1 der Inhalte passt nicht zum Verzeichnis der installierten Versionen und wird nicht angewendet.</translation>
     </message>
     <message>
         <source>Error registering content update %1 resource data with length %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Registrieren der Ressourcendaten der Aktualisierung %1 mit der Länge %2.</translation>
     </message>
 </context>
 <context>
@@ -8193,15 +8194,15 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDbTransaction</name>
     <message>
         <source>Transaction has already been committed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transaktion wurde bereits festgeschrieben.</translation>
     </message>
     <message>
         <source>Transaction could not be started.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transaktion konnte nicht begonnen werden.  </translation>
     </message>
     <message>
         <source>Commit failed.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Festschreiben ist fehlgeschlagen.  </translation>
     </message>
 </context>
 <context>
@@ -9118,7 +9119,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TGetProgramVersions</name>
     <message>
         <source>Returned xml is invalid or missing program_info tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zurückgegebene XML ist ungültig, oder das Element program_info fehlt.</translation>
     </message>
 </context>
 <context>
@@ -12623,55 +12624,55 @@ Are you sure you wish to close?</source>
     <name>TProgramStartup</name>
     <message>
         <source>A problem has occurred during step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schritt „%1“ ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Loading Language Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachunterstützung wird geladen</translation>
     </message>
     <message>
         <source>Loading Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge werden geladen</translation>
     </message>
     <message>
         <source>Set Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache einstellen</translation>
     </message>
     <message>
         <source>Data load exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahme beim Laden der Daten</translation>
     </message>
     <message>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schritt „%1“ ist eine Ausnahme aufgetreten.</translation>
     </message>
     <message>
         <source>Local Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der lokalen Datenbank</translation>
     </message>
     <message>
         <source>Please download a software update for %1 from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie bitte eine Aktualisierung von %1 herunter, von:</translation>
     </message>
     <message>
         <source>Cloud service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Dienst nicht verfügbar</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please check the following items and try again later:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte keine Verbindung zu Ihrem Cloud-Dienst herstellen. Prüfen Sie bitte Folgendes und versuchen Sie es später erneut:</translation>
     </message>
     <message>
         <source>- internet connection is working correctly in your browser,</source>
-        <translation type="unfinished"></translation>
+        <translation>- ob die Internetverbindung in Ihrem Browser funktioniert,</translation>
     </message>
     <message>
         <source>- firewall or parental controls are allowing %1 access to the internet,</source>
-        <translation type="unfinished"></translation>
+        <translation>- ob Firewall oder Jugendschutzfilter %1 den Zugang zum Internet erlauben,</translation>
     </message>
     <message>
         <source>- proxy server configuration (generally only on school networks).</source>
-        <translation type="unfinished"></translation>
+        <translation>- die Einstellungen des Proxyservers (meist nur in Schulnetzen).</translation>
     </message>
     <message>
         <source>Login</source>
@@ -12679,107 +12680,107 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Your school code, user name or password are incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Schulcode, Benutzername oder Passwort ist falsch!</translation>
     </message>
     <message>
         <source>School code %1 is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schulcode %1 ist gesperrt.</translation>
     </message>
     <message>
         <source>Program %1 is disabled for school code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm %1 ist für den Schulcode %2 gesperrt.</translation>
     </message>
     <message>
         <source>You are not authorised for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind für %1 nicht berechtigt.</translation>
     </message>
     <message>
         <source>Your account is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto ist gesperrt.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto wurde gesperrt.</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte keine Verbindung zu Ihrem Cloud-Dienst herstellen. Versuchen Sie es bitte später erneut.</translation>
     </message>
     <message>
         <source>Cloud Service Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler des Cloud-Dienstes</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft bereits.</translation>
     </message>
     <message>
         <source>Extract local database failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Datenbank konnte nicht entpackt werden.</translation>
     </message>
     <message>
         <source>Cannot get local database version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version der lokalen Datenbank kann nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Database upgrade in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wird aktualisiert</translation>
     </message>
     <message>
         <source>Local database upgrade failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung der lokalen Datenbank ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Cannot get local database version after upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version der lokalen Datenbank kann nach der Aktualisierung nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Your local database is a later version than this version of the software supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre lokale Datenbank hat eine neuere Version, als diese Programmversion unterstützt.</translation>
     </message>
     <message>
         <source>Connect to network database has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur Netzwerkdatenbank ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Getting the network database version has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version der Netzwerkdatenbank konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Your network database needs to be upgraded to suit this version of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Netzwerkdatenbank muss für diese Version von %1 aktualisiert werden.</translation>
     </message>
     <message>
         <source>Your system administrator will need to download the dbUpgrade utility for your server from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Systemadministrator muss das Programm dbUpgrade für Ihren Server herunterladen, von:</translation>
     </message>
     <message>
         <source>Your network database is a later version than this version of the software supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Netzwerkdatenbank hat eine neuere Version, als diese Programmversion unterstützt.</translation>
     </message>
     <message>
         <source>Network Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der Netzwerkdatenbank</translation>
     </message>
     <message>
         <source>%1 can&apos;t connect to your network database.  Do you wish to use the local database on this computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann keine Verbindung zu Ihrer Netzwerkdatenbank herstellen.  Möchten Sie die lokale Datenbank auf diesem Computer verwenden?</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the network database using the information specified.  Please check your settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den angegebenen Daten konnte keine Verbindung zur Netzwerkdatenbank hergestellt werden.  Prüfen Sie bitte Ihre Einstellungen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the local database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Verbindung zur lokalen Datenbank hergestellt werden!</translation>
     </message>
     <message>
         <source>We couldn&apos;t reconnect to the network database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur Netzwerkdatenbank konnte nicht wiederhergestellt werden!</translation>
     </message>
     <message>
         <source>We couldn&apos;t reconnect to the local database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur lokalen Datenbank konnte nicht wiederhergestellt werden!</translation>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
@@ -12787,214 +12788,214 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Checking browser content</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserinhalte werden geprüft</translation>
     </message>
     <message>
         <source>An error has occurred while fetching browser content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abrufen der Browserinhalte ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>No database driver for cloud connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datenbanktreiber für die Cloud-Verbindung.</translation>
     </message>
     <message>
         <source>Cannot get cloud service version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des Cloud-Dienstes kann nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>You have a later version of %1 than your cloud service supports.&lt;p&gt;Your cloud service needs to be upgraded to suit this version of %1 (%2).&lt;p&gt;Download the correct version of %1 for your cloud service from &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;.&lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Version von %1 ist neuer, als Ihr Cloud-Dienst unterstützt.&lt;p&gt;Ihr Cloud-Dienst muss für diese Version von %1 (%2) aktualisiert werden.&lt;p&gt;Laden Sie die passende Version von %1 für Ihren Cloud-Dienst von &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt; herunter.&lt;p&gt;</translation>
     </message>
     <message>
         <source>Your cloud service requires a later version of %1.&lt;p&gt;Download the correct version of %1 for your cloud service from &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;.&lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Cloud-Dienst erfordert eine neuere Version von %1.&lt;p&gt;Laden Sie die passende Version von %1 für Ihren Cloud-Dienst von &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt; herunter.&lt;p&gt;</translation>
     </message>
     <message>
         <source>Cloud content version %1, precedes local content version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Inhaltsversion %1 der Cloud liegt vor der lokalen Inhaltsversion %2.</translation>
     </message>
     <message>
         <source>Error type %1 received without error message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerart %1 ohne Fehlermeldung erhalten.</translation>
     </message>
     <message>
         <source>Loading Admin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung wird geladen</translation>
     </message>
 </context>
 <context>
     <name>TProgramStartupBase</name>
     <message>
         <source>Loading Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten werden geladen</translation>
     </message>
     <message>
         <source>Loading Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden geladen</translation>
     </message>
     <message>
         <source>Reading Database Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankeinstellungen werden gelesen</translation>
     </message>
     <message>
         <source>Loading Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Länder werden geladen</translation>
     </message>
     <message>
         <source>Loading MIDI Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Schlagzeug wird geladen</translation>
     </message>
     <message>
         <source>Loading MIDI Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Instrumente werden geladen</translation>
     </message>
     <message>
         <source>Loading TimeSig</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktarten werden geladen</translation>
     </message>
     <message>
         <source>Loading Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusstile werden geladen</translation>
     </message>
     <message>
         <source>Loading Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus wird geladen</translation>
     </message>
     <message>
         <source>Loading Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie wird geladen</translation>
     </message>
     <message>
         <source>Melody data error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Melodiedaten:</translation>
     </message>
     <message>
         <source>Loading Melody Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodieintervalle werden geladen</translation>
     </message>
     <message>
         <source>Melody interval error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Melodieintervallen: </translation>
     </message>
     <message>
         <source>Loading Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumente werden geladen</translation>
     </message>
     <message>
         <source>Loading Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzierungen werden geladen</translation>
     </message>
     <message>
         <source>Loading Poly Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyrhythmen werden geladen</translation>
     </message>
     <message>
         <source>Loading Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole werden geladen</translation>
     </message>
     <message>
         <source>Loading Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisation wird geladen</translation>
     </message>
     <message>
         <source>Loading Drum Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeugstile werden geladen</translation>
     </message>
     <message>
         <source>Loading Guitar Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarrensymbole werden geladen</translation>
     </message>
     <message>
         <source>Loading Drum Sticking</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeug-Sticking wird geladen</translation>
     </message>
     <message>
         <source>Loading Song Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Songformen werden geladen</translation>
     </message>
     <message>
         <source>Loading Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonik wird geladen</translation>
     </message>
     <message>
         <source>Harmony data error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den Harmoniedaten:</translation>
     </message>
     <message>
         <source>Loading Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen werden geladen</translation>
     </message>
     <message>
         <source>Loading Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte werden geladen</translation>
     </message>
     <message>
         <source>Loading Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzonen werden geladen</translation>
     </message>
     <message>
         <source>Loading Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen werden geladen</translation>
     </message>
     <message>
         <source>Loading Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde werden geladen</translation>
     </message>
     <message>
         <source>Loading Jazz Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazzharmonik wird geladen</translation>
     </message>
     <message>
         <source>Loading Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern werden geladen</translation>
     </message>
     <message>
         <source>Loading Chord Scale Relations</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord-Skalen-Beziehungen werden geladen</translation>
     </message>
     <message>
         <source>Loading Scale Home Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundtonarten der Skalen werden geladen</translation>
     </message>
     <message>
         <source>Loading Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Fachausdrücke werden geladen</translation>
     </message>
     <message>
         <source>Loading Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Begriffe werden geladen</translation>
     </message>
     <message>
         <source>Loading Topic Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Themenverwaltung wird geladen</translation>
     </message>
     <message>
         <source>Loading Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrpläne werden geladen</translation>
     </message>
     <message>
         <source>Loading Date Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiträume werden geladen</translation>
     </message>
     <message>
         <source>Loading Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponisten werden geladen</translation>
     </message>
     <message>
         <source>Loading Content Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsoptionen werden geladen</translation>
     </message>
     <message>
         <source>Loading Content Files and Extract details</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsdateien und Ausschnitte werden geladen</translation>
     </message>
     <message>
         <source>Loading Content Categories and Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltskategorien und Fragen werden geladen</translation>
     </message>
     <message>
         <source>Loading %1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben von %1 werden geladen</translation>
     </message>
 </context>
 <context>
@@ -14377,43 +14378,43 @@ Punkte</translation>
     <name>TSetupWizard</name>
     <message>
         <source>%1 Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung von %1</translation>
     </message>
     <message>
         <source>Musical questions and program sounds are played back using your sound device.  Choose the most appropriate device and use the &apos;Test Speakers&apos; button to check the playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikalische Fragen und Programmklänge werden über Ihr Audiogerät wiedergegeben.  Wählen Sie das passende Gerät und prüfen Sie die Wiedergabe mit der Schaltfläche „Lautsprecher testen“.</translation>
     </message>
     <message>
         <source>%1 requires you to enter a name and password when you enter the program.  Type in a User Name and Password and choose a voice type.  You will be given SYSTEM ADMINISTRATOR access to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlangt beim Start einen Namen und ein Passwort.  Geben Sie einen Benutzernamen und ein Passwort ein und wählen Sie eine Stimmlage.  Sie erhalten in %1 SYSTEMADMINISTRATOR-Rechte.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your settings due to a problem writing to your ini file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider konnten Ihre Einstellungen nicht gespeichert werden, weil Ihre INI-Datei nicht geschrieben werden konnte.</translation>
     </message>
     <message>
         <source>Note that you need to be logged into your computer as an Administrator when you run %1 for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass Sie beim ersten Start von %1 als Administrator an Ihrem Computer angemeldet sein müssen.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your user details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider konnten Ihre Benutzerdaten wegen eines Datenbankproblems nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t commit your user details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider konnten Ihre Benutzerdaten wegen eines Datenbankproblems nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your user program details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider konnten Ihre Programmdaten wegen eines Datenbankproblems nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t update your syllabus terminology due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider konnte die Terminologie Ihres Lehrplans wegen eines Datenbankproblems nicht geändert werden.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t commit your user program details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider konnten Ihre Programmdaten wegen eines Datenbankproblems nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -14634,15 +14635,15 @@ Punkte</translation>
     <name>TSqlQuery</name>
     <message>
         <source>Executing query: </source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage wird ausgeführt: </translation>
     </message>
     <message>
         <source>getTableKey: Next failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>getTableKey: Next fehlgeschlagen.</translation>
     </message>
     <message>
         <source>getTableKey: Invalid value %1 returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>getTableKey: Ungültiger Wert %1 zurückgegeben.</translation>
     </message>
 </context>
 <context>
