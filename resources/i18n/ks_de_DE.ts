@@ -63,67 +63,67 @@
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Message Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details der Nachricht</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>The name of your message, which is not seen by your students</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name Ihrer Nachricht, den Ihre Schüler nicht sehen</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>The title of the message, visible to your students</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel der Nachricht, den Ihre Schüler sehen</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Enter your message text, your students will see this</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Text Ihrer Nachricht ein; Ihre Schüler sehen ihn</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Show in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>In Velmora anzeigen</translation>
     </message>
     <message>
         <source>Show in Dravenix</source>
-        <translation type="unfinished"></translation>
+        <translation>In Dravenix anzeigen</translation>
     </message>
     <message>
         <source>Show message in a popup (first time only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht in einem Fenster anzeigen (nur beim ersten Mal)</translation>
     </message>
     <message>
         <source>Display only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur anzeigen zwischen</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angelegt:</translation>
     </message>
     <message>
         <source>Classes</source>
@@ -135,19 +135,19 @@
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wählen</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine wählen</translation>
     </message>
 </context>
 <context>
@@ -784,19 +784,19 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>LicenseViewer</name>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Please read through the agreement to enable the acceptance box and button.  Use the scroll bar to move down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte lesen Sie die Vereinbarung ganz durch, damit das Kästchen und die Schaltfläche zum Annehmen frei werden.  Blättern Sie mit der Bildlaufleiste nach unten.</translation>
     </message>
     <message>
         <source>I accept the terms and conditions of this agreement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich nehme die Bedingungen dieser Vereinbarung an.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -804,7 +804,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
@@ -2330,43 +2330,43 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Score Display - Practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteanzeige - Üben</translation>
     </message>
     <message>
         <source>Show question scores only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Punkte der Fragen anzeigen</translation>
     </message>
     <message>
         <source>Show question percentage and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenprozentwert und detaillierten Prozentwert anzeigen</translation>
     </message>
     <message>
         <source>Show question count and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenzahl und detaillierten Prozentwert anzeigen</translation>
     </message>
     <message>
         <source>Test score display is controlled in the test editor, for each individual test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkteanzeige von Tests wird im Testeditor für jeden Test einzeln eingestellt.</translation>
     </message>
     <message>
         <source>Scoring Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertungsoptionen</translation>
     </message>
     <message>
         <source>Count practice retries as a question attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen beim Üben als Frageversuch zählen</translation>
     </message>
     <message>
         <source>If this option is enabled, each time a question is retried, the number of attempts will also increase.  This option only applies to practice drills, not to course or test drills. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn diese Option eingeschaltet ist, erhöht jede Wiederholung einer Frage auch die Zahl der Versuche.  Die Option gilt nur für Übungen beim Üben, nicht für Übungen in Kursen oder Tests. </translation>
     </message>
     <message>
         <source>Assign points per pitch in library notation questions</source>
-        <translation type="unfinished"></translation>
+        <translation>In Notationsfragen der Bibliothek Punkte je Ton vergeben</translation>
     </message>
     <message>
         <source>If enabled, each pitch and the duration are separately worth one point.  Otherwise, the combined note is worth one point, and any error results in a score of zero for that note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, sind jede Tonhöhe und die Dauer je einen Punkt wert.  Sonst ist die ganze Note einen Punkt wert, und jeder Fehler ergibt für diese Note null Punkte.</translation>
     </message>
 </context>
 <context>
@@ -4289,35 +4289,35 @@ Sind Sie sicher?</translation>
     <name>TAdminMessagePage</name>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Benutzer konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer</translation>
     </message>
     <message>
         <source>Loading school messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten der Schule werden geladen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Nachricht konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Nachricht konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to get new message number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Nachrichtennummer vergeben werden.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete message &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Nachricht „%1“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -5082,15 +5082,15 @@ Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
     <name>TAudioSystem</name>
     <message>
         <source>The file holds %1 data, not %2 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1-Daten, keine %2-Daten.</translation>
     </message>
     <message>
         <source>Converting media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien werden umgewandelt</translation>
     </message>
     <message>
         <source>Sound data is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klangdaten sind leer.</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -5098,29 +5098,31 @@ Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
     </message>
     <message>
         <source>Unable to initialise wave system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiosystem kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Error: No output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Keine Ausgabegeräte.</translation>
     </message>
     <message>
         <source>Internal error: Wave output device is NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Das Audio-Ausgabegerät ist NULL.</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonausgabe</translation>
     </message>
     <message>
         <source>MIDI output</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Ausgabe</translation>
     </message>
     <message>
         <source>
 
 Questions cannot be heard this session.  Connect speakers or headphones, or choose another sound output under Settings, Sound (or ask your teacher or administrator), and start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+In dieser Sitzung sind keine Fragen zu hören.  Schließen Sie Lautsprecher oder Kopfhörer an oder wählen Sie unter „Einstellungen, Klang“ eine andere Tonausgabe (oder fragen Sie Ihre Lehrkraft oder Ihren Administrator), und starten Sie das Programm neu.</translation>
     </message>
     <message>
         <source>An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  This may be due to a setting, which you can correct under Settings, Sound (or ask your teacher or administrator), or another application may be using the device.
@@ -5128,7 +5130,11 @@ Questions cannot be heard this session.  Connect speakers or headphones, or choo
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen des MIDI-Ausgabegeräts ist ein Fehler aufgetreten.  MIDI ist in dieser Sitzung nicht verfügbar.  Das kann an einer Einstellung liegen, die Sie unter „Einstellungen, Klang“ korrigieren können (oder fragen Sie Ihre Lehrkraft oder Ihren Administrator), oder ein anderes Programm verwendet das Gerät.
+
+Die Fehlermeldung lautet:
+
+</translation>
     </message>
     <message>
         <source>Notes could not be sent to the MIDI output, so some may not have been heard.
@@ -5136,11 +5142,15 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Töne konnten nicht an die MIDI-Ausgabe gesendet werden; manche waren daher vielleicht nicht zu hören.
+
+Die Fehlermeldung lautet:
+
+</translation>
     </message>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Eingang</translation>
     </message>
     <message>
         <source>An error occurred opening the MIDI input device.  MIDI input will be unavailable this session.  This may be due to a setting, which you can correct under Settings, Sound (or ask your teacher or administrator), or another application may be using the device.
@@ -5148,15 +5158,19 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen des MIDI-Eingabegeräts ist ein Fehler aufgetreten.  Der MIDI-Eingang ist in dieser Sitzung nicht verfügbar.  Das kann an einer Einstellung liegen, die Sie unter „Einstellungen, Klang“ korrigieren können (oder fragen Sie Ihre Lehrkraft oder Ihren Administrator), oder ein anderes Programm verwendet das Gerät.
+
+Die Fehlermeldung lautet:
+
+</translation>
     </message>
     <message>
         <source>Sound input</source>
-        <translation type="unfinished"></translation>
+        <translation>Toneingang</translation>
     </message>
     <message>
         <source>You don&apos;t appear to have any sound recording devices (for microphone input) installed on your system.  Some topics will be unavailable this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Ihrem System scheinen keine Aufnahmegeräte (für den Mikrofoneingang) installiert zu sein.  Einige Themen sind in dieser Sitzung nicht verfügbar.</translation>
     </message>
     <message>
         <source>An error occurred starting the Pitch Recognition software.  Some topics will be unavailable this session.  Please ensure that the microphone device is installed and not in use by another application.
@@ -5164,7 +5178,11 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Starten der Tonhöhenerkennung ist ein Fehler aufgetreten.  Einige Themen sind in dieser Sitzung nicht verfügbar.  Stellen Sie bitte sicher, dass das Mikrofon installiert ist und nicht von einem anderen Programm verwendet wird.
+
+Die Fehlermeldung lautet:
+
+</translation>
     </message>
     <message>
         <source>MIDI output could not be restored.
@@ -5172,23 +5190,31 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Ausgabe konnte nicht wiederhergestellt werden.
+
+Die Fehlermeldung lautet:
+
+</translation>
     </message>
     <message>
         <source>An error occurred restarting the Pitch Recognition software.  Some topics will be unavailable this session.  Please ensure that the microphone device is installed and not in use by another application.
 
 The error message is </source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Neustart der Tonhöhenerkennung ist ein Fehler aufgetreten.  Einige Themen sind in dieser Sitzung nicht verfügbar.  Stellen Sie bitte sicher, dass das Mikrofon installiert ist und nicht von einem anderen Programm verwendet wird.
+
+Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>MIDI input could not be restored.  You must exit the application which is using the MIDI input device if you wish to use MIDI input.
 
 The error message is </source>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Eingang konnte nicht wiederhergestellt werden.  Beenden Sie das Programm, das das MIDI-Eingabegerät verwendet, wenn Sie den MIDI-Eingang nutzen möchten.
+
+Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>Unknown sound data starting with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Klangdaten, beginnend mit %1.</translation>
     </message>
 </context>
 <context>
@@ -10427,15 +10453,15 @@ You need to either select more cadences which have chords that belong to your ch
     <name>TLicenseViewer</name>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>I accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich stimme zu</translation>
     </message>
     <message>
         <source>Close</source>
@@ -10445,11 +10471,13 @@ You need to either select more cadences which have chords that belong to your ch
         <source>You have not accepted the agreement and you will NOT be able to use the software without accepting the agreement.
 
 Are you sure you wish to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben der Vereinbarung nicht zugestimmt und können das Programm ohne Zustimmung NICHT verwenden.
+
+Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>You have not accepted the agreement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben der Vereinbarung nicht zugestimmt.</translation>
     </message>
 </context>
 <context>
@@ -10869,93 +10897,93 @@ Are you sure you wish to close?</source>
     <name>TMidiDrum</name>
     <message>
         <source>Each drum instrument must have a number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Schlaginstrument braucht eine Nummer!</translation>
     </message>
     <message>
         <source>Each drum instrument must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Schlaginstrument braucht einen Namen!</translation>
     </message>
 </context>
 <context>
     <name>TMidiInstrument</name>
     <message>
         <source>Each midi instrument must have a number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes MIDI-Instrument braucht eine Nummer!</translation>
     </message>
     <message>
         <source>Each midi instrument must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes MIDI-Instrument braucht einen Namen!</translation>
     </message>
 </context>
 <context>
     <name>TMidiOutputFluidsynth</name>
     <message>
         <source>No sound output device could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Audio-Ausgabegerät geöffnet werden.</translation>
     </message>
     <message>
         <source>Sound font %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klangbibliothek %1 fehlt</translation>
     </message>
     <message>
         <source>The synthesizer could not be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synthesizer konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Sound font %1 failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klangbibliothek %1 konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
     <name>TMidiPlay</name>
     <message>
         <source>MIDI Player</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Player</translation>
     </message>
     <message>
         <source>A MIDI device has not been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein MIDI-Gerät gewählt.</translation>
     </message>
 </context>
 <context>
     <name>TMidiPlayComparePitch</name>
     <message>
         <source>1 octave too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Oktave zu hoch.</translation>
     </message>
     <message>
         <source>%1 octaves too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Oktaven zu hoch.</translation>
     </message>
     <message>
         <source>1 octave too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Oktave zu tief.</translation>
     </message>
     <message>
         <source>%1 octaves too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Oktaven zu tief.</translation>
     </message>
 </context>
 <context>
     <name>TMidiSource</name>
     <message>
         <source>Unable to open midi source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Quelle kann nicht zum Lesen geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>TMidiSystemAlsa</name>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1</translation>
     </message>
     <message>
         <source>Built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebauter Synthesizer</translation>
     </message>
     <message>
         <source>Device #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät Nr. %1</translation>
     </message>
 </context>
 <context>
@@ -14333,34 +14361,34 @@ Punkte</translation>
     </message>
     <message>
         <source>Cannot load the language file for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachdatei für %1 kann nicht geladen werden</translation>
     </message>
     <message>
         <source>The language will not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wird nicht geändert.</translation>
     </message>
 </context>
 <context>
     <name>TSettingsNetworkProxy</name>
     <message>
         <source>Missing host name or address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname oder Adresse fehlt.</translation>
     </message>
     <message>
         <source>Invalid or missing port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige oder fehlende Portnummer.</translation>
     </message>
     <message>
         <source>Missing user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername fehlt.</translation>
     </message>
     <message>
         <source>Mismatching repeat password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederholung des Passworts stimmt nicht überein.</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -14371,7 +14399,7 @@ Punkte</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
 </context>
 <context>
@@ -15641,7 +15669,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TTopic</name>
     <message>
         <source>Each topic must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Thema braucht einen Namen!</translation>
     </message>
 </context>
 <context>
@@ -15655,49 +15683,49 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TTopicLevel</name>
     <message>
         <source>TopicLevel.check has not been overridden</source>
-        <translation type="unfinished"></translation>
+        <translation>TopicLevel.check wurde nicht überschrieben</translation>
     </message>
     <message>
         <source>You must specify at least one library question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Bibliotheksfrage angeben.</translation>
     </message>
     <message>
         <source>Topic level record missing for key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schlüssel %1 fehlt der Datensatz der Themenstufe</translation>
     </message>
     <message>
         <source>Unable to commit update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung an %1, Schlüssel %2, kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to prepare update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung an %1, Schlüssel %2, kann nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Unable to execute update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung an %1, Schlüssel %2, kann nicht ausgeführt werden.</translation>
     </message>
 </context>
 <context>
     <name>TTopicLevelBatch</name>
     <message>
         <source>The local database is not open.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Datenbank ist nicht geöffnet.  %1</translation>
     </message>
     <message>
         <source>Table name %1 not found in results</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tabellenname %1 wurde in den Ergebnissen nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>TTopicManager</name>
     <message>
         <source>Cannot find group %1 for application %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe %1 für die Anwendung %2 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unable to get new topic number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Themennummer vergeben werden.</translation>
     </message>
     <message>
         <source>&lt; New Topic &gt;</source>
@@ -15705,47 +15733,47 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Unable to write new topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Thema kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Unable to commit new topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Thema kann nicht festgeschrieben werden</translation>
     </message>
     <message>
         <source>Internal error: Group topics and links not in parallel for topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Themen und Verknüpfungen der Gruppe stimmen beim Thema Nummer %1 nicht überein.</translation>
     </message>
     <message>
         <source>Internal error: Attempt to delete static topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Versuch, das feste Thema Nummer %1 zu löschen.</translation>
     </message>
     <message>
         <source>Internal error: Attempt to delete topic &apos;%1&apos; used by syllabus &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: Versuch, das Thema „%1“ zu löschen, das der Lehrplan „%2“ verwendet.</translation>
     </message>
     <message>
         <source>Unable to remove topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Themen können nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Unable to commit removing topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entfernen der Themen kann nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>MoveTopic: Cannot find from group %1 for application %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>MoveTopic: Die Ausgangsgruppe %1 für die Anwendung %2 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Topic %1 is not in group %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema %1 gehört nicht zur Gruppe %2.</translation>
     </message>
     <message>
         <source>Group %1 has no neighbour %2 places on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe %1 hat keinen Nachbarn %2 Plätze weiter.</translation>
     </message>
     <message>
         <source>Topic %1 has no neighbour %2 places on in group %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema %1 hat in der Gruppe %3 keinen Nachbarn %2 Plätze weiter.</translation>
     </message>
 </context>
 <context>
@@ -15853,50 +15881,50 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TUserImport</name>
     <message>
         <source>The file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer</translation>
     </message>
     <message>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>Unknown column header &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Spaltenüberschrift „%1“.</translation>
     </message>
     <message>
         <source>You must include the column header %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die Spaltenüberschrift %1 aufnehmen.</translation>
     </message>
     <message>
         <source>Line %1:  Expected %2 columns, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1:  %2 Spalten erwartet, %3 gefunden.</translation>
     </message>
     <message>
         <source>Line %1:  %2 &quot;%5&quot; length %3 is longer than the maximum allowed %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1:  %2 „%5“ ist %3 Zeichen lang, mehr als die erlaubten %4.</translation>
     </message>
     <message>
         <source>Line %1:  %2 or %3 value is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1:  Der Wert %2 oder %3 ist leer.</translation>
     </message>
     <message>
         <source>Line %1:  the password for %2 is not strong enough: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1:  Das Passwort für %2 ist nicht sicher genug: %3</translation>
     </message>
 </context>
 <context>
     <name>TUserImportOptionsForm</name>
     <message>
         <source>No line can be imported. Correct the file and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeile kann importiert werden. Korrigieren Sie die Datei und importieren Sie sie erneut.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rot markierten Zeilen werden ausgelassen; „Importieren“ fügt die übrige Zeile hinzu.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rot markierten Zeilen werden ausgelassen; „Importieren“ fügt die übrigen %1 Zeilen hinzu.</translation>
     </message>
 </context>
 <context>
@@ -20893,105 +20921,105 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TWaveInputAlsa</name>
     <message>
         <source>The sound input device is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Toneingabegerät ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>The sound device is not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiogerät reagiert nicht.</translation>
     </message>
     <message>
         <source>Recording from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme von %1</translation>
     </message>
 </context>
 <context>
     <name>TWaveOutputAlsa</name>
     <message>
         <source>Secondary has not been prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Puffer ist nicht vorbereitet.</translation>
     </message>
     <message>
         <source>The sound device is not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiogerät reagiert nicht.</translation>
     </message>
     <message>
         <source>Playing on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe auf %1</translation>
     </message>
 </context>
 <context>
     <name>TWaveSource</name>
     <message>
         <source>Unable to open wav source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die WAV-Quelle kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
         <source>Unable to read wav RIFF header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der RIFF-Kopf der WAV-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid wav RIFF header id or length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Kennung oder Länge des RIFF-Kopfs der WAV-Datei.</translation>
     </message>
     <message>
         <source>Unable to read wav format header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Formatkopf der WAV-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid wav WAV header id </source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige WAV-Kennung im Kopf </translation>
     </message>
     <message>
         <source>Unable to find the wav &apos;data&apos; sub header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Unterkopf „data“ der WAV-Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unable to reposition to wav sub header at offset %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Unterkopf der WAV-Datei an Position %1 kann nicht angesteuert werden.</translation>
     </message>
     <message>
         <source>Unable to read the next wav chunk header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Blockkopf der WAV-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid wav chunk header length %1, remaining %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Länge %1 des Blockkopfs der WAV-Datei, verbleibend %2.</translation>
     </message>
     <message>
         <source>Invalid WAVE file format - could not read format block</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges WAVE-Dateiformat - der Formatblock konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Unable to read wav fmt block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der fmt-Block der WAV-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to read wav format extension header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopf der Formaterweiterung der WAV-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to read wav format extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formaterweiterung der WAV-Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unsupported Wave file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstütztes WAVE-Dateiformat (%1)</translation>
     </message>
     <message>
         <source>Unexpected wav number of channels %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Kanalzahl %1 der WAV-Datei.</translation>
     </message>
     <message>
         <source>Unsupported wav bytes per sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Bytes pro Abtastwert (%1) der WAV-Datei.</translation>
     </message>
     <message>
         <source>Source device has disappeared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quellgerät ist verschwunden.</translation>
     </message>
     <message>
         <source>Unable to seek to wav start position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startposition der WAV-Datei kann nicht angesteuert werden.</translation>
     </message>
 </context>
 <context>
@@ -22045,50 +22073,50 @@ Line %2, column %3, context %4.</source>
     <name>TfrmAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>DB %1, content %2</source>
-        <translation type="unfinished"></translation>
+        <translation>DB %1, Inhalte %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminGeneral</name>
     <message>
         <source>Security &amp; Record Keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit und Aufzeichnung</translation>
     </message>
     <message>
         <source>We couldn&apos;t get user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Benutzer konnten nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Leave empty to keep it</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer lassen, um es beizubehalten</translation>
     </message>
     <message>
         <source>You must create a System Administrator user in the User editor before enabling full security.  You do not presently have a System Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen in der Benutzerverwaltung einen Systemadministrator anlegen, bevor Sie die volle Sicherheit einschalten.  Zurzeit gibt es keinen Systemadministrator.</translation>
     </message>
     <message>
         <source>You have selected to use full security.  You will be prompted to enter a user name and password.  If you don&apos;t know a System Administrator user name and password, you will not be able to change the security setting again.  Are you sure you wish to continue changing the security setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die volle Sicherheit gewählt.  Sie werden nach einem Benutzernamen und Passwort gefragt.  Wenn Sie Benutzernamen und Passwort eines Systemadministrators nicht kennen, können Sie die Sicherheitseinstellung nicht wieder ändern.  Möchten Sie die Sicherheitseinstellung wirklich ändern?</translation>
     </message>
     <message>
         <source>You haven&apos;t selected a user to automatically login!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Benutzer für die automatische Anmeldung gewählt!</translation>
     </message>
     <message>
         <source>Your user password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Benutzerpasswort ist falsch!</translation>
     </message>
     <message>
         <source>We couldn&apos;t save security details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitseinstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit security details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherheitseinstellungen konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -22099,7 +22127,7 @@ Line %2, column %3, context %4.</source>
     </message>
     <message>
         <source>Language and Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache und Terminologie</translation>
     </message>
     <message>
         <source>Language</source>
@@ -22107,45 +22135,47 @@ Line %2, column %3, context %4.</source>
     </message>
     <message>
         <source>Select your language from the list below.  You will only be able to view the language correctly in the version of your operating system that supports the chosen language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre Sprache aus der folgenden Liste.  Die Sprache wird nur in einer Version Ihres Betriebssystems richtig angezeigt, die sie unterstützt.</translation>
     </message>
     <message>
         <source>Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <source>These terminology settings are general settings only, and mainly apply to custom level setup screens.  Within each syllabus, you may change the type of terminology that will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Terminologie-Einstellungen sind allgemein und gelten vor allem für die Einrichtung eigener Stufen.  In jedem Lehrplan können Sie die verwendete Terminologie ändern.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save language/terminology details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu Sprache und Terminologie konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit language/terminology details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu Sprache und Terminologie konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Terminology Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminologie-Einstellungen</translation>
     </message>
     <message>
         <source>%1 can automatically modify the terminology choices of all appropriate syllabi to match your changes on this screen.  This is HIGHLY recommended and will ensure that you don&apos;t have to alter the terminology settings of these Syllabi.
 
 Would you like %1 to do this for you?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann die Terminologie aller passenden Lehrpläne automatisch an Ihre Änderungen auf dieser Seite anpassen.  Das wird DRINGEND empfohlen; dann müssen Sie die Terminologie dieser Lehrpläne nicht selbst ändern.
+
+Soll %1 das für Sie erledigen?</translation>
     </message>
     <message>
         <source>Changing the terminology of the syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Terminologie der Lehrpläne wird geändert</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your terminology for appropriate syllabi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Terminologie konnte für die passenden Lehrpläne nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit your terminology for appropriate syllabi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Terminologie konnte für die passenden Lehrpläne nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -22156,27 +22186,27 @@ Would you like %1 to do this for you?</source>
     </message>
     <message>
         <source>Local Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datenbank</translation>
     </message>
     <message>
         <source>Cloud Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Dienst</translation>
     </message>
     <message>
         <source>Shared Database (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsame Datenbank (LAN)</translation>
     </message>
     <message>
         <source>Allow users to select Cloud connection at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer dürfen bei der Anmeldung die Cloud-Verbindung wählen</translation>
     </message>
     <message>
         <source>Cloud Service Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Cloud-Dienstes</translation>
     </message>
     <message>
         <source>School Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulcode:</translation>
     </message>
     <message>
         <source>Use proxy server</source>
@@ -22184,39 +22214,41 @@ Would you like %1 to do this for you?</source>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <source>You must specify a school code for your cloud service!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Schulcode für Ihren Cloud-Dienst angeben!</translation>
     </message>
     <message>
         <source>Internal error.  Unable to get main screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler.  Das Hauptfenster ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>You have chosen a cloud database and will be asked to login.
 
 Are you ready to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine Cloud-Datenbank gewählt und werden gebeten, sich anzumelden.
+
+Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminPassword</name>
     <message>
         <source>Please enter the drill information password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie bitte das Passwort für die Übungsinformationen ein.</translation>
     </message>
     <message>
         <source>The password was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort war falsch.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminSoundPic</name>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangeinstellungen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -22224,35 +22256,35 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Emphasis</source>
-        <translation type="unfinished"></translation>
+        <translation>Betonung</translation>
     </message>
     <message>
         <source>Library Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheks-Zwischenspeicher</translation>
     </message>
     <message>
         <source>Clear Library Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheks-Zwischenspeicher leeren</translation>
     </message>
     <message>
         <source>Input Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeoptionen</translation>
     </message>
     <message>
         <source>Disable microphone input</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofoneingang ausschalten</translation>
     </message>
     <message>
         <source>Stop question playback when MIDI Input is detected or onscreen controller is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe der Frage anhalten, wenn MIDI-Eingaben erkannt werden oder die Bildschirmeingabe benutzt wird</translation>
     </message>
     <message>
         <source>Rhythm</source>
@@ -22260,15 +22292,15 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Major beats are emphasized.  A metronome may also be played before and during questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptschläge werden betont.  Vor und während der Fragen kann auch ein Metronom spielen.</translation>
     </message>
     <message>
         <source>Metronome:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom:</translation>
     </message>
     <message>
         <source>Major beats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptschläge:</translation>
     </message>
     <message>
         <source>Chords</source>
@@ -22276,15 +22308,15 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>The bass line emphasis in chord progressions, advanced chord progressions, and cadences can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Betonung der Basslinie in Akkordfolgen, erweiterten Akkordfolgen und Kadenzen lässt sich ändern.</translation>
     </message>
     <message>
         <source>Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodien</translation>
     </message>
     <message>
         <source>When Melodies are played the major beats are emphasized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abspielen von Melodien werden die Hauptschläge betont.</translation>
     </message>
     <message>
         <source>Test</source>
@@ -22292,57 +22324,61 @@ Are you ready to continue?</source>
     </message>
     <message>
         <source>Refreshing input devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabegeräte werden aktualisiert</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear your library cache?
 
 You should only do this if you need to recover some disk space.  Any items required in the future will be downloaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Bibliotheks-Zwischenspeicher wirklich leeren?
+
+Tun Sie das nur, wenn Sie Speicherplatz freigeben müssen.  Künftig benötigte Elemente werden erneut heruntergeladen.</translation>
     </message>
     <message>
         <source>%1 can&apos;t save your changes.
 
 Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann Ihre Änderungen nicht speichern.
+
+Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dürfen.  (Dafür brauchen Sie meist Administratorrechte auf Ihrem Rechner, aber nur, wenn Sie Einstellungen ändern.)</translation>
     </message>
     <message>
         <source>Unable to save sound details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klangeinstellungen können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Unable to commit sound details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klangeinstellungen können nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminTopic</name>
     <message>
         <source>Use ^ to indicate where the label can wrap if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie mit ^, wo die Beschriftung bei Bedarf umbrechen darf.</translation>
     </message>
 </context>
 <context>
     <name>TfrmChangeDetails</name>
     <message>
         <source>We couldn&apos;t read your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Benutzerdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Benutzerdaten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t write your program user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Programmdaten konnten nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Benutzerdaten konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -22724,7 +22760,7 @@ Höchstwahrscheinlich wurde der Stufe noch kein Inhalt hinzugefügt.  Es ist auc
     <name>TfrmLogin</name>
     <message>
         <source>https://www.korvel-software.com/cloudsupport/</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.korvel-software.com/cloudsupport/</translation>
     </message>
     <message>
         <source>Cloud Login</source>
@@ -22810,94 +22846,98 @@ Andernfalls wenden Sie sich für einen Zugang an Ihre Lehrkraft oder Administrat
     </message>
     <message>
         <source>Single pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelner Ton</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleiter</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord</translation>
     </message>
     <message>
         <source>Sing at a moderate level and adjust the slider until the volume level is between the two lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Singen Sie in mittlerer Lautstärke und verschieben Sie den Regler, bis der Pegel zwischen den beiden Linien liegt.</translation>
     </message>
     <message>
         <source>%1 can&apos;t save your changes.
 
 Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann Ihre Änderungen nicht speichern.
+
+Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dürfen.  (Dafür brauchen Sie meist Administratorrechte auf Ihrem Rechner, aber nur, wenn Sie Einstellungen ändern.)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Replay Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesang erneut abspielen</translation>
     </message>
     <message>
         <source>Play Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesang abspielen</translation>
     </message>
 </context>
 <context>
     <name>TfrmMustChangePassword</name>
     <message>
         <source>You must change your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Ihr Passwort ändern</translation>
     </message>
     <message>
         <source>Change your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ändern</translation>
     </message>
     <message>
         <source>Set the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort festlegen</translation>
     </message>
     <message>
         <source>You must change your password.  If you do not change it now, %1 will exit.
 
 Do you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Ihr Passwort ändern.  Wenn Sie es jetzt nicht ändern, wird %1 beendet.
+
+Möchten Sie beenden?</translation>
     </message>
     <message>
         <source>You must change the password to a different one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein anderes Passwort wählen!</translation>
     </message>
     <message>
         <source>Your password could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Your current password was not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr aktuelles Passwort war nicht richtig.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Benutzerdaten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your user program details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Programmdaten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Benutzerdaten konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -22911,19 +22951,19 @@ Do you wish to exit?</source>
     <name>TfrmProfessorAdvice</name>
     <message>
         <source>Well Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht!</translation>
     </message>
     <message>
         <source>Because you&apos;re doing so well, your teacher thinks that you should move on a level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Weil Sie so gut vorankommen, meint Ihre Lehrkraft, dass Sie eine Stufe weitergehen sollten!</translation>
     </message>
     <message>
         <source>Keep Trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aufgeben</translation>
     </message>
     <message>
         <source>Your teacher thinks that this level may be a little too difficult for you at present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Lehrkraft meint, dass diese Stufe für Sie im Moment etwas zu schwierig sein könnte.</translation>
     </message>
 </context>
 <context>
@@ -22937,15 +22977,15 @@ Do you wish to exit?</source>
     <name>UserImportOptionsForm</name>
     <message>
         <source>User Import Preview and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau und Optionen des Benutzerimports</translation>
     </message>
     <message>
         <source>Student Import Preview and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau und Optionen des Schülerimports</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
@@ -22953,126 +22993,126 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>All imported students will be given STUDENT access. Any duplicate names will be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle importierten Schüler erhalten SCHÜLER-Zugriff. Doppelte Namen werden übergangen.</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>If you have not specified a class using the CLASS column for any of your students, then the class chosen below will be automatically assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie für keinen Ihrer Schüler eine Klasse in der Spalte CLASS angegeben haben, wird automatisch die unten gewählte Klasse zugeordnet.</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse:</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Many teachers choose to assign a default password for their students and then use the check box below to force their students to choose their own password after they have logged in for the first time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Viele Lehrkräfte vergeben ein Standardpasswort für ihre Schüler und verlangen mit dem Kästchen unten, dass die Schüler nach der ersten Anmeldung ein eigenes Passwort wählen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Force imported users to change their password next time they login</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Benutzer müssen ihr Passwort bei der nächsten Anmeldung ändern</translation>
     </message>
     <message>
         <source>Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumente</translation>
     </message>
     <message>
         <source>Use instrument clef(s) in drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumentenschlüssel in den Übungen verwenden</translation>
     </message>
     <message>
         <source>Note that your students will have to select their own instrument under &apos;Change my details&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass Ihre Schüler ihr Instrument selbst unter „Meine Daten ändern“ wählen müssen.</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>If you haven&apos;t specified which programs your students are able to use via the VELMORA and DRAVENIX columns then the defaults shown below will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie nicht in den Spalten VELMORA und DRAVENIX angegeben haben, welche Programme Ihre Schüler verwenden dürfen, gelten die unten gezeigten Standardwerte.</translation>
     </message>
     <message>
         <source>Default programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardprogramme:</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Dravenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravenix</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
     <name>UserSystemSettings</name>
     <message>
         <source>User &amp; Password Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer- und Passworteinstellungen</translation>
     </message>
     <message>
         <source>System User Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Systembenutzer</translation>
     </message>
     <message>
         <source>Automatic user registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Registrierung von Benutzern</translation>
     </message>
     <message>
         <source>If enabled, people who have not used Velmora or Dravenix before can be added automatically to the user database. When they first use the program, they will be asked for their name, a password and their voice type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eingeschaltet, können Personen, die Velmora oder Dravenix noch nicht verwendet haben, automatisch in die Benutzerdatenbank aufgenommen werden. Bei der ersten Verwendung werden sie nach Namen, Passwort und Stimmlage gefragt.</translation>
     </message>
     <message>
         <source>Allow users to change their settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer dürfen ihre Einstellungen ändern</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Use login name rather than full name in lists and reports</source>
-        <translation type="unfinished"></translation>
+        <translation>In Listen und Berichten den Anmeldenamen statt des vollen Namens verwenden</translation>
     </message>
     <message>
         <source>Password strength</source>
@@ -23080,27 +23120,27 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Minimum length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestlänge:</translation>
     </message>
     <message>
         <source>Passwords must have:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter müssen enthalten:</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffern</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzzeichen</translation>
     </message>
     <message>
         <source>Upper and lowercase characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß- und Kleinbuchstaben</translation>
     </message>
     <message>
         <source>If you change these settings all passwords will be assessed upon next login or edit and may need to be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diese Einstellungen ändern, werden alle Passwörter bei der nächsten Anmeldung oder Bearbeitung geprüft und müssen eventuell geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -29847,15 +29887,15 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmAdminGeneral</name>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
@@ -29863,51 +29903,51 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Logins Enabled - Use names and passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung eingeschaltet - Namen und Passwörter verwenden</translation>
     </message>
     <message>
         <source>Everyone will have to enter their name and their password to enter the software.  Only people with administrator access can use this administration system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder muss seinen Namen und sein Passwort eingeben, um das Programm zu benutzen.  Nur Personen mit Administratorzugriff können diese Verwaltung verwenden.</translation>
     </message>
     <message>
         <source>No security</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherheit</translation>
     </message>
     <message>
         <source>You and your students will not be required to enter a name or a password to enter the program, or to enter this administration section. No statistics will be recorded, and anybody who uses the program will be able to access all parts of the administration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder Sie noch Ihre Schüler müssen einen Namen oder ein Passwort eingeben, um das Programm oder diese Verwaltung zu öffnen. Es werden keine Statistiken aufgezeichnet, und jeder, der das Programm verwendet, hat Zugang zu allen Teilen der Verwaltung.</translation>
     </message>
     <message>
         <source>Automatic login of a Single User</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Anmeldung eines einzelnen Benutzers</translation>
     </message>
     <message>
         <source>You will not be required to login, but your statistics will be recorded against the username selected below (you must have setup a user!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen sich nicht anmelden, aber Ihre Statistiken werden unter dem unten gewählten Benutzernamen aufgezeichnet (Sie müssen einen Benutzer angelegt haben!)</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Options when login is not required</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen ohne Anmeldung</translation>
     </message>
     <message>
         <source>Voice type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmlage:</translation>
     </message>
     <message>
         <source>Show message for correct answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung bei richtigen Antworten anzeigen</translation>
     </message>
 </context>
 <context>
@@ -29918,15 +29958,15 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>adminBase</source>
-        <translation type="unfinished"></translation>
+        <translation>adminBase</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
@@ -29934,7 +29974,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
 </context>
 <context>
@@ -29945,14 +29985,14 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>adminBase</source>
-        <translation type="unfinished"></translation>
+        <translation>adminBase</translation>
     </message>
 </context>
 <context>
     <name>frmAdminPassword</name>
     <message>
         <source>Administration password</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungspasswort</translation>
     </message>
     <message>
         <source>Login</source>
@@ -29960,14 +30000,14 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
 </context>
 <context>
     <name>frmAdminTopic</name>
     <message>
         <source>Groups and Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen und Themen</translation>
     </message>
 </context>
 <context>
@@ -29978,7 +30018,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
 </context>
 <context>
@@ -30443,7 +30483,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -30475,7 +30515,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
     <message>
         <source>Register</source>
@@ -30483,7 +30523,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
 </context>
 <context>
@@ -30494,7 +30534,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -30502,18 +30542,18 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
     <name>frmMicSetup</name>
     <message>
         <source>Microphone Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon einrichten</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
@@ -30521,31 +30561,31 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Laut</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Leise</translation>
     </message>
     <message>
         <source>Practise Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung</translation>
     </message>
     <message>
         <source>Start</source>
@@ -30553,26 +30593,26 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
     <message>
         <source>Replay Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesang erneut abspielen</translation>
     </message>
     <message>
         <source>Example for voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel für die Stimme:</translation>
     </message>
 </context>
 <context>
     <name>frmMustChangePassword</name>
     <message>
         <source>Change your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ändern</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
 </context>
 <context>
@@ -30594,19 +30634,19 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmProfessorAdvice</name>
     <message>
         <source>The Rarozizod!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rarozizod!</translation>
     </message>
     <message>
         <source>Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Stufe</translation>
     </message>
     <message>
         <source>Next Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Stufe!</translation>
     </message>
     <message>
         <source>No Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein danke!</translation>
     </message>
 </context>
 <context>
