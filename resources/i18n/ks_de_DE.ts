@@ -703,19 +703,19 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektionen</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -727,22 +727,22 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>btnStart</source>
-        <translation type="unfinished"></translation>
+        <translation>btnStart</translation>
     </message>
 </context>
 <context>
     <name>LevelEditForm</name>
     <message>
         <source>Level Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe bearbeiten</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
@@ -750,11 +750,11 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Current Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Stufe:</translation>
     </message>
 </context>
 <context>
@@ -765,19 +765,19 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Available Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Akkorde</translation>
     </message>
     <message>
         <source>Included Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgenommene Akkorde</translation>
     </message>
     <message>
         <source>  Major Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>  Zusammenhänge in Dur</translation>
     </message>
     <message>
         <source>  Minor Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>  Zusammenhänge in Moll</translation>
     </message>
 </context>
 <context>
@@ -2303,19 +2303,19 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord</translation>
     </message>
     <message>
         <source>Cadence</source>
@@ -5221,11 +5221,11 @@ Die Fehlermeldung lautet </translation>
     <name>TBeamGroupingWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -5431,39 +5431,39 @@ Die Fehlermeldung lautet </translation>
     <name>TChoProLevel</name>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Chord Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordnamen</translation>
     </message>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>You must select Enter, Show or Hide for Chord Names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für die Akkordnamen „Eingeben“, „Zeigen“ oder „Verbergen“ wählen.</translation>
     </message>
     <message>
         <source>You must select Enter, Show or Hide for %1 voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für die Stimme %1 „Eingeben“, „Zeigen“ oder „Verbergen“ wählen.</translation>
     </message>
     <message>
         <source>You must select Enter for at least one voice or Chord Names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für mindestens eine Stimme oder die Akkordnamen „Eingeben“ wählen.</translation>
     </message>
 </context>
 <context>
@@ -5497,22 +5497,22 @@ Die Fehlermeldung lautet </translation>
     <name>TChordContextsEditor</name>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenhang</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Non Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht standardmäßig</translation>
     </message>
 </context>
 <context>
     <name>TChordSymbolOptions</name>
     <message>
         <source>You must enable at least one symbol for the %1 chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für den Akkord %1 mindestens ein Symbol einschalten!</translation>
     </message>
 </context>
 <context>
@@ -7764,275 +7764,275 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzt</translation>
     </message>
     <message>
         <source>Jazz symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Symbole</translation>
     </message>
     <message>
         <source>Play style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielweise:</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio</translation>
     </message>
     <message>
         <source>Arpeggio, then block</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio, dann zusammen</translation>
     </message>
 </context>
 <context>
     <name>TDChoScaRelInfoWidget</name>
     <message>
         <source>Select a chord from the list to see its related scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Akkord aus der Liste, um die zugehörigen Skalen zu sehen</translation>
     </message>
 </context>
 <context>
     <name>TDConInfoWidget</name>
     <message>
         <source>Select a concept from the list to see its meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Begriff aus der Liste, um seine Bedeutung zu sehen</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung</translation>
     </message>
 </context>
 <context>
     <name>TDGuiSymInfoWidget</name>
     <message>
         <source>Select a chord from the list to display its symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Akkord aus der Liste, um sein Symbol anzuzeigen</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
 </context>
 <context>
     <name>TDInsKeyInfoWidget</name>
     <message>
         <source>Select an instrument from the list to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Instrument aus der Liste, um seine Angaben zu sehen</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmung</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingt</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiert</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionell</translation>
     </message>
     <message>
         <source> (Common)</source>
-        <translation type="unfinished"></translation>
+        <translation> (üblich)</translation>
     </message>
 </context>
 <context>
     <name>TDInsKnoInfoWidget</name>
     <message>
         <source>Select an instrument from the list to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Instrument aus der Liste, um seine Angaben zu sehen</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <source>Sound Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonerzeugung</translation>
     </message>
     <message>
         <source>Common Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Üblicher Schlüssel</translation>
     </message>
     <message>
         <source>Body Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauform</translation>
     </message>
     <message>
         <source>Pitch Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenänderung</translation>
     </message>
     <message>
         <source>Holding Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielhaltung</translation>
     </message>
     <message>
         <source>Body Material (common)</source>
-        <translation type="unfinished"></translation>
+        <translation>Material des Korpus (üblich)</translation>
     </message>
     <message>
         <source>Number of Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Saiten</translation>
     </message>
     <message>
         <source>String Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Saitenstimmung</translation>
     </message>
     <message>
         <source> --- </source>
-        <translation type="unfinished"></translation>
+        <translation> --- </translation>
     </message>
 </context>
 <context>
     <name>TDInsRecInfoWidget</name>
     <message>
         <source>bigText</source>
-        <translation type="unfinished"></translation>
+        <translation>bigText</translation>
     </message>
     <message>
         <source>No image available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild verfügbar</translation>
     </message>
 </context>
 <context>
     <name>TDPolRhyInfo</name>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen</translation>
     </message>
 </context>
 <context>
     <name>TDPolRhyInfoWidget</name>
     <message>
         <source>Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Hand</translation>
     </message>
     <message>
         <source>Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Hand</translation>
     </message>
 </context>
 <context>
     <name>TDScaHomKeyInfoWidget</name>
     <message>
         <source>Select a scale/mode from the list to see its home key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Skala oder einen Modus aus der Liste, um die Grundtonart zu sehen</translation>
     </message>
     <message>
         <source>Source Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsskala:</translation>
     </message>
     <message>
         <source>Source Scale Degree:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe der Ausgangsskala:</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang</translation>
     </message>
     <message>
         <source>Scale not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>TDScaInfoWidget</name>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>GT</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>GT</translation>
     </message>
     <message>
         <source>HS</source>
-        <translation type="unfinished"></translation>
+        <translation>HT</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>HT</translation>
     </message>
     <message>
         <source>Key: HS: Half Step.  WS: Step.  A number indicates the number of Half Steps from the previous note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: HT: Halbtonschritt.  GT: Ganztonschritt.  Eine Zahl gibt die Zahl der Halbtöne zum vorigen Ton an.</translation>
     </message>
     <message>
         <source>Key: S: Semitone.  T: Tone.  A number indicates the number of Semitones from the previous note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: HT: Halbton.  GT: Ganzton.  Eine Zahl gibt die Zahl der Halbtöne zum vorigen Ton an.</translation>
     </message>
     <message>
         <source>Scale not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>TDSymInfoWidget</name>
     <message>
         <source>Show all symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Symbole anzeigen</translation>
     </message>
     <message>
         <source>Show only symbols relating to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Symbole anzeigen zu</translation>
     </message>
 </context>
 <context>
     <name>TDTerInfoWidget</name>
     <message>
         <source>Select a term from the list to see its meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Fachausdruck aus der Liste, um seine Bedeutung zu sehen</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <source>Show all terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fachausdrücke anzeigen</translation>
     </message>
     <message>
         <source>Show only terms relating to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Fachausdrücke anzeigen zu</translation>
     </message>
 </context>
 <context>
@@ -9138,7 +9138,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne auf den Eingabegeräten anzeigen (optional)</translation>
     </message>
 </context>
 <context>
@@ -9820,15 +9820,15 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TLabelsEditor</name>
     <message>
         <source>Labels below</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen unten</translation>
     </message>
     <message>
         <source>Labels above</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen oben</translation>
     </message>
     <message>
         <source>New label</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Beschriftung</translation>
     </message>
 </context>
 <context>
@@ -9904,379 +9904,392 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TLevel</name>
     <message>
         <source>Each level must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Stufe braucht einen Namen!</translation>
     </message>
     <message>
         <source>Your level description is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung Ihrer Stufe ist zu lang - um %1 Zeichen.</translation>
     </message>
 </context>
 <context>
     <name>TLevelChord</name>
     <message>
         <source>You must select at least one context for chord %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für den Akkord %1 mindestens einen Zusammenhang wählen</translation>
     </message>
     <message>
         <source>Chord &apos;%1&apos; has a major context selected, but there are no major keys selected.
 
 You can either unselect the major context, or add some major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Akkord „%1“ ist ein Zusammenhang in Dur gewählt, aber keine Durtonart.
+
+Sie können den Zusammenhang in Dur abwählen oder Durtonarten hinzufügen.</translation>
     </message>
     <message>
         <source>Chord &apos;%1&apos; has a minor context selected, but there are no minor keys selected.
 
 You can either unselect the minor context, or add some minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Akkord „%1“ ist ein Zusammenhang in Moll gewählt, aber keine Molltonart.
+
+Sie können den Zusammenhang in Moll abwählen oder Molltonarten hinzufügen.</translation>
     </message>
     <message>
         <source>You have selected a major key, but none of the chords have a major context selected.
 
 You can either unselect the major keys, or add some major contexts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine Durtonart gewählt, aber für keinen Akkord einen Zusammenhang in Dur.
+
+Sie können die Durtonarten abwählen oder Zusammenhänge in Dur hinzufügen.</translation>
     </message>
     <message>
         <source>You have selected a minor key, but none of the chords have a minor context selected.
 
 You can either unselect the minor keys, or add some minor contexts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine Molltonart gewählt, aber für keinen Akkord einen Zusammenhang in Moll.
+
+Sie können die Molltonarten abwählen oder Zusammenhänge in Moll hinzufügen.</translation>
     </message>
 </context>
 <context>
     <name>TLevelControllers</name>
     <message>
         <source>keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre</translation>
     </message>
     <message>
         <source>solfege ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisationsleiter</translation>
     </message>
     <message>
         <source>your MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr MIDI-Gerät</translation>
     </message>
 </context>
 <context>
     <name>TLevelCustomForm</name>
     <message>
         <source>%1 Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stufe: %1</translation>
     </message>
     <message>
         <source>Start anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem starten</translation>
     </message>
     <message>
         <source>Change custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Einstellungen ändern</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditForm</name>
     <message>
         <source>Custom user options</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Benutzeroptionen</translation>
     </message>
     <message>
         <source>%1 - Level Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Stufe ansehen</translation>
     </message>
     <message>
         <source>Custom level edit - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Stufe bearbeiten - %1</translation>
     </message>
     <message>
         <source>%1 - Level Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Stufe bearbeiten</translation>
     </message>
     <message>
         <source> General</source>
-        <translation type="unfinished"></translation>
+        <translation> Allgemein</translation>
     </message>
     <message>
         <source>Ignore and save anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergehen und trotzdem speichern</translation>
     </message>
     <message>
         <source>Go back to the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Stufe</translation>
     </message>
     <message>
         <source>Unable to save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditRhythmFragments</name>
     <message>
         <source>Select tuplet fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolen- und N-tolen-Bausteine wählen</translation>
     </message>
     <message>
         <source>Select rhythm fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusbausteine wählen</translation>
     </message>
     <message>
         <source>You must select at least one fragment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens einen Baustein wählen!</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm with these selections!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Auswahl lässt sich kein Rhythmus erzeugen!</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorChord</name>
     <message>
         <source> (Non standard)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nicht standardmäßig)</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorHarmony</name>
     <message>
         <source>Triads &amp;&amp; Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklänge &amp;&amp; Septakkorde</translation>
     </message>
     <message>
         <source>Major Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde in Dur</translation>
     </message>
     <message>
         <source>Minor Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde in Moll</translation>
     </message>
     <message>
         <source>Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Akkorde</translation>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischendominanten</translation>
     </message>
     <message>
         <source>Select your tonalities and choose the chords that you wish to include for each.
 
 You need to select at least one vocab group and final cadence for EACH tonality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre Tongeschlechter und für jedes die Akkorde, die aufgenommen werden sollen.
+
+Für JEDES Tongeschlecht brauchen Sie mindestens eine Vokabelgruppe und eine Schlusskadenz.</translation>
     </message>
     <message>
         <source>Select your tonalities and choose the chords that you wish to include for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre Tongeschlechter und für jedes die Akkorde, die aufgenommen werden sollen.</translation>
     </message>
     <message>
         <source>Select your tonalities using the check boxes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre Tongeschlechter mit den Kästchen unten.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose at least one vocab, a final cadence, and optionally internal cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für JEDES gewählte Tongeschlecht müssen Sie mindestens eine Vokabelgruppe und eine Schlusskadenz wählen, dazu nach Wunsch Binnenkadenzen.</translation>
     </message>
     <message>
         <source>Selecting chords will show the applicable vocabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Akkorde wählen, werden die passenden Vokabelgruppen angezeigt.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose some chords, a final cadence, and optionally internal cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für JEDES gewählte Tongeschlecht müssen Sie einige Akkorde und eine Schlusskadenz wählen, dazu nach Wunsch Binnenkadenzen.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose some chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für JEDES gewählte Tongeschlecht müssen Sie einige Akkorde wählen.</translation>
     </message>
     <message>
         <source>The Major Subdominant chord will also be enabled, to allow use of the Melodic Minor scale.  You can disable this chord on the Minor tab if you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dur-Subdominantakkord wird ebenfalls eingeschaltet, damit melodisch Moll verwendet werden kann.  Sie können diesen Akkord auf der Registerkarte „Moll“ ausschalten.</translation>
     </message>
     <message>
         <source>The Major Subdominant First Inversion chord will also be enabled, to allow use of the Melodic Minor scale.  You can disable this chord on the Minor tab if you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dur-Subdominantakkord in der ersten Umkehrung wird ebenfalls eingeschaltet, damit melodisch Moll verwendet werden kann.  Sie können diesen Akkord auf der Registerkarte „Moll“ ausschalten.</translation>
     </message>
     <message>
         <source>Chord selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord gewählt</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorMelody</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorMelodyRhythm</name>
     <message>
         <source>Please note that semi-breves and minims will always be used in the final bar to provide a proper ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass im letzten Takt immer ganze und halbe Noten verwendet werden, damit die Melodie richtig schließt.</translation>
     </message>
     <message>
         <source>Please note that whole notes and half notes will always be used in the final bar to provide a proper ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass im letzten Takt immer ganze und halbe Noten verwendet werden, damit die Melodie richtig schließt.</translation>
     </message>
     <message>
         <source>Semi-breves and minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze und halbe Noten.</translation>
     </message>
     <message>
         <source>Whole notes and half notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze und halbe Noten.</translation>
     </message>
     <message>
         <source>Minims, crotchets and dotted minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, Viertel und punktierte Halbe.</translation>
     </message>
     <message>
         <source>Half notes, quarter notes and dotted half notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, Viertel und punktierte Halbe.</translation>
     </message>
     <message>
         <source>Minims, crotchets, dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, Viertel, punktierte Viertel und Achtel.</translation>
     </message>
     <message>
         <source>Half notes, quarter notes, dotted quarter notes and eighth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, Viertel, punktierte Viertel und Achtel.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, punktierte Halbe, Viertel, punktierte Viertel, Achtel und Sechzehntel.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, punktierte Halbe, Viertel, punktierte Viertel, Achtel und Sechzehntel.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, punktierte Halbe, Viertel, punktierte Viertel, Achtel, punktierte Achtel und Sechzehntel.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe, punktierte Halbe, Viertel, punktierte Viertel, Achtel, punktierte Achtel und Sechzehntel.</translation>
     </message>
     <message>
         <source>Dotted minims and dotted crotchets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Halbe und punktierte Viertel.</translation>
     </message>
     <message>
         <source>Dotted half notes and dotted quarter notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Halbe und punktierte Viertel.</translation>
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Halbe, Viertel, punktierte Viertel und Achtel.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes and eighth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Halbe, Viertel, punktierte Viertel und Achtel.</translation>
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Halbe, Viertel, punktierte Viertel, Achtel, punktierte Achtel und Sechzehntel.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte Halbe, Viertel, punktierte Viertel, Achtel, punktierte Achtel und Sechzehntel.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorRhythm</name>
     <message>
         <source>1 tuplet selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 N-tole gewählt.</translation>
     </message>
     <message>
         <source>%1 tuplets selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 N-tolen gewählt.</translation>
     </message>
     <message>
         <source>1 fragment selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Baustein gewählt.</translation>
     </message>
     <message>
         <source>%1 fragments selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bausteine gewählt.</translation>
     </message>
     <message>
         <source>Rhythm warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmuswarnung</translation>
     </message>
     <message>
         <source>There are no matching fragments for these options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesen Optionen passen keine Bausteine.</translation>
     </message>
     <message>
         <source>There are no matching tuplet fragments for this time signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu dieser Taktart passen keine N-tolen-Bausteine.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorScale</name>
     <message>
         <source>Available Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Tonleitern</translation>
     </message>
     <message>
         <source>Included Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgenommene Tonleitern</translation>
     </message>
 </context>
 <context>
     <name>TLevelHarmony</name>
     <message>
         <source>You must select at least one key signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Tonart wählen!</translation>
     </message>
     <message>
         <source>You must select at least one tonality!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens ein Tongeschlecht wählen!</translation>
     </message>
     <message>
         <source>The number of bars %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Takte %1 ist größer als %2.</translation>
     </message>
     <message>
         <source>The number of chords %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Akkorde %1 ist größer als %2.</translation>
     </message>
     <message>
         <source>No chord progression could be made for this level. Please try the question again, or ask your teacher to check the level&apos;s chords and cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Stufe ließ sich keine Akkordfolge bilden. Versuchen Sie die Frage bitte erneut, oder bitten Sie Ihre Lehrkraft, die Akkorde und Kadenzen der Stufe zu prüfen.</translation>
     </message>
 </context>
 <context>
     <name>TLevelHarmonyTonality</name>
     <message>
         <source>You must select one or more final cadence types for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für das Tongeschlecht %1 eine oder mehrere Arten von Schlusskadenzen wählen.</translation>
     </message>
     <message>
         <source>You must select one or more internal cadence types for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für das Tongeschlecht %1 eine oder mehrere Arten von Binnenkadenzen wählen.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any chords for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben für das Tongeschlecht %1 keine Akkorde gewählt.</translation>
     </message>
     <message>
         <source>You must select some chord vocabulary groups for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für das Tongeschlecht %1 einige Akkord-Vokabelgruppen wählen.</translation>
     </message>
     <message>
         <source>If there are no vocabulary groups listed, then you will need to select other combinations of chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn keine Vokabelgruppen aufgeführt sind, müssen Sie andere Akkordkombinationen wählen.</translation>
     </message>
     <message>
         <source>The internal cadences that you have chosen for the tonality %1, all use the I64 chord.
 
 You need to choose some other cadences, to ensure that we can generate the progression correctly.
 This is because I64 cadences can have problems with rhythmic placement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Binnenkadenzen, die Sie für das Tongeschlecht %1 gewählt haben, verwenden alle den Akkord I64.
+
+Sie müssen einige andere Kadenzen wählen, damit die Akkordfolge richtig erzeugt werden kann.
+I64-Kadenzen können bei der rhythmischen Platzierung Probleme bereiten.</translation>
     </message>
     <message>
         <source>You have chosen certain chord vocabulary groups without selecting cadences that can be used in those groups for the tonality %1.
@@ -10284,22 +10297,26 @@ This is because I64 cadences can have problems with rhythmic placement.</source>
 An example would be if you have chosen a chord vocab group of &apos;IV I&apos;, and only have a final cadence of &apos;V - I&apos; selected.
 
 You need to either select more cadences which have chords that belong to your chosen chord vocab groups, or deselect some chord vocab groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben für das Tongeschlecht %1 Akkord-Vokabelgruppen gewählt, ohne Kadenzen zu wählen, die in diesen Gruppen verwendet werden können.
+
+Ein Beispiel: Sie haben die Vokabelgruppe „IV I“ gewählt, aber nur die Schlusskadenz „V - I“.
+
+Wählen Sie entweder weitere Kadenzen mit Akkorden aus Ihren Vokabelgruppen, oder wählen Sie einige Vokabelgruppen ab.</translation>
     </message>
     <message>
         <source>You must select some chords for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für das Tongeschlecht %1 einige Akkorde wählen.</translation>
     </message>
 </context>
 <context>
     <name>TLevelInstrument</name>
     <message>
         <source>You must select at least one instrument!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens ein Instrument wählen!</translation>
     </message>
     <message>
         <source>You must select at least %1 instruments!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens %1 Instrumente wählen!</translation>
     </message>
 </context>
 <context>
@@ -10310,143 +10327,143 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>Asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufw.</translation>
     </message>
     <message>
         <source>Desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abw.</translation>
     </message>
     <message>
         <source>Harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelody</name>
     <message>
         <source>You must select at least one tonality for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für Ihre Melodien mindestens ein Tongeschlecht wählen!</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelodyRhythm</name>
     <message>
         <source>You must select at least one clef for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für Ihre Melodien mindestens einen Schlüssel wählen!</translation>
     </message>
     <message>
         <source>You must select at least one key signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Tonart wählen!</translation>
     </message>
     <message>
         <source>You must select at least one time signature for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für Ihre Melodien mindestens eine Taktart wählen!</translation>
     </message>
     <message>
         <source>The number of bars %1 is not one of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Takte %1 ist keine von %2.</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelodyTonality</name>
     <message>
         <source>You haven&apos;t selected any scale degree GROUPs for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben für das Tongeschlecht %1 keine GRUPPEN von Tonleiterstufen gewählt.</translation>
     </message>
 </context>
 <context>
     <name>TLevelModulation</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>You must select at least two modulation types!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Modulationsarten wählen!</translation>
     </message>
 </context>
 <context>
     <name>TLevelRhythm</name>
     <message>
         <source>You must select at least one time signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Taktart wählen!</translation>
     </message>
     <message>
         <source>You must select at least %1 time signatures!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens %1 Taktarten wählen!</translation>
     </message>
 </context>
 <context>
     <name>TLevelRhythmTimeSig</name>
     <message>
         <source>You have selected to use specific fragments for the time signature of %1, but haven&apos;t chosen any fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wollen für die Taktart %1 bestimmte Bausteine verwenden, haben aber keine gewählt.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any notes or rests or tuplets for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben für die Taktart %1 keine Noten, Pausen oder N-tolen gewählt.</translation>
     </message>
     <message>
         <source>You must select at least %1 notes or rests or tuplets for the time signature of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für die Taktart %2 mindestens %1 Noten, Pausen oder N-tolen wählen.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any NOTES for the time signature of %1.  You have only chosen rests!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben für die Taktart %1 keine NOTEN gewählt, nur Pausen!</translation>
     </message>
     <message>
         <source>You must select either percussive or melodic rhythms for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für die Taktart %1 perkussive oder melodische Rhythmen wählen.</translation>
     </message>
     <message>
         <source>The number of bars minimum %1 is greater than the maximum %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindestzahl der Takte %1 ist größer als die Höchstzahl %2 für die Taktart %3.</translation>
     </message>
     <message>
         <source>The number of bars maximum %1 is more than %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchstzahl der Takte %1 ist größer als %2 für die Taktart %3.</translation>
     </message>
     <message>
         <source>The tempo minimum %1 is greater than the maximum %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mindesttempo %1 ist größer als das Höchsttempo %2 für die Taktart %3.</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm for melody with these selections for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Auswahl für die Taktart %1 lässt sich kein Rhythmus für eine Melodie erzeugen.</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm for percussion with these selections for the time signature of %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Auswahl für die Taktart %1 lässt sich kein Rhythmus für Schlagzeug erzeugen!</translation>
     </message>
 </context>
 <context>
     <name>TLevelScale</name>
     <message>
         <source>You haven&apos;t selected a direction for your scales!  Scales must be played either ASCENDING, DESCENDING or ASCENDING, THEN DESCENDING!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Richtung für Ihre Tonleitern gewählt!  Tonleitern müssen AUFWÄRTS, ABWÄRTS oder AUFWÄRTS, DANN ABWÄRTS gespielt werden!</translation>
     </message>
 </context>
 <context>
     <name>TLevelStartNoteRange</name>
     <message>
         <source>Invalid range type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Art des Tonumfangs „%1“</translation>
     </message>
     <message>
         <source>Unable to parse custom range_start &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes range_start „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Unable to parse custom range_finish &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes range_finish „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Custom range is invalid start %1 finish %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eigene Tonumfang ist ungültig: Anfang %1, Ende %2</translation>
     </message>
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der feste Anfangston „%1“ kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -10890,7 +10907,7 @@ Möchten Sie wirklich schließen?</translation>
     <name>TMeterItem</name>
     <message>
         <source>Simple Quadruple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Vierertakt</translation>
     </message>
 </context>
 <context>
@@ -11251,7 +11268,7 @@ Möchten Sie wirklich schließen?</translation>
     <name>TNameDefaultEditor</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -12318,15 +12335,15 @@ Möchten Sie wirklich schließen?</translation>
     <name>TNotePaletteOptions</name>
     <message>
         <source>Unexpected palette tuplet-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes tuplet-left %1 der Palette</translation>
     </message>
     <message>
         <source>Unexpected palette tuplet-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes tuplet-right %1 der Palette</translation>
     </message>
     <message>
         <source>Unrecognised palette attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Palettenattribut name=%1 value=%2</translation>
     </message>
 </context>
 <context>
@@ -13387,19 +13404,19 @@ Möchten Sie wirklich schließen?</translation>
     <name>TQuestionStartingPitch</name>
     <message>
         <source>V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>V-I</translation>
     </message>
     <message>
         <source>V7-I</source>
-        <translation type="unfinished"></translation>
+        <translation>V7-I</translation>
     </message>
     <message>
         <source>V-i</source>
-        <translation type="unfinished"></translation>
+        <translation>V-i</translation>
     </message>
     <message>
         <source>V7-i</source>
-        <translation type="unfinished"></translation>
+        <translation>V7-i</translation>
     </message>
     <message>
         <source>Major</source>
@@ -13411,7 +13428,7 @@ Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zutreffend</translation>
     </message>
     <message>
         <source>&lt; Not required &gt;</source>
@@ -14573,19 +14590,19 @@ Punkte</translation>
     <name>TSolfegeSyllablesForm</name>
     <message>
         <source>Solfege Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Solmisationssilben</translation>
     </message>
     <message>
         <source>Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Silbennamen</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>You must put text into all of the boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen alle Felder ausfüllen.</translation>
     </message>
 </context>
 <context>
@@ -14679,82 +14696,86 @@ Punkte</translation>
     <message>
         <source>Your range is not wide enough for the content that you have already selected!
 You will need to enlarge your range, or select Vocal Range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Tonumfang ist für die bereits gewählten Inhalte nicht groß genug!
+Sie müssen den Tonumfang vergrößern oder „Stimmumfang“ wählen.</translation>
     </message>
     <message>
         <source>Your starting note is too HIGH - it&apos;s out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Anfangston ist zu HOCH - er liegt außerhalb des Tonumfangs.</translation>
     </message>
     <message>
         <source>Your starting note is too LOW - it&apos;s out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Anfangston ist zu TIEF - er liegt außerhalb des Tonumfangs.</translation>
     </message>
     <message>
         <source>
 Please select a different starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Wählen Sie bitte einen anderen Anfangston.</translation>
     </message>
     <message>
         <source>You must select a starting note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Anfangston wählen!</translation>
     </message>
     <message>
         <source>Your starting note is too HIGH - the questions that you&apos;ve selected won&apos;t fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Anfangston ist zu HOCH - die gewählten Fragen passen nicht.</translation>
     </message>
     <message>
         <source>Your starting note is too LOW - the questions that you&apos;ve selected won&apos;t fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Anfangston ist zu TIEF - die gewählten Fragen passen nicht.</translation>
     </message>
     <message>
         <source>Your bottom note is the same as your top note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr tiefster Ton ist derselbe wie Ihr höchster!</translation>
     </message>
     <message>
         <source>Your bottom note is higher than your top note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr tiefster Ton liegt höher als Ihr höchster!</translation>
     </message>
     <message>
         <source>Your range is not wide enough for the content that you have already selected!
 
 You will need to enlarge your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Tonumfang ist für die bereits gewählten Inhalte nicht groß genug!
+
+Sie müssen den Tonumfang vergrößern.</translation>
     </message>
     <message>
         <source>Bottom note cannot be higher than top note of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der tiefste Ton darf nicht höher liegen als der höchste Ton des Umfangs.</translation>
     </message>
     <message>
         <source>The starting note must be between top and bottom notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anfangston muss zwischen dem höchsten und dem tiefsten Ton liegen.</translation>
     </message>
     <message>
         <source>The starting note is too close to the bottom of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anfangston liegt zu nahe am unteren Ende des Umfangs.</translation>
     </message>
     <message>
         <source>The starting note is too close to the top of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anfangston liegt zu nahe am oberen Ende des Umfangs.</translation>
     </message>
     <message>
         <source>The range is not wide enough to hold the required content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tonumfang ist für die verlangten Inhalte nicht groß genug.</translation>
     </message>
     <message>
         <source>Range: Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang: Stimme</translation>
     </message>
     <message>
         <source>Range: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang: %1 bis %2</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang: %1</translation>
     </message>
     <message>
         <source>Start: Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang: zufällig</translation>
     </message>
 </context>
 <context>
@@ -15623,14 +15644,14 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TTimeSigItem</name>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Standard)</translation>
     </message>
 </context>
 <context>
     <name>TTimeSigOptions</name>
     <message>
         <source>You must enable at least one grouping for the %1 time signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für die Taktart %1 mindestens eine Gruppierung einschalten!</translation>
     </message>
 </context>
 <context>
@@ -15729,7 +15750,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>&lt; New Topic &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Neues Thema &gt;</translation>
     </message>
     <message>
         <source>Unable to write new topic</source>
@@ -16048,35 +16069,35 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Question Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenarten</translation>
     </message>
     <message>
         <source>Identify Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton bestimmen</translation>
     </message>
     <message>
         <source>Identify Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord bestimmen</translation>
     </message>
     <message>
         <source>Play using</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen mit</translation>
     </message>
     <message>
         <source>Sine waves</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinustönen</translation>
     </message>
     <message>
         <source> A =</source>
-        <translation type="unfinished"></translation>
+        <translation> a¹ =</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Chords</source>
@@ -16104,43 +16125,43 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Identify 2 Pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Töne bestimmen</translation>
     </message>
     <message>
         <source>Minimum Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Intervall</translation>
     </message>
     <message>
         <source>Pitch Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus dem Gedächtnis</translation>
     </message>
     <message>
         <source>Allowed pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Töne</translation>
     </message>
     <message>
         <source>Answer by clicking on</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten durch Klicken auf</translation>
     </message>
     <message>
         <source>staff</source>
-        <translation type="unfinished"></translation>
+        <translation>das Notensystem</translation>
     </message>
     <message>
         <source>on-screen keyboard or guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmtastatur oder -gitarre</translation>
     </message>
     <message>
         <source>Piano Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Klavier</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang</translation>
     </message>
     <message>
         <source>minor 2nd</source>
@@ -16148,7 +16169,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>große Sekunde</translation>
     </message>
     <message>
         <source>minor 3rd</source>
@@ -16156,19 +16177,19 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>große Terz</translation>
     </message>
     <message>
         <source>perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Quarte</translation>
     </message>
     <message>
         <source>tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Quinte</translation>
     </message>
     <message>
         <source>minor 6th</source>
@@ -16176,7 +16197,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>große Sexte</translation>
     </message>
     <message>
         <source>minor 7th</source>
@@ -16184,61 +16205,61 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>große Septime</translation>
     </message>
     <message>
         <source>perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Oktave</translation>
     </message>
 </context>
 <context>
     <name>TVAbsPitInfoWidget</name>
     <message>
         <source>Click a key to hear the corresponding pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Taste, um den Ton zu hören</translation>
     </message>
     <message>
         <source>Sound type</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangart</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Sine wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinuston</translation>
     </message>
     <message>
         <source>Tuning of A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmung von a¹:</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>TVAbsPitLevel</name>
     <message>
         <source>At least one question type should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Fragenart muss erlaubt sein!</translation>
     </message>
     <message>
         <source>At least one pitch should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Ton muss erlaubt sein!</translation>
     </message>
     <message>
         <source>At least one chord type should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Akkordart muss erlaubt sein!</translation>
     </message>
     <message>
         <source>For one pitch question type, you must select at least one play method!</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Fragenart „ein Ton“ müssen Sie mindestens eine Abspielart wählen!</translation>
     </message>
     <message>
         <source>At least one means of answering should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Antwortmöglichkeit muss erlaubt sein!</translation>
     </message>
 </context>
 <context>
@@ -16351,63 +16372,63 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Identify Cadences Using ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen bestimmen nach ... </translation>
     </message>
     <message>
         <source>Cadence Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenznamen</translation>
     </message>
     <message>
         <source>Chord Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordstufen</translation>
     </message>
     <message>
         <source>Play ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen ...</translation>
     </message>
     <message>
         <source>One cadence alone, with a tonic chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kadenz allein, mit Tonikadreiklang</translation>
     </message>
     <message>
         <source>One cadence, at the end of a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kadenz am Ende einer Melodie</translation>
     </message>
     <message>
         <source>Two cadences, 1 within a melody and 1 at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Kadenzen, 1 innerhalb einer Melodie und 1 am Ende</translation>
     </message>
     <message>
         <source>Note that when selecting 2 cadences, the final cadence will always be Perfect or Plagal, regardless of whether they have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie: Bei 2 Kadenzen ist die Schlusskadenz immer ein Ganzschluss oder Plagalschluss, ob diese gewählt sind oder nicht.</translation>
     </message>
     <message>
         <source>Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <source>Perfect, plagal, interrupted, imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss, Plagalschluss, Trugschluss, Halbschluss</translation>
     </message>
     <message>
         <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollkommener Ganzschluss, unvollkommener Ganzschluss, Plagalschluss, Trugschluss, Halbschluss</translation>
     </message>
     <message>
         <source>Authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentischer Schluss, Plagalschluss, Trugschluss, Halbschluss</translation>
     </message>
     <message>
         <source>Play Cadences in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen abspielen in ...</translation>
     </message>
     <message>
         <source>Major keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Durtonarten</translation>
     </message>
     <message>
         <source>Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Molltonarten</translation>
     </message>
 </context>
 <context>
