@@ -13432,7 +13432,7 @@ Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>&lt; Not required &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nicht erforderlich &gt;</translation>
     </message>
 </context>
 <context>
@@ -16451,43 +16451,43 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Perfect Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollkommener Ganzschluss</translation>
     </message>
     <message>
         <source>Imperfect Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollkommener Ganzschluss</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbschluss</translation>
     </message>
     <message>
         <source>Deceptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Trugschluss</translation>
     </message>
     <message>
         <source>Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentischer Schluss</translation>
     </message>
     <message>
         <source>You must select to use either cadence names or chord numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Kadenznamen oder Akkordstufen wählen!</translation>
     </message>
     <message>
         <source>You must select at least two types of cadences in the Cadence Names list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen in der Liste der Kadenznamen mindestens zwei Kadenzarten wählen.</translation>
     </message>
     <message>
         <source>You must select at least two types of cadences in the Chord Numbers list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen in der Liste der Akkordstufen mindestens zwei Kadenzarten wählen.</translation>
     </message>
     <message>
         <source>You must select at least one method of playing your cadences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Art wählen, Ihre Kadenzen abzuspielen!</translation>
     </message>
     <message>
         <source>You haven&apos;t selected either major or minor keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben weder Dur- noch Molltonarten gewählt!</translation>
     </message>
 </context>
 <context>
@@ -16668,67 +16668,67 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Indicate Same or Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden angeben</translation>
     </message>
     <message>
         <source>Enter 2nd chord on staff</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Akkord ins Notensystem eingeben</translation>
     </message>
     <message>
         <source>Number of note changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der veränderten Töne</translation>
     </message>
     <message>
         <source>1 change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Veränderung</translation>
     </message>
     <message>
         <source>2 changes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Veränderungen</translation>
     </message>
     <message>
         <source>Play chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde abspielen...</translation>
     </message>
     <message>
         <source>Melodically</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch</translation>
     </message>
     <message>
         <source>Harmonically</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch</translation>
     </message>
     <message>
         <source>Allowed Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Akkorde</translation>
     </message>
     <message>
         <source>Major (root position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur (Grundstellung)</translation>
     </message>
     <message>
         <source>Major (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur (1. Umkehrung)</translation>
     </message>
     <message>
         <source>Major (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur (2. Umkehrung)</translation>
     </message>
     <message>
         <source>Minor (root position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll (Grundstellung)</translation>
     </message>
     <message>
         <source>Minor (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll (1. Umkehrung)</translation>
     </message>
     <message>
         <source>Minor (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll (2. Umkehrung)</translation>
     </message>
     <message>
         <source>Augmented</source>
@@ -16755,19 +16755,19 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TVChoComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>You must select at least one chord type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Akkordart wählen!</translation>
     </message>
     <message>
         <source>You must select at least one style for playing chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Spielweise für die Akkorde wählen.</translation>
     </message>
     <message>
         <source>You must select the number of note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die Zahl der veränderten Töne wählen.</translation>
     </message>
 </context>
 <context>
@@ -16860,71 +16860,72 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>Play chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde abspielen...</translation>
     </message>
     <message>
         <source>Melodically, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch, aufwärts</translation>
     </message>
     <message>
         <source>Melodically, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodisch, abwärts</translation>
     </message>
     <message>
         <source>Harmonically</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonisch</translation>
     </message>
     <message>
         <source>Starting Note and Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston und Tonumfang</translation>
     </message>
     <message>
         <source>Random / Fixed starting note
 vocal or custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliger / fester Anfangston
+Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Use keys and contexts - vocal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonarten und Zusammenhänge verwenden - Stimmumfang</translation>
     </message>
     <message>
         <source>Harmonic chords may be sung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Akkorde dürfen gesungen werden...</translation>
     </message>
     <message>
         <source>Bottom to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Von unten nach oben</translation>
     </message>
     <message>
         <source>Top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben nach unten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Display chord name</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordnamen anzeigen</translation>
     </message>
 </context>
 <context>
     <name>TVChoImiLevel</name>
     <message>
         <source>You must select at least one chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens einen Akkord wählen!</translation>
     </message>
     <message>
         <source>You must select at least one style for playing chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Spielweise für die Akkorde wählen.</translation>
     </message>
     <message>
         <source>You must select at least one direction for singing back harmonic chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Richtung für das Nachsingen harmonischer Akkorde wählen.</translation>
     </message>
     <message>
         <source>You must select one or more keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine oder mehrere Tonarten wählen!</translation>
     </message>
 </context>
 <context>
@@ -16935,7 +16936,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Notation</source>
@@ -16943,116 +16944,117 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeben</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Chord
 Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord-
+namen</translation>
     </message>
     <message>
         <source>Select one or more elements to enter, and optionally show others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein oder mehrere Elemente zum Eingeben und nach Wunsch weitere zum Zeigen.</translation>
     </message>
     <message>
         <source>Starting Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston</translation>
     </message>
     <message>
         <source>Tonic Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonikadreiklang</translation>
     </message>
     <message>
         <source>Perfect Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Display first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Ton anzeigen</translation>
     </message>
     <message>
         <source>Display first chord symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Akkordsymbol anzeigen</translation>
     </message>
     <message>
         <source>Show &apos;Play Answer&apos; for notation</source>
-        <translation type="unfinished"></translation>
+        <translation>„Antwort abspielen“ für die Notation anzeigen</translation>
     </message>
     <message>
         <source>Time Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen verwenden mit ... </translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Total number of cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Kadenzen</translation>
     </message>
     <message>
         <source>The possible number of cadences is determined by the length of progression that you have chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mögliche Zahl der Kadenzen hängt von der gewählten Länge der Akkordfolge ab.</translation>
     </message>
     <message>
         <source>1 Cadence (final)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Kadenz (Schluss)</translation>
     </message>
     <message>
         <source>2 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Kadenzen</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte</translation>
     </message>
     <message>
         <source>Chords</source>
@@ -17060,57 +17062,57 @@ Names</source>
     </message>
     <message>
         <source>Chords and Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde und Kadenzen</translation>
     </message>
 </context>
 <context>
     <name>TVChoProInfoWidget</name>
     <message>
         <source>Select a chord from the list to see its notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Akkord aus der Liste, um seine Töne zu sehen</translation>
     </message>
     <message>
         <source>Show major chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Durakkorde anzeigen</translation>
     </message>
     <message>
         <source>Show minor chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollakkorde anzeigen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Play tonic chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonikadreiklang abspielen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Arpeggiate chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord arpeggieren</translation>
     </message>
 </context>
 <context>
     <name>TVChoProLevelEditor</name>
     <message>
         <source>1 Cadence (final)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Kadenz (Schluss)</translation>
     </message>
     <message>
         <source>2 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Kadenzen</translation>
     </message>
     <message>
         <source>3 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Kadenzen</translation>
     </message>
     <message>
         <source>4 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Kadenzen</translation>
     </message>
 </context>
 <context>
@@ -17190,99 +17192,101 @@ Names</source>
     </message>
     <message>
         <source>Play chords ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde abspielen ...</translation>
     </message>
     <message>
         <source>Once only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einmal</translation>
     </message>
     <message>
         <source>As a &apos;block&apos; chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Blockakkord</translation>
     </message>
     <message>
         <source>Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggiert</translation>
     </message>
     <message>
         <source>Two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimal</translation>
     </message>
     <message>
         <source>Arpeggio - Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio - Akkord</translation>
     </message>
     <message>
         <source>Chord - Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord - Arpeggio</translation>
     </message>
     <message>
         <source>Three times</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreimal</translation>
     </message>
     <message>
         <source>Chord - Arpeggio - Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord - Arpeggio - Akkord</translation>
     </message>
     <message>
         <source>Arpeggio - Chord - Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggio - Akkord - Arpeggio</translation>
     </message>
     <message>
         <source>Play arpeggiated chords ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpeggierte Akkorde abspielen ...</translation>
     </message>
     <message>
         <source>Chord Voicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordlage</translation>
     </message>
     <message>
         <source>Use voiced chords if possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn möglich gesetzte Akkorde verwenden</translation>
     </message>
     <message>
         <source>Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Fixed Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Ton</translation>
     </message>
     <message>
         <source>Use tonalities and keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlechter und Tonarten verwenden</translation>
     </message>
 </context>
 <context>
     <name>TVChoRecLevel</name>
     <message>
         <source>You must select at least two chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Akkorde wählen!</translation>
     </message>
     <message>
         <source>You haven&apos;t selected either direction for your melodic (arpeggiated) chords!  Chords must be played either UP or DOWN!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Richtung für Ihre melodischen (arpeggierten) Akkorde gewählt!  Akkorde müssen AUFWÄRTS oder ABWÄRTS gespielt werden!</translation>
     </message>
     <message>
         <source>You must select one or more keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine oder mehrere Tonarten wählen!</translation>
     </message>
 </context>
 <context>
     <name>TVChoRecLevelEditor</name>
     <message>
         <source>Chord selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordauswahl</translation>
     </message>
     <message>
         <source>You can&apos;t select a fixed starting note or change your fixed starting note, as the options you&apos;ve chosen will result in a range that is too large.
 
 You will need to change some of your chords, or select a different combination of Ascending and Descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können keinen festen Anfangston wählen oder ändern, weil Ihre gewählten Optionen einen zu großen Tonumfang ergeben.
+
+Sie müssen einige Ihrer Akkorde ändern oder eine andere Kombination aus „Aufwärts“ und „Abwärts“ wählen.</translation>
     </message>
 </context>
 <context>
@@ -17367,51 +17371,52 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>Sing chords ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde singen ...</translation>
     </message>
     <message>
         <source>Starting Note and Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston und Tonumfang</translation>
     </message>
     <message>
         <source>Random / Fixed starting note
 vocal or custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliger / fester Anfangston
+Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Use keys and contexts - vocal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonarten und Zusammenhänge verwenden - Stimmumfang</translation>
     </message>
     <message>
         <source>Show notes on these controllers (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne auf diesen Eingabegeräten anzeigen (optional)</translation>
     </message>
     <message>
         <source>Available Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Akkorde</translation>
     </message>
 </context>
 <context>
     <name>TVChoSinLevel</name>
     <message>
         <source>You must select at least one chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens einen Akkord wählen!</translation>
     </message>
     <message>
         <source>You haven&apos;t selected either direction for your chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Richtung für Ihre Akkorde gewählt!</translation>
     </message>
     <message>
         <source>You must select one or more keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine oder mehrere Tonarten wählen!</translation>
     </message>
     <message>
         <source>The fixed starting note that you have selected needs to be changed.  The spot where you have placed it won&apos;t allow the largest chord to fit within your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte feste Anfangston muss geändert werden.  An seiner Stelle passt der größte Akkord nicht in Ihren Tonumfang.</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for your largest chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Tonumfang ist für Ihren größten Akkord nicht groß genug!</translation>
     </message>
 </context>
 <context>
@@ -17456,18 +17461,18 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Number of chords to identify (including starting note):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der zu bestimmenden Akkorde (mit Anfangston):</translation>
     </message>
     <message>
         <source>If you choose 4 chords, the last chord will have 4 notes, but two of the notes will be changed from the third chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie 4 Akkorde wählen, hat der letzte Akkord 4 Töne, von denen zwei gegenüber dem dritten Akkord verändert sind.</translation>
     </message>
 </context>
 <context>
     <name>TVCluChoLevel</name>
     <message>
         <source>The number of chords must be from 1 to 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Akkorde muss zwischen 1 und 4 liegen.</translation>
     </message>
 </context>
 <context>
@@ -17528,34 +17533,34 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Question type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Sing the top line of the example</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oberstimme des Beispiels singen</translation>
     </message>
     <message>
         <source>Sing the bottom line of the example</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Unterstimme des Beispiels singen</translation>
     </message>
     <message>
         <source>Number of chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Akkorde</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang</translation>
     </message>
 </context>
 <context>
     <name>TVCouSinLevel</name>
     <message>
         <source>You haven&apos;t selected to sing either the top or bottom line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben weder die Ober- noch die Unterstimme zum Singen gewählt!</translation>
     </message>
     <message>
         <source>You haven&apos;t selected the number of chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Zahl der Akkorde nicht gewählt!</translation>
     </message>
 </context>
 <context>
@@ -17604,50 +17609,50 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen</translation>
     </message>
     <message>
         <source>Binary (AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiteilig (AB)</translation>
     </message>
     <message>
         <source>Ternary (ABA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiteilig (ABA)</translation>
     </message>
     <message>
         <source>Rondo (ABACA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo (ABACA)</translation>
     </message>
     <message>
         <source>AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA</translation>
     </message>
     <message>
         <source>Theme and Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema mit Variationen</translation>
     </message>
     <message>
         <source>Sound Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangoptionen</translation>
     </message>
     <message>
         <source>Use a different instrument sound for each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Teil einen anderen Instrumentenklang verwenden</translation>
     </message>
     <message>
         <source>Use the same sound for each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Teil denselben Klang verwenden</translation>
     </message>
 </context>
 <context>
     <name>TVForLevel</name>
     <message>
         <source>You must select at least two forms!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Formen wählen!</translation>
     </message>
     <message>
         <source>You must allow same and/or different sounds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen gleiche und/oder verschiedene Klänge erlauben!</translation>
     </message>
 </context>
 <context>
@@ -17752,19 +17757,19 @@ vocal or custom range</source>
     <name>TVIntComLevel</name>
     <message>
         <source>You cannot select only one ascending interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nicht nur ein aufsteigendes Intervall wählen!</translation>
     </message>
     <message>
         <source>You cannot select only one descending interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nicht nur ein absteigendes Intervall wählen!</translation>
     </message>
     <message>
         <source>You cannot select only one harmonic interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen nicht nur ein harmonisches Intervall wählen!</translation>
     </message>
     <message>
         <source>You must select a maximum distance apart!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen größten Abstand wählen!</translation>
     </message>
 </context>
 <context>
@@ -17861,42 +17866,42 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Harmonic intervals can be sung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonische Intervalle dürfen gesungen werden...</translation>
     </message>
     <message>
         <source>Bottom to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Von unten nach oben</translation>
     </message>
     <message>
         <source>Top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben nach unten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Display interval name</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallnamen anzeigen</translation>
     </message>
     <message>
         <source>Start on natural notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf Stammtönen beginnen</translation>
     </message>
     <message>
         <source>Range and Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang und Anfangston</translation>
     </message>
 </context>
 <context>
     <name>TVIntImiLevel</name>
     <message>
         <source>You must select at least one interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens ein Intervall wählen!</translation>
     </message>
     <message>
         <source>You must select at least one acceptable direction for singing back harmonic intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine erlaubte Richtung für das Nachsingen harmonischer Intervalle wählen.</translation>
     </message>
 </context>
 <context>
@@ -18085,30 +18090,34 @@ vocal or custom range</source>
     <name>TVIntRecLevel</name>
     <message>
         <source>You must select at least two distinct intervals!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei verschiedene Intervalle wählen!</translation>
     </message>
     <message>
         <source>You must select at least two DISTINCT intervals.
 
 You may have selected the same interval both ascending and descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei VERSCHIEDENE Intervalle wählen.
+
+Vielleicht haben Sie dasselbe Intervall aufwärts und abwärts gewählt.</translation>
     </message>
     <message>
         <source>You need to select whether your intervals will be identified at the START or the END of a melody!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen wählen, ob Ihre Intervalle am ANFANG oder am ENDE einer Melodie bestimmt werden!</translation>
     </message>
 </context>
 <context>
     <name>TVIntRecLevelEditor</name>
     <message>
         <source>Interval selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallauswahl</translation>
     </message>
     <message>
         <source>You can&apos;t select a fixed starting note or change your fixed starting note, as the options you&apos;ve chosen will result in a range that is too large.
 
 You will need to change some of your intervals, or select a different combination of Ascending and Descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können keinen festen Anfangston wählen oder ändern, weil Ihre gewählten Optionen einen zu großen Tonumfang ergeben.
+
+Sie müssen einige Ihrer Intervalle ändern oder eine andere Kombination aus „Aufwärts“ und „Abwärts“ wählen.</translation>
     </message>
 </context>
 <context>
@@ -18213,15 +18222,15 @@ You will need to change some of your intervals, or select a different combinatio
     <name>TVIntSinLevel</name>
     <message>
         <source>You must select at least one interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens ein Intervall wählen!</translation>
     </message>
     <message>
         <source>The fixed starting note that you have selected needs to be changed.  The spot where you have placed it won&apos;t allow the largest interval to fit within your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte feste Anfangston muss geändert werden.  An seiner Stelle passt das größte Intervall nicht in Ihren Tonumfang.</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for your largest interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Tonumfang ist für Ihr größtes Intervall nicht groß genug!</translation>
     </message>
 </context>
 <context>
@@ -18292,71 +18301,71 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu stellende Fragenarten</translation>
     </message>
     <message>
         <source>Enter chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordsymbole eingeben</translation>
     </message>
     <message>
         <source>Show first chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Akkord zeigen</translation>
     </message>
     <message>
         <source>margin-left: 20px;</source>
-        <translation type="unfinished"></translation>
+        <translation>margin-left: 20px;</translation>
     </message>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlantworten</translation>
     </message>
     <message>
         <source>Answer variation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung der Antworten %</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen verwenden mit ... </translation>
     </message>
     <message>
         <source>Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumente</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeug</translation>
     </message>
     <message>
         <source>Bass Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassstil</translation>
     </message>
     <message>
         <source>Two in the bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei pro Takt</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Walking</translation>
     </message>
     <message>
         <source>Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolgen</translation>
     </message>
     <message>
         <source>Tonality</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlecht</translation>
     </message>
     <message>
         <source>Minor</source>
@@ -18368,19 +18377,19 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Show progressions using...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolgen anzeigen mit...</translation>
     </message>
     <message>
         <source>II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I</translation>
     </message>
     <message>
         <source>II - V - I with subs.</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mit Substituten</translation>
     </message>
     <message>
         <source>Standard Extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitte aus Standards</translation>
     </message>
     <message>
         <source>Turnarounds</source>
@@ -18388,58 +18397,58 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues</translation>
     </message>
     <message>
         <source>Coltrane Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Coltrane Changes</translation>
     </message>
     <message>
         <source>Rhythm changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm Changes (A)</translation>
     </message>
     <message>
         <source>Rhythm changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm Changes (B)</translation>
     </message>
     <message>
         <source>Maximum Length (Chords):</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstlänge (Akkorde):</translation>
     </message>
     <message>
         <source>If available, include Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn vorhanden, Slash-Akkorde aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>TVJazChoProLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>You must select at least major or minor for your progressions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für Ihre Akkordfolgen mindestens Dur oder Moll wählen!</translation>
     </message>
     <message>
         <source>You must select at least one key signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Tonart wählen.</translation>
     </message>
     <message>
         <source>You must select at least one instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens ein Instrument wählen.</translation>
     </message>
     <message>
         <source>You must select at least one bass style!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens einen Bassstil wählen!</translation>
     </message>
     <message>
         <source>You must select at least one progression!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Akkordfolge wählen!</translation>
     </message>
     <message>
         <source>Unknown field %1 in table %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Feld %1 in der Tabelle %2.</translation>
     </message>
 </context>
 <context>
@@ -18484,43 +18493,43 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen</translation>
     </message>
     <message>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in Dur</translation>
     </message>
     <message>
         <source>Major Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround in Dur</translation>
     </message>
     <message>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in Moll</translation>
     </message>
     <message>
         <source>Minor Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround in Moll</translation>
     </message>
     <message>
         <source>Coltrane Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Coltrane-Blues</translation>
     </message>
     <message>
         <source>Basic Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Blues</translation>
     </message>
     <message>
         <source>Basic Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Rhythm Changes (A)</translation>
     </message>
     <message>
         <source>Jazz Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Blues</translation>
     </message>
     <message>
         <source>Jazz Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Rhythm-Changes (A)</translation>
     </message>
     <message>
         <source>Minor Blues</source>
@@ -18528,11 +18537,11 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm Changes (B)</translation>
     </message>
     <message>
         <source>Parker Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Parker-Blues</translation>
     </message>
     <message>
         <source>All</source>
@@ -18540,7 +18549,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
@@ -18551,7 +18560,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVJazForLevel</name>
     <message>
         <source>You must select at least two Jazz forms!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Jazzformen wählen!</translation>
     </message>
 </context>
 <context>
@@ -18654,51 +18663,51 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVMelComEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Highlight pitch differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhenunterschiede markieren</translation>
     </message>
     <message>
         <source>Indicate same or different</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich oder verschieden angeben</translation>
     </message>
     <message>
         <source>Notate changed melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderte Melodie notieren</translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Maximum Interval Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Intervalländerung</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen verwenden mit ... </translation>
     </message>
     <message>
         <source>Alterations per Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderungen pro Melodie</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Display the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl anzeigen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
     <message>
         <source>Rhythm</source>
@@ -18706,7 +18715,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime</translation>
     </message>
     <message>
         <source>minor 2nd</source>
@@ -18730,7 +18739,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
@@ -18754,18 +18763,18 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktave</translation>
     </message>
 </context>
 <context>
     <name>TVMelComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>Your number of alterations must not exceed the number of bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Veränderungen darf die Zahl der Takte nicht übersteigen.</translation>
     </message>
 </context>
 <context>
@@ -18810,31 +18819,31 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVMelDicEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen verwenden mit ... </translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Display first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Ton anzeigen</translation>
     </message>
     <message>
         <source>Allow students to hear their answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen ihre Antwort anhören</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
     <message>
         <source>Rhythm</source>
@@ -18940,39 +18949,39 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Identify modulation type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Modulation bestimmen</translation>
     </message>
     <message>
         <source>Identify final key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieltonart bestimmen</translation>
     </message>
     <message>
         <source>Starting Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen der Ausgangstonart</translation>
     </message>
     <message>
         <source>Up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu </translation>
     </message>
     <message>
         <source>Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuze</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>Up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu</translation>
     </message>
     <message>
         <source> Flats</source>
-        <translation type="unfinished"></translation>
+        <translation> b</translation>
     </message>
     <message>
         <source>All</source>
@@ -18980,7 +18989,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
@@ -18988,50 +18997,50 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Modulation Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulationsarten</translation>
     </message>
     <message>
         <source>Major Tonic to Major Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Subdominante (Dur)</translation>
     </message>
     <message>
         <source>Major Tonic to Major Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Dominante (Dur)</translation>
     </message>
     <message>
         <source>Major Tonic to Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Mollparallele</translation>
     </message>
     <message>
         <source>Major Tonic to Minor Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Moll-Tonart der II. Stufe</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Molldominante</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Mollsubdominante</translation>
     </message>
     <message>
         <source>Minor Tonic to Major Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur gleichnamigen Durtonart</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Durparallele</translation>
     </message>
     <message>
         <source>Minor Tonic to Major Natural Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Durtonart der natürlichen VII. Stufe</translation>
     </message>
 </context>
 <context>
     <name>TVModLevelEditor</name>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
 </context>
 <context>
@@ -19196,19 +19205,19 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu stellende Fragenarten</translation>
     </message>
     <message>
         <source>2 Note Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiklänge</translation>
     </message>
     <message>
         <source>3 Note Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklänge</translation>
     </message>
     <message>
         <source>Major Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur, Grundstellung</translation>
     </message>
     <message>
         <source>Major 1st Inversion</source>
@@ -19220,7 +19229,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Minor Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Moll, Grundstellung</translation>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
@@ -19232,50 +19241,50 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Sing the top note</source>
-        <translation type="unfinished"></translation>
+        <translation>Den obersten Ton singen</translation>
     </message>
     <message>
         <source>Sing the bottom note</source>
-        <translation type="unfinished"></translation>
+        <translation>Den untersten Ton singen</translation>
     </message>
     <message>
         <source>Sing the middle note</source>
-        <translation type="unfinished"></translation>
+        <translation>Den mittleren Ton singen</translation>
     </message>
     <message>
         <source>Sing the tonic note</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Grundton singen</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
 </context>
 <context>
     <name>TVNotRecLevel</name>
     <message>
         <source>You must select whether to practise 2 or 3 note chords! (or both)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen wählen, ob Zweiklänge oder Dreiklänge geübt werden (oder beide)!</translation>
     </message>
     <message>
         <source>You must select at least one note for your 2 note chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für Ihre Zweiklänge mindestens einen Ton wählen!</translation>
     </message>
     <message>
         <source>You must select some 3 note chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einige Dreiklänge wählen!</translation>
     </message>
     <message>
         <source>You must select at least one note for your 3 note chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für Ihre Dreiklänge mindestens einen Ton wählen!</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for the chords you have selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Tonumfang ist für die gewählten Akkorde nicht groß genug!</translation>
     </message>
 </context>
 <context>
@@ -19368,23 +19377,23 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Interval range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallbereich</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Second note may be</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zweite Ton darf sein</translation>
     </message>
     <message>
         <source>Higher</source>
@@ -19400,35 +19409,35 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Play second note with</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Ton abspielen mit</translation>
     </message>
     <message>
         <source>Same Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Demselben Instrument</translation>
     </message>
     <message>
         <source>Different Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem anderen Instrument</translation>
     </message>
     <message>
         <source>2 notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur 2 Töne</translation>
     </message>
     <message>
         <source>First and last note in a 2 bar melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster und letzter Ton einer zweitaktigen Melodie</translation>
     </message>
     <message>
         <source>First and last note in a 4 bar melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster und letzter Ton einer viertaktigen Melodie</translation>
     </message>
     <message>
         <source>First and last note in a 8 bar melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster und letzter Ton einer achttaktigen Melodie</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
@@ -19480,34 +19489,34 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Compound Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktave + Oktave</translation>
     </message>
 </context>
 <context>
     <name>TVPitComLevel</name>
     <message>
         <source>Minimum interval must not exceed maximum interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kleinste Intervall darf das größte nicht übersteigen.</translation>
     </message>
     <message>
         <source>You must have a Unison interval chosen for &apos;From&apos; if you have chosen to have the &apos;Same&apos; second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen bei „Von“ die Prime wählen, wenn der zweite Ton auch „gleich“ sein darf.</translation>
     </message>
     <message>
         <source>You must choose different intervals if you have not chosen to have the &apos;Same&apos; second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen verschiedene Intervalle wählen, wenn der zweite Ton nicht „gleich“ sein darf.</translation>
     </message>
     <message>
         <source>You must choose at least two of &apos;Higher / Lower / Same&apos; for the second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen für den zweiten Ton mindestens zwei von „Höher / Tiefer / Gleich“ wählen.</translation>
     </message>
     <message>
         <source>You must allow second instrument to be same or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen erlauben, dass das zweite Instrument gleich oder verschieden ist.</translation>
     </message>
     <message>
         <source>The allowed notes do not form any allowed intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erlaubten Töne bilden keines der erlaubten Intervalle.</translation>
     </message>
 </context>
 <context>
@@ -19576,58 +19585,58 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVPitDicEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Place each note on staff with mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Ton mit der Maus ins Notensystem setzen</translation>
     </message>
     <message>
         <source>Select scale degree for each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Ton die Tonleiterstufe wählen</translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Number of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Töne</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen verwenden mit ... </translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Display first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Ton anzeigen</translation>
     </message>
     <message>
         <source>Allow student playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler dürfen abspielen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
 </context>
 <context>
     <name>TVPitDicLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>Number of pitches must be in the range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Töne muss zwischen %1 und %2 liegen.</translation>
     </message>
 </context>
 <context>
@@ -19700,42 +19709,42 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Display note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnamen anzeigen</translation>
     </message>
     <message>
         <source>Display note on staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton im Notensystem anzeigen</translation>
     </message>
     <message>
         <source>Restrict target note to vocal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielton auf den Stimmumfang beschränken</translation>
     </message>
     <message>
         <source>Allow reply in a different octave </source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort in einer anderen Oktave erlauben </translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Default for syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard des Lehrplans</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes</translation>
     </message>
 </context>
 <context>
     <name>TVPitImiLevel</name>
     <message>
         <source>At least one note should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Ton muss erlaubt sein!</translation>
     </message>
 </context>
 <context>
