@@ -19865,39 +19865,39 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Show Feedback during drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung während der Übung anzeigen</translation>
     </message>
     <message>
         <source>Display Time Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart anzeigen</translation>
     </message>
     <message>
         <source>Start tapping by the start of bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Klopfen beginnen bis zum Anfang von Takt:</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
 </context>
 <context>
@@ -20025,42 +20025,42 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenart</translation>
     </message>
     <message>
         <source>Highlight rhythm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusänderungen markieren</translation>
     </message>
     <message>
         <source>Identify rhythms as same or different</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen als gleich oder verschieden bestimmen</translation>
     </message>
     <message>
         <source>Notate rhythm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusänderungen notieren</translation>
     </message>
     <message>
         <source>Alterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderungen</translation>
     </message>
     <message>
         <source>Number of bars altered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der veränderten Takte:</translation>
     </message>
     <message>
         <source>Display the number of alterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Veränderungen anzeigen</translation>
     </message>
 </context>
 <context>
     <name>TVRhyComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>You must select at least one alteration for highlight or notate question types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Fragenarten „Markieren“ und „Notieren“ müssen Sie mindestens eine Veränderung wählen.</translation>
     </message>
 </context>
 <context>
@@ -20157,47 +20157,47 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyEleDicEditForm</name>
     <message>
         <source>Number of Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Takte</translation>
     </message>
     <message>
         <source>Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktarten</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>5/4</source>
-        <translation type="unfinished"></translation>
+        <translation>5/4</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished"></translation>
+        <translation>9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>Simple Time Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo bei einfachen Taktarten</translation>
     </message>
     <message>
         <source>Compound Time Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo bei zusammengesetzten Taktarten</translation>
     </message>
     <message>
         <source>Custom Level</source>
@@ -20208,27 +20208,27 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyEleDicLevel</name>
     <message>
         <source>You haven&apos;t selected any rhythm elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Rhythmusbausteine gewählt!</translation>
     </message>
     <message>
         <source>You must select at least two simple time rhythm elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Rhythmusbausteine für einfache Taktarten wählen!</translation>
     </message>
     <message>
         <source>You must select at least two compound time rhythm elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Rhythmusbausteine für zusammengesetzte Taktarten wählen!</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any simple time signatures!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine einfachen Taktarten gewählt!</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any compound time signatures!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine zusammengesetzten Taktarten gewählt!</translation>
     </message>
     <message>
         <source>The number of bars %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Takte %1 ist größer als %2.</translation>
     </message>
 </context>
 <context>
@@ -20277,7 +20277,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyEleEditForm</name>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Custom Level</source>
@@ -20288,7 +20288,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyEleLevel</name>
     <message>
         <source>You must select at least two elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Bausteine wählen!</translation>
     </message>
 </context>
 <context>
@@ -20377,7 +20377,7 @@ Die Übung wird jetzt beendet.</translation>
     <name>TVRhyStyLevel</name>
     <message>
         <source>You must select at least two rhythm styles!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Rhythmusstile wählen!</translation>
     </message>
 </context>
 <context>
@@ -20453,47 +20453,49 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Play scales...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern abspielen...</translation>
     </message>
     <message>
         <source>NOTE: Melodic minor can only be played &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: Melodisch Moll kann nur „Aufwärts“ und „Aufwärts, dann abwärts“ gespielt werden.</translation>
     </message>
     <message>
         <source>Available Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Tonleitern</translation>
     </message>
 </context>
 <context>
     <name>TVScaLevel</name>
     <message>
         <source>You must select at least two scales!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens zwei Tonleitern wählen!</translation>
     </message>
 </context>
 <context>
     <name>TVScaLevelEditor</name>
     <message>
         <source>Scales selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleiterauswahl</translation>
     </message>
     <message>
         <source>You can&apos;t select a fixed starting note or change your fixed starting note, as the options you&apos;ve chosen will result in a range that is too large.
 
 You will need to select a different combination of Ascending and Descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können keinen festen Anfangston wählen oder ändern, weil Ihre gewählten Optionen einen zu großen Tonumfang ergeben.
+
+Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wählen.</translation>
     </message>
 </context>
 <context>
@@ -20570,38 +20572,38 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Sing scales...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern singen...</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne auf den Eingabegeräten anzeigen (optional)</translation>
     </message>
     <message>
         <source>Range and Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang und Anfangston</translation>
     </message>
     <message>
         <source>NOTE: Melodic minor can be sung &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: Melodisch Moll kann „Aufwärts“ und „Aufwärts, dann abwärts“ gesungen werden.</translation>
     </message>
     <message>
         <source>Available Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Tonleitern</translation>
     </message>
 </context>
 <context>
     <name>TVScaSinLevel</name>
     <message>
         <source>You must select at least one scale!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Tonleiter wählen!</translation>
     </message>
     <message>
         <source>The fixed starting note that you have selected needs to be changed.  The spot where you have placed it won&apos;t allow the largest interval to fit within your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte feste Anfangston muss geändert werden.  An seiner Stelle passt das größte Intervall nicht in Ihren Tonumfang.</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for your largest interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Tonumfang ist für Ihr größtes Intervall nicht groß genug!</translation>
     </message>
 </context>
 <context>
@@ -20658,54 +20660,54 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVSigSinEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Number of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Töne</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Play first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Ton abspielen</translation>
     </message>
     <message>
         <source>Allow answer in different octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort in anderer Oktave erlauben</translation>
     </message>
     <message>
         <source>Give immediate feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofortige Rückmeldung geben</translation>
     </message>
     <message>
         <source>Show solfege syllables</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisationssilben anzeigen</translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Best Clef for Voice type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Schlüssel für die Stimmlage</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen verwenden mit ... </translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
 </context>
 <context>
     <name>TVSigSinLevel</name>
     <message>
         <source>Number of pitches must be in the range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl der Töne muss zwischen %1 und %2 liegen.</translation>
     </message>
 </context>
 <context>
@@ -20854,7 +20856,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Question types to be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu stellende Fragenarten</translation>
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
@@ -20862,39 +20864,39 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>Tune the interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Intervall einstimmen</translation>
     </message>
     <message>
         <source>Question Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung in der Frage</translation>
     </message>
     <message>
         <source>Current Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert:</translation>
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished"></translation>
+        <translation>25</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>There are 100 cents in a half-step.  We have limited the possibilities here to between 1 and 40 cents.  Click on the Play buttons to hear an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Halbton hat 100 Cent.  Hier sind Werte zwischen 1 und 40 Cent möglich.  Klicken Sie auf die Abspiel-Schaltflächen, um ein Beispiel zu hören</translation>
     </message>
     <message>
         <source>Intervals to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Intervalle</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
@@ -20910,41 +20912,41 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>These interval selections are used for BOTH question types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Intervallauswahl gilt für BEIDE Fragenarten.</translation>
     </message>
     <message>
         <source>Answer Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung der Antwort</translation>
     </message>
     <message>
         <source>This is the amount that the student&apos;s answer can differ from the correct answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>So weit darf die Antwort des Schülers von der richtigen Antwort abweichen.</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
 </context>
 <context>
     <name>TVTunLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Fragenart wählen!</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any intervals!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Intervalle gewählt!</translation>
     </message>
 </context>
 <context>
     <name>TVTunLevelEditor</name>
     <message>
         <source>There are 100 cents in a half-step.  We have limited the possibilities here to between 1 and 40 cents.  Click on the Play buttons to hear an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Halbton hat 100 Cent.  Hier sind Werte zwischen 1 und 40 Cent möglich.  Klicken Sie auf die Abspiel-Schaltflächen, um ein Beispiel zu hören.</translation>
     </message>
     <message>
         <source>There are 100 cents in a semitone.  We have limited the possibilities here to between 1 and 40 cents.  Click on the Play buttons to hear an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Halbton hat 100 Cent.  Hier sind Werte zwischen 1 und 40 Cent möglich.  Klicken Sie auf die Abspiel-Schaltflächen, um ein Beispiel zu hören.</translation>
     </message>
 </context>
 <context>
@@ -22610,92 +22612,92 @@ Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dü
     <name>TfrmInputList</name>
     <message>
         <source>Please select at least one entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte mindestens einen Eintrag.</translation>
     </message>
     <message>
         <source>Please select an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte einen Eintrag.</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputNoteNames</name>
     <message>
         <source>You must pick some notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einige Töne wählen!</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputRange</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang</translation>
     </message>
     <message>
         <source>Vocal Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmumfang</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Umfang</translation>
     </message>
     <message>
         <source>If a single note turns red, your notes are either the same, or overlapping.  If both notes go red, your range is too small for the content you have specified.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Wird ein einzelner Ton rot, sind Ihre Töne gleich oder überschneiden sich.  Werden beide Töne rot, ist Ihr Tonumfang für die angegebenen Inhalte zu klein.  </translation>
     </message>
     <message>
         <source>&amp;Bottom Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiefster Ton</translation>
     </message>
     <message>
         <source>&amp;Top Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höchster Ton</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputRangeStartNote</name>
     <message>
         <source>Range and Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang und Anfangston</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonumfang</translation>
     </message>
     <message>
         <source>Vocal Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmumfang</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Umfang</translation>
     </message>
     <message>
         <source>If notes turn red,  your range is too small for the smallest interval required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werden Töne rot, ist Ihr Tonumfang für das kleinste verlangte Intervall zu klein.</translation>
     </message>
     <message>
         <source>If a single note turns red, your notes are either the same, or overlapping.  If both notes go red, your range is too small for the content you have specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird ein einzelner Ton rot, sind Ihre Töne gleich oder überschneiden sich.  Werden beide Töne rot, ist Ihr Tonumfang für die angegebenen Inhalte zu klein.</translation>
     </message>
     <message>
         <source>&amp;Bottom Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiefster Ton</translation>
     </message>
     <message>
         <source>&amp;Top Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höchster Ton</translation>
     </message>
     <message>
         <source>Starting Note within Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston innerhalb des Umfangs</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fest</translation>
     </message>
     <message>
         <source>Select your starting note on the staff.
@@ -22703,42 +22705,47 @@ Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dü
 If the note turns red, then it is not valid.
 
 It is either outside the range, or it is too high or low for the content you have specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihren Anfangston im Notensystem.
+
+Wird der Ton rot, ist er ungültig.
+
+Er liegt dann außerhalb des Umfangs oder ist für die angegebenen Inhalte zu hoch oder zu tief.</translation>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputStartNote</name>
     <message>
         <source>Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangston</translation>
     </message>
     <message>
         <source>Select your starting note on the staff.
 If a note that you have selected turns red, then it is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihren Anfangston im Notensystem.
+Wird ein gewählter Ton rot, ist er ungültig.</translation>
     </message>
     <message>
         <source>  It is either out of the range that is specified for this topic, or, it is too high or low for the content you have specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Er liegt dann außerhalb des für dieses Thema angegebenen Umfangs oder ist für die angegebenen Inhalte zu hoch oder zu tief.</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputTuplet</name>
     <message>
         <source>Left cannot be higher than twice right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links darf nicht größer sein als das Doppelte von rechts.</translation>
     </message>
     <message>
         <source>Left cannot be lower than half right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links darf nicht kleiner sein als die Hälfte von rechts.</translation>
     </message>
     <message>
         <source>Left cannot be the same as right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Links darf nicht gleich rechts sein.</translation>
     </message>
 </context>
 <context>
@@ -22974,7 +22981,7 @@ Möchten Sie beenden?</translation>
     <name>TfrmNotePalette</name>
     <message>
         <source>Unexpected palette element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Name %1 eines Palettenelements</translation>
     </message>
 </context>
 <context>
@@ -29580,7 +29587,7 @@ per question:</source>
     </message>
     <message>
         <source>label</source>
-        <translation type="unfinished"></translation>
+        <translation>label</translation>
     </message>
 </context>
 <context>
@@ -29718,27 +29725,27 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>clefs_widget</name>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Altschlüssel</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorschlüssel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeugschlüssel</translation>
     </message>
 </context>
 <context>
@@ -29749,113 +29756,113 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>  Family  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Familie  </translation>
     </message>
     <message>
         <source>  Available instruments  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Verfügbare Instrumente  </translation>
     </message>
     <message>
         <source>  Included instruments  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Aufgenommene Instrumente  </translation>
     </message>
 </context>
 <context>
     <name>formLevelEditorRhythm</name>
     <message>
         <source>Time signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktarten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Choose tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>N-tolen wählen</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>Use specific fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmte Bausteine verwenden</translation>
     </message>
     <message>
         <source>Choose fragments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bausteine wählen...</translation>
     </message>
     <message>
         <source>Tempo &amp;&amp; Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo &amp;&amp; Länge</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Use default tempos</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardtempi verwenden</translation>
     </message>
     <message>
         <source>Anacrusis</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftakt</translation>
     </message>
     <message>
         <source>Syncopation (if possible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkopen (wenn möglich)</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Percussive Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkussive Rhythmen</translation>
     </message>
     <message>
         <source>Melodic Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodische Rhythmen</translation>
     </message>
 </context>
 <context>
     <name>formLevelRhythmFragments</name>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Bausteine</translation>
     </message>
     <message>
         <source>Filter tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>N-tolen filtern</translation>
     </message>
     <message>
         <source>Triplets only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Triolen</translation>
     </message>
     <message>
         <source>Duplets only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Duolen</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
@@ -30377,109 +30384,109 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmInputList</name>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Caption</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
     <name>frmInputNoteNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Cis</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Des</translation>
     </message>
     <message>
         <source>Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>Es</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fis</translation>
     </message>
     <message>
         <source>Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ges</translation>
     </message>
     <message>
         <source>Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Gis</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>Ais</translation>
     </message>
 </context>
 <context>
     <name>frmInputTuplet</name>
     <message>
         <source>Input tuplet</source>
-        <translation type="unfinished"></translation>
+        <translation>N-tole eingeben</translation>
     </message>
     <message>
         <source>Tuplet</source>
-        <translation type="unfinished"></translation>
+        <translation>N-tole</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>
@@ -30653,11 +30660,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
 </context>
 <context>
@@ -36883,11 +36890,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>intervals_comp</name>
     <message>
         <source>Allowed intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Intervalle</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime</translation>
     </message>
     <message>
         <source>minor 2nd</source>
@@ -36987,11 +36994,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle wählen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abwählen</translation>
     </message>
 </context>
 <context>
@@ -37009,7 +37016,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>intervals_widget</name>
     <message>
         <source>Allowed intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Intervalle</translation>
     </message>
     <message>
         <source>minor 2nd</source>
@@ -37076,189 +37083,195 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Tonality Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde der Tongeschlechter</translation>
     </message>
     <message>
         <source>Select your tonalities using the check boxes below.
 
 For EACH selected tonality, you need to choose chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre Tongeschlechter mit den Kästchen unten.
+
+Für JEDES gewählte Tongeschlecht müssen Sie Akkorde wählen.</translation>
     </message>
     <message>
         <source>Triads &amp;&amp; Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklänge &amp;&amp; Septakkorde</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord</translation>
     </message>
     <message>
         <source>Root
 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund-
+stellung</translation>
     </message>
     <message>
         <source>First
 Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste
+Umkehrung</translation>
     </message>
     <message>
         <source>Second
 Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite
+Umkehrung</translation>
     </message>
     <message>
         <source>Third
 Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritte
+Umkehrung</translation>
     </message>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonika</translation>
     </message>
     <message>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Supertonika</translation>
     </message>
     <message>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediante</translation>
     </message>
     <message>
         <source>Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdominante</translation>
     </message>
     <message>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <source>Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Submediante</translation>
     </message>
     <message>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitton</translation>
     </message>
     <message>
         <source>Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der II. Stufe</translation>
     </message>
     <message>
         <source>Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der IV. Stufe</translation>
     </message>
     <message>
         <source>Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptakkord</translation>
     </message>
     <message>
         <source>Major Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde in Dur</translation>
     </message>
     <message>
         <source>Leading Note 7th (Half Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittonseptakkord (halbvermindert)</translation>
     </message>
     <message>
         <source>Leading Note 7th (Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittonseptakkord (vermindert)</translation>
     </message>
     <message>
         <source>Tonic Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßiger Dreiklang der Tonika</translation>
     </message>
     <message>
         <source>Dominant Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßiger Dreiklang der Dominante</translation>
     </message>
     <message>
         <source>Mixture Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Tonika</translation>
     </message>
     <message>
         <source>Mixture Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: II. Stufe</translation>
     </message>
     <message>
         <source>Mixture Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Subdominante</translation>
     </message>
     <message>
         <source>Mixture Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: VI. Stufe</translation>
     </message>
     <message>
         <source>Mixture Leading Note Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Leittondreiklang</translation>
     </message>
     <message>
         <source>Mixture Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Septakkord der II. Stufe</translation>
     </message>
     <message>
         <source>Mixture Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Septakkord der IV. Stufe</translation>
     </message>
     <message>
         <source>Minor Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkorde in Moll</translation>
     </message>
     <message>
         <source>Minor Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Molltonika</translation>
     </message>
     <message>
         <source>Minor Dominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Molldominante</translation>
     </message>
     <message>
         <source>Flattened VII Triad (Nat. min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklang der tiefen VII. Stufe (natürliches Moll)</translation>
     </message>
     <message>
         <source>Minor Subdominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollsubdominante</translation>
     </message>
     <message>
         <source>Minor Supertonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklang der II. Stufe in Moll</translation>
     </message>
     <message>
         <source>Minor Supertonic Seventh Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der II. Stufe in Moll</translation>
     </message>
     <message>
         <source>Minor Leading Note Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittonseptakkord in Moll</translation>
     </message>
     <message>
         <source>Mediant (major)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediante (Dur)</translation>
     </message>
     <message>
         <source>Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Akkorde</translation>
     </message>
     <message>
         <source>Italian 6/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienischer Sextakkord</translation>
     </message>
     <message>
         <source>German 6/5</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutscher Quintsextakkord</translation>
     </message>
     <message>
         <source>French 4/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Französischer Terzquartakkord</translation>
     </message>
     <message>
         <source>Neopolitan 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Neapolitanischer Sextakkord</translation>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischendominanten</translation>
     </message>
     <message>
         <source>All</source>
@@ -37266,7 +37279,7 @@ Inversion</source>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
@@ -37274,19 +37287,19 @@ Inversion</source>
     </message>
     <message>
         <source>Available Chord Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbares Akkordvokabular</translation>
     </message>
     <message>
         <source>Available vocab groups are determined by the chosen chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verfügbaren Vokabelgruppen hängen von den gewählten Akkorden ab.</translation>
     </message>
     <message>
         <source>Cadences within the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen innerhalb der Übung</translation>
     </message>
     <message>
         <source>Perfect / Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss / authentischer Schluss</translation>
     </message>
     <message>
         <source>Plagal</source>
@@ -37294,15 +37307,15 @@ Inversion</source>
     </message>
     <message>
         <source>Interrupted / Deceptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Trugschluss</translation>
     </message>
     <message>
         <source>Imperfect / Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbschluss</translation>
     </message>
     <message>
         <source>Final Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlusskadenz</translation>
     </message>
 </context>
 <context>
@@ -37311,11 +37324,13 @@ Inversion</source>
         <source>Select your tonalities using the check boxes below.
 
 For EACH selected tonality, you need to choose scale degrees and options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihre Tongeschlechter mit den Kästchen unten.
+
+Für JEDES gewählte Tongeschlecht müssen Sie Tonleiterstufen und Optionen wählen.</translation>
     </message>
     <message>
         <source>Scale Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleiterstufen</translation>
     </message>
     <message>
         <source>Intervals</source>
@@ -37323,42 +37338,42 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Maximum Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größtes Intervall:</translation>
     </message>
     <message>
         <source>Scale Degree Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen von Tonleiterstufen</translation>
     </message>
 </context>
 <context>
     <name>melodyRhythmOptions</name>
     <message>
         <source>Number of Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Takte</translation>
     </message>
     <message>
         <source>Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Taktarten</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
@@ -37366,31 +37381,31 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Rhythm Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmusschwierigkeit</translation>
     </message>
     <message>
         <source>1 (easiest)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (am leichtesten)</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3 (middle setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (mittlere Einstellung)</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 (hardest)</source>
-        <translation type="unfinished"></translation>
+        <translation>5 (am schwersten)</translation>
     </message>
     <message>
         <source>Compound Time</source>
@@ -37398,26 +37413,26 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished"></translation>
+        <translation>9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>3 (hardest)</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (am schwersten)</translation>
     </message>
 </context>
 <context>
     <name>notes_grid_widget</name>
     <message>
         <source>Allowed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Töne</translation>
     </message>
     <message>
         <source>All</source>
@@ -37432,55 +37447,55 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     <name>notes_widget</name>
     <message>
         <source>Allowed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Töne</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C#/Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Cis/Des</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>D#/Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis/Es</translation>
     </message>
     <message>
         <source>E/Fb</source>
-        <translation type="unfinished"></translation>
+        <translation>E/Fes</translation>
     </message>
     <message>
         <source>F/E#</source>
-        <translation type="unfinished"></translation>
+        <translation>F/Eis</translation>
     </message>
     <message>
         <source>F#/Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fis/Ges</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>G#/Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Gis/As</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>A#/Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ais/B</translation>
     </message>
     <message>
         <source>B/Cb</source>
-        <translation type="unfinished"></translation>
+        <translation>H/Ces</translation>
     </message>
     <message>
         <source>All</source>
