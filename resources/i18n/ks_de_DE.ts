@@ -24732,235 +24732,235 @@ per question:</source>
     <name>c_concept.answer_1</name>
     <message>
         <source>A change of key in the middle of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wechsel der Tonart mitten in einem Stück</translation>
     </message>
     <message>
         <source>A chord progression that ends a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Akkordfolge, die eine Phrase beendet</translation>
     </message>
     <message>
         <source>A chord with the same root</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Akkord mit demselben Grundton</translation>
     </message>
     <message>
         <source>A dance in triple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tanz im Dreiertakt</translation>
     </message>
     <message>
         <source>A fast ornament of two neighbouring notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine schnelle Verzierung aus zwei benachbarten Tönen</translation>
     </message>
     <message>
         <source>A key with the same key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tonart mit denselben Vorzeichen</translation>
     </message>
     <message>
         <source>A kind of time signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Art von Taktangabe</translation>
     </message>
     <message>
         <source>A major second</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine große Sekunde</translation>
     </message>
     <message>
         <source>A major third</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine große Terz</translation>
     </message>
     <message>
         <source>A melody that rises by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Melodie, die schrittweise steigt</translation>
     </message>
     <message>
         <source>A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>a-Moll</translation>
     </message>
     <message>
         <source>A minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kleine Septime</translation>
     </message>
     <message>
         <source>A minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kleine Terz</translation>
     </message>
     <message>
         <source>A note a semitone higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ton, der einen Halbton höher liegt</translation>
     </message>
     <message>
         <source>A note of the same length</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Note gleicher Länge</translation>
     </message>
     <message>
         <source>A note one octave higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ton eine Oktave höher</translation>
     </message>
     <message>
         <source>A perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine reine Quinte</translation>
     </message>
     <message>
         <source>A perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine reine Quarte</translation>
     </message>
     <message>
         <source>A repeated rhythm in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein wiederholter Rhythmus im Bass</translation>
     </message>
     <message>
         <source>A single chord held at the end of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein einzelner Akkord, der am Ende eines Stücks ausgehalten wird</translation>
     </message>
     <message>
         <source>A tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tritonus</translation>
     </message>
     <message>
         <source>Accenting a beat or part of a beat that is normally weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Betonung eines Schlags oder Schlagteils, der normalerweise unbetont ist</translation>
     </message>
     <message>
         <source>An octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Oktave</translation>
     </message>
     <message>
         <source>B flat major</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Dur</translation>
     </message>
     <message>
         <source>B flat minor</source>
-        <translation type="unfinished"></translation>
+        <translation>b-Moll</translation>
     </message>
     <message>
         <source>C major</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Dur</translation>
     </message>
     <message>
         <source>C minor</source>
-        <translation type="unfinished"></translation>
+        <translation>c-Moll</translation>
     </message>
     <message>
         <source>D major</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Dur</translation>
     </message>
     <message>
         <source>D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>d-Moll</translation>
     </message>
     <message>
         <source>Dividing a beat into three</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teilung eines Schlags in drei</translation>
     </message>
     <message>
         <source>E minor</source>
-        <translation type="unfinished"></translation>
+        <translation>e-Moll</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht</translation>
     </message>
     <message>
         <source>F major</source>
-        <translation type="unfinished"></translation>
+        <translation>F-Dur</translation>
     </message>
     <message>
         <source>F minor</source>
-        <translation type="unfinished"></translation>
+        <translation>f-Moll</translation>
     </message>
     <message>
         <source>F sharp minor</source>
-        <translation type="unfinished"></translation>
+        <translation>fis-Moll</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Four beats in each bar, grouped in threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Schläge in jedem Takt, in Dreiergruppen</translation>
     </message>
     <message>
         <source>G minor</source>
-        <translation type="unfinished"></translation>
+        <translation>g-Moll</translation>
     </message>
     <message>
         <source>Getting gradually faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich schneller werden</translation>
     </message>
     <message>
         <source>Holding a note beyond its written length</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ton länger halten, als er notiert ist</translation>
     </message>
     <message>
         <source>It adds a quarter of the note&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Er verlängert die Note um ein Viertel ihres Werts</translation>
     </message>
     <message>
         <source>It adds half of the note&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Er verlängert die Note um die Hälfte ihres Werts</translation>
     </message>
     <message>
         <source>It cancels a sharp or flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hebt ein Kreuz oder ein b auf</translation>
     </message>
     <message>
         <source>It changes the key of the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ändert die Tonart des Stücks</translation>
     </message>
     <message>
         <source>It doubles the note&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Es verdoppelt den Wert der Note</translation>
     </message>
     <message>
         <source>It lowers a note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Es erniedrigt einen Ton um einen Halbton</translation>
     </message>
     <message>
         <source>It makes a note longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Es macht eine Note länger</translation>
     </message>
     <message>
         <source>It makes the note detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Es lässt die Note abgesetzt klingen</translation>
     </message>
     <message>
         <source>It marks a pause on the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Es bezeichnet eine Fermate auf der Note</translation>
     </message>
     <message>
         <source>It marks the end of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Es bezeichnet das Ende eines Stücks</translation>
     </message>
     <message>
         <source>It raises a note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Es erhöht einen Ton um einen Halbton</translation>
     </message>
     <message>
         <source>It raises a note by a whole tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Es erhöht einen Ton um einen Ganzton</translation>
     </message>
     <message>
         <source>It raises the note a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Es erhöht den Ton um einen Halbton</translation>
     </message>
     <message>
         <source>It repeats the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wiederholt die Note</translation>
     </message>
     <message>
         <source>It shortens the note to half its value</source>
-        <translation type="unfinished"></translation>
+        <translation>Es verkürzt die Note auf die Hälfte ihres Werts</translation>
     </message>
     <message>
         <source>It tells the player to rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sagt dem Spieler, dass er pausieren soll</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>None</source>
@@ -24968,166 +24968,166 @@ per question:</source>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Playing every note short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Note kurz und abgesetzt spielen</translation>
     </message>
     <message>
         <source>Playing the strong beats louder</source>
-        <translation type="unfinished"></translation>
+        <translation>Die betonten Schläge lauter spielen</translation>
     </message>
     <message>
         <source>Playing two rhythms at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Rhythmen gleichzeitig spielen</translation>
     </message>
     <message>
         <source>Repeating a rhythm throughout a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Rhythmus das ganze Stück hindurch wiederholen</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>Six eighth notes in two groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Achtel in zwei Gruppen</translation>
     </message>
     <message>
         <source>The Dorian mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Der dorische Modus</translation>
     </message>
     <message>
         <source>The blues scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bluestonleiter</translation>
     </message>
     <message>
         <source>The chromatic scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die chromatische Tonleiter</translation>
     </message>
     <message>
         <source>The harmonic minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die harmonische Molltonleiter</translation>
     </message>
     <message>
         <source>The major scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durtonleiter</translation>
     </message>
     <message>
         <source>The music is played three times</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Musik wird dreimal gespielt</translation>
     </message>
     <message>
         <source>The natural minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die natürliche Molltonleiter</translation>
     </message>
     <message>
         <source>The pentatonic scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die pentatonische Tonleiter</translation>
     </message>
     <message>
         <source>The same melody in another key</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselbe Melodie in einer anderen Tonart</translation>
     </message>
     <message>
         <source>The same note in a different clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe Ton in einem anderen Schlüssel</translation>
     </message>
     <message>
         <source>The same pitch written with a different note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselbe Tonhöhe mit einem anderen Notennamen geschrieben</translation>
     </message>
     <message>
         <source>The tempo is three quarters of the normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tempo ist drei Viertel der normalen Geschwindigkeit</translation>
     </message>
     <message>
         <source>The whole-tone scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ganztonleiter</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Three eighth-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Achtelschläge in jedem Takt</translation>
     </message>
     <message>
         <source>Three half-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei halbe Schläge in jedem Takt</translation>
     </message>
     <message>
         <source>Three quarter-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Viertelschläge in jedem Takt</translation>
     </message>
     <message>
         <source>Twelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwölf</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Two quarter-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Viertelschläge in jedem Takt</translation>
     </message>
 </context>
 <context>
     <name>c_concept.question</name>
     <message>
         <source>How many semitones make a perfect fifth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Halbtöne bilden eine reine Quinte?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of D major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Kreuze stehen in der Tonartvorzeichnung von D-Dur?</translation>
     </message>
     <message>
         <source>What does a dot after a note do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was bewirkt ein Punkt hinter einer Note?</translation>
     </message>
     <message>
         <source>What does a natural sign do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was bewirkt ein Auflösungszeichen?</translation>
     </message>
     <message>
         <source>What does the time signature 3/4 mean?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was bedeutet die Taktangabe 3/4?</translation>
     </message>
     <message>
         <source>What is a cadence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist eine Kadenz?</translation>
     </message>
     <message>
         <source>What is an enharmonic equivalent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist eine enharmonische Verwechslung?</translation>
     </message>
     <message>
         <source>What is syncopation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist eine Synkope?</translation>
     </message>
     <message>
         <source>What is the relative minor of C major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist die Mollparallele von C-Dur?</translation>
     </message>
     <message>
         <source>Which chord is the dominant in the key of G major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Akkord ist in G-Dur die Dominante?</translation>
     </message>
     <message>
         <source>Which interval lies between the first and third notes of a major scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Intervall liegt zwischen dem ersten und dem dritten Ton einer Durtonleiter?</translation>
     </message>
     <message>
         <source>Which scale has the pattern tone, tone, semitone, tone, tone, tone, semitone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Tonleiter hat das Muster Ganzton, Ganzton, Halbton, Ganzton, Ganzton, Ganzton, Halbton?</translation>
     </message>
 </context>
 <context>
@@ -29020,238 +29020,238 @@ per question:</source>
     <name>c_symbol.answer_1</name>
     <message>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Cancels a sharp or a flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt ein Kreuz oder ein b auf</translation>
     </message>
     <message>
         <source>Coda sign: jump to the closing section</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda-Zeichen: Sprung zum Schlussteil</translation>
     </message>
     <message>
         <source>Common time: four quarter-note beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Takt: vier Viertelschläge im Takt</translation>
     </message>
     <message>
         <source>Cut time: two half-note beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla breve: zwei halbe Schläge im Takt</translation>
     </message>
     <message>
         <source>Eighth note (quaver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtelnote</translation>
     </message>
     <message>
         <source>End of a repeated section: go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende eines Wiederholungsteils: zurück</translation>
     </message>
     <message>
         <source>Gradually get louder</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich lauter werden</translation>
     </message>
     <message>
         <source>Gradually get softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich leiser werden</translation>
     </message>
     <message>
         <source>Half note (minim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbe Note</translation>
     </message>
     <message>
         <source>Hold the note for its full value</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Note ihren vollen Wert lang halten</translation>
     </message>
     <message>
         <source>Lowers it by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Erniedrigt ihn um einen Halbton</translation>
     </message>
     <message>
         <source>Pause: hold the note longer than its value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermate: die Note länger halten als ihren Wert</translation>
     </message>
     <message>
         <source>Play loudly</source>
-        <translation type="unfinished"></translation>
+        <translation>Laut spielen</translation>
     </message>
     <message>
         <source>Play moderately loudly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittellaut spielen</translation>
     </message>
     <message>
         <source>Play softly</source>
-        <translation type="unfinished"></translation>
+        <translation>Leise spielen</translation>
     </message>
     <message>
         <source>Play the note short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Note kurz und abgesetzt spielen</translation>
     </message>
     <message>
         <source>Play the note with an accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Note mit Akzent spielen</translation>
     </message>
     <message>
         <source>Play very softly</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr leise spielen</translation>
     </message>
     <message>
         <source>Press the sustain pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Haltepedal treten</translation>
     </message>
     <message>
         <source>Quarter note (crotchet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertelnote</translation>
     </message>
     <message>
         <source>Quarter-note rest (crotchet rest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viertelpause</translation>
     </message>
     <message>
         <source>Raises it by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht ihn um einen Halbton</translation>
     </message>
     <message>
         <source>Release the sustain pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Haltepedal loslassen</translation>
     </message>
     <message>
         <source>Segno: the sign a dal segno returns to</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno: das Zeichen, zu dem ein „dal segno“ zurückführt</translation>
     </message>
     <message>
         <source>Start of a repeated section</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang eines Wiederholungsteils</translation>
     </message>
     <message>
         <source>Take a breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmen</translation>
     </message>
     <message>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Whole note (semibreve)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Note</translation>
     </message>
 </context>
 <context>
     <name>c_symbol.question_text</name>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzent</translation>
     </message>
     <message>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Breath mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Atemzeichen</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Common time</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Takt</translation>
     </message>
     <message>
         <source>Crescendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescendo</translation>
     </message>
     <message>
         <source>Cut time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla breve</translation>
     </message>
     <message>
         <source>Diminuendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuendo</translation>
     </message>
     <message>
         <source>End repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungszeichen (Ende)</translation>
     </message>
     <message>
         <source>Fermata</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermate</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished">Zu tief</translation>
+        <translation>b (Erniedrigungszeichen)</translation>
     </message>
     <message>
         <source>Forte</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>Mezzo forte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzoforte</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungszeichen</translation>
     </message>
     <message>
         <source>Pedal down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal treten</translation>
     </message>
     <message>
         <source>Pedal up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedal loslassen</translation>
     </message>
     <message>
         <source>Pianissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianissimo</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished">Zu hoch</translation>
+        <translation>Kreuz (Erhöhungszeichen)</translation>
     </message>
     <message>
         <source>Staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccato</translation>
     </message>
     <message>
         <source>Start repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungszeichen (Anfang)</translation>
     </message>
     <message>
         <source>Tenuto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto</translation>
     </message>
     <message>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>[[duration=1 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=1 sentence]]</translation>
     </message>
     <message>
         <source>[[duration=2 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=2 sentence]]</translation>
     </message>
     <message>
         <source>[[duration=4 rest sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=4 rest sentence]]</translation>
     </message>
     <message>
         <source>[[duration=4 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=4 sentence]]</translation>
     </message>
     <message>
         <source>[[duration=8 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=8 sentence]]</translation>
     </message>
 </context>
 <context>
@@ -29329,211 +29329,211 @@ per question:</source>
     <name>c_term.answer_1</name>
     <message>
         <source>A closing section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlussteil</translation>
     </message>
     <message>
         <source>A curve joining two notes of the same pitch into one sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bogen, der zwei Noten gleicher Tonhöhe zu einem Klang verbindet</translation>
     </message>
     <message>
         <source>A vertical line that divides the music into measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein senkrechter Strich, der die Musik in Takte teilt</translation>
     </message>
     <message>
         <source>Agitated and restless</source>
-        <translation type="unfinished"></translation>
+        <translation>Erregt und unruhig</translation>
     </message>
     <message>
         <source>All performers together</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ausführenden zusammen</translation>
     </message>
     <message>
         <source>At a walking pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Schritttempo</translation>
     </message>
     <message>
         <source>Back at the speed before</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder im vorigen Tempo</translation>
     </message>
     <message>
         <source>Back to the original speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum ursprünglichen Tempo</translation>
     </message>
     <message>
         <source>Becoming louder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauter werdend</translation>
     </message>
     <message>
         <source>Broad and very slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Breit und sehr langsam</translation>
     </message>
     <message>
         <source>Brought out above the other parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die anderen Stimmen hervorgehoben</translation>
     </message>
     <message>
         <source>Expressively</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdrucksvoll</translation>
     </message>
     <message>
         <source>Fast and lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell und lebhaft</translation>
     </message>
     <message>
         <source>Gracefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmutig</translation>
     </message>
     <message>
         <source>Gradually getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich schneller werdend</translation>
     </message>
     <message>
         <source>Gradually getting louder</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich lauter werdend</translation>
     </message>
     <message>
         <source>Gradually getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich langsamer werdend</translation>
     </message>
     <message>
         <source>Gradually getting softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmählich leiser werdend</translation>
     </message>
     <message>
         <source>In a singing style</source>
-        <translation type="unfinished"></translation>
+        <translation>Singend</translation>
     </message>
     <message>
         <source>Lightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Lively, quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebhaft, schnell</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Laut</translation>
     </message>
     <message>
         <source>Majestically</source>
-        <translation type="unfinished"></translation>
+        <translation>Majestätisch</translation>
     </message>
     <message>
         <source>Merrily</source>
-        <translation type="unfinished"></translation>
+        <translation>Fröhlich</translation>
     </message>
     <message>
         <source>Moderately loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittellaut</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämpfer</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedämpft</translation>
     </message>
     <message>
         <source>Played with the bow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Bogen gespielt</translation>
     </message>
     <message>
         <source>Plucked with the fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Fingern gezupft</translation>
     </message>
     <message>
         <source>Quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhig</translation>
     </message>
     <message>
         <source>Repeat from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Anfang wiederholen</translation>
     </message>
     <message>
         <source>Repeat from the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Zeichen an wiederholen</translation>
     </message>
     <message>
         <source>Short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz und abgesetzt</translation>
     </message>
     <message>
         <source>Slow and at ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam und gelassen</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Smoothly connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebunden</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Leise</translation>
     </message>
     <message>
         <source>Somewhat moving, a little faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas bewegt, ein wenig schneller</translation>
     </message>
     <message>
         <source>Suddenly soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Plötzlich leise</translation>
     </message>
     <message>
         <source>Sweet and gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Süß und sanft</translation>
     </message>
     <message>
         <source>Sweetly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieblich</translation>
     </message>
     <message>
         <source>Tenderly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zärtlich</translation>
     </message>
     <message>
         <source>The end</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende</translation>
     </message>
     <message>
         <source>The unaccented note or notes before the first bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unbetonte Note oder Noten vor dem ersten Taktstrich</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Very loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr laut</translation>
     </message>
     <message>
         <source>Very soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr leise</translation>
     </message>
     <message>
         <source>With a mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Dämpfer</translation>
     </message>
     <message>
         <source>With a sudden strong accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit plötzlichem starkem Akzent</translation>
     </message>
     <message>
         <source>With expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ausdruck</translation>
     </message>
     <message>
         <source>With freely flexible timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit frei gestaltetem Zeitmaß</translation>
     </message>
     <message>
         <source>Yield: hold back a little</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachgeben: etwas zurückhalten</translation>
     </message>
 </context>
 <context>
