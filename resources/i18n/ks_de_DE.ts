@@ -26494,518 +26494,518 @@ per question:</source>
     <name>c_instrument.instrument_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordeon</translation>
     </message>
     <message>
         <source>Acoustic Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Gitarre</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Alto Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Altsaxofon</translation>
     </message>
     <message>
         <source>Bagpipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dudelsack</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Bariton</translation>
     </message>
     <message>
         <source>Baritone Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Baritonsaxofon</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Bass Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassklarinette</translation>
     </message>
     <message>
         <source>Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Trommel</translation>
     </message>
     <message>
         <source>Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Bass</translation>
     </message>
     <message>
         <source>Bass Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassposaune</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagott</translation>
     </message>
     <message>
         <source>Bongos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongos</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncello</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarinette</translation>
     </message>
     <message>
         <source>Classical Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzertgitarre</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Congas</source>
-        <translation type="unfinished"></translation>
+        <translation>Congas</translation>
     </message>
     <message>
         <source>Contrabassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrafagott</translation>
     </message>
     <message>
         <source>Cornet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornett</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhglocke</translation>
     </message>
     <message>
         <source>Crash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashbecken</translation>
     </message>
     <message>
         <source>Double Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrabass</translation>
     </message>
     <message>
         <source>Electric Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Gitarre</translation>
     </message>
     <message>
         <source>Electric Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Piano</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Englischhorn</translation>
     </message>
     <message>
         <source>Euphonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Euphonium</translation>
     </message>
     <message>
         <source>Flugelhorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Flügelhorn</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Querflöte</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldhorn</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundharmonika</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfe</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Cembalo</translation>
     </message>
     <message>
         <source>Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi-Hat</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Mezzo-soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzosopran</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgel</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Panflöte</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccoloflöte</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockflöte</translation>
     </message>
     <message>
         <source>Ride Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridebecken</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Snare Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Trommel</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Soprano Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopransaxofon</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel Drums</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamburin</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Tenor Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorsaxofon</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauken</translation>
     </message>
     <message>
         <source>Tom-tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomtom</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangel</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Posaune</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrenglocken</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrafon</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Bratsche</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine</translation>
     </message>
     <message>
         <source>Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzblock</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylofon</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_answer.answer_text</name>
     <message>
         <source>12 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>12 oder mehr</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Across the body</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer vor dem Körper</translation>
     </message>
     <message>
         <source>Alto clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Altschlüssel</translation>
     </message>
     <message>
         <source>Aluminium</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Bag under the arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sack unter dem Arm</translation>
     </message>
     <message>
         <source>Bag with pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sack mit Pfeifen</translation>
     </message>
     <message>
         <source>Bamboo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambus</translation>
     </message>
     <message>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Between the knees</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen den Knien</translation>
     </message>
     <message>
         <source>Blowing another pipe or hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Anblasen einer anderen Pfeife oder eines anderen Lochs</translation>
     </message>
     <message>
         <source>Bowl or kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kessel</translation>
     </message>
     <message>
         <source>Box with bellows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasten mit Balg</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Blechbläser</translation>
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze</translation>
     </message>
     <message>
         <source>By blowing a double reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Anblasen eines Doppelrohrblatts</translation>
     </message>
     <message>
         <source>By blowing a single reed</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Anblasen eines einfachen Rohrblatts</translation>
     </message>
     <message>
         <source>By blowing across an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Anblasen einer Kante</translation>
     </message>
     <message>
         <source>By bowing strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Streichen von Saiten</translation>
     </message>
     <message>
         <source>By buzzing the lips</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Schwingen der Lippen</translation>
     </message>
     <message>
         <source>By plucking strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Zupfen von Saiten</translation>
     </message>
     <message>
         <source>By pressing keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Drücken von Tasten</translation>
     </message>
     <message>
         <source>By singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Singen</translation>
     </message>
     <message>
         <source>By striking it</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Anschlagen</translation>
     </message>
     <message>
         <source>Chromatic, one set per key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatisch, ein Satz je Tonart</translation>
     </message>
     <message>
         <source>Coiled tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewundenes Rohr</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupfer</translation>
     </message>
     <message>
         <source>Curved tube, upturned bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebogenes Rohr, Schalltrichter nach oben</translation>
     </message>
     <message>
         <source>Diatonic, one string per note</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatonisch, eine Saite je Ton</translation>
     </message>
     <message>
         <source>Different strings and pedals</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedene Saiten und Pedale</translation>
     </message>
     <message>
         <source>Drum shell with a head</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelkessel mit Fell</translation>
     </message>
     <message>
         <source>E A D G B E</source>
-        <translation type="unfinished"></translation>
+        <translation>E A D G H E</translation>
     </message>
     <message>
         <source>Finger holes or keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Grifflöcher oder Klappen</translation>
     </message>
     <message>
         <source>Fingers pressing the strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger drücken die Saiten</translation>
     </message>
     <message>
         <source>Flat bars over a frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Flache Platten über einem Rahmen</translation>
     </message>
     <message>
         <source>Folded tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefaltetes Rohr</translation>
     </message>
     <message>
         <source>Grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviersystem</translation>
     </message>
     <message>
         <source>Guitars</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarren</translation>
     </message>
     <message>
         <source>Hanging metal tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängende Metallröhren</translation>
     </message>
     <message>
         <source>Head tension (pedal, screws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fellspannung (Pedal, Schrauben)</translation>
     </message>
     <message>
         <source>Hollow block</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohler Block</translation>
     </message>
     <message>
         <source>Hollow body with a waist</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohlkorpus mit Taille</translation>
     </message>
     <message>
         <source>Hollow shell on a handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohle Schale an einem Griff</translation>
     </message>
     <message>
         <source>Horizontally, bell forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerecht, Schalltrichter nach vorn</translation>
     </message>
     <message>
         <source>Human voice: no instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschliche Stimme: kein Instrument</translation>
     </message>
     <message>
         <source>Human voice: nothing to hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschliche Stimme: nichts zu halten</translation>
     </message>
     <message>
         <source>Human voice: the singer&apos;s body</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschliche Stimme: der Körper des Sängers</translation>
     </message>
     <message>
         <source>In fifths (C G D A)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Quinten (C G D A)</translation>
     </message>
     <message>
         <source>In fifths (G D A E)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Quinten (G D A E)</translation>
     </message>
     <message>
         <source>In fourths (E A D G)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Quarten (E A D G)</translation>
     </message>
     <message>
         <source>In the hands</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Händen</translation>
     </message>
     <message>
         <source>It has no definite pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hat keine bestimmte Tonhöhe</translation>
     </message>
     <message>
         <source>Keyboard in a case</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur in einem Gehäuse</translation>
     </message>
     <message>
         <source>Keyboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasteninstrumente</translation>
     </message>
     <message>
         <source>Leaning on the shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Schulter gelehnt</translation>
     </message>
     <message>
         <source>Long straight tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Langes gerades Rohr</translation>
     </message>
     <message>
         <source>Metal and wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall und Holz</translation>
     </message>
     <message>
         <source>Metal bar bent in a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Dreieck gebogener Metallstab</translation>
     </message>
     <message>
         <source>None</source>
@@ -27013,229 +27013,229 @@ per question:</source>
     </message>
     <message>
         <source>On a strap or on the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>An einem Gurt oder auf dem Boden</translation>
     </message>
     <message>
         <source>On the chest, on straps</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Brust, an Gurten</translation>
     </message>
     <message>
         <source>On the floor or on a stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Boden oder auf einem Ständer</translation>
     </message>
     <message>
         <source>On the lap, hand in the bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Schoß, die Hand im Schalltrichter</translation>
     </message>
     <message>
         <source>Open G (G D G B D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Open G (G D G H D)</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Pair of round sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Paar runder Stäbe</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlaginstrumente</translation>
     </message>
     <message>
         <source>Percussion clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeugschlüssel</translation>
     </message>
     <message>
         <source>Pitched percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabspiele</translation>
     </message>
     <message>
         <source>Plastic or composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunststoff oder Verbundstoff</translation>
     </message>
     <message>
         <source>Pressing keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken von Tasten</translation>
     </message>
     <message>
         <source>Round body with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Runder Korpus mit langem Hals</translation>
     </message>
     <message>
         <source>Round frame with jingles</source>
-        <translation type="unfinished"></translation>
+        <translation>Runder Rahmen mit Schellen</translation>
     </message>
     <message>
         <source>Round metal plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde Metallscheibe</translation>
     </message>
     <message>
         <source>Row of pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe von Pfeifen</translation>
     </message>
     <message>
         <source>Sideways, to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitlich, nach rechts</translation>
     </message>
     <message>
         <source>Silver-plated metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Versilbertes Metall</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Small box with a row of holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner Kasten mit einer Reihe von Löchern</translation>
     </message>
     <message>
         <source>Solid body with a neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Massiver Korpus mit Hals</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahl</translation>
     </message>
     <message>
         <source>Striking another bar or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschlagen einer anderen Platte oder eines anderen Tons</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichinstrumente</translation>
     </message>
     <message>
         <source>Tenor clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorschlüssel</translation>
     </message>
     <message>
         <source>The singer&apos;s vocal folds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimmlippen des Sängers</translation>
     </message>
     <message>
         <source>To the notes of the raga</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Tönen des Raga</translation>
     </message>
     <message>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Triangular frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieckiger Rahmen</translation>
     </message>
     <message>
         <source>Tucked under the chin</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter das Kinn geklemmt</translation>
     </message>
     <message>
         <source>Upright on an end pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrecht auf einem Stachel</translation>
     </message>
     <message>
         <source>Upright on the lap, bell up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrecht auf dem Schoß, Schalltrichter nach oben</translation>
     </message>
     <message>
         <source>Upright, in front of the body</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrecht, vor dem Körper</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventile</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz</translation>
     </message>
     <message>
         <source>Woodwind</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzbläser</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_group.group_name</name>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Blechbläser</translation>
     </message>
     <message>
         <source>Guitars</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarren</translation>
     </message>
     <message>
         <source>Keyboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasteninstrumente</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlaginstrumente</translation>
     </message>
     <message>
         <source>Pitched Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabspiele</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichinstrumente</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen</translation>
     </message>
     <message>
         <source>Woodwind</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzbläser</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_question.question_text</name>
     <message>
         <source>How are its strings tuned?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sind seine Saiten gestimmt?</translation>
     </message>
     <message>
         <source>How does the player change the pitch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie ändert der Spieler die Tonhöhe?</translation>
     </message>
     <message>
         <source>How is it held when played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie wird es beim Spielen gehalten?</translation>
     </message>
     <message>
         <source>How is the sound made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie wird der Ton erzeugt?</translation>
     </message>
     <message>
         <source>How many strings does it have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Saiten hat es?</translation>
     </message>
     <message>
         <source>To which family does this instrument belong?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu welcher Familie gehört dieses Instrument?</translation>
     </message>
     <message>
         <source>What is its body usually made of?</source>
-        <translation type="unfinished"></translation>
+        <translation>Woraus besteht sein Korpus meistens?</translation>
     </message>
     <message>
         <source>What shape is its body?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Form hat sein Korpus?</translation>
     </message>
     <message>
         <source>Which clef does it usually read?</source>
-        <translation type="unfinished"></translation>
+        <translation>In welchem Schlüssel wird es meist notiert?</translation>
     </message>
 </context>
 <context>
@@ -28635,79 +28635,79 @@ per question:</source>
     <name>c_question_choice.choice_text</name>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagott</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncello</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarinette</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Querflöte</translation>
     </message>
     <message>
         <source>French horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldhorn</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfe</translation>
     </message>
     <message>
         <source>I – ii – V – I</source>
-        <translation type="unfinished"></translation>
+        <translation>I – ii – V – I</translation>
     </message>
     <message>
         <source>I – IV – V – I</source>
-        <translation type="unfinished"></translation>
+        <translation>I – IV – V – I</translation>
     </message>
     <message>
         <source>i – iv – V – i</source>
-        <translation type="unfinished"></translation>
+        <translation>i – iv – V – i</translation>
     </message>
     <message>
         <source>i – iv – VI – V</source>
-        <translation type="unfinished"></translation>
+        <translation>i – iv – VI – V</translation>
     </message>
     <message>
         <source>I – V – vi – IV</source>
-        <translation type="unfinished"></translation>
+        <translation>I – V – vi – IV</translation>
     </message>
     <message>
         <source>i – V – VI – iv</source>
-        <translation type="unfinished"></translation>
+        <translation>i – V – VI – iv</translation>
     </message>
     <message>
         <source>I – vi – IV – V</source>
-        <translation type="unfinished"></translation>
+        <translation>I – vi – IV – V</translation>
     </message>
     <message>
         <source>i – VI – iv – V</source>
-        <translation type="unfinished"></translation>
+        <translation>i – VI – iv – V</translation>
     </message>
     <message>
         <source>Imperfect</source>
@@ -28719,7 +28719,7 @@ per question:</source>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>Perfect</source>
@@ -28727,7 +28727,7 @@ per question:</source>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier</translation>
     </message>
     <message>
         <source>Plagal</source>
@@ -28735,15 +28735,15 @@ per question:</source>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Posaune</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine</translation>
     </message>
 </context>
 <context>
