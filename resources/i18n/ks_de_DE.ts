@@ -25134,490 +25134,490 @@ per question:</source>
     <name>c_content_extract.extract_desc</name>
     <message>
         <source>A four-bar melody for dictation and sight singing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine viertaktige Melodie für Diktat und Vom-Blatt-Singen.</translation>
     </message>
     <message>
         <source>The recording of melody 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 1.</translation>
     </message>
     <message>
         <source>The first two bars of melody 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 1.</translation>
     </message>
     <message>
         <source>The recording of melody 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 2.</translation>
     </message>
     <message>
         <source>The first two bars of melody 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 2.</translation>
     </message>
     <message>
         <source>The recording of melody 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 3.</translation>
     </message>
     <message>
         <source>The first two bars of melody 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 3.</translation>
     </message>
     <message>
         <source>The recording of melody 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 4.</translation>
     </message>
     <message>
         <source>The first two bars of melody 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 4.</translation>
     </message>
     <message>
         <source>The recording of melody 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 5.</translation>
     </message>
     <message>
         <source>The first two bars of melody 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 5.</translation>
     </message>
     <message>
         <source>The recording of melody 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 6.</translation>
     </message>
     <message>
         <source>The first two bars of melody 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 6.</translation>
     </message>
     <message>
         <source>The recording of melody 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 7.</translation>
     </message>
     <message>
         <source>The first two bars of melody 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 7.</translation>
     </message>
     <message>
         <source>The recording of melody 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 8.</translation>
     </message>
     <message>
         <source>The first two bars of melody 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 8.</translation>
     </message>
     <message>
         <source>The recording of melody 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 9.</translation>
     </message>
     <message>
         <source>The first two bars of melody 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 9.</translation>
     </message>
     <message>
         <source>The recording of melody 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 10.</translation>
     </message>
     <message>
         <source>The first two bars of melody 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 10.</translation>
     </message>
     <message>
         <source>The recording of melody 11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 11.</translation>
     </message>
     <message>
         <source>The first two bars of melody 11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 11.</translation>
     </message>
     <message>
         <source>The recording of melody 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Melodie 12.</translation>
     </message>
     <message>
         <source>The first two bars of melody 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte der Melodie 12.</translation>
     </message>
     <message>
         <source>A cadence in four parts: the chord before it and its two chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine vierstimmige Kadenz: der Akkord davor und ihre zwei Akkorde.</translation>
     </message>
     <message>
         <source>The recording of cadence 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 1.</translation>
     </message>
     <message>
         <source>The recording of cadence 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 2.</translation>
     </message>
     <message>
         <source>The recording of cadence 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 3.</translation>
     </message>
     <message>
         <source>The recording of cadence 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 4.</translation>
     </message>
     <message>
         <source>The recording of cadence 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 5.</translation>
     </message>
     <message>
         <source>The recording of cadence 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 6.</translation>
     </message>
     <message>
         <source>The recording of cadence 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 7.</translation>
     </message>
     <message>
         <source>The recording of cadence 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 8.</translation>
     </message>
     <message>
         <source>The recording of cadence 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 9.</translation>
     </message>
     <message>
         <source>The recording of cadence 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Kadenz 10.</translation>
     </message>
     <message>
         <source>A progression of four chords in four parts, a chord to a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Folge von vier Akkorden, vierstimmig, ein Akkord pro Takt.</translation>
     </message>
     <message>
         <source>The recording of progression 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 1.</translation>
     </message>
     <message>
         <source>The recording of progression 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 2.</translation>
     </message>
     <message>
         <source>The recording of progression 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 3.</translation>
     </message>
     <message>
         <source>The recording of progression 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 4.</translation>
     </message>
     <message>
         <source>The recording of progression 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 5.</translation>
     </message>
     <message>
         <source>The recording of progression 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 6.</translation>
     </message>
     <message>
         <source>The recording of progression 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 7.</translation>
     </message>
     <message>
         <source>The recording of progression 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 8.</translation>
     </message>
     <message>
         <source>The recording of progression 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 9.</translation>
     </message>
     <message>
         <source>The recording of progression 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme der Akkordfolge 10.</translation>
     </message>
     <message>
         <source>A rhythm played on one woodblock note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rhythmus, auf einem Holzblockton gespielt.</translation>
     </message>
     <message>
         <source>The recording of rhythm 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 1.</translation>
     </message>
     <message>
         <source>The recording of rhythm 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 2.</translation>
     </message>
     <message>
         <source>The recording of rhythm 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 3.</translation>
     </message>
     <message>
         <source>The recording of rhythm 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 4.</translation>
     </message>
     <message>
         <source>The recording of rhythm 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 5.</translation>
     </message>
     <message>
         <source>The recording of rhythm 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 6.</translation>
     </message>
     <message>
         <source>The recording of rhythm 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 7.</translation>
     </message>
     <message>
         <source>The recording of rhythm 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 8.</translation>
     </message>
     <message>
         <source>The recording of rhythm 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 9.</translation>
     </message>
     <message>
         <source>The recording of rhythm 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Rhythmus 10.</translation>
     </message>
     <message>
         <source>A short excerpt for an ensemble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kurzer Ausschnitt für ein Ensemble.</translation>
     </message>
     <message>
         <source>The recording of string quartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Streichquartetts.</translation>
     </message>
     <message>
         <source>The first two bars of the excerpt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zwei Takte des Ausschnitts.</translation>
     </message>
     <message>
         <source>The recording of flute and clarinet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme von Querflöte und Klarinette.</translation>
     </message>
     <message>
         <source>The recording of brass chorale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Blechbläserchorals.</translation>
     </message>
     <message>
         <source>The recording of violin and cello.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme von Violine und Violoncello.</translation>
     </message>
     <message>
         <source>The recording of woodwind trio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Holzbläsertrios.</translation>
     </message>
     <message>
         <source>The recording of choir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Chors.</translation>
     </message>
     <message>
         <source>The recording of guitar and bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme von Gitarre und Bass.</translation>
     </message>
     <message>
         <source>The recording of string trio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme des Streichtrios.</translation>
     </message>
     <message>
         <source>A phrase played on one instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Phrase, auf einem Instrument gespielt.</translation>
     </message>
     <message>
         <source>The flute playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Querflöte spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The oboe playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Oboe spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The clarinet playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klarinette spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The bassoon playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fagott spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The trumpet playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Trompete spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The french horn playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Waldhorn spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The trombone playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Posaune spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The violin playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Violine spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The cello playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Violoncello spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The harp playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Harfe spielt eine Phrase.</translation>
     </message>
     <message>
         <source>The first bar of the melody and rests to write the rest of it over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Takt der Melodie und Pausen, über die der Rest geschrieben wird.</translation>
     </message>
 </context>
 <context>
     <name>c_content_extract.extract_name</name>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagott</translation>
     </message>
     <message>
         <source>Bassoon (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagott (Aufnahme)</translation>
     </message>
     <message>
         <source>Brass chorale</source>
-        <translation type="unfinished"></translation>
+        <translation>Blechbläserchoral</translation>
     </message>
     <message>
         <source>Brass chorale (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blechbläserchoral (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 1</translation>
     </message>
     <message>
         <source>Cadence 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 1 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 10</translation>
     </message>
     <message>
         <source>Cadence 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 10 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 2</translation>
     </message>
     <message>
         <source>Cadence 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 2 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 3</translation>
     </message>
     <message>
         <source>Cadence 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 3 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 4</translation>
     </message>
     <message>
         <source>Cadence 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 4 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 5</translation>
     </message>
     <message>
         <source>Cadence 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 5 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 6</translation>
     </message>
     <message>
         <source>Cadence 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 6 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 7</translation>
     </message>
     <message>
         <source>Cadence 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 7 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 8</translation>
     </message>
     <message>
         <source>Cadence 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 8 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cadence 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 9</translation>
     </message>
     <message>
         <source>Cadence 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 9 (Aufnahme)</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncello</translation>
     </message>
     <message>
         <source>Cello (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncello (Aufnahme)</translation>
     </message>
     <message>
         <source>Choir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chor</translation>
     </message>
     <message>
         <source>Choir (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chor (Aufnahme)</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarinette</translation>
     </message>
     <message>
         <source>Clarinet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarinette (Aufnahme)</translation>
     </message>
     <message>
         <source>First phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Phrase</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Querflöte</translation>
     </message>
     <message>
         <source>Flute (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Querflöte (Aufnahme)</translation>
     </message>
     <message>
         <source>Flute and clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Querflöte und Klarinette</translation>
     </message>
     <message>
         <source>Flute and clarinet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Querflöte und Klarinette (Aufnahme)</translation>
     </message>
     <message>
         <source>French horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldhorn</translation>
     </message>
     <message>
         <source>French horn (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldhorn (Aufnahme)</translation>
     </message>
     <message>
         <source>Guitar and bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre und Bass</translation>
     </message>
     <message>
         <source>Guitar and bass (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre und Bass (Aufnahme)</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfe</translation>
     </message>
     <message>
         <source>Harp (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfe (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 1</source>
@@ -25625,11 +25625,11 @@ per question:</source>
     </message>
     <message>
         <source>Melody 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 1 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 1 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 1 – Antwortblatt</translation>
     </message>
     <message>
         <source>Melody 10</source>
@@ -25637,7 +25637,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 10 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 11</source>
@@ -25645,7 +25645,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 11 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 11 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 12</source>
@@ -25653,7 +25653,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 12 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 12 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 2</source>
@@ -25661,11 +25661,11 @@ per question:</source>
     </message>
     <message>
         <source>Melody 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 2 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 2 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 2 – Antwortblatt</translation>
     </message>
     <message>
         <source>Melody 3</source>
@@ -25673,7 +25673,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 3 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 4</source>
@@ -25681,11 +25681,11 @@ per question:</source>
     </message>
     <message>
         <source>Melody 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 4 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 4 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 4 – Antwortblatt</translation>
     </message>
     <message>
         <source>Melody 5</source>
@@ -25693,7 +25693,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 5 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 6</source>
@@ -25701,7 +25701,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 6 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 7</source>
@@ -25709,11 +25709,11 @@ per question:</source>
     </message>
     <message>
         <source>Melody 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 7 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 7 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 7 – Antwortblatt</translation>
     </message>
     <message>
         <source>Melody 8</source>
@@ -25721,7 +25721,7 @@ per question:</source>
     </message>
     <message>
         <source>Melody 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 8 (Aufnahme)</translation>
     </message>
     <message>
         <source>Melody 9</source>
@@ -25729,99 +25729,99 @@ per question:</source>
     </message>
     <message>
         <source>Melody 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie 9 (Aufnahme)</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>Oboe (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe (Aufnahme)</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Progression 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 1</translation>
     </message>
     <message>
         <source>Progression 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 1 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 10</translation>
     </message>
     <message>
         <source>Progression 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 10 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 2</translation>
     </message>
     <message>
         <source>Progression 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 2 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 3</translation>
     </message>
     <message>
         <source>Progression 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 3 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 4</translation>
     </message>
     <message>
         <source>Progression 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 4 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 5</translation>
     </message>
     <message>
         <source>Progression 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 5 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 6</translation>
     </message>
     <message>
         <source>Progression 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 6 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 7</translation>
     </message>
     <message>
         <source>Progression 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 7 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 8</translation>
     </message>
     <message>
         <source>Progression 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 8 (Aufnahme)</translation>
     </message>
     <message>
         <source>Progression 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 9</translation>
     </message>
     <message>
         <source>Progression 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 9 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 1</source>
@@ -25829,7 +25829,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 1 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 10</source>
@@ -25837,7 +25837,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 10 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
@@ -25845,7 +25845,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 2 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 3</source>
@@ -25853,7 +25853,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 3 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 4</source>
@@ -25861,7 +25861,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 4 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 5</source>
@@ -25869,7 +25869,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 5 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 6</source>
@@ -25877,7 +25877,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 6 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 7</source>
@@ -25885,7 +25885,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 7 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 8</source>
@@ -25893,7 +25893,7 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 8 (Aufnahme)</translation>
     </message>
     <message>
         <source>Rhythm 9</source>
@@ -25901,97 +25901,97 @@ per question:</source>
     </message>
     <message>
         <source>Rhythm 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus 9 (Aufnahme)</translation>
     </message>
     <message>
         <source>String quartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichquartett</translation>
     </message>
     <message>
         <source>String quartet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichquartett (Aufnahme)</translation>
     </message>
     <message>
         <source>String trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichtrio</translation>
     </message>
     <message>
         <source>String trio (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichtrio (Aufnahme)</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Posaune</translation>
     </message>
     <message>
         <source>Trombone (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posaune (Aufnahme)</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete</translation>
     </message>
     <message>
         <source>Trumpet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete (Aufnahme)</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine</translation>
     </message>
     <message>
         <source>Violin (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine (Aufnahme)</translation>
     </message>
     <message>
         <source>Violin and cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine und Violoncello</translation>
     </message>
     <message>
         <source>Violin and cello (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violine und Violoncello (Aufnahme)</translation>
     </message>
     <message>
         <source>Woodwind trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzbläsertrio</translation>
     </message>
     <message>
         <source>Woodwind trio (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzbläsertrio (Aufnahme)</translation>
     </message>
 </context>
 <context>
     <name>c_content_extract.tags</name>
     <message>
         <source>cadence, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Harmonik</translation>
     </message>
     <message>
         <source>chord progression, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge, Harmonik</translation>
     </message>
     <message>
         <source>ensemble</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble</translation>
     </message>
     <message>
         <source>instrument, timbre</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe</translation>
     </message>
     <message>
         <source>melody, dictation, sight singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie, Diktat, Vom-Blatt-Singen</translation>
     </message>
     <message>
         <source>rhythm, tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus, Klopfen</translation>
     </message>
 </context>
 <context>
     <name>c_content_file.copyright</name>
     <message>
         <source>Written for the Velmora starter library</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben für die Startbibliothek von Velmora</translation>
     </message>
 </context>
 <context>
@@ -26002,217 +26002,217 @@ per question:</source>
     </message>
     <message>
         <source>Chord progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolgen</translation>
     </message>
     <message>
         <source>Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumente</translation>
     </message>
     <message>
         <source>Melodic dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodiediktat</translation>
     </message>
     <message>
         <source>Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>Rhythm imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmen nachklopfen</translation>
     </message>
     <message>
         <source>The tune moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Melodie wandert</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.instructions</name>
     <message>
         <source>Listen to the end of the phrase. Which cadence do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie auf das Ende der Phrase. Welche Kadenz hören Sie?</translation>
     </message>
     <message>
         <source>Listen to the flute and the clarinet. Highlight the bar in which the clarinet imitates the flute&apos;s opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie Querflöte und Klarinette. Markieren Sie den Takt, in dem die Klarinette den Anfang der Querflöte imitiert.</translation>
     </message>
     <message>
         <source>Listen to the four chords. Which progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie die vier Akkorde. Welche Akkordfolge hören Sie?</translation>
     </message>
     <message>
         <source>Listen to the melody. The first bar is written for you: write the notes of bars 2 to 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie die Melodie. Der erste Takt ist vorgegeben: Schreiben Sie die Noten der Takte 2 bis 4.</translation>
     </message>
     <message>
         <source>Listen to the phrase and feel its beat. Which time signature fits it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie die Phrase und spüren Sie ihren Schlag. Welche Taktangabe passt?</translation>
     </message>
     <message>
         <source>Listen to the phrase. Which instrument plays it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie die Phrase. Welches Instrument spielt sie?</translation>
     </message>
     <message>
         <source>Listen to the progression. In the bass part, highlight the bar that holds the dominant chord (V).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie die Akkordfolge. Markieren Sie in der Bassstimme den Takt mit dem Dominantakkord (V).</translation>
     </message>
     <message>
         <source>Listen to the rhythm, then tap it back on the space bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie den Rhythmus und klopfen Sie ihn dann auf der Leertaste nach.</translation>
     </message>
     <message>
         <source>Listen to the string quartet and follow the score. Highlight the bars in which the cello plays the tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hören Sie das Streichquartett und lesen Sie in der Partitur mit. Markieren Sie die Takte, in denen das Violoncello die Melodie spielt.</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.question_name</name>
     <message>
         <source>Cadence 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 1</translation>
     </message>
     <message>
         <source>Cadence 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 10</translation>
     </message>
     <message>
         <source>Cadence 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 2</translation>
     </message>
     <message>
         <source>Cadence 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 3</translation>
     </message>
     <message>
         <source>Cadence 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 4</translation>
     </message>
     <message>
         <source>Cadence 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 5</translation>
     </message>
     <message>
         <source>Cadence 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 6</translation>
     </message>
     <message>
         <source>Cadence 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 7</translation>
     </message>
     <message>
         <source>Cadence 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 8</translation>
     </message>
     <message>
         <source>Cadence 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz 9</translation>
     </message>
     <message>
         <source>Dominant chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantakkord</translation>
     </message>
     <message>
         <source>Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation</translation>
     </message>
     <message>
         <source>Instrument 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 1</translation>
     </message>
     <message>
         <source>Instrument 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 10</translation>
     </message>
     <message>
         <source>Instrument 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 2</translation>
     </message>
     <message>
         <source>Instrument 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 3</translation>
     </message>
     <message>
         <source>Instrument 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 4</translation>
     </message>
     <message>
         <source>Instrument 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 5</translation>
     </message>
     <message>
         <source>Instrument 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 6</translation>
     </message>
     <message>
         <source>Instrument 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 7</translation>
     </message>
     <message>
         <source>Instrument 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 8</translation>
     </message>
     <message>
         <source>Instrument 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 9</translation>
     </message>
     <message>
         <source>Melodic dictation 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodiediktat 1</translation>
     </message>
     <message>
         <source>Melodic dictation 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodiediktat 2</translation>
     </message>
     <message>
         <source>Melodic dictation 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodiediktat 3</translation>
     </message>
     <message>
         <source>Melodic dictation 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodiediktat 4</translation>
     </message>
     <message>
         <source>Melody in the cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie im Violoncello</translation>
     </message>
     <message>
         <source>Metre 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart 1</translation>
     </message>
     <message>
         <source>Metre 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart 2</translation>
     </message>
     <message>
         <source>Metre 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart 3</translation>
     </message>
     <message>
         <source>Metre 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart 4</translation>
     </message>
     <message>
         <source>Progression 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 1</translation>
     </message>
     <message>
         <source>Progression 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 2</translation>
     </message>
     <message>
         <source>Progression 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 3</translation>
     </message>
     <message>
         <source>Progression 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 4</translation>
     </message>
     <message>
         <source>Progression 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 5</translation>
     </message>
     <message>
         <source>Progression 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge 6</translation>
     </message>
     <message>
         <source>Rhythm 1</source>
@@ -26239,255 +26239,255 @@ per question:</source>
     <name>c_content_question.tags</name>
     <message>
         <source>cadence, imperfect, C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Halbschluss, C-Dur</translation>
     </message>
     <message>
         <source>cadence, imperfect, D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Halbschluss, d-Moll</translation>
     </message>
     <message>
         <source>cadence, imperfect, F major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Halbschluss, F-Dur</translation>
     </message>
     <message>
         <source>cadence, interrupted, C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Trugschluss, C-Dur</translation>
     </message>
     <message>
         <source>cadence, interrupted, G major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Trugschluss, G-Dur</translation>
     </message>
     <message>
         <source>cadence, perfect, A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Ganzschluss, a-Moll</translation>
     </message>
     <message>
         <source>cadence, perfect, C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Ganzschluss, C-Dur</translation>
     </message>
     <message>
         <source>cadence, perfect, D major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Ganzschluss, D-Dur</translation>
     </message>
     <message>
         <source>cadence, plagal, F major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Plagalschluss, F-Dur</translation>
     </message>
     <message>
         <source>cadence, plagal, G major</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenz, Plagalschluss, G-Dur</translation>
     </message>
     <message>
         <source>chord progression, harmony, dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge, Harmonik, Dominante</translation>
     </message>
     <message>
         <source>chord progression, harmony, major</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge, Harmonik, Dur</translation>
     </message>
     <message>
         <source>chord progression, harmony, minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordfolge, Harmonik, Moll</translation>
     </message>
     <message>
         <source>ensemble, imitation, texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble, Imitation, Satzstruktur</translation>
     </message>
     <message>
         <source>ensemble, string quartet, texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble, Streichquartett, Satzstruktur</translation>
     </message>
     <message>
         <source>instrument, timbre, bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Fagott</translation>
     </message>
     <message>
         <source>instrument, timbre, cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Violoncello</translation>
     </message>
     <message>
         <source>instrument, timbre, clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Klarinette</translation>
     </message>
     <message>
         <source>instrument, timbre, flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Querflöte</translation>
     </message>
     <message>
         <source>instrument, timbre, french horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Waldhorn</translation>
     </message>
     <message>
         <source>instrument, timbre, harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Harfe</translation>
     </message>
     <message>
         <source>instrument, timbre, oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Oboe</translation>
     </message>
     <message>
         <source>instrument, timbre, trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Posaune</translation>
     </message>
     <message>
         <source>instrument, timbre, trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Trompete</translation>
     </message>
     <message>
         <source>instrument, timbre, violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument, Klangfarbe, Violine</translation>
     </message>
     <message>
         <source>melody, dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodie, Diktat</translation>
     </message>
     <message>
         <source>metre, time signature, 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart, Taktangabe, 2/4</translation>
     </message>
     <message>
         <source>metre, time signature, 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart, Taktangabe, 3/4</translation>
     </message>
     <message>
         <source>metre, time signature, 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart, Taktangabe, 4/4</translation>
     </message>
     <message>
         <source>metre, time signature, 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart, Taktangabe, 6/8</translation>
     </message>
     <message>
         <source>rhythm, tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus, Klopfen</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name</name>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgeschritten</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <source>Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstufe</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelstufe</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_uk</name>
     <message>
         <source>A Level</source>
-        <translation type="unfinished"></translation>
+        <translation>A Level</translation>
     </message>
     <message>
         <source>GCSE</source>
-        <translation type="unfinished"></translation>
+        <translation>GCSE</translation>
     </message>
     <message>
         <source>Key Stage 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Key Stage 2</translation>
     </message>
     <message>
         <source>Key Stage 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Key Stage 3</translation>
     </message>
     <message>
         <source>Undergraduate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bachelorstudium</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_us</name>
     <message>
         <source>Advanced Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced Placement</translation>
     </message>
     <message>
         <source>College</source>
-        <translation type="unfinished"></translation>
+        <translation>College</translation>
     </message>
     <message>
         <source>Elementary School</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementary School</translation>
     </message>
     <message>
         <source>High School</source>
-        <translation type="unfinished"></translation>
+        <translation>High School</translation>
     </message>
     <message>
         <source>Middle School</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle School</translation>
     </message>
 </context>
 <context>
     <name>c_ensemble.ensemble_name</name>
     <message>
         <source>Big Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Big Band</translation>
     </message>
     <message>
         <source>Brass Quintet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blechbläserquintett</translation>
     </message>
     <message>
         <source>Chamber Orchestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammerorchester</translation>
     </message>
     <message>
         <source>Choir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chor</translation>
     </message>
     <message>
         <source>Concert Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Blasorchester</translation>
     </message>
     <message>
         <source>Duo</source>
-        <translation type="unfinished"></translation>
+        <translation>Duo</translation>
     </message>
     <message>
         <source>Jazz Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazzcombo</translation>
     </message>
     <message>
         <source>Piano Trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviertrio</translation>
     </message>
     <message>
         <source>Rock Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Rockband</translation>
     </message>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>String Quartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Streichquartett</translation>
     </message>
     <message>
         <source>Symphony Orchestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinfonieorchester</translation>
     </message>
     <message>
         <source>Vocal Ensemble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vokalensemble</translation>
     </message>
     <message>
         <source>Wind Quintet</source>
-        <translation type="unfinished"></translation>
+        <translation>Holzbläserquintett</translation>
     </message>
 </context>
 <context>
@@ -28499,136 +28499,136 @@ per question:</source>
     <name>c_music_genre.genre_name</name>
     <message>
         <source>Art Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunstlied</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues</translation>
     </message>
     <message>
         <source>Chamber Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Kammermusik</translation>
     </message>
     <message>
         <source>Choral Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Chormusik</translation>
     </message>
     <message>
         <source>Concerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzert</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <source>Film Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmmusik</translation>
     </message>
     <message>
         <source>Folk</source>
-        <translation type="unfinished"></translation>
+        <translation>Folk</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Musical Theatre</source>
-        <translation type="unfinished"></translation>
+        <translation>Musical</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Oper</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Sonata</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonate</translation>
     </message>
     <message>
         <source>Symphony</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinfonie</translation>
     </message>
 </context>
 <context>
     <name>c_music_period.broader_period_name</name>
     <message>
         <source>Common practice period</source>
-        <translation type="unfinished"></translation>
+        <translation>Epoche der Dur-Moll-Tonalität</translation>
     </message>
     <message>
         <source>Early music</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Musik</translation>
     </message>
     <message>
         <source>Modern and contemporary</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne und zeitgenössische Musik</translation>
     </message>
 </context>
 <context>
     <name>c_music_period.music_period_name</name>
     <message>
         <source>Baroque</source>
-        <translation type="unfinished"></translation>
+        <translation>Barock</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassik</translation>
     </message>
     <message>
         <source>Contemporary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgenössisch</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelalter</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne</translation>
     </message>
     <message>
         <source>Renaissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renaissance</translation>
     </message>
     <message>
         <source>Romantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Romantik</translation>
     </message>
 </context>
 <context>
     <name>c_polrhy_pattern.pattern_name</name>
     <message>
         <source>2 against 3</source>
-        <translation type="unfinished"></translation>
+        <translation>2 gegen 3</translation>
     </message>
     <message>
         <source>3 against 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3 gegen 2</translation>
     </message>
     <message>
         <source>3 against 4</source>
-        <translation type="unfinished"></translation>
+        <translation>3 gegen 4</translation>
     </message>
     <message>
         <source>4 against 3</source>
-        <translation type="unfinished"></translation>
+        <translation>4 gegen 3</translation>
     </message>
     <message>
         <source>5 against 3</source>
-        <translation type="unfinished"></translation>
+        <translation>5 gegen 3</translation>
     </message>
     <message>
         <source>5 against 4</source>
-        <translation type="unfinished"></translation>
+        <translation>5 gegen 4</translation>
     </message>
 </context>
 <context>
