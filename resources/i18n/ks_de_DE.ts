@@ -28,31 +28,31 @@
     <name>AdminContentQuestion</name>
     <message>
         <source>Multiple choice is assessed according to the student&apos;s selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlfragen werden nach der Wahl des Schülers bewertet.</translation>
     </message>
     <message>
         <source>The notation entered is compared to the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebene Notation wird mit dem folgenden Ausschnitt verglichen.</translation>
     </message>
     <message>
         <source>The updated notation is compared to the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geänderte Notation wird mit dem folgenden Ausschnitt verglichen.</translation>
     </message>
     <message>
         <source>The highlights are compared to those in the question extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierungen werden mit denen im Ausschnitt der Frage verglichen.</translation>
     </message>
     <message>
         <source>The note names entered are assessed by the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebenen Tonnamen bewertet das Programm.</translation>
     </message>
     <message>
         <source>The chord symbols are compared to the symbols in the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkordsymbole werden mit den Symbolen im folgenden Ausschnitt verglichen.</translation>
     </message>
     <message>
         <source>The text entered is compared to the text in the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene Text wird mit dem Text im folgenden Ausschnitt verglichen.</translation>
     </message>
 </context>
 <context>
@@ -2745,34 +2745,34 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>TAdminContentCategoryPage</name>
     <message>
         <source>We couldn&apos;t save category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Kategorie konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Kategorie konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to get new category number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Kategorienummer vergeben werden.</translation>
     </message>
     <message>
         <source>&lt; New Category &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Neue Kategorie &gt;</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; category?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Kategorie „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>Deleting categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien werden gelöscht</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentChoice</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gewählt</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2780,90 +2780,90 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>&lt; New Choice &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Neue Antwortmöglichkeit &gt;</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete choice %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Antwortmöglichkeit %1 wirklich löschen?</translation>
     </message>
     <message>
         <source>Deleting choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortmöglichkeit wird gelöscht</translation>
     </message>
     <message>
         <source>Unable to delete choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwortmöglichkeit kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Moving choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortmöglichkeit wird verschoben</translation>
     </message>
     <message>
         <source>Unable to move choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwortmöglichkeit kann nicht verschoben werden.</translation>
     </message>
     <message>
         <source>Validate choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortmöglichkeit prüfen</translation>
     </message>
     <message>
         <source>Exit choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortmöglichkeiten verlassen</translation>
     </message>
     <message>
         <source>Return to choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Antwortmöglichkeiten</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentFilePage</name>
     <message>
         <source>checkFileSave with modifications occurred while reloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>checkFileSave mit Änderungen während des Neuladens!</translation>
     </message>
     <message>
         <source>One or more files missing default details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einer oder mehreren Dateien fehlen die Standardangaben.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save file/extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu Datei/Ausschnitt konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit file/extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu Datei/Ausschnitt konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Recursive reloadFileList!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekursives reloadFileList!</translation>
     </message>
     <message>
         <source>Reloading items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente werden neu geladen</translation>
     </message>
     <message>
         <source>We couldn&apos;t read custom file and extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu eigenen Dateien und Ausschnitten konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Play file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei abspielen</translation>
     </message>
     <message>
         <source>Play extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt abspielen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitte löschen</translation>
     </message>
     <message>
         <source>Delete extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt löschen</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -2871,199 +2871,199 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Could not fetch image</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Select one or more files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Dateien zum Importieren</translation>
     </message>
     <message>
         <source>Importing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden importiert</translation>
     </message>
     <message>
         <source>Please ensure that you have appropriate permissions to use these works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieser Werke haben.</translation>
     </message>
     <message>
         <source>Please ensure that you have appropriate permissions to use this work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieses Werks haben.</translation>
     </message>
     <message>
         <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt sich heraus, dass Sie nicht die nötigen Rechte haben, behält sich Korvel Software vor, die betreffenden Elemente aus Ihrer Bibliothek zu entfernen. Das betrifft dann auch die Fragen, die sie verwenden, und die Ergebnisse der Schüler bei diesen Fragen.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>You cancelled the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben das Hochladen abgebrochen.</translation>
     </message>
     <message>
         <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssel für die Datei „%1“ können nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Unable to import file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht importiert werden.</translation>
     </message>
     <message>
         <source>No content store is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Inhaltsspeicher geöffnet.</translation>
     </message>
     <message>
         <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht hochgeladen werden.</translation>
     </message>
     <message>
         <source>The media file is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mediendatei ist zu groß.</translation>
     </message>
     <message>
         <source>Media files are limited to %1kb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien sind auf %1 kB begrenzt.</translation>
     </message>
     <message>
         <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mediendatei ist groß und kann die Leistung während der Schülersitzungen beeinträchtigen. Es wird empfohlen, die Datei zu verkleinern. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>The media file size should be reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mediendatei sollte verkleinert werden.</translation>
     </message>
     <message>
         <source>Unable to prepare file details for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Datei können nicht zur Bearbeitung vorbereitet werden.</translation>
     </message>
     <message>
         <source>Unable to get new extract number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Ausschnittnummer vergeben werden.</translation>
     </message>
     <message>
         <source>Extract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt %1</translation>
     </message>
     <message>
         <source>Unable to save copy of notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie der Notation kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Remove multiple items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Elemente entfernen</translation>
     </message>
     <message>
         <source>You may only select files OR extracts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nur Dateien ODER Ausschnitte wählen.</translation>
     </message>
     <message>
         <source>You may only select files OR extracts, but not both at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können nur Dateien ODER Ausschnitte wählen, aber nicht beides zugleich.</translation>
     </message>
     <message>
         <source>You can deselect that item, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl dieses Elements aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element löschen</translation>
     </message>
     <message>
         <source>You may not delete an item used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element, das von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete multiple items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Elemente löschen</translation>
     </message>
     <message>
         <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Elemente zum Löschen gewählt, dürfen aber kein Element löschen, das von Fragen verwendet wird.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 items from the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich %1 Elemente aus der Bibliothek löschen?</translation>
     </message>
     <message>
         <source>Deleting items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente werden gelöscht</translation>
     </message>
     <message>
         <source>You can deselect that extract, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl dieses Ausschnitts aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>You may not delete a default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Standardausschnitt dürfen Sie nicht löschen.</translation>
     </message>
     <message>
         <source>You may not delete an extract used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ausschnitt, der von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this extract?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Ausschnitt wirklich löschen?</translation>
     </message>
     <message>
         <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Standardausschnitt löschen.</translation>
     </message>
     <message>
         <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Ausschnitt löschen, der von Fragen verwendet wird.</translation>
     </message>
     <message>
         <source>Delete multiple extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Ausschnitte löschen</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 extracts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich %1 Ausschnitte löschen?</translation>
     </message>
     <message>
         <source>Deleting extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitte werden gelöscht</translation>
     </message>
     <message>
         <source>We couldn&apos;t save file details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Datei konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit file details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Datei konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to upload file to cloud or database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht in die Cloud oder die Datenbank hochgeladen werden.</translation>
     </message>
     <message>
         <source>Unable to open notation for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
         <source>Could not fetch notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Unable to allocate file numbers to save notation to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können keine Dateinummern zum Speichern der Notation vergeben werden.</translation>
     </message>
     <message>
         <source>Unable to find content file to save notation to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Inhaltsdatei zum Speichern der Notation wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unable to save notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Details</source>
@@ -3075,185 +3075,185 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Fragen</translation>
     </message>
     <message>
         <source>This item cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element kann nicht bearbeitet werden.</translation>
     </message>
     <message>
         <source>Text based questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbasierte Fragen</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>No composer set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Komponist angegeben</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentQuestion</name>
     <message>
         <source>Checking in use and has results</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendung und Ergebnisse werden geprüft</translation>
     </message>
     <message>
         <source>You cannot edit this read-only question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese schreibgeschützte Frage können Sie nicht bearbeiten.</translation>
     </message>
     <message>
         <source>You cannot edit this question because it has test or course results recorded against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Frage können Sie nicht bearbeiten, weil für sie Test- oder Kursergebnisse gespeichert sind.</translation>
     </message>
     <message>
         <source>Edit Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortmöglichkeiten bearbeiten</translation>
     </message>
     <message>
         <source>View Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortmöglichkeiten ansehen</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.: %1</translation>
     </message>
     <message>
         <source>We couldn&apos;t save question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Frage konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Frage konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Validate question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage prüfen</translation>
     </message>
     <message>
         <source>Save and exit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem speichern und verlassen</translation>
     </message>
     <message>
         <source>Return to question</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Frage</translation>
     </message>
     <message>
         <source>Display (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige (optional)</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Playback (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe (optional)</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Display first chord symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Akkordsymbol anzeigen</translation>
     </message>
     <message>
         <source>Tapping is assessed against the Playback notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Klopfen wird nach der Wiedergabenotation bewertet.</translation>
     </message>
     <message>
         <source>Tapping is assessed against the Display notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Klopfen wird nach der Anzeigenotation bewertet.</translation>
     </message>
     <message>
         <source>Change choice type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Auswahl ändern</translation>
     </message>
     <message>
         <source>Please note that by changing your multiple choice question type, all answer options you have created for the current selection will be lost.  Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie: Wenn Sie die Art der Auswahlfrage ändern, gehen alle Antwortmöglichkeiten verloren, die Sie für die aktuelle Auswahl angelegt haben.  Fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentQuestionListPage</name>
     <message>
         <source>Delete question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage löschen</translation>
     </message>
     <message>
         <source>Delete questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen löschen</translation>
     </message>
     <message>
         <source>We couldn&apos;t save question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Frage konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Frage konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Creating new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Frage wird angelegt</translation>
     </message>
     <message>
         <source>Unable to get new question number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann keine neue Fragennummer vergeben werden.</translation>
     </message>
     <message>
         <source>Copying question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage wird kopiert</translation>
     </message>
     <message>
         <source>Unable to copy question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frage kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read custom question and category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu eigenen Fragen und Kategorien konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Delete multiple questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Fragen löschen</translation>
     </message>
     <message>
         <source>You may not delete the question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die Frage „%1“ nicht löschen, weil sie nicht bearbeitbar ist oder in einem Kurs oder Test verwendet wird.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Frage „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>You have selected multiple questions to delete, but you may not delete question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere Fragen zum Löschen gewählt, dürfen aber die Frage „%1“ nicht löschen, weil sie nicht bearbeitbar ist oder in einem Kurs oder Test verwendet wird.</translation>
     </message>
     <message>
         <source>You can deselect that question, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl dieser Frage aufheben und es erneut versuchen.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich %1 Fragen löschen?</translation>
     </message>
     <message>
         <source>All results for the questions will be lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisse der Fragen gehen verloren!</translation>
     </message>
     <message>
         <source>Deleting questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen werden gelöscht</translation>
     </message>
 </context>
 <context>
@@ -4607,66 +4607,66 @@ Möchten Sie diesen Lehrplan WIRKLICH löschen?</translation>
     <name>TAdminTopicGroupPage</name>
     <message>
         <source>We couldn&apos;t save group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Gruppe konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Gruppe konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to move group up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe kann nicht nach oben verschoben werden.</translation>
     </message>
     <message>
         <source>Unable to move group down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe kann nicht nach unten verschoben werden.</translation>
     </message>
 </context>
 <context>
     <name>TAdminTopicPage</name>
     <message>
         <source>Unnamed group</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannte Gruppe</translation>
     </message>
     <message>
         <source>We couldn&apos;t save topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Thema konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Thema konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to create new topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Thema kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>You cannot delete predefined topic &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vordefinierte Thema „%1“ können Sie nicht löschen.</translation>
     </message>
     <message>
         <source>You cannot delete topic &apos;%1&apos; as it is used by syllabus &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema „%1“ können Sie nicht löschen, weil der Lehrplan „%2“ es verwendet.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; topic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Thema „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>Deleting topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen werden gelöscht</translation>
     </message>
     <message>
         <source>Unable to move topic up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema kann nicht nach oben verschoben werden.</translation>
     </message>
     <message>
         <source>Unable to move topic down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema kann nicht nach unten verschoben werden.</translation>
     </message>
     <message>
         <source>Unable to move the topic to the chosen group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Thema kann nicht in die gewählte Gruppe verschoben werden.</translation>
     </message>
 </context>
 <context>
@@ -5004,35 +5004,35 @@ Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
     <name>TAdminWebKitViewerPage</name>
     <message>
         <source>&amp;Open HTML file...</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Datei &amp;öffnen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open an existing HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine vorhandene HTML-Datei öffnen</translation>
     </message>
     <message>
         <source>&amp;Refresh page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite &amp;aktualisieren...</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Refresh current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datei neu laden</translation>
     </message>
     <message>
         <source>Open html file</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Datei öffnen</translation>
     </message>
     <message>
         <source>HTML files (*.htm *.html);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dateien (*.htm *.html);;Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
@@ -23291,59 +23291,59 @@ Möchten Sie beenden?</translation>
     <name>adminContentFilePage</name>
     <message>
         <source>Import files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien importieren...</translation>
     </message>
     <message>
         <source>Import one or more files and create extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Dateien importieren und Ausschnitte anlegen</translation>
     </message>
     <message>
         <source>New notation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Notation...</translation>
     </message>
     <message>
         <source>Enter some notation directly into the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation direkt in die Bibliothek eingeben</translation>
     </message>
     <message>
         <source>New extract...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ausschnitt...</translation>
     </message>
     <message>
         <source>New extract on current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ausschnitt der aktuellen Datei</translation>
     </message>
     <message>
         <source>Edit notation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation bearbeiten...</translation>
     </message>
     <message>
         <source>Edit the notation content</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Inhalt der Notation bearbeiten</translation>
     </message>
     <message>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften...</translation>
     </message>
     <message>
         <source>Edit details associated with the file or extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Datei oder zum Ausschnitt bearbeiten</translation>
     </message>
     <message>
         <source>Show Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio anzeigen</translation>
     </message>
     <message>
         <source>Show Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder anzeigen</translation>
     </message>
     <message>
         <source>Show Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation anzeigen</translation>
     </message>
     <message>
         <source>Show Midi</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI anzeigen</translation>
     </message>
 </context>
 <context>
@@ -23600,23 +23600,23 @@ Möchten Sie beenden?</translation>
     <name>adminTopicGroupPage</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Group Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details der Gruppe</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
 </context>
 <context>
@@ -23627,11 +23627,11 @@ Möchten Sie beenden?</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -23639,20 +23639,21 @@ Möchten Sie beenden?</translation>
     </message>
     <message>
         <source>Topic Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Themas</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe:</translation>
     </message>
     <message>
         <source>Default marks
 per question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpunkte
+pro Frage:</translation>
     </message>
 </context>
 <context>
@@ -23738,7 +23739,7 @@ per question:</source>
     <name>adminWebKitViewerPage</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
 </context>
 <context>
