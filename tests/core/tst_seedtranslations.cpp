@@ -95,6 +95,7 @@ void TestSeedTranslations::initTestCase()
 
 void TestSeedTranslations::cleanup()
 {
+    TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
     QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true,
                                                  QStringLiteral("Velmora")));
 }
@@ -107,8 +108,10 @@ void TestSeedTranslations::cleanupTestCase()
     THelpSystem::destroyInstance();
 }
 
+// As the program switches: the setting first, then the translators.
 void TestSeedTranslations::switchTo(const QString &language)
 {
+    TProgramSettings::instance()->LANG_CURRENT = language;
     QVERIFY2(Ti18nSystem::instance()->setLanguage(language, true, QStringLiteral("Velmora")),
              qPrintable(language));
     QVERIFY(Ti18nSystem::instance()->programTranslator());
@@ -251,7 +254,7 @@ void TestSeedTranslations::reportCatalogue()
     QVERIFY(types.find(reportNum));
     QCOMPARE(types.find(reportNum)->title, title);
 
-    switchTo(QStringLiteral("en_US"));
+    cleanup();
     types.retranslate();
     QCOMPARE(types.find(reportNum)->title, types.find(reportNum)->sourceTitle);
 }
