@@ -161,7 +161,7 @@
     <name>ContentExtractEditor</name>
     <message>
         <source>Extract Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt-Editor</translation>
     </message>
     <message>
         <source>Help</source>
@@ -169,47 +169,47 @@
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwörter:</translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsdatei</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>mm:ss:ssss</source>
-        <translation type="unfinished"></translation>
+        <translation>mm:ss:ssss</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Start</source>
@@ -217,38 +217,38 @@
     </message>
     <message>
         <source>Start the range at the current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bereich an der aktuellen Position beginnen</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>End the range at the current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bereich an der aktuellen Position beenden</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
 </context>
 <context>
     <name>ContentFileEditor</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Open Details Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailmenü öffnen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -256,148 +256,150 @@
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Composer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponist:</translation>
     </message>
     <message>
         <source>Ensemble:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besetzung:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Epoche:</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gattung:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagwörter:</translation>
     </message>
     <message>
         <source>Copyright:
 (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheberrecht:
+(falls zutreffend)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Alt. Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Name:</translation>
     </message>
     <message>
         <source>Catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkverzeichnis:</translation>
     </message>
     <message>
         <source>Parent Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordnetes Werk:</translation>
     </message>
     <message>
         <source>Date composed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponiert am:</translation>
     </message>
     <message>
         <source>Date premiered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uraufgeführt am:</translation>
     </message>
     <message>
         <source>Arranger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiter:</translation>
     </message>
     <message>
         <source>Performer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret:</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album:</translation>
     </message>
     <message>
         <source>Edit Composers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponisten bearbeiten...</translation>
     </message>
     <message>
         <source>Edit Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponisten bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>ContentMusicalWidget</name>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikalischer Inhalt</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlecht:</translation>
     </message>
     <message>
         <source>Meter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart:</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen:</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Tonic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundton:</translation>
     </message>
     <message>
         <source>Tempo Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempobezeichnung:</translation>
     </message>
     <message>
         <source>Featured
 Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorgehobenes
+Instrument:</translation>
     </message>
     <message>
         <source>Note:  To change how the content is played, you need to alter the original and reload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:  Um zu ändern, wie der Inhalt abgespielt wird, müssen Sie das Original ändern und neu laden.</translation>
     </message>
 </context>
 <context>
@@ -5629,31 +5631,31 @@ Die Fehlermeldung lautet </translation>
     <name>TCloudContentFileStore</name>
     <message>
         <source>No media servers are available to download the media item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Medienserver verfügbar, um das Medienelement herunterzuladen.</translation>
     </message>
     <message>
         <source>Media items can only be uploaded on a cloud connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienelemente können nur über eine Cloud-Verbindung hochgeladen werden.</translation>
     </message>
     <message>
         <source>No media servers are available to upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Medienserver verfügbar, um die Datei hochzuladen.</translation>
     </message>
     <message>
         <source>The cloud service registered &apos;%1&apos; under no UUID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Cloud-Dienst hat „%1“ ohne UUID registriert.</translation>
     </message>
     <message>
         <source>Upload of &apos;%1&apos; failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hochladen von „%1“ ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>The upload address is neither encrypted nor on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse zum Hochladen ist weder verschlüsselt noch auf diesem Rechner.</translation>
     </message>
     <message>
         <source>An error occurred copying the file to cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Kopieren der Datei in den Zwischenspeicher ist ein Fehler aufgetreten</translation>
     </message>
 </context>
 <context>
@@ -5768,102 +5770,102 @@ Die Fehlermeldung lautet </translation>
     <name>TContentCategory</name>
     <message>
         <source>You must specify a category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Kategorienamen angeben.</translation>
     </message>
 </context>
 <context>
     <name>TContentExtract</name>
     <message>
         <source>Start position must be before end position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsposition muss vor der Endposition liegen.</translation>
     </message>
     <message>
         <source>Missing top-level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das oberste Element fehlt.</translation>
     </message>
     <message>
         <source>Unexpected element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Element.</translation>
     </message>
     <message>
         <source>Reading meta info</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten werden gelesen</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt ohne Datei.</translation>
     </message>
     <message>
         <source>width %1, height %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite %1, Höhe %2</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe unbekannt</translation>
     </message>
     <message>
         <source>from beginning to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Anfang bis %1</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2</translation>
     </message>
     <message>
         <source>from %1 to end</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis zum Ende</translation>
     </message>
     <message>
         <source>all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alles, %1</translation>
     </message>
     <message>
         <source>all, length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>alles, Länge unbekannt</translation>
     </message>
     <message>
         <source>only the anacrusis bar</source>
-        <translation type="unfinished"></translation>
+        <translation>nur der Auftakt</translation>
     </message>
     <message>
         <source>from beginning to end of bar %1, beat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Anfang bis zum Ende von Takt %1, Schlag %2</translation>
     </message>
     <message>
         <source>from beginning to end of bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Anfang bis zum Ende von Takt %1</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to end of bar %3, beat %4</source>
-        <translation type="unfinished"></translation>
+        <translation>von Takt %1, Schlag %2, bis zum Ende von Takt %3, Schlag %4</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to end of bar %3</source>
-        <translation type="unfinished"></translation>
+        <translation>von Takt %1, Schlag %2, bis zum Ende von Takt %3</translation>
     </message>
     <message>
         <source>from bar %1 to end of bar %2, beat %3</source>
-        <translation type="unfinished"></translation>
+        <translation>von Takt %1 bis zum Ende von Takt %2, Schlag %3</translation>
     </message>
     <message>
         <source>from bar %1 to end of bar %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von Takt %1 bis zum Ende von Takt %2</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>von Takt %1, Schlag %2, bis zum Schluss</translation>
     </message>
     <message>
         <source>from bar %1 to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>von Takt %1 bis zum Schluss</translation>
     </message>
     <message>
         <source>all, %1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>alles, %1 Takt</translation>
     </message>
     <message>
         <source>all, %1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>alles, %1 Takte</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -5871,141 +5873,141 @@ Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>Atonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Atonal</translation>
     </message>
 </context>
 <context>
     <name>TContentExtractEditor</name>
     <message>
         <source>You cannot edit this extract because it is used by one or more questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ausschnitt können Sie nicht bearbeiten, weil er von einer oder mehreren Fragen verwendet wird.</translation>
     </message>
     <message>
         <source>You cannot edit this read-only extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen schreibgeschützten Ausschnitt können Sie nicht bearbeiten.</translation>
     </message>
     <message>
         <source>Notation Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Notationsausschnitt</translation>
     </message>
     <message>
         <source>Audio Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioausschnitt</translation>
     </message>
     <message>
         <source>Extract Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt-Editor</translation>
     </message>
     <message>
         <source>The item holds no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element enthält keine Daten.</translation>
     </message>
     <message>
         <source>Could not load notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>The item is no recording the program can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element ist keine Aufnahme, die das Programm lesen kann.</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Calculating sound envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärkeverlauf wird berechnet</translation>
     </message>
 </context>
 <context>
     <name>TContentExtractedWidget</name>
     <message>
         <source>Selected extract details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des gewählten Ausschnitts...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Modify selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ändern</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Play non-percussion parts as piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Schlagzeugstimmen als Klavier spielen</translation>
     </message>
     <message>
         <source>There was an issue loading an extract;  the content may not appear or sound correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden eines Ausschnitts gab es ein Problem; der Inhalt wird möglicherweise nicht richtig angezeigt oder abgespielt.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&lt; Not Set &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nicht gesetzt &gt;</translation>
     </message>
     <message>
         <source>, 1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Takt</translation>
     </message>
     <message>
         <source>, %1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Takte</translation>
     </message>
     <message>
         <source>, 1 part.</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 Stimme.</translation>
     </message>
     <message>
         <source>, %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Stimmen.</translation>
     </message>
     <message>
         <source>&lt; Not Selected &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nicht gewählt &gt;</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wählen</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ändern</translation>
     </message>
     <message>
         <source>&amp;Modify Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;ändern</translation>
     </message>
     <message>
         <source>&amp;View Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl an&amp;sehen</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gewählt</translation>
     </message>
     <message>
         <source>%1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Takte</translation>
     </message>
     <message>
         <source>Select Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitt wählen</translation>
     </message>
     <message>
         <source>There are no items of the required type to choose from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Elemente der verlangten Art zur Auswahl.</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
@@ -6020,7 +6022,7 @@ Die Fehlermeldung lautet </translation>
     <name>TContentFile</name>
     <message>
         <source>File object missing default extract.  Number %1.  FileName &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Dateiobjekt fehlt der Standardausschnitt.  Nummer %1.  Dateiname „%2“.</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -6028,58 +6030,58 @@ Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source> secs</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> bar</source>
-        <translation type="unfinished"></translation>
+        <translation> Takt</translation>
     </message>
     <message>
         <source> bars</source>
-        <translation type="unfinished"></translation>
+        <translation> Takte</translation>
     </message>
     <message>
         <source>No content store is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Inhaltsspeicher geöffnet.</translation>
     </message>
     <message>
         <source>Copy of</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie von</translation>
     </message>
     <message>
         <source>All supported files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Dateien (%1)</translation>
     </message>
     <message>
         <source>MIDI (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI (%1)</translation>
     </message>
     <message>
         <source>Sound (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klang (%1)</translation>
     </message>
     <message>
         <source>Image (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild (%1)</translation>
     </message>
     <message>
         <source>Notation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation (%1)</translation>
     </message>
 </context>
 <context>
     <name>TContentFileData</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Notation</source>
@@ -6087,63 +6089,64 @@ Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zutreffend</translation>
     </message>
 </context>
 <context>
     <name>TContentFileEditor</name>
     <message>
         <source>You cannot edit this item because it is used by one or more questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element können Sie nicht bearbeiten, weil es von einer oder mehreren Fragen verwendet wird.</translation>
     </message>
     <message>
         <source>You cannot edit this read-only item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses schreibgeschützte Element können Sie nicht bearbeiten.</translation>
     </message>
     <message>
         <source>ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.:
+%1</translation>
     </message>
     <message>
         <source>Audio Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Eigenschaften</translation>
     </message>
     <message>
         <source>MIDI  Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Eigenschaften</translation>
     </message>
     <message>
         <source>Notation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Notations-Eigenschaften</translation>
     </message>
     <message>
         <source>Image Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild-Eigenschaften</translation>
     </message>
     <message>
         <source>Copyright message is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Urheberrechtshinweis ist %1 Zeichen zu lang.</translation>
     </message>
     <message>
         <source>Description is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung ist %1 Zeichen zu lang.</translation>
     </message>
     <message>
         <source>Tags text is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text der Schlagwörter ist %1 Zeichen zu lang.</translation>
     </message>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikalischer Inhalt</translation>
     </message>
     <message>
         <source>Not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vergeben</translation>
     </message>
     <message>
         <source>Administration function</source>
@@ -6151,119 +6154,119 @@ Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow: Unerwartete Formularnummer %1</translation>
     </message>
     <message>
         <source>adminShow: Unable to connect composer form</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow: Das Komponistenformular kann nicht verbunden werden</translation>
     </message>
 </context>
 <context>
     <name>TContentFileStore</name>
     <message>
         <source>The media item is not in the content store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Medienelement ist nicht im Inhaltsspeicher.</translation>
     </message>
     <message>
         <source>An error occurred reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen der Datei ist ein Fehler aufgetreten</translation>
     </message>
 </context>
 <context>
     <name>TContentMusicalWidget</name>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikalischer Inhalt</translation>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zutreffend</translation>
     </message>
 </context>
 <context>
     <name>TContentQuestion</name>
     <message>
         <source>You must provide a name for the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Namen für die Frage angeben.</translation>
     </message>
     <message>
         <source>You must provide some instructions that will be displayed in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Anweisungen angeben, die in der Übung angezeigt werden.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter notation&apos;, you must choose a notation extract with the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Fragenart „Notation eingeben“ gewählt; Sie müssen in den Details einen Notationsausschnitt wählen.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple Choice&apos;, you must specify at least two answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Fragenart „Auswahlfrage“ gewählt; Sie müssen mindestens zwei Antworten angeben.</translation>
     </message>
     <message>
         <source>You must select a question notation extract to be used in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Notationsausschnitt für die Frage wählen, der in der Übung verwendet wird.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter figured chord symbols&apos;, you must choose a notation extract with Major or Minor tonality in the details.  The selected extract has tonality &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Fragenart „Bezifferung eingeben“ gewählt; Sie müssen in den Details einen Notationsausschnitt mit dem Tongeschlecht Dur oder Moll wählen.  Der gewählte Ausschnitt hat das Tongeschlecht „%1“.</translation>
     </message>
     <message>
         <source>You must select an extract to be played in this %1 drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Ausschnitt wählen, der in dieser Übung (%1) abgespielt wird.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be used in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Notenstück wählen, das in der Übung verwendet wird.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be played in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Notenstück wählen, das in der Übung abgespielt wird.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be shown in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Notenstück wählen, das in der Übung gezeigt wird.</translation>
     </message>
     <message>
         <source>You must select the notation piece to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen das Notenstück wählen, mit dem verglichen wird.</translation>
     </message>
     <message>
         <source>You must select the notation piece to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen das Notenstück wählen, das als „Anfangston“ gespielt wird.</translation>
     </message>
     <message>
         <source>You must select the audio extract to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen den Audioausschnitt wählen, der als „Anfangston“ gespielt wird.</translation>
     </message>
     <message>
         <source>You must select a MIDI file to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine MIDI-Datei wählen, die als „Anfangston“ gespielt wird.</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie von </translation>
     </message>
     <message>
         <source>You must highlight at least one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Note markieren.</translation>
     </message>
     <message>
         <source>You must highlight at least one bar or part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens einen Takt oder eine Stimme markieren.</translation>
     </message>
     <message>
         <source>Unhandled highlight type in validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vorgesehene Art der Markierung bei der Prüfung.</translation>
     </message>
 </context>
 <context>
     <name>TContentQuestionData</name>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlfrage</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Notation</source>
@@ -6271,11 +6274,11 @@ Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren</translation>
     </message>
     <message>
         <source>Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen</translation>
     </message>
     <message>
         <source>Chords</source>
@@ -6286,11 +6289,11 @@ Die Fehlermeldung lautet </translation>
     <name>TContentQuestionsWidget</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Question</source>
@@ -6302,46 +6305,46 @@ Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>This question cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Frage kann nicht bearbeitet werden.</translation>
     </message>
 </context>
 <context>
     <name>TContentSearch</name>
     <message>
         <source>cut-common</source>
-        <translation type="unfinished"></translation>
+        <translation>alla-breve</translation>
     </message>
     <message>
         <source>chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>akkordsymbole</translation>
     </message>
     <message>
         <source>notate</source>
-        <translation type="unfinished"></translation>
+        <translation>notieren</translation>
     </message>
     <message>
         <source>highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>markieren</translation>
     </message>
     <message>
         <source>multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>auswahlfrage</translation>
     </message>
     <message>
         <source>tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>klopfen</translation>
     </message>
     <message>
         <source>audio playback</source>
-        <translation type="unfinished"></translation>
+        <translation>audiowiedergabe</translation>
     </message>
     <message>
         <source>midi playback</source>
-        <translation type="unfinished"></translation>
+        <translation>midi-wiedergabe</translation>
     </message>
     <message>
         <source>notation playback</source>
-        <translation type="unfinished"></translation>
+        <translation>notationswiedergabe</translation>
     </message>
 </context>
 <context>
@@ -8777,7 +8780,7 @@ Der eingegebene Benutzername ist bereits vergeben.</translation>
     <name>TExtractSelectForm</name>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wählen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8785,19 +8788,19 @@ Der eingegebene Benutzername ist bereits vergeben.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Enter search words</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriffe eingeben</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Details</source>
@@ -8809,7 +8812,7 @@ Der eingegebene Benutzername ist bereits vergeben.</translation>
     </message>
     <message>
         <source>You need to select a file or an extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Datei oder einen Ausschnitt wählen.</translation>
     </message>
 </context>
 <context>
@@ -10508,7 +10511,7 @@ Möchten Sie wirklich schließen?</translation>
     <name>TLocalHybridContentFileStore</name>
     <message>
         <source>No media servers could be located.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Medienserver gefunden.</translation>
     </message>
 </context>
 <context>
@@ -13058,88 +13061,88 @@ Möchten Sie wirklich schließen?</translation>
     <name>TQuestionChoice</name>
     <message>
         <source>Please enter some text for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie bitte einen Text für die Antwortmöglichkeit Nummer %1 ein.</translation>
     </message>
     <message>
         <source>Please choose an audio extract for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte einen Audioausschnitt für die Antwortmöglichkeit Nummer %1.</translation>
     </message>
     <message>
         <source>Please choose an image for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte ein Bild für die Antwortmöglichkeit Nummer %1.</translation>
     </message>
     <message>
         <source>Please choose a notation piece for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte ein Notenstück für die Antwortmöglichkeit Nummer %1.</translation>
     </message>
     <message>
         <source>Please choose a MIDI extract for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bitte einen MIDI-Ausschnitt für die Antwortmöglichkeit Nummer %1.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionChoiceList</name>
     <message>
         <source>Multiple Choice: Internal error.  Question %1, Sequence %2, Index+1 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlfrage: Interner Fehler.  Frage %1, Folge %2, Index+1 %3.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least 2 choices, with at least one correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Fragenart „Auswahlfrage“ gewählt; Sie müssen mindestens 2 Antwortmöglichkeiten angeben, davon mindestens eine richtige.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least one correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Fragenart „Auswahlfrage“ gewählt; Sie müssen mindestens eine richtige Antwortmöglichkeit angeben.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you cannot have all choices marked as correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Fragenart „Auswahlfrage“ gewählt; es dürfen nicht alle Antwortmöglichkeiten als richtig markiert sein.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionChoicePanel</name>
     <message>
         <source>No choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwortmöglichkeiten.</translation>
     </message>
     <message>
         <source>1 choice, no correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Antwortmöglichkeit, keine richtige.</translation>
     </message>
     <message>
         <source>1 choice, one correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Antwortmöglichkeit, eine richtige.</translation>
     </message>
     <message>
         <source>%1 choices, no correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antwortmöglichkeiten, keine richtige.</translation>
     </message>
     <message>
         <source>%1 choices, with one correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antwortmöglichkeiten, davon eine richtige.</translation>
     </message>
     <message>
         <source>%1 choices, with %2 correct entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antwortmöglichkeiten, davon %2 richtige.</translation>
     </message>
     <message>
         <source>Answers will be randomly positioned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten werden in zufälliger Reihenfolge angeordnet.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionExtractOptions</name>
     <message>
         <source>Modify Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ändern</translation>
     </message>
     <message>
         <source>View Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ansehen</translation>
     </message>
     <message>
         <source>Open Parts Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenmenü öffnen</translation>
     </message>
     <message>
         <source>Help</source>
@@ -13147,55 +13150,55 @@ Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>First part playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Stimme abspielbar</translation>
     </message>
     <message>
         <source>First part visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Stimme sichtbar</translation>
     </message>
     <message>
         <source>All parts playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stimmen abspielbar</translation>
     </message>
     <message>
         <source>All parts visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stimmen sichtbar</translation>
     </message>
     <message>
         <source>No parts playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stimme abspielbar</translation>
     </message>
     <message>
         <source>All parts hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stimmen verborgen</translation>
     </message>
     <message>
         <source>Editable Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitbare Stimmen</translation>
     </message>
     <message>
         <source>Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Notate</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren</translation>
     </message>
     <message>
         <source>Locked Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrter Inhalt</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen</translation>
     </message>
     <message>
         <source>Replace with rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch Pausen ersetzen</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>None</source>
@@ -13207,171 +13210,171 @@ Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>Rhythm &amp; pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythmus und Tonhöhen</translation>
     </message>
     <message>
         <source>Add notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten hinzufügen</translation>
     </message>
     <message>
         <source>Voice 1 only, stems auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Stimme 1, Hälse automatisch</translation>
     </message>
     <message>
         <source>Voice 1 only, stem up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Stimme 1, Hals nach oben</translation>
     </message>
     <message>
         <source>Voice 2 only, stem down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Stimme 2, Hals nach unten</translation>
     </message>
     <message>
         <source>Both voice 1 and 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme 1 und 2</translation>
     </message>
     <message>
         <source>Display (all parts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige (alle Stimmen)</translation>
     </message>
     <message>
         <source>Part labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenbezeichnungen</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen</translation>
     </message>
     <message>
         <source>Time signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenlinien</translation>
     </message>
     <message>
         <source>Barlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktstriche</translation>
     </message>
     <message>
         <source>Final barline</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussstrich</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
     <message>
         <source>Assess</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerten</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitbar</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren</translation>
     </message>
     <message>
         <source>Rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Rhythmus</translation>
     </message>
     <message>
         <source>Use rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Rhythmus verwenden</translation>
     </message>
     <message>
         <source>Each editable part must have at least one item selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>In jeder bearbeitbaren Stimme muss mindestens ein Element gewählt sein.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Stimmen, die gezeigt werden.</translation>
     </message>
     <message>
         <source>Select one or more parts to be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Stimmen, die abgespielt werden.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown or highlighted.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Stimmen, die gezeigt oder markiert werden.  </translation>
     </message>
     <message>
         <source>Select one or more parts to be shown or edited.  You must highlight at least one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Stimmen, die gezeigt oder bearbeitet werden.  Sie müssen mindestens eine Note markieren.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.  Select only one of the shown parts to assess for tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Stimmen, die in den Ergebnissen gezeigt werden.  Wählen Sie nur eine der gezeigten Stimmen, nach der das Klopfen bewertet wird.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Stimmen, die in den Ergebnissen gezeigt werden.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.  Select a part to assess for each editable part in the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine oder mehrere Stimmen, die in den Ergebnissen gezeigt werden.  Wählen Sie für jede bearbeitbare Stimme der Frage eine Stimme, nach der bewertet wird.</translation>
     </message>
     <message>
         <source>Unrecognised notation option item &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Notationsoptionselement „%1“</translation>
     </message>
     <message>
         <source>Unable to apply selections to extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl kann nicht auf den Ausschnitt angewendet werden</translation>
     </message>
     <message>
         <source>Replace existing note(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Noten ersetzen</translation>
     </message>
     <message>
         <source>Add single notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur einzelne Noten hinzufügen</translation>
     </message>
     <message>
         <source>You must have at least one visible part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Stimme muss sichtbar sein.</translation>
     </message>
     <message>
         <source>You must choose at least one part to be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens eine Stimme zum Abspielen wählen.</translation>
     </message>
     <message>
         <source>For tied notes, both notes must be selected or unselected.  You have selected only one note of a tied pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei übergebundenen Noten müssen beide Noten gewählt oder beide abgewählt sein.  Sie haben nur eine Note eines übergebundenen Paars gewählt.</translation>
     </message>
     <message>
         <source>Validate selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl prüfen</translation>
     </message>
     <message>
         <source>Exit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem verlassen</translation>
     </message>
     <message>
         <source>Return to selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Auswahl</translation>
     </message>
 </context>
 <context>
@@ -13775,27 +13778,27 @@ Punkte</translation>
     <name>TResultPageXml</name>
     <message>
         <source>Missing result page top level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das oberste Element der Ergebnisseite fehlt.</translation>
     </message>
     <message>
         <source>Unknown result page top level element &apos;%1&apos;, expected &apos;resultPage&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes oberstes Element „%1“ der Ergebnisseite, erwartet „resultPage“.</translation>
     </message>
     <message>
         <source>Unknown or missing result page version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte oder fehlende Version „%1“ der Ergebnisseite.</translation>
     </message>
     <message>
         <source>Missing result page second level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element der zweiten Ebene der Ergebnisseite fehlt.</translation>
     </message>
     <message>
         <source>Unknown result page second level element &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Element „%1“ der zweiten Ebene der Ergebnisseite.</translation>
     </message>
     <message>
         <source>Error reading result page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Ergebnisseite.</translation>
     </message>
 </context>
 <context>
