@@ -1294,147 +1294,147 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>NotationEditor</name>
     <message>
         <source>Notation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Notationsoptionen</translation>
     </message>
     <message>
         <source>Justified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung:</translation>
     </message>
     <message>
         <source>Single none</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln, keine</translation>
     </message>
     <message>
         <source>Single left</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln, links</translation>
     </message>
     <message>
         <source>Single center</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln, zentriert</translation>
     </message>
     <message>
         <source>Single justified</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln, Blocksatz</translation>
     </message>
     <message>
         <source>Multi justified</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere, Blocksatz</translation>
     </message>
     <message>
         <source>&amp;MouseMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mausmodus:</translation>
     </message>
     <message>
         <source>IgnoreClicks</source>
-        <translation type="unfinished"></translation>
+        <translation>IgnoreClicks</translation>
     </message>
     <message>
         <source>HighlightEventFG</source>
-        <translation type="unfinished"></translation>
+        <translation>HighlightEventFG</translation>
     </message>
     <message>
         <source>HighlightEventBG</source>
-        <translation type="unfinished"></translation>
+        <translation>HighlightEventBG</translation>
     </message>
     <message>
         <source>EditingNotes</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingNotes</translation>
     </message>
     <message>
         <source>EditingChord</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingChord</translation>
     </message>
     <message>
         <source>EditingBarLines</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBarLines</translation>
     </message>
     <message>
         <source>EditingKeySig</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingKeySig</translation>
     </message>
     <message>
         <source>EditingBeamingHard</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBeamingHard</translation>
     </message>
     <message>
         <source>EditingBeamingEasy</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBeamingEasy</translation>
     </message>
     <message>
         <source>SelectTimeSig</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectTimeSig</translation>
     </message>
     <message>
         <source>SelectToPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectToPlay</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom:</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Edit options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsoptionen</translation>
     </message>
     <message>
         <source>Fill empty with rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres mit Pausen füllen</translation>
     </message>
     <message>
         <source>Check bar length</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktlänge prüfen</translation>
     </message>
     <message>
         <source>Allow delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen erlauben</translation>
     </message>
     <message>
         <source>Allow mixed tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischte N-tolen erlauben</translation>
     </message>
     <message>
         <source>Allow dotted tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktierte N-tolen erlauben</translation>
     </message>
     <message>
         <source>Things to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzuzeigen</translation>
     </message>
     <message>
         <source>All accidentals</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vorzeichen</translation>
     </message>
     <message>
         <source>Bar rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztaktpausen</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Key sig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonartvorz.</translation>
     </message>
     <message>
         <source>Part names</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmennamen</translation>
     </message>
     <message>
         <source>System line</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemklammer</translation>
     </message>
     <message>
         <source>Time sig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart</translation>
     </message>
     <message>
         <source>to play</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Abspielen</translation>
     </message>
     <message>
         <source>All</source>
@@ -1442,87 +1442,87 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt (Measure)</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelstimme</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Bar line types auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktstricharten autom.</translation>
     </message>
     <message>
         <source>Snap to events</source>
-        <translation type="unfinished"></translation>
+        <translation>An Ereignissen einrasten</translation>
     </message>
     <message>
         <source>Add pure beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine Schläge hinzufügen</translation>
     </message>
     <message>
         <source>Space last event</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Ereignis mit Abstand</translation>
     </message>
     <message>
         <source>Playback options</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeoptionen</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Count-in bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzähltakte:</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom</translation>
     </message>
     <message>
         <source>Play &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles abspielen</translation>
     </message>
     <message>
         <source>Part options</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenoptionen</translation>
     </message>
     <message>
         <source>Part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme:</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitbar</translation>
     </message>
     <message>
         <source>Beam auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken autom.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Use \n for multi-line.</source>
@@ -1530,23 +1530,23 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>&amp;Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schlüssel:</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Altschlüssel</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorschlüssel</translation>
     </message>
     <message>
         <source>None</source>
@@ -1554,402 +1554,402 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeugschlüssel</translation>
     </message>
     <message>
         <source>Brace</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkolade</translation>
     </message>
     <message>
         <source>&amp;Key sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorzeichen:</translation>
     </message>
     <message>
         <source>#######</source>
-        <translation type="unfinished"></translation>
+        <translation>#######</translation>
     </message>
     <message>
         <source>######</source>
-        <translation type="unfinished"></translation>
+        <translation>######</translation>
     </message>
     <message>
         <source>#####</source>
-        <translation type="unfinished"></translation>
+        <translation>#####</translation>
     </message>
     <message>
         <source>####</source>
-        <translation type="unfinished"></translation>
+        <translation>####</translation>
     </message>
     <message>
         <source>###</source>
-        <translation type="unfinished"></translation>
+        <translation>###</translation>
     </message>
     <message>
         <source>##</source>
-        <translation type="unfinished"></translation>
+        <translation>##</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>bb</source>
-        <translation type="unfinished"></translation>
+        <translation>bb</translation>
     </message>
     <message>
         <source>bbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbb</translation>
     </message>
     <message>
         <source>bbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbb</translation>
     </message>
     <message>
         <source>bbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbb</translation>
     </message>
     <message>
         <source>bbbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbbb</translation>
     </message>
     <message>
         <source>bbbbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbbbb</translation>
     </message>
     <message>
         <source>Time sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart:</translation>
     </message>
     <message>
         <source>&amp;Play this part</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stimme &amp;abspielen</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe:</translation>
     </message>
     <message>
         <source>Staff lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenlinien:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal:</translation>
     </message>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument:</translation>
     </message>
     <message>
         <source>Voice options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen der Einzelstimmen</translation>
     </message>
     <message>
         <source>Voice 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme 1:</translation>
     </message>
     <message>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Voice 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme 3:</translation>
     </message>
     <message>
         <source>Voice 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme 2:</translation>
     </message>
     <message>
         <source>Voice 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme 4:</translation>
     </message>
     <message>
         <source>Bar options</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktoptionen</translation>
     </message>
     <message>
         <source>Bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt:</translation>
     </message>
     <message>
         <source>Line type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichart:</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt</translation>
     </message>
     <message>
         <source>DoubleThickLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>DoubleThickLeft</translation>
     </message>
     <message>
         <source>DoubleThickRight</source>
-        <translation type="unfinished"></translation>
+        <translation>DoubleThickRight</translation>
     </message>
     <message>
         <source>Override previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorigen überschreiben</translation>
     </message>
     <message>
         <source>&amp;Time sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taktart:</translation>
     </message>
     <message>
         <source>2/2</source>
-        <translation type="unfinished"></translation>
+        <translation>2/2</translation>
     </message>
     <message>
         <source>3/2</source>
-        <translation type="unfinished"></translation>
+        <translation>3/2</translation>
     </message>
     <message>
         <source>4/2</source>
-        <translation type="unfinished"></translation>
+        <translation>4/2</translation>
     </message>
     <message>
         <source>5/2</source>
-        <translation type="unfinished"></translation>
+        <translation>5/2</translation>
     </message>
     <message>
         <source>6/2</source>
-        <translation type="unfinished"></translation>
+        <translation>6/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>5/4</source>
-        <translation type="unfinished"></translation>
+        <translation>5/4</translation>
     </message>
     <message>
         <source>6/4</source>
-        <translation type="unfinished"></translation>
+        <translation>6/4</translation>
     </message>
     <message>
         <source>7/4</source>
-        <translation type="unfinished"></translation>
+        <translation>7/4</translation>
     </message>
     <message>
         <source>8/4</source>
-        <translation type="unfinished"></translation>
+        <translation>8/4</translation>
     </message>
     <message>
         <source>9/4</source>
-        <translation type="unfinished"></translation>
+        <translation>9/4</translation>
     </message>
     <message>
         <source>10/4</source>
-        <translation type="unfinished"></translation>
+        <translation>10/4</translation>
     </message>
     <message>
         <source>12/4</source>
-        <translation type="unfinished"></translation>
+        <translation>12/4</translation>
     </message>
     <message>
         <source>2/8</source>
-        <translation type="unfinished"></translation>
+        <translation>2/8</translation>
     </message>
     <message>
         <source>3/8</source>
-        <translation type="unfinished"></translation>
+        <translation>3/8</translation>
     </message>
     <message>
         <source>4/8</source>
-        <translation type="unfinished"></translation>
+        <translation>4/8</translation>
     </message>
     <message>
         <source>5/8</source>
-        <translation type="unfinished"></translation>
+        <translation>5/8</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>7/8</source>
-        <translation type="unfinished"></translation>
+        <translation>7/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished"></translation>
+        <translation>9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>3/16</source>
-        <translation type="unfinished"></translation>
+        <translation>3/16</translation>
     </message>
     <message>
         <source>4/16</source>
-        <translation type="unfinished"></translation>
+        <translation>4/16</translation>
     </message>
     <message>
         <source>5/16</source>
-        <translation type="unfinished"></translation>
+        <translation>5/16</translation>
     </message>
     <message>
         <source>6/16</source>
-        <translation type="unfinished"></translation>
+        <translation>6/16</translation>
     </message>
     <message>
         <source>7/16</source>
-        <translation type="unfinished"></translation>
+        <translation>7/16</translation>
     </message>
     <message>
         <source>8/16</source>
-        <translation type="unfinished"></translation>
+        <translation>8/16</translation>
     </message>
     <message>
         <source>9/16</source>
-        <translation type="unfinished"></translation>
+        <translation>9/16</translation>
     </message>
     <message>
         <source>10/16</source>
-        <translation type="unfinished"></translation>
+        <translation>10/16</translation>
     </message>
     <message>
         <source>12/16</source>
-        <translation type="unfinished"></translation>
+        <translation>12/16</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C/C</source>
-        <translation type="unfinished"></translation>
+        <translation>C/C</translation>
     </message>
     <message>
         <source>Beat groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlaggruppen:</translation>
     </message>
     <message>
         <source>Beam groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkengruppen:</translation>
     </message>
     <message>
         <source>Measure options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen des Takts</translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen:</translation>
     </message>
     <message>
         <source>&amp;Above</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben</translation>
     </message>
     <message>
         <source>&amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund:</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>New Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Notation</translation>
     </message>
     <message>
         <source>Open Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notations-XML öffnen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notations-XML speichern...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als Notations-XML...</translation>
     </message>
     <message>
         <source>Save As Music XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als MusicXML</translation>
     </message>
     <message>
         <source>Save As Part Midis</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als MIDI je Stimme</translation>
     </message>
     <message>
         <source>Save a midi file for each part with one part boosted</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jede Stimme eine MIDI-Datei speichern, diese Stimme jeweils verstärkt</translation>
     </message>
     <message>
         <source>Show Notation Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Notationsoptionen anzeigen</translation>
     </message>
 </context>
 <context>
     <name>NotationEditorSettings</name>
     <message>
         <source>Score Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Partitur</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1957,122 +1957,122 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Time Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktart:</translation>
     </message>
     <message>
         <source>Number of Bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl der Takte:</translation>
     </message>
     <message>
         <source>Beat Grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlaggruppierung:</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Beaming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkensetzung:</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlecht:</translation>
     </message>
     <message>
         <source>Anacrusis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftakt:</translation>
     </message>
     <message>
         <source>Use short last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzen letzten Takt verwenden</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen:</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen</translation>
     </message>
     <message>
         <source>Pitched</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Tonhöhe</translation>
     </message>
     <message>
         <source>Unpitched percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeug ohne Tonhöhe</translation>
     </message>
     <message>
         <source>Brace to next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkolade zur nächsten Stimme</translation>
     </message>
     <message>
         <source>Part Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmenname</translation>
     </message>
     <message>
         <source>Display part name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmennamen anzeigen</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Voice options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen der Einzelstimmen</translation>
     </message>
     <message>
         <source>Voice 1 Stem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hals Stimme 1:</translation>
     </message>
     <message>
         <source>Voice 2 Stem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hals Stimme 2:</translation>
     </message>
 </context>
 <context>
     <name>NotationEditorUser</name>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Notation Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Noteneditor</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Add bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt hinzufügen</translation>
     </message>
     <message>
         <source>Select bar to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu löschenden Takt wählen</translation>
     </message>
     <message>
         <source>Score settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Partitur</translation>
     </message>
     <message>
         <source>File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateimenü</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2080,82 +2080,82 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>Clear Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten löschen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Export Music XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML exportieren...</translation>
     </message>
     <message>
         <source>Export Music XML</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML exportieren</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Save As... (readable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter... (lesbar)</translation>
     </message>
     <message>
         <source>Save As (readable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter (lesbar)</translation>
     </message>
     <message>
         <source>Save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Bibliothek speichern</translation>
     </message>
 </context>
 <context>
     <name>NotationLabelsEditor</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Labels between</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen dazwischen</translation>
     </message>
     <message>
         <source>Add a new label to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Beschriftung am Ende hinzufügen</translation>
     </message>
     <message>
         <source>Remove this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Beschriftung entfernen</translation>
     </message>
     <message>
         <source>Move label down to next note</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung zur nächsten Note verschieben</translation>
     </message>
     <message>
         <source>Move label up to previous note</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung zur vorigen Note verschieben</translation>
     </message>
 </context>
 <context>
@@ -5375,7 +5375,7 @@ Die Fehlermeldung lautet </translation>
     <name>TChoProDrill</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -5383,50 +5383,50 @@ Die Fehlermeldung lautet </translation>
     </message>
     <message>
         <source>Enter the notes for the %1 part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Noten der Stimme %1 ein.</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Noten der Stimmen %1 ein.</translation>
     </message>
     <message>
         <source>Enter the chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Akkordsymbole ein.</translation>
     </message>
     <message>
         <source>You also need to enter the chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen auch die Akkordsymbole eingeben.</translation>
     </message>
 </context>
 <context>
     <name>TChoProDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>frmChoProDrill</source>
-        <translation type="unfinished"></translation>
+        <translation>frmChoProDrill</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You haven&apos;t clicked in enough chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben nicht genügend Akkorde angeklickt!</translation>
     </message>
     <message>
         <source>You have only clicked in %1 out of %2 notes for voice %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben für die Stimme %3 erst %1 von %2 Noten angeklickt.</translation>
     </message>
     <message>
         <source>Tonality: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlecht: Dur</translation>
     </message>
     <message>
         <source>Tonality: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlecht: Moll</translation>
     </message>
 </context>
 <context>
@@ -11410,78 +11410,78 @@ Möchten Sie wirklich schließen?</translation>
     <name>TNotationEditor</name>
     <message>
         <source>(Untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ohne Titel)</translation>
     </message>
     <message>
         <source> - Notation editor</source>
-        <translation type="unfinished"></translation>
+        <translation> - Noteneditor</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Open notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Notations-XML-Datei öffnen</translation>
     </message>
     <message>
         <source>Notation files (*.korml);;XML files (*.xml *.mxl);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notationsdateien (*.korml);;XML-Dateien (*.xml *.mxl);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save as notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Notations-XML-Datei speichern</translation>
     </message>
     <message>
         <source>XML files (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save as music xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MusicXML-Datei speichern</translation>
     </message>
     <message>
         <source>XML files (*.mxl *.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.mxl *.xml);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save as MIDI part files</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MIDI-Dateien je Stimme speichern</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.kar);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Dateien (*.mid *.kar);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme %1</translation>
     </message>
     <message>
         <source>Bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt %1</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditorSettings</name>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Takt</translation>
     </message>
     <message>
         <source>Cut common</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla breve</translation>
     </message>
     <message>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>&lt;no name&gt;</source>
@@ -11489,82 +11489,82 @@ Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlagzeug</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Altschlüssel</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenorschlüssel</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keines</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditorUser</name>
     <message>
         <source>Notate</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren</translation>
     </message>
     <message>
         <source>Notate - single notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notieren - einzelne Noten</translation>
     </message>
     <message>
         <source>Chord symbols - figured</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordsymbole - Bezifferung</translation>
     </message>
     <message>
         <source>Chord symbols - jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordsymbole - Jazz</translation>
     </message>
     <message>
         <source>Select to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abspielen wählen</translation>
     </message>
     <message>
         <source>Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt löschen</translation>
     </message>
     <message>
         <source>You cannot delete the pick-up, or compensating bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Auftakt und die Ausgleichstakte können Sie nicht löschen.</translation>
     </message>
     <message>
         <source>Use Settings to change the anacrusis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Auftakt ändern Sie in den Einstellungen.</translation>
     </message>
     <message>
         <source>The notation has been modified.  Are you sure you wish to discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation wurde geändert.  Möchten Sie die Änderungen wirklich verwerfen?</translation>
     </message>
     <message>
         <source>Notation in the editor has not been saved!  Would you like to return to the editor so that you have a chance to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation im Editor ist nicht gespeichert!  Möchten Sie in den Editor zurückkehren, um sie zu speichern?</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -11572,47 +11572,47 @@ Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier</translation>
     </message>
     <message>
         <source>(Untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ohne Titel)</translation>
     </message>
     <message>
         <source>No library is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Bibliothek geöffnet.</translation>
     </message>
     <message>
         <source>Unable to save notation to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation kann nicht in der Bibliothek gespeichert werden</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Music XML (*.xml *.mxl *.korml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML (*.xml *.mxl *.korml)</translation>
     </message>
     <message>
         <source>Save as notation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Notationsdatei speichern</translation>
     </message>
     <message>
         <source>Notation files (*.korml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notationsdateien (*.korml);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save as notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Notations-XML-Datei speichern</translation>
     </message>
     <message>
         <source>XML files (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save as music xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als MusicXML-Datei speichern</translation>
     </message>
 </context>
 <context>
@@ -15541,75 +15541,75 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TTextEditor</name>
     <message>
         <source>Edit Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatieren</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kursiv</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>&amp;Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiefgestellt</translation>
     </message>
     <message>
         <source>&amp;Superscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochgestellt</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zentriert</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts</translation>
     </message>
     <message>
         <source>&amp;Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocksatz</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe...</translation>
     </message>
     <message>
         <source>&amp;Html</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;HTML</translation>
     </message>
 </context>
 <context>
@@ -22420,7 +22420,7 @@ Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dü
     <name>TfrmEditorChords</name>
     <message>
         <source>Not shown in combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in der Auswahlliste</translation>
     </message>
     <message>
         <source>Major</source>
@@ -22432,183 +22432,183 @@ Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dü
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkorde</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new chord voicing number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine neue Nummer für die Akkordlage vergeben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new chord symbol number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine neue Nummer für das Akkordsymbol vergeben werden.</translation>
     </message>
     <message>
         <source>You cannot have two chords with the same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Akkorde dürfen nicht denselben Namen haben</translation>
     </message>
     <message>
         <source>The voicing has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Akkordlage hat keine Töne!</translation>
     </message>
     <message>
         <source> &lt; NEW CHORD &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUER AKKORD &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; chord?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Akkord „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>You may not delete the chord &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen den Akkord „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new chord number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine neue Akkordnummer vergeben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save chord details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Akkord konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit chord details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Akkord konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
         <source>You may not delete the voicing &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die Akkordlage „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>Each chord must have at least one voicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Akkord braucht mindestens eine Akkordlage.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; voicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Akkordlage „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source> &lt; NEW VOICING &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUE AKKORDLAGE &gt; </translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorComposers</name>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source> &lt; First Name &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; Vorname &gt; </translation>
     </message>
     <message>
         <source> &lt; Last Name &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; Nachname &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the composer &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Komponisten „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>You may not delete the composer &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen den Komponisten „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new composer number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine neue Komponistennummer vergeben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save composer details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Komponisten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit composer details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Komponisten konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorConcepts</name>
     <message>
         <source> &lt; NEW Concept &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUER Begriff &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; Concept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Begriff „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>You may not delete the &apos;%1&apos; concept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen den Begriff „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save concept details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Begriff konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit concept details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Begriff konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorScales</name>
     <message>
         <source> &lt; NEW Scale &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUE Tonleiter &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Tonleiter „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>You may not delete the scale &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen die Tonleiter „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new scale number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine neue Tonleiternummer vergeben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save scale details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Tonleiter konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit scale details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur Tonleiter konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorTerms</name>
     <message>
         <source> &lt; NEW Term &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NEUER Fachausdruck &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; term?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Fachausdruck „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>You may not delete the &apos;%1&apos; term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen den Fachausdruck „%1“ nicht löschen.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new term number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine neue Nummer für den Fachausdruck vergeben werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save term details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Fachausdruck konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit term details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zum Fachausdruck konnten nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -30066,23 +30066,23 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmChoProClear</name>
     <message>
         <source>Clear progression elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente der Akkordfolge löschen</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopran</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass</translation>
     </message>
     <message>
         <source>Chords</source>
@@ -30093,15 +30093,15 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmEditorChords</name>
     <message>
         <source>Chord Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordeditor</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -30109,78 +30109,78 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard:</translation>
     </message>
     <message>
         <source>Classical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch:</translation>
     </message>
     <message>
         <source>Jazz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz:</translation>
     </message>
     <message>
         <source>Major Key Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenhänge in Dur</translation>
     </message>
     <message>
         <source>Minor Key Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenhänge in Moll</translation>
     </message>
     <message>
         <source>Stacked Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschichtete Töne</translation>
     </message>
     <message>
         <source>Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordlagen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeschaltet</translation>
     </message>
     <message>
         <source>The root of the chord can be any note.  To ensure correct transposition, chords must be entered with a tonic note of C.  For example, a Major 1st Inversion chord would be E G C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Grundton des Akkords kann jeder Ton sein.  Damit richtig transponiert wird, müssen Akkorde mit dem Grundton C eingegeben werden.  Ein Durdreiklang in der 1. Umkehrung wäre zum Beispiel E G C.</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Jazz chord palette group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe der Jazz-Akkordpalette</translation>
     </message>
 </context>
 <context>
     <name>frmEditorComposers</name>
     <message>
         <source>Composer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponisteneditor</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -30188,58 +30188,58 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname:</translation>
     </message>
     <message>
         <source>Full Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Name:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Epoche:</translation>
     </message>
     <message>
         <source>Birth Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsland:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Date Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum:</translation>
     </message>
     <message>
         <source>Age:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter:</translation>
     </message>
     <message>
         <source>Date Death:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterbedatum:</translation>
     </message>
     <message>
         <source>Deceased</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstorben</translation>
     </message>
 </context>
 <context>
     <name>frmEditorConcepts</name>
     <message>
         <source>Concept Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Begriffseditor</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -30247,30 +30247,30 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Concept Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage zum Begriff:</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Give eight possible answers to the questions. For the rating, 1 indicates the correct answer, 2 a plausible answer, 3 a less plausible answer, and 4 an outrageous answer. There should only be one answer of rating 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie acht mögliche Antworten auf die Fragen an. Bei der Bewertung steht 1 für die richtige Antwort, 2 für eine plausible, 3 für eine weniger plausible und 4 für eine abwegige Antwort. Es darf nur eine Antwort mit der Bewertung 1 geben!</translation>
     </message>
 </context>
 <context>
     <name>frmEditorScales</name>
     <message>
         <source>Scale Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitereditor</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -30278,19 +30278,19 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Scale Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Tonleiter:</translation>
     </message>
     <message>
         <source>Scale Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung der Tonleiter:</translation>
     </message>
     <message>
         <source>Custom Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Name:</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschlecht:</translation>
     </message>
     <message>
         <source>Major</source>
@@ -30302,30 +30302,30 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Base degree:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstufe:</translation>
     </message>
     <message>
         <source>Allow enharmonic equivalents for answer entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Enharmonische Verwechslungen bei der Antworteingabe erlauben</translation>
     </message>
     <message>
         <source>NOTE: Ensure that you enter your scales as if there was a key signature with no sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: Geben Sie Ihre Tonleitern so ein, als gäbe es keine Vorzeichen.</translation>
     </message>
 </context>
 <context>
     <name>frmEditorTerms</name>
     <message>
         <source>Terms Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor für Fachausdrücke</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
@@ -30333,55 +30333,55 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Term Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage zum Fachausdruck:</translation>
     </message>
     <message>
         <source>Original Language of the Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungssprache des Fachausdrucks</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Question Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragenkategorie</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Give eight possible answers to the questions. For the rating, 1 indicates the correct answer, 2 a plausible answer, 3 a less plausible answer, and 4 an outrageous answer. There should only be one answer of rating 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie acht mögliche Antworten auf die Fragen an. Bei der Bewertung steht 1 für die richtige Antwort, 2 für eine plausible, 3 für eine weniger plausible und 4 für eine abwegige Antwort. Es darf nur eine Antwort mit der Bewertung 1 geben!</translation>
     </message>
 </context>
 <context>
