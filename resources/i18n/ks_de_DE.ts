@@ -11485,7 +11485,7 @@ Möchten Sie wirklich schließen?</translation>
     </message>
     <message>
         <source>&lt;no name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;kein Name&gt;</translation>
     </message>
     <message>
         <source>Percussion</source>
