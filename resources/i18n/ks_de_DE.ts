@@ -21344,67 +21344,67 @@ Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wähl
     <name>TXmlImport</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Import läuft</translation>
     </message>
     <message>
         <source>LoadFile: Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>LoadFile: Die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>LoadFile: Unable to parse XML</source>
-        <translation type="unfinished"></translation>
+        <translation>LoadFile: Das XML kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the file was written with another site&apos;s key, or it is not an exchange file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wurde mit dem Schlüssel einer anderen Installation geschrieben, oder sie ist keine Austauschdatei</translation>
     </message>
     <message>
         <source>the file is not an exchange file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist keine Austauschdatei</translation>
     </message>
     <message>
         <source>the file is not UTF-8 text; it may have been saved in another encoding, cut short or written with another site&apos;s key</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein UTF-8-Text; sie wurde vielleicht in einer anderen Kodierung gespeichert, abgeschnitten oder mit dem Schlüssel einer anderen Installation geschrieben</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist abgeschnitten</translation>
     </message>
     <message>
         <source>%1 (line %2, column %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Zeile %2, Spalte %3)</translation>
     </message>
     <message>
         <source>The file that you are trying to import is not a valid %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei, die Sie importieren möchten, ist keine gültige %1-Datei.</translation>
     </message>
     <message>
         <source>The file that you are trying to import was created with a different database version to your own.  Please ensure that you are running the latest version - it is available for download from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei, die Sie importieren möchten, wurde mit einer anderen Datenbankversion als Ihrer erstellt.  Stellen Sie bitte sicher, dass Sie die neueste Version verwenden - sie steht unter %1 zum Herunterladen bereit.</translation>
     </message>
     <message>
         <source>If you continue to receive this error, ensure that the person who has exported the file has also updated to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn dieser Fehler weiterhin auftritt, stellen Sie sicher, dass auch die Person, die die Datei exportiert hat, auf die neueste Version aktualisiert hat.</translation>
     </message>
     <message>
         <source>There was an error when importing the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren der Datei ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>Unable to get DBVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>DBVersion kann nicht ermittelt werden</translation>
     </message>
     <message>
         <source>Connected DBVersion %1 is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verbundene DBVersion %1 ist zu alt</translation>
     </message>
     <message>
         <source>XML has root node %1, expected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das XML hat den Wurzelknoten %1, erwartet %2</translation>
     </message>
     <message>
         <source> or </source>
@@ -21412,155 +21412,159 @@ Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wähl
     </message>
     <message>
         <source>XML has incompatible DB version %1, expected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das XML hat die unverträgliche DB-Version %1, erwartet %2</translation>
     </message>
     <message>
         <source>Importing %1 version %2 into database version %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Version %2 wird in die Datenbankversion %3 importiert</translation>
     </message>
     <message>
         <source>The Course that you are wanting to import uses topics from %2, which are not in this program %1.  Please import it using %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs, den Sie importieren möchten, verwendet Themen aus %2, die es in diesem Programm %1 nicht gibt.  Importieren Sie ihn bitte mit %2.</translation>
     </message>
     <message>
         <source>The Test that you are wanting to import uses topics from %2, which are not in this program %1.  Please import it using %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test, den Sie importieren möchten, verwendet Themen aus %2, die es in diesem Programm %1 nicht gibt.  Importieren Sie ihn bitte mit %2.</translation>
     </message>
     <message>
         <source>Unknown top node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter oberster Knoten „%1“</translation>
     </message>
     <message>
         <source>There was an error during transfer xml:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übertragen des XML ist ein Fehler aufgetreten:</translation>
     </message>
     <message>
         <source>Unable to begin the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import kann nicht begonnen werden</translation>
     </message>
     <message>
         <source>Unable to commit the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import kann nicht festgeschrieben werden</translation>
     </message>
     <message>
         <source>Unknown attribute &apos;%1&apos; of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut „%1“ von „%2“</translation>
     </message>
     <message>
         <source>Unable to prepare %2 for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 für „%1“ kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Unable to execute %2 for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 für „%1“ kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Row %1 of table &apos;%2&apos; (line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Tabelle „%2“ (Zeile %3)</translation>
     </message>
     <message>
         <source>Row %1 of table &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Tabelle „%2“</translation>
     </message>
     <message>
         <source>%1, column &apos;%2&apos;: &apos;%3&apos; is not %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Spalte „%2“: „%3“ ist nicht %4.</translation>
     </message>
     <message>
         <source>Unknown table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Tabelle „%1“</translation>
     </message>
     <message>
         <source>GetID: Unable to get new key for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>GetID: Kein neuer Schlüssel für „%1“</translation>
     </message>
     <message>
         <source>GetID: Unexpected result %1 for &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>GetID: Unerwartetes Ergebnis %1 für „%2“</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Clearing table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle %1 wird geleert</translation>
     </message>
     <message>
         <source>Unable to delete user records from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdatensätze aus %1 können nicht gelöscht werden</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Lektion</translation>
     </message>
     <message>
         <source>library question</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksfrage</translation>
     </message>
     <message>
         <source>time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Unable to look up built-in %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebautes Element nicht gefunden: %1 %2.</translation>
     </message>
     <message>
         <source>Timeslot %1 of &apos;%2&apos; names the built-in %3 %4, which this installation does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitfenster %1 von „%2“ nennt das eingebaute Element %3 %4, das es in dieser Installation nicht gibt.</translation>
     </message>
     <message>
         <source>Entry %1 of &apos;%2&apos; names the built-in %3 %4, which this installation does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag %1 von „%2“ nennt das eingebaute Element %3 %4, das es in dieser Installation nicht gibt.</translation>
     </message>
     <message>
         <source>A test already exists with name &apos;%2&apos; (id %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits einen Test mit dem Namen „%2“ (Nr. %1)</translation>
     </message>
     <message>
         <source>A course already exists with name &apos;%2&apos; (id %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits einen Kurs mit dem Namen „%2“ (Nr. %1)</translation>
     </message>
     <message>
         <source>Skipping matching course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Kurs %1 wird übersprungen</translation>
     </message>
     <message>
         <source>Unable to read existing course imported flag %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importmarkierung des vorhandenen Kurses %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>You already have the original version of the test &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this test but you will import a copy, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Originalversion des Tests „%1“ bereits auf Ihrem System.  Die Version, die Sie importieren, wäre gesperrt.  Sie können den Test trotzdem importieren, aber Sie importieren dann eine Kopie, die Ihr Original nicht überschreibt.
+
+Möchten Sie den Import fortsetzen?</translation>
     </message>
     <message>
         <source>You already have the original version of the course &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this course but you will import a copy, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Originalversion des Kurses „%1“ bereits auf Ihrem System.  Die Version, die Sie importieren, wäre gesperrt.  Sie können den Kurs trotzdem importieren, aber Sie importieren dann eine Kopie, die Ihr Original nicht überschreibt.
+
+Möchten Sie den Import fortsetzen?</translation>
     </message>
     <message>
         <source>Import locked test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrten Test importieren?</translation>
     </message>
     <message>
         <source>Import locked course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrten Kurs importieren?</translation>
     </message>
     <message>
         <source>Importing test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 wird importiert</translation>
     </message>
     <message>
         <source>Importing course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 wird importiert</translation>
     </message>
     <message>
         <source>The test you are importing, &apos;%1&apos; is already present in your system.  If you choose to replace it then we will transfer any existing results that are linked to the new version of the test, where possible.  Any results that we can&apos;t match will be LOST.
@@ -21568,7 +21572,11 @@ Do you wish to continue the import?</source>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test „%1“, den Sie importieren, ist auf Ihrem System bereits vorhanden.  Wenn Sie ihn ersetzen, übertragen wir vorhandene Ergebnisse, soweit möglich, auf die neue Version des Tests.  Ergebnisse, die sich nicht zuordnen lassen, gehen VERLOREN.
+
+Das kann je nach Menge der Ergebnisse eine Weile dauern.
+
+Möchten Sie Ihren aktuellen Test „%1“ ersetzen?</translation>
     </message>
     <message>
         <source>The course you are importing, &apos;%1&apos; is already present in your system.  If you choose to replace it then we will transfer any existing results that are linked to the new version of the course, where possible.  Any results that we can&apos;t match will be LOST.
@@ -21576,437 +21584,447 @@ Do you wish to replace your current &apos;%1&apos; test?</source>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kurs „%1“, den Sie importieren, ist auf Ihrem System bereits vorhanden.  Wenn Sie ihn ersetzen, übertragen wir vorhandene Ergebnisse, soweit möglich, auf die neue Version des Kurses.  Ergebnisse, die sich nicht zuordnen lassen, gehen VERLOREN.
+
+Das kann je nach Menge der Ergebnisse eine Weile dauern.
+
+Möchten Sie Ihren aktuellen Kurs „%1“ ersetzen?</translation>
     </message>
     <message>
         <source>Replace existing test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenen Test ersetzen?</translation>
     </message>
     <message>
         <source>Replace existing course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenen Kurs ersetzen?</translation>
     </message>
     <message>
         <source>Replacing test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 wird ersetzt</translation>
     </message>
     <message>
         <source>Replacing course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 wird ersetzt</translation>
     </message>
     <message>
         <source>Would you like to assign the imported test to the Default Class - highly recommended!
 
 (if the test is not assigned to any classes, then you won&apos;t be able to use it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den importierten Test der Standardklasse zuordnen? Das wird dringend empfohlen!
+
+(Ist der Test keiner Klasse zugeordnet, können Sie ihn nicht verwenden.)</translation>
     </message>
     <message>
         <source>Would you like to assign the imported course to the Default Class - highly recommended!
 
 (if the course is not assigned to any classes, then you won&apos;t be able to use it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den importierten Kurs der Standardklasse zuordnen? Das wird dringend empfohlen!
+
+(Ist der Kurs keiner Klasse zugeordnet, können Sie ihn nicht verwenden.)</translation>
     </message>
     <message>
         <source>Assign Default Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardklasse zuordnen</translation>
     </message>
     <message>
         <source>Add Default Class to imported course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardklasse dem importierten Kurs „%1“ zuordnen</translation>
     </message>
     <message>
         <source>Unexpected course sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Unterknoten „%1“ des Kurses</translation>
     </message>
     <message>
         <source>The item that you are importing contains custom library content or questions, which are not currently supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element, das Sie importieren, enthält eigene Bibliotheksinhalte oder Fragen, die zurzeit nicht unterstützt werden.</translation>
     </message>
     <message>
         <source>InputCourseEntry: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputCourseEntry: Der Knoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>ReplaceCourse: Unable to prepare replace course</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceCourse: Das Ersetzen des Kurses kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>ReplaceCourse: Unable to execute replace course</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceCourse: Das Ersetzen des Kurses kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>InputChord: Has unexpected sub-nodes on older version</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChord: Unerwartete Unterknoten bei einer älteren Version</translation>
     </message>
     <message>
         <source>Unexpected chord sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Unterknoten „%1“ des Akkords</translation>
     </message>
     <message>
         <source>InputChordSub: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordSub: Der Knoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>Unexpected scale sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Unterknoten „%1“ der Tonleiter</translation>
     </message>
     <message>
         <source>InputScaleSub: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputScaleSub: Der Knoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>InputChordScale: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordScale: Die Abfrage kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>InputChordScale: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordScale: Die Abfrage kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>InputChordScale: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordScale: Unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>InputConcept: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputConcept: Unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>InputTerm: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTerm: Unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>InputDrillOptions: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputDrillOptions: Unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>InputChord: Unable to prepare select on C_CHORD_SYMBOL</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChord: Die Abfrage von C_CHORD_SYMBOL kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>InputChord: Unable to execute select on C_CHORD_SYMBOL</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChord: Die Abfrage von C_CHORD_SYMBOL kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>FindName: Unable to prepare select for table &apos;%1&apos; key &apos;%2&apos; name &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FindName: Die Abfrage für die Tabelle „%1“, Schlüssel „%2“, Name „%3“ kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>FindName: Unable to execute select for table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FindName: Die Abfrage für die Tabelle „%1“ kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>FixupName: Unable to prepare select for table &apos;%1&apos; name &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupName: Die Abfrage für die Tabelle „%1“, Name „%2“ kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert</translation>
     </message>
     <message>
         <source>FixupName: Unable to execute select for table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupName: Die Abfrage für die Tabelle „%1“ kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>KeyExists: Unable to prepare select for table &apos;%1&apos; key &apos;%2&apos; name &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>KeyExists: Die Abfrage für die Tabelle „%1“, Schlüssel „%2“, Name „%3“ kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>KeyExists: Unable to execute select for table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>KeyExists: Die Abfrage für die Tabelle „%1“ kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Old key %1 already in map for field &apos;%2.%3&apos; </source>
-        <translation type="unfinished"></translation>
+        <translation>Der alte Schlüssel %1 steht bereits in der Zuordnung für das Feld „%2.%3“ </translation>
     </message>
     <message>
         <source>FixupReference: Old key for node &apos;%1&apos; field &apos;%2&apos; value %3 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupReference: Der alte Schlüssel für den Knoten „%1“, Feld „%2“, Wert %3 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>FixupChordScale: Node is &apos;%1&apos;, expected &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupChordScale: Der Knoten ist „%1“, erwartet „%2“</translation>
     </message>
     <message>
         <source>FixupChordScale: Found sub-node &apos;%1&apos;, expected C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupChordScale: Unterknoten „%1“ gefunden, erwartet C_CHORDSCALE_RELATION</translation>
     </message>
     <message>
         <source>Unable to prepare delete for C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen aus C_CHORDSCALE_RELATION kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Unable to execute delete for C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen aus C_CHORDSCALE_RELATION kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>InsertSubLevel: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InsertSubLevel: Der Knoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>Unable to read the topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Themen können nicht gelesen werden</translation>
     </message>
     <message>
         <source>InputLevel: Invalid syllabus sub-node &apos;%1&apos;, expected G_LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>InputLevel: Ungültiger Unterknoten „%1“ des Lehrplans, erwartet G_LEVEL</translation>
     </message>
     <message>
         <source>Importing classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen werden importiert</translation>
     </message>
     <message>
         <source>Unknown classes node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Klassenknoten „%1“</translation>
     </message>
     <message>
         <source>Class &apos;%1&apos; has unexpected standard id %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klasse „%1“ hat die unerwartete Standardnummer %2</translation>
     </message>
     <message>
         <source>Class node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassenknoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>Importing users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer werden importiert</translation>
     </message>
     <message>
         <source>Unknown users node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Benutzerknoten „%1“</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; has a higher access level than yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer „%1“ hat eine höhere Zugriffsstufe als Sie</translation>
     </message>
     <message>
         <source>User node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzerknoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>UserClass node %1,%2 has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Der UserClass-Knoten %1,%2 hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>Updating class-user</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen-Benutzer werden aktualisiert</translation>
     </message>
     <message>
         <source>Unable to prepare class user update</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Klassenbenutzer kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Unable to execute class user update</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Klassenbenutzer kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Updating class-syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen-Lehrpläne werden aktualisiert</translation>
     </message>
     <message>
         <source>Unable to prepare class syllabus insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen der Klassenlehrpläne kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Unable to execute class syllabus insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen der Klassenlehrpläne kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Unable to prepare class syllabus update</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Klassenlehrpläne kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Unable to execute class syllabus update</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Klassenlehrpläne kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Updating pulse tapping accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfgenauigkeit beim Pulsklopfen wird aktualisiert</translation>
     </message>
     <message>
         <source>Unable to prepare pulse tapping accuracy update</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Klopfgenauigkeit kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Unable to execute pulse tapping accuracy update</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Klopfgenauigkeit kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Updating tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>N-tolen werden aktualisiert</translation>
     </message>
     <message>
         <source>Unable to prepare tuplet insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen der N-tolen kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Unable to execute tuplet insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen der N-tolen kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>There was an error during transfer results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übertragen der Ergebnisse ist ein Fehler aufgetreten:</translation>
     </message>
     <message>
         <source>Transferring 3.5 test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse aus 3.5 werden übertragen</translation>
     </message>
     <message>
         <source>Cannot select old test names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die alten Testnamen können nicht abgefragt werden</translation>
     </message>
     <message>
         <source>Cannot select new course by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Kurs kann nicht nach Namen abgefragt werden</translation>
     </message>
     <message>
         <source>Cannot execute new course by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des neuen Kurses nach Namen kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute delete new course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen des neuen Kursergebnisses kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute delete new course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen des neuen Kursbenutzers kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute select test result users</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der Benutzer der Testergebnisse kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot prepare select test result last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des letzten Eintrags des Testergebnisses kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot prepare select courser user number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der Kursbenutzernummer kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot prepare insert course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen des Kursbenutzers kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot prepare select test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des Testergebnisses kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot prepare insert course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen des Kursergebnisses kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot execute select course user number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der Kursbenutzernummer kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute select test result last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des letzten Eintrags des Testergebnisses kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute insert course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen des Kursbenutzers kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute select test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des Testergebnisses kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute insert course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen des Kursergebnisses kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Transferring 3.5 practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsergebnisse aus 3.5 werden übertragen</translation>
     </message>
     <message>
         <source>Cannot execute select old syllabus names</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der alten Lehrplannamen kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot prepare select old level numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der alten Stufennummern kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot prepare select new syllabus by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des neuen Lehrplans nach Namen kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot prepare select new level number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der neuen Stufennummer kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot execute new syllabus by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des neuen Lehrplans nach Namen kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute select old level numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der alten Stufennummern kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute select new level number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der neuen Stufennummer kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Levels in syllabus %1 are missing. This is typically caused by Korvel Software syllabus changes and is not a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Lehrplan %1 fehlen Stufen. Das liegt meist an Änderungen der Lehrpläne durch Korvel Software und ist kein Problem.</translation>
     </message>
     <message>
         <source>Cannot execute delete new progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen des neuen Fortschritts kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute delete new stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen der neuen Statistik kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute select old progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage des alten Fortschritts kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot prepare insert progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen des Fortschritts kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot execute insert progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen des Fortschritts kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot execute select old stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der alten Statistik kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Cannot prepare insert stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen der Statistik kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Cannot execute insert stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einfügen der Statistik kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Importing syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan %1 wird importiert</translation>
     </message>
     <message>
         <source>Unable to read existing syllabus levels %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandenen Stufen des Lehrplans %1 können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to read existing syllabus imported flag %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importmarkierung des vorhandenen Lehrplans %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Import locked syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrten Lehrplan importieren?</translation>
     </message>
     <message>
         <source>You already have the original version of the syllabus &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this syllabus but you will import a copy of the syllabus, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Originalversion des Lehrplans „%1“ bereits auf Ihrem System.  Die Version, die Sie importieren, wäre gesperrt.  Sie können den Lehrplan trotzdem importieren, aber Sie importieren dann eine Kopie des Lehrplans, die Ihr Original nicht überschreibt.
+
+Möchten Sie den Import fortsetzen?</translation>
     </message>
     <message>
         <source>Replace existing syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenen Lehrplan ersetzen?</translation>
     </message>
     <message>
         <source>The syllabus you are importing, &apos;%1&apos; is already present in your system.  If you choose to replace it then we will transfer any existing results and test entries that are linked to the new version of the syllabus, where possible.  Any results or test entries that we can&apos;t match will be LOST.
@@ -22014,55 +22032,59 @@ Do you wish to continue the import?</source>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lehrplan „%1“, den Sie importieren, ist auf Ihrem System bereits vorhanden.  Wenn Sie ihn ersetzen, übertragen wir vorhandene Ergebnisse und Testeinträge, soweit möglich, auf die neue Version des Lehrplans.  Ergebnisse oder Testeinträge, die sich nicht zuordnen lassen, gehen VERLOREN.
+
+Das kann je nach Menge der Ergebnisse eine Weile dauern.
+
+Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
     </message>
     <message>
         <source>Replacing syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan %1 wird ersetzt</translation>
     </message>
     <message>
         <source>A syllabus already exists with name &apos;%2&apos; (imported id %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits einen Lehrplan mit dem Namen „%2“ (importierte Nr. %1)</translation>
     </message>
     <message>
         <source>Skipping matching syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Lehrplan %1 wird übersprungen</translation>
     </message>
     <message>
         <source>InputLevel: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputLevel: Der Knoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>ReplaceSyllabus: Unable to prepare replace syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceSyllabus: Das Ersetzen des Lehrplans kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>ReplaceSyllabus: Unable to execute replace syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceSyllabus: Das Ersetzen des Lehrplans kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Importing 3.5 test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 aus 3.5 wird importiert</translation>
     </message>
     <message>
         <source>InputTestEntry35: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTestEntry35: Der Knoten „%1“ hat unerwartete Unterknoten</translation>
     </message>
     <message>
         <source>Unexpected 3.5 test sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Unterknoten „%1“ eines Tests aus 3.5</translation>
     </message>
     <message>
         <source>InputTestEntry35: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTestEntry35: Die Abfrage kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>InputTestEntry35: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTestEntry35: Die Abfrage kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Entry </source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag </translation>
     </message>
 </context>
 <context>
