@@ -9348,23 +9348,23 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TImportValueCheck</name>
     <message>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl</translation>
     </message>
     <message>
         <source>a date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datum (JJJJ-MM-TT)</translation>
     </message>
     <message>
         <source>a time of day (HH:MM:SS)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Uhrzeit (HH:MM:SS)</translation>
     </message>
     <message>
         <source>a date and time (YYYY-MM-DDTHH:MM:SS)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datum mit Uhrzeit (JJJJ-MM-TTTHH:MM:SS)</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
@@ -11053,218 +11053,218 @@ Möchten Sie wirklich schließen?</translation>
     <name>TMusicMxlReader</name>
     <message>
         <source>Unable to open compressed MusicXml. Zip error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die komprimierte MusicXML-Datei kann nicht geöffnet werden. Zip-Fehler %1.</translation>
     </message>
     <message>
         <source>Compressed MusicXml file %1 is larger than %2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die komprimierte MusicXML-Datei %1 ist größer als %2 MiB.</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file container.xml. Zip error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei container.xml der komprimierten MusicXML-Datei wurde nicht gefunden oder kann nicht geöffnet werden. Zip-Fehler %1.</translation>
     </message>
     <message>
         <source>container.xml invalid structure, name is &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>container.xml hat eine ungültige Struktur, der Name ist „%1“.</translation>
     </message>
     <message>
         <source>container.xml first rootfile full-path is missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>In container.xml fehlt der full-path des ersten rootfile, oder er ist leer.</translation>
     </message>
     <message>
         <source>container.xml first rootfile &apos;%1&apos; unexpected media-type &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste rootfile „%1“ in container.xml hat den unerwarteten media-type „%2“.</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file %1. Zip error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 der komprimierten MusicXML-Datei wurde nicht gefunden oder kann nicht geöffnet werden. Zip-Fehler %2.</translation>
     </message>
 </context>
 <context>
     <name>TMusicXmlReader</name>
     <message>
         <source>Missing top-level element &apos;score-partwise&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das oberste Element „score-partwise“ fehlt.</translation>
     </message>
     <message>
         <source>Missing score-part id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die score-part-id fehlt.</translation>
     </message>
     <message>
         <source>Duplicate score-part id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte score-part-id „%1“.</translation>
     </message>
     <message>
         <source>More than %1 parts in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Stimmen in der Partitur.</translation>
     </message>
     <message>
         <source>Missing score-instrument id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die score-instrument-id fehlt.</translation>
     </message>
     <message>
         <source>Duplicate score-instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte score-instrument-id „%1“.</translation>
     </message>
     <message>
         <source>Missing midi-instrument id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die midi-instrument-id fehlt.</translation>
     </message>
     <message>
         <source>Duplicate midi-instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte midi-instrument-id „%1“.</translation>
     </message>
     <message>
         <source>Missing part id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die part-id fehlt.</translation>
     </message>
     <message>
         <source>Unknown part id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte part-id „%1“.</translation>
     </message>
     <message>
         <source>Measure %1 of part &apos;%2&apos; is numbered below the part&apos;s first measure %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt %1 der Stimme „%2“ hat eine kleinere Nummer als der erste Takt %3 der Stimme.</translation>
     </message>
     <message>
         <source>More than %1 measures in the score: %2 parts, measure %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Takte in der Partitur: %2 Stimmen, Takt %3.</translation>
     </message>
     <message>
         <source>Unexpected stem &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Hals „%1“.</translation>
     </message>
     <message>
         <source>Unexpected step &apos;%1&apos; and alter %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter step „%1“ mit alter %2.</translation>
     </message>
     <message>
         <source>Unexpected display-step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter display-step „%1“.</translation>
     </message>
     <message>
         <source>Unexpected normal-type &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter normal-type „%1“.</translation>
     </message>
     <message>
         <source>Actual-notes %1 or normal-notes %2 missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>actual-notes %1 oder normal-notes %2 fehlt.</translation>
     </message>
     <message>
         <source>Actual-notes %1 is the same as normal-notes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>actual-notes %1 ist gleich normal-notes %2.</translation>
     </message>
     <message>
         <source>Unexpected accidental &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Vorzeichen „%1“.</translation>
     </message>
     <message>
         <source>Accidental %1 does not match pitch alter %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vorzeichen %1 passt nicht zu alter %2 der Tonhöhe.</translation>
     </message>
     <message>
         <source>Unexpected beam number %1 value &apos;%2&apos; in note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Balken Nummer %1 mit dem Wert „%2“ in der Note.</translation>
     </message>
     <message>
         <source>Unexpected type &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter type „%1“.</translation>
     </message>
     <message>
         <source>Unknown note instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte instrument-id „%1“ der Note.</translation>
     </message>
     <message>
         <source>Missing pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonhöhe fehlt.</translation>
     </message>
     <message>
         <source>Unexpected chord and rest in note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartet: chord und rest in derselben Note.</translation>
     </message>
     <message>
         <source>Note has chord, but previous note is missing or is a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Note hat chord, aber die vorige Note fehlt oder ist eine Pause.</translation>
     </message>
     <message>
         <source>Missing duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dauer fehlt.</translation>
     </message>
     <message>
         <source>More than %1 notes in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Noten in der Partitur.</translation>
     </message>
     <message>
         <source>Unexpected dot count %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Zahl von Punkten %1.</translation>
     </message>
     <message>
         <source>Unexpected duration %1 and type %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Kombination aus Dauer %1 und type %2.</translation>
     </message>
     <message>
         <source>Unable to staff transpose note %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Note %1 lässt sich nicht für das System transponieren.</translation>
     </message>
     <message>
         <source>Unable to key transpose note %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Note %1 lässt sich nicht für die Tonart transponieren.</translation>
     </message>
     <message>
         <source>Backup partial with no previous voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilweises backup ohne vorige Stimmen.</translation>
     </message>
     <message>
         <source>Backup partial previous voice has event with duration=0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilweises backup: Die vorige Stimme hat ein Ereignis mit duration=0.</translation>
     </message>
     <message>
         <source>Backup partial goes to middle of previous voice event, backup=%1, totalDivisions=%2, remainder=%3, eventDuration=%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilweises backup reicht in die Mitte eines Ereignisses der vorigen Stimme, backup=%1, totalDivisions=%2, remainder=%3, eventDuration=%4.</translation>
     </message>
     <message>
         <source>Backup partial previous voice, not enough events, backup=%1, totalDivisions=%2, remaining=%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilweises backup: Die vorige Stimme hat nicht genügend Ereignisse, backup=%1, totalDivisions=%2, remaining=%3.</translation>
     </message>
     <message>
         <source>Backup goes too far, backup=%1, totalDivisions=%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das backup geht zu weit zurück, backup=%1, totalDivisions=%2.</translation>
     </message>
     <message>
         <source>Unexpected duration %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Dauer %1.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as minor with the key signature of %2 fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Modus „%1“ wird als Moll mit Vorzeichen von %2 Quinten gelesen.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as major with the key signature of %2 fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Modus „%1“ wird als Dur mit Vorzeichen von %2 Quinten gelesen.</translation>
     </message>
     <message>
         <source>Mismatching transposition tonality expected %1, got %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tongeschlecht der Transposition passt nicht: erwartet %1, erhalten %2.</translation>
     </message>
     <message>
         <source>Unexpected beats &apos;%1&apos; and beat-type %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Kombination aus beats „%1“ und beat-type %2.</translation>
     </message>
     <message>
         <source>Unexpected time-symbol &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes time-symbol „%1“.</translation>
     </message>
     <message>
         <source>Unexpected sign &apos;%1&apos; and line %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Kombination aus sign „%1“ und line %2.</translation>
     </message>
     <message>
         <source>Unexpected staff-lines %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete staff-lines %1.</translation>
     </message>
     <message>
         <source>Unexpected transpose diatonic %1 and chromatic %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Kombination der Transposition: diatonic %1, chromatic %2.</translation>
     </message>
 </context>
 <context>
@@ -21061,283 +21061,283 @@ Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wähl
     <name>TXmlExport</name>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Export läuft</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>XML file: </source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Datei: </translation>
     </message>
     <message>
         <source>Saving to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird in Datei gespeichert</translation>
     </message>
     <message>
         <source>SaveEncrypted: Unable to open file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveEncrypted: Die Ausgabedatei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>SaveEncrypted: Unable to write file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveEncrypted: Die Ausgabedatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>SaveText: Unable to open file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveText: Die Ausgabedatei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>SaveText: Unable to write file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveText: Die Ausgabedatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Exporting course</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs wird exportiert</translation>
     </message>
     <message>
         <source>There was an error when exporting your course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren Ihres Kurses ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Exporting test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wird exportiert</translation>
     </message>
     <message>
         <source>There was an error when exporting your test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren Ihres Tests ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>GetCourseSyllabi: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetCourseSyllabi: Die Abfrage kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>GetCourseTests: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetCourseTests: Die Abfrage kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_DRILL_OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse: Die Abfrage von G_DRILL_OPTIONS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse: Die Abfrage von G_COURSE kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Exporting course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs %1 wird exportiert</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_ENTRY</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse: Die Abfrage von G_COURSE_ENTRY kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_ENTRY_DRILL</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse: Die Abfrage von G_COURSE_ENTRY_DRILL kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_TIMESLOT</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse: Die Abfrage von G_COURSE_TIMESLOT kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_ENTRY_QUESTION</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse: Die Abfrage von G_COURSE_ENTRY_QUESTION kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Exporting %1 from database version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird aus der Datenbankversion %2 exportiert</translation>
     </message>
     <message>
         <source>Exporting classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen werden exportiert</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_CLASS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables: Die Abfrage von G_CLASS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_CLASS_SYLLABUS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables: Die Abfrage von G_CLASS_SYLLABUS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Exporting users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer werden exportiert</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on user G_DRILL_OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables: Die Abfrage der Benutzer in G_DRILL_OPTIONS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_USER</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables: Die Abfrage von G_USER kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_USER_CLASS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables: Die Abfrage von G_USER_CLASS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputTest35: Unable to prepare select on G_TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputTest35: Die Abfrage von G_TEST kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Exporting 3.5 test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1 aus 3.5 wird exportiert</translation>
     </message>
     <message>
         <source>OutputTest35: Unable to prepare select on G_TESTENTRIES</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputTest35: Die Abfrage von G_TESTENTRIES kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputTest35: Unable to prepare select on G_TESTCLASS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputTest35: Die Abfrage von G_TESTCLASS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>loadTests: Unable to prepare select on G_TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>loadTests: Die Abfrage von G_TEST kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>There was an error when exporting a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren eines Tests ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>GetSyllabi35: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetSyllabi35: Die Abfrage kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>There was an error when exporting a syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren eines Lehrplans ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>exportCourses: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>exportCourses: Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren aller Ihrer Kurse ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>exportSyllabi: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>exportSyllabi: Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your syllabi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren aller Ihrer Lehrpläne ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>exportTests: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>exportTests: Der Ordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren aller Ihrer Tests ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>exportCourses: Unable to prepare select on G_COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>exportCourses: Die Abfrage von G_COURSE kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>exportSyllabi: Unable to prepare select on G_SYLLABUS</source>
-        <translation type="unfinished"></translation>
+        <translation>exportSyllabi: Die Abfrage von G_SYLLABUS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>exportTests: Unable to prepare select for tests on G_COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>exportTests: Die Abfrage von G_COURSE kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>checkDuplicateLoginNames: Unable to execute select on G_USER; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>checkDuplicateLoginNames: Die Abfrage von G_USER kann nicht ausgeführt werden; %1</translation>
     </message>
     <message>
         <source>The item that you are exporting contains custom library content or questions, which are not currently supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element, das Sie exportieren, enthält eigene Bibliotheksinhalte oder Fragen, die zurzeit nicht unterstützt werden.</translation>
     </message>
     <message>
         <source>OutputQuery: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputQuery: Die Abfrage kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>GetIntList: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetIntList: Die Abfrage kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>CheckContentTable: Unable to prepare select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckContentTable: Die Abfrage der Tabelle „%1“, Feld „%2“, kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>CheckContentTable: Unable to execute select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckContentTable: Die Abfrage der Tabelle „%1“, Feld „%2“, kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>CheckLevel: Unable to prepare select on D_CHOSCAREL_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckLevel: Die Abfrage von D_CHOSCAREL_RELATION kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>CheckLevel: Unable to execute select on D_CHOSCAREL_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckLevel: Die Abfrage von D_CHOSCAREL_RELATION kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>OutputContentTables: Unrecognised field &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables: Unbekanntes Feld „%1“</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables: Die Abfrage der Tabelle „%1“, Feld „%2“, kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on C_SCALE_HOMEKEYS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables: Die Abfrage von C_SCALE_HOMEKEYS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on C_CHORD_CONTEXT_L</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables: Die Abfrage von C_CHORD_CONTEXT_L kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables: Die Abfrage von C_CHORDSCALE_RELATION kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputDetailRows: Unable to prepare select on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputDetailRows: Die Abfrage von %1 kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>CheckDrillOptionsChords: Unable to prepare select on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckDrillOptionsChords: Die Abfrage von %1 kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Exporting syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan wird exportiert</translation>
     </message>
     <message>
         <source>There was an error when exporting your syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren Ihres Lehrplans ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>GetSyllabusTopics: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetSyllabusTopics: Die Abfrage kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>LevelSubTable: Unable to prepare select on table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LevelSubTable: Die Abfrage der Tabelle %1 kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputSyllabus: Unable to prepare select on G_DRILL_OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputSyllabus: Die Abfrage von G_DRILL_OPTIONS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>OutputSyllabus: Unable to prepare select on G_SYLLABUS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputSyllabus: Die Abfrage von G_SYLLABUS kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Exporting syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrplan %1 wird exportiert</translation>
     </message>
     <message>
         <source>OutputSyllabus: Unable to prepare select on G_DRILL_SOLFEGE</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputSyllabus: Die Abfrage von G_DRILL_SOLFEGE kann nicht vorbereitet werden</translation>
     </message>
 </context>
 <context>
@@ -22091,32 +22091,33 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
     <name>TXmlStreamReader</name>
     <message>
         <source>Invalid number &apos;%1&apos; in element %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zahl „%1“ im Element %2.</translation>
     </message>
     <message>
         <source>Element %1 value %2 is outside the allowed range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %2 des Elements %1 liegt außerhalb des erlaubten Bereichs %3 bis %4.</translation>
     </message>
     <message>
         <source>Invalid number &apos;%1&apos; in attribute %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zahl „%1“ im Attribut %2.</translation>
     </message>
     <message>
         <source>Attribute %1 value %2 is outside the allowed range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert %2 des Attributs %1 liegt außerhalb des erlaubten Bereichs %3 bis %4.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3, context %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Zeile %2, Spalte %3, Zusammenhang %4.</translation>
     </message>
     <message>
         <source>end element %1: context is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endelement %1: Der Zusammenhang ist leer.</translation>
     </message>
     <message>
         <source>end element %1: does not match context %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endelement %1: passt nicht zum Zusammenhang %2.</translation>
     </message>
 </context>
 <context>
