@@ -661,21 +661,21 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <name>HtmlPlayBlob</name>
     <message>
         <source>Click to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abspielen klicken</translation>
     </message>
 </context>
 <context>
     <name>IMessageRoutines</name>
     <message>
         <source>Copy Details to Clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details in die Zwischenablage kopieren...</translation>
     </message>
 </context>
 <context>
     <name>ImageViewerForm</name>
     <message>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildanzeige</translation>
     </message>
 </context>
 <context>
@@ -5234,11 +5234,11 @@ Die Fehlermeldung lautet </translation>
     <name>TBoundedImageReader</name>
     <message>
         <source>The picture gives no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild gibt keine Größe an.</translation>
     </message>
     <message>
         <source>The picture of %1 by %2 pixels is larger than %3 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild mit %1 × %2 Pixeln ist größer als %3 Pixel je Seite.</translation>
     </message>
 </context>
 <context>
@@ -5472,27 +5472,27 @@ Die Fehlermeldung lautet </translation>
     <name>TChord</name>
     <message>
         <source>Each chord must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Akkord braucht einen Namen!</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Akkord „%1“ hat keine Töne!</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Akkord „%1“ hat keine Akkordlagen!</translation>
     </message>
     <message>
         <source>The chord %1 has no enabled voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Akkord %1 hat keine eingeschalteten Akkordlagen!</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; must have at least one context selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Akkord „%1“ muss mindestens ein Zusammenhang gewählt sein!</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung des Akkords „%1“ ist zu lang - um %2 Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -5620,11 +5620,11 @@ Die Fehlermeldung lautet </translation>
     <name>TCloudConnectHook</name>
     <message>
         <source>Cloud service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Dienst nicht verfügbar</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte keine Verbindung zu Ihrem Cloud-Dienst herstellen. Versuchen Sie es bitte später erneut.</translation>
     </message>
 </context>
 <context>
@@ -5732,38 +5732,46 @@ Die Fehlermeldung lautet </translation>
     <name>TComposerData</name>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zutreffend</translation>
     </message>
 </context>
 <context>
     <name>TConcept</name>
     <message>
         <source>You must fill in the concept question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen den Fragetext des Begriffs ausfüllen!</translation>
     </message>
     <message>
         <source>You must fill in all the answer fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen alle Antwortfelder für den folgenden Begriff ausfüllen: 
+
+%1</translation>
     </message>
     <message>
         <source>You must fill in all the rating fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen alle Bewertungsfelder für den folgenden Begriff ausfüllen: 
+
+%1</translation>
     </message>
     <message>
         <source>You must have one, and only one, answer at rating 1 for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den folgenden Begriff muss es genau eine Antwort mit der Bewertung 1 geben: 
+
+%1</translation>
     </message>
     <message>
         <source>You must ensure that there is at least one answer for each rating level for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den folgenden Begriff muss es zu jeder Bewertungsstufe mindestens eine Antwort geben: 
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -6378,19 +6386,19 @@ Die Fehlermeldung lautet </translation>
     <name>TCountry</name>
     <message>
         <source>Each country must have an ISO (2 character) code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Land braucht einen ISO-Code (2 Zeichen)!</translation>
     </message>
     <message>
         <source>Each country must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Land braucht einen Namen!</translation>
     </message>
     <message>
         <source>Each country must have a name as printed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Land braucht einen Namen für den Druck!</translation>
     </message>
     <message>
         <source>Each country must have an ISO (3 character) code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Land braucht einen ISO-Code (3 Zeichen)!</translation>
     </message>
 </context>
 <context>
@@ -8445,11 +8453,11 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <name>TDruStiPattern</name>
     <message>
         <source>Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtel</translation>
     </message>
     <message>
         <source>Eighth Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtel</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
@@ -8457,7 +8465,7 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Eighth Note Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Achteltriolen</translation>
     </message>
     <message>
         <source>Semiquavers</source>
@@ -8465,110 +8473,110 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntel</translation>
     </message>
     <message>
         <source>Semiquaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehnteltriolen</translation>
     </message>
     <message>
         <source>Sixteenth Note Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehnteltriolen</translation>
     </message>
 </context>
 <context>
     <name>TDrumFile</name>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuffle</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dance</translation>
     </message>
     <message>
         <source>Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Walzer</translation>
     </message>
     <message>
         <source>Bossa Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa Nova</translation>
     </message>
     <message>
         <source>Cha Cha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha-Cha-Cha</translation>
     </message>
     <message>
         <source>Mambo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mambo</translation>
     </message>
     <message>
         <source>Samba</source>
-        <translation type="unfinished"></translation>
+        <translation>Samba</translation>
     </message>
     <message>
         <source>Calypso</source>
-        <translation type="unfinished"></translation>
+        <translation>Calypso</translation>
     </message>
     <message>
         <source>16th Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechzehntel</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished"></translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>Hip Hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hip-Hop</translation>
     </message>
     <message>
         <source>Merengue</source>
-        <translation type="unfinished"></translation>
+        <translation>Merengue</translation>
     </message>
     <message>
         <source>Hihat pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi-Hat-Pedal</translation>
     </message>
     <message>
         <source>Hihat closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi-Hat geschlossen</translation>
     </message>
     <message>
         <source>Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Snare</translation>
     </message>
     <message>
         <source>Kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassdrum</translation>
     </message>
     <message>
         <source>Ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Ride</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Crash</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuhglocke</translation>
     </message>
     <message>
         <source>Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Cross-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-Stick</translation>
     </message>
 </context>
 <context>
@@ -9155,100 +9163,100 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TGetSmallFileFromUrl</name>
     <message>
         <source>%1 (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Fehlercode %2)</translation>
     </message>
     <message>
         <source>Unexpected status %1 returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Status %1 zurückgegeben.</translation>
     </message>
     <message>
         <source>Returned information is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zurückgegebenen Angaben sind leer.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get the information from the server: it refused or does not have it.  Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben konnten nicht vom Server abgerufen werden: Er hat abgelehnt oder hat sie nicht.  Versuchen Sie es bitte später erneut.</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat die Verbindung abgelehnt</translation>
     </message>
     <message>
         <source>the server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>the server&apos;s name could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Servers wurde nicht gefunden</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
         <source>the network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Netzwerkverbindung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the server (%1) - check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Verbindung zum Server (%1) hergestellt werden - prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>TGuitarSymbolData</name>
     <message>
         <source> (Barre)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Barré)</translation>
     </message>
 </context>
 <context>
     <name>THarData</name>
     <message>
         <source>Major vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dur-Vokabular %1 hat dieselbe Beschreibung %2 wie das Vokabular %3</translation>
     </message>
     <message>
         <source>Minor vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Moll-Vokabular %1 hat dieselbe Beschreibung %2 wie das Vokabular %3</translation>
     </message>
 </context>
 <context>
     <name>THar_DBChord</name>
     <message>
         <source>Root Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundstellung</translation>
     </message>
     <message>
         <source>1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Umkehrung</translation>
     </message>
     <message>
         <source>Quintsextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintsextakkord</translation>
     </message>
     <message>
         <source>Sextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Sextakkord</translation>
     </message>
     <message>
         <source>2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Umkehrung</translation>
     </message>
     <message>
         <source>Terzquarakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Terzquartakkord</translation>
     </message>
     <message>
         <source>Quartsextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartsextakkord</translation>
     </message>
     <message>
         <source>3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Umkehrung</translation>
     </message>
     <message>
         <source>Sekundakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundakkord</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -9256,15 +9264,15 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord auf der Stufe %1, %2</translation>
     </message>
     <message>
         <source>Chord based on scale degree %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord auf der Stufe %1, %2</translation>
     </message>
     <message>
         <source>chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkord</translation>
     </message>
 </context>
 <context>
@@ -9286,62 +9294,62 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>THttpIBase::Driver</name>
     <message>
         <source>We couldn&apos;t connect to your Cloud service.  We recommend that you try again by clicking the Retry button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Verbindung zu Ihrem Cloud-Dienst hergestellt werden.  Wir empfehlen, es mit der Schaltfläche „Wiederholen“ erneut zu versuchen.</translation>
     </message>
     <message>
         <source>No cloud server for the login token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Cloud-Server für das Anmeldetoken.</translation>
     </message>
     <message>
         <source>No cloud server to log in to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Cloud-Server zum Anmelden.</translation>
     </message>
     <message>
         <source>The cloud server&apos;s certificate authority %1 cannot be read: it must be a file of PEM certificates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zertifizierungsstelle %1 des Cloud-Servers kann nicht gelesen werden: Sie muss eine Datei mit PEM-Zertifikaten sein.</translation>
     </message>
     <message>
         <source>Accessing server</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server</translation>
     </message>
     <message>
         <source>Recursive cloud request with %1, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekursive Cloud-Anfrage mit %1, zuletzt %2</translation>
     </message>
     <message>
         <source>SSL is required to reach the cloud server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Cloud-Server %1 ist SSL erforderlich.</translation>
     </message>
     <message>
         <source>Cloud session timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung der Cloud-Sitzung</translation>
     </message>
     <message>
         <source>The cloud server&apos;s certificate is refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Cloud-Servers wird abgelehnt: %1</translation>
     </message>
     <message>
         <source> blacklisted</source>
-        <translation type="unfinished"></translation>
+        <translation> gesperrt</translation>
     </message>
     <message>
         <source> null</source>
-        <translation type="unfinished"></translation>
+        <translation> null</translation>
     </message>
     <message>
         <source>Request has timed-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung der Anfrage</translation>
     </message>
     <message>
         <source>User cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>THttpIBase::MediaServerUploadParams</name>
     <message>
         <source>invalid upload response</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Antwort auf das Hochladen</translation>
     </message>
 </context>
 <context>
@@ -9386,14 +9394,14 @@ Sie haben %1 Takte Vorzähler.</translation>
     <message>
         <source>%1 in %2</source>
         <comment>instrument in keyname</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>
     <name>TInstrumentData</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gewählt</translation>
     </message>
 </context>
 <context>
@@ -9590,7 +9598,7 @@ Sie haben %1 Takte Vorzähler.</translation>
     <name>TJazzChord</name>
     <message>
         <source>()</source>
-        <translation type="unfinished"></translation>
+        <translation>()</translation>
     </message>
 </context>
 <context>
@@ -10504,7 +10512,7 @@ Möchten Sie wirklich schließen?</translation>
     <name>TListWidget</name>
     <message>
         <source>Value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1</translation>
     </message>
 </context>
 <context>
@@ -10772,91 +10780,91 @@ Möchten Sie wirklich schließen?</translation>
     <name>TMel_Melody</name>
     <message>
         <source>melodyGenerate: noteSet number is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate: Die Nummer der Tonmenge ist ungültig</translation>
     </message>
     <message>
         <source>melodyGenerate: maximum interval has not been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate: Das größte Intervall ist nicht gesetzt.</translation>
     </message>
     <message>
         <source>melodyGenerate: note set %1 is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate: Die Tonmenge %1 ist nicht geladen.</translation>
     </message>
     <message>
         <source>melodyGenerate: melodies in tonality %1 are not generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate: Melodien im Tongeschlecht %1 werden nicht erzeugt.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: Note set %1 lacks the pitches of a pickup.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis: Der Tonmenge %1 fehlen die Töne eines Auftakts.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: Need to add Pentatonic anacrusis note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis: Die Auswahl pentatonischer Auftakttöne fehlt noch.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: No sounding note follows the pickup.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis: Auf den Auftakt folgt kein klingender Ton.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis:  Note %1 has invalid scale degree %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis:  Der Ton %1 hat die ungültige Tonleiterstufe %2.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No bars in melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes: Die Melodie hat keine Takte.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No notes in the last bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes: Im letzten Takt sind keine Noten.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No notes in melody, rhythm only has rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes: Keine Noten in der Melodie, der Rhythmus hat nur Pausen.</translation>
     </message>
     <message>
         <source>melody.generate_notes: Need to add Minor Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes: Die Auswahl des Anfangstons für Moll-Pentatonik fehlt noch.</translation>
     </message>
     <message>
         <source>melody.generate_notes: Need to add Major Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes: Die Auswahl des Anfangstons für Dur-Pentatonik fehlt noch.</translation>
     </message>
     <message>
         <source>melody.generate_notes:  Logic error - did not hit last note.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes:  Logikfehler - der letzte Ton wurde nicht erreicht.</translation>
     </message>
     <message>
         <source>melody.chordNotes: Invalid chord &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.chordNotes: Ungültiger Akkord „%1“</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: Time signature not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm: Keine Taktart gesetzt.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no REGULAR fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm: Es gibt keine REGULÄREN Bausteine (Art %1) für die Rhythmusstufe %2 in der Taktart %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no REGULAR END fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm: Es gibt keine REGULÄREN SCHLUSS-Bausteine (Art %1) für die Rhythmusstufe %2 in der Taktart %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no ANACRUSIS START fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm: Es gibt keine AUFTAKT-ANFANGS-Bausteine (Art %1) für die Rhythmusstufe %2 in der Taktart %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no ANACRUSIS END fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm: Es gibt keine AUFTAKT-SCHLUSS-Bausteine (Art %1) für die Rhythmusstufe %2 in der Taktart %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: No rhythm with the required rest or triplet for rhythm level %1 in time signature %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm: Kein Rhythmus mit der verlangten Pause oder Triole für die Rhythmusstufe %1 in der Taktart %2.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: No ANACRUSIS END fragment completes the pickup to a bar for rhythm level %1 in time signature %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm: Kein AUFTAKT-SCHLUSS-Baustein ergänzt den Auftakt zu einem Takt für die Rhythmusstufe %1 in der Taktart %2.</translation>
     </message>
 </context>
 <context>
@@ -11010,43 +11018,43 @@ Möchten Sie wirklich schließen?</translation>
     <name>TModulation</name>
     <message>
         <source>Unable to execute modulation query.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage der Modulationen kann nicht ausgeführt werden.  %1</translation>
     </message>
     <message>
         <source>Major Tonic to Major Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Subdominante (Dur)</translation>
     </message>
     <message>
         <source>Major Tonic to Major Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Dominante (Dur)</translation>
     </message>
     <message>
         <source>Major Tonic to Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Mollparallele</translation>
     </message>
     <message>
         <source>Major Tonic to Minor Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Durtonika zur Moll-Tonart der II. Stufe</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Molldominante</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Mollsubdominante</translation>
     </message>
     <message>
         <source>Minor Tonic to Major Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur gleichnamigen Durtonart</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Durparallele</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major of the Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Molltonika zur Durparallele der Dominante</translation>
     </message>
 </context>
 <context>
@@ -11278,132 +11286,132 @@ Möchten Sie wirklich schließen?</translation>
     <name>TNotation</name>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geladen</translation>
     </message>
 </context>
 <context>
     <name>TNotationBar</name>
     <message>
         <source>Unrecognised bar meter values %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Werte von bar meter: %1 und %2</translation>
     </message>
     <message>
         <source>Unrecognised bar time-sig-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von bar time-sig-type: %1</translation>
     </message>
     <message>
         <source>Unexpected bar element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in bar</translation>
     </message>
     <message>
         <source>Multiple jazz chords at offset %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Jazz-Akkorde an Position %1, Zeile %2</translation>
     </message>
     <message>
         <source>Multiple figured chords at offset %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Bezifferungen an Position %1, Zeile %2</translation>
     </message>
     <message>
         <source>Unrecognised bar background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von bar background-color: %1</translation>
     </message>
     <message>
         <source>Unexpected bar irregular-bar-length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von bar irregular-bar-length: %1</translation>
     </message>
     <message>
         <source>Unexpected bar meter-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von bar meter-count: %1</translation>
     </message>
     <message>
         <source>Unexpected bar meter-unit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von bar meter-unit: %1</translation>
     </message>
     <message>
         <source>Unrecognised bar bar-line-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von bar bar-line-type: %1</translation>
     </message>
     <message>
         <source>Unrecognised bar attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von bar: name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationBarChord</name>
     <message>
         <source>Unexpected chord bar offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von chord bar offset: %1</translation>
     </message>
     <message>
         <source>Unexpected chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von chord number: %1</translation>
     </message>
     <message>
         <source>Unexpected chord row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von chord row: %1</translation>
     </message>
     <message>
         <source>Unexpected jazz root degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von jazz root degree: %1</translation>
     </message>
     <message>
         <source>Unexpected jazz root acc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von jazz root acc: %1</translation>
     </message>
     <message>
         <source>Unexpected jazz slash degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von jazz slash degree: %1</translation>
     </message>
     <message>
         <source>Unexpected jazz slash acc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von jazz slash acc: %1</translation>
     </message>
     <message>
         <source>Unrecognised chord attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von chord: name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationDocument</name>
     <message>
         <source>Invalid XML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges XML-Format.</translation>
     </message>
     <message>
         <source>Unrecognised xml top level &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte oberste XML-Ebene „%1“.</translation>
     </message>
     <message>
         <source>Unable to open file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Unable to open XML buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der XML-Puffer kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to write the notation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Unable to save file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Unable to save file %1: the notation could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gespeichert werden: Die Notation konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Unable to open XML blob</source>
-        <translation type="unfinished"></translation>
+        <translation>Der XML-Datenblock kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to open XML file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XML-Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to write the MusicXML file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MusicXML-Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -11619,564 +11627,564 @@ Möchten Sie wirklich schließen?</translation>
     <name>TNotationEvent</name>
     <message>
         <source>Unexpected event element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in event</translation>
     </message>
     <message>
         <source>Unexpected prompt duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von prompt duration: %1</translation>
     </message>
     <message>
         <source>Unexpected event duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event duration: %1</translation>
     </message>
     <message>
         <source>Unexpected event dot-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event dot-count: %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event tuplet-base: %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event tuplet-left: %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event tuplet-right: %1</translation>
     </message>
     <message>
         <source>Unrecognised event tuplet-position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von event tuplet-position: %1</translation>
     </message>
     <message>
         <source>Unrecognised event background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von event background-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised event normal-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von event normal-color: %1</translation>
     </message>
     <message>
         <source>Unexpected event min-width-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event min-width-left: %1</translation>
     </message>
     <message>
         <source>Unexpected event min-width-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event min-width-right: %1</translation>
     </message>
     <message>
         <source>Unexpected event offset-x-special %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event offset-x-special: %1</translation>
     </message>
     <message>
         <source>Unrecognised event attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von event: name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised event %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes event: %1 %2</translation>
     </message>
 </context>
 <context>
     <name>TNotationGlyphTable</name>
     <message>
         <source>The music font needs a graphical application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenschrift braucht eine grafische Anwendung.</translation>
     </message>
     <message>
         <source>The music font %1 could not be registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notenschrift %1 konnte nicht registriert werden.</translation>
     </message>
     <message>
         <source>The music font %1 has no character U+%2 for glyph %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Notenschrift %1 fehlt das Zeichen U+%2 für das Symbol %3.</translation>
     </message>
 </context>
 <context>
     <name>TNotationJsonReader</name>
     <message>
         <source>Unexpected %1 sub element name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Name %2 eines Unterelements von %1</translation>
     </message>
 </context>
 <context>
     <name>TNotationKeySig</name>
     <message>
         <source>Unrecognised key-sig attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von key-sig: name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised key-sig edit-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von key-sig edit-mode: %1</translation>
     </message>
     <message>
         <source>Unexpected measure element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in measure</translation>
     </message>
     <message>
         <source>Missing key sig acc type</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Art des Vorzeichens in der Tonartvorzeichnung fehlt</translation>
     </message>
     <message>
         <source>Unrecognised keysig acc-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von keysig acc-type: %1</translation>
     </message>
     <message>
         <source>Invalid key sig acc position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert von key sig acc position: %1</translation>
     </message>
     <message>
         <source>Unrecognised key sig acc attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von key sig acc: name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationMeasure</name>
     <message>
         <source>Unexpected measure element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in measure</translation>
     </message>
     <message>
         <source>Unrecognised measure meter values %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Werte von measure meter: %1 und %2</translation>
     </message>
     <message>
         <source>Unrecognised measure time-sig-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure time-sig-type: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure bar-line-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure bar-line-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure bg-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure bg-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure division-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure division-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure clef-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure clef-type: %1</translation>
     </message>
     <message>
         <source>Unexpected measure clef-shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure clef-shift: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure event-color %1 at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure event-color: %1 an Position %2</translation>
     </message>
     <message>
         <source>Unexpected measure key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure key-sig-count: %1</translation>
     </message>
     <message>
         <source>Unexpected measure minimum-above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure minimum-above: %1</translation>
     </message>
     <message>
         <source>Unexpected measure minimum-below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure minimum-below: %1</translation>
     </message>
     <message>
         <source>Unexpected measure part-group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure part-group: %1</translation>
     </message>
     <message>
         <source>Unexpected measure irregular-bar-length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure irregular-bar-length: %1</translation>
     </message>
     <message>
         <source>Unexpected measure staff-lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure staff-lines: %1</translation>
     </message>
     <message>
         <source>Unexpected measure meter-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure meter-count: %1</translation>
     </message>
     <message>
         <source>Unexpected measure meter-unit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von measure meter-unit: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes measure: %1 %2</translation>
     </message>
     <message>
         <source>Unrecognised measure attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von measure: name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised measure labels position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure labels position: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure labels attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von measure labels: name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unexpected measure labels element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in measure labels</translation>
     </message>
     <message>
         <source>Invalid measure label size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert von measure label size: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure label color: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label align %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von measure label align: %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von measure label: name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationNote</name>
     <message>
         <source>Unrecognised note background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von note background-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised note normal-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von note normal-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised note-name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von note-name: %1</translation>
     </message>
     <message>
         <source>Unexpected octave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von octave: %1</translation>
     </message>
     <message>
         <source>Unrecognised note attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von note: name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationPart</name>
     <message>
         <source>Unexpected part element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in part</translation>
     </message>
     <message>
         <source>More than %1 measures in a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Takte in einer Stimme</translation>
     </message>
     <message>
         <source>Unrecognised part background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von part background-color: %1</translation>
     </message>
     <message>
         <source>Unexpected part instrument-num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part instrument-num: %1</translation>
     </message>
     <message>
         <source>Unexpected part instrument-key-range-num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part instrument-key-range-num: %1</translation>
     </message>
     <message>
         <source>Unexpected part part-group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part part-group: %1</translation>
     </message>
     <message>
         <source>Unrecognised part-name-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von part-name-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised part-name-font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von part-name-font: %1</translation>
     </message>
     <message>
         <source>Unexpected part play-channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part play-channel: %1</translation>
     </message>
     <message>
         <source>Unexpected part play-channel-volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part play-channel-volume: %1</translation>
     </message>
     <message>
         <source>Unexpected part play-instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part play-instrument: %1</translation>
     </message>
     <message>
         <source>Unrecognised part clef-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von part clef-type: %1</translation>
     </message>
     <message>
         <source>Unexpected part clef-shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part clef-shift: %1</translation>
     </message>
     <message>
         <source>Unrecognised part event-color %1 at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von part event-color: %1 an Position %2</translation>
     </message>
     <message>
         <source>Unexpected part key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part key-sig-count: %1</translation>
     </message>
     <message>
         <source>Unexpected part staff-lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von part staff-lines: %1</translation>
     </message>
     <message>
         <source>Unrecognised part %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes part: %1 %2</translation>
     </message>
     <message>
         <source>Unrecognised part attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von part: name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationPartCounter</name>
     <message>
         <source>No notation reader is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Notationsleser verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>TNotationScore</name>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme %1</translation>
     </message>
     <message>
         <source>Bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-margin-bottom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation space-measure-margin-bottom: %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-margin-top %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation space-measure-margin-top: %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-minimum-above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation space-measure-minimum-above: %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-minimum-below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation space-measure-minimum-below: %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-system-margin-bottom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation space-system-margin-bottom: %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-system-margin-top %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation space-system-margin-top: %1</translation>
     </message>
     <message>
         <source>Unexpected notation sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in notation sub</translation>
     </message>
     <message>
         <source>Invalid notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert von notation version: %1</translation>
     </message>
     <message>
         <source>Unrecognised notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von notation version: %1</translation>
     </message>
     <message>
         <source>Unrecognised notation mouse-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von notation mouse-mode: %1</translation>
     </message>
     <message>
         <source>Unexpected notation anacrusis length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation anacrusis length: %1</translation>
     </message>
     <message>
         <source>Unexpected notation extract start offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation extract start offset: %1</translation>
     </message>
     <message>
         <source>Unexpected notation zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation zoom: %1</translation>
     </message>
     <message>
         <source>Unrecognised notation highlight-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von notation highlight-color: %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation key-sig-count: %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-tonality %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation key-tonality: %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-sig-jazz-value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation key-sig-jazz-value: %1</translation>
     </message>
     <message>
         <source>Unrecognised notation justified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von notation justified: %1</translation>
     </message>
     <message>
         <source>Unrecognised notation play-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von notation play-mode: %1</translation>
     </message>
     <message>
         <source>Unexpected notation play-count-in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation play-count-in: %1</translation>
     </message>
     <message>
         <source>Unexpected notation play-tempo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von notation play-tempo: %1</translation>
     </message>
     <message>
         <source>Unrecognised notation systems-valign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von notation systems-valign: %1</translation>
     </message>
     <message>
         <source>Unrecognised notation attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von notation: name=%1 value=%2</translation>
     </message>
     <message>
         <source>More than one bars element encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein bars-Element gefunden</translation>
     </message>
     <message>
         <source>Unexpected bars sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in bars sub</translation>
     </message>
     <message>
         <source>More than %1 bars in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Takte in der Notation</translation>
     </message>
     <message>
         <source>More than one parts element encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein parts-Element gefunden</translation>
     </message>
     <message>
         <source>Unexpected parts sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in parts sub</translation>
     </message>
     <message>
         <source>More than %1 parts in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Stimmen in der Notation</translation>
     </message>
     <message>
         <source>More than %1 measures in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Takte in der Notation</translation>
     </message>
     <message>
         <source>Unexpected prompt element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in prompt</translation>
     </message>
     <message>
         <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Takte in der Notation: %2 Stimmen zu %3 Takten</translation>
     </message>
     <message>
         <source>The view list names no part of the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansichtsliste nennt keine Stimme der Partitur.</translation>
     </message>
     <message>
         <source>The view list names part %1, but the score&apos;s parts are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansichtsliste nennt die Stimme %1, die Stimmen der Partitur sind aber 0 bis %2.</translation>
     </message>
 </context>
 <context>
     <name>TNotationSource</name>
     <message>
         <source>Unable to open notation source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notationsquelle kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
         <source>There is no notation to write: the source is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Notation zum Schreiben: Die Quelle ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>Unable to write the notation: %1 of %2 bytes written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation kann nicht geschrieben werden: %1 von %2 Bytes geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>TNotationVoice</name>
     <message>
         <source>Notation editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Noteneditor</translation>
     </message>
     <message>
         <source>The selected rhythmic value will not fit in the bar at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Notenwert passt an dieser Stelle nicht in den Takt.</translation>
     </message>
     <message>
         <source>The bar may have been shortened due to anacrusis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Takt wurde wegen des Auftakts vielleicht verkürzt.</translation>
     </message>
     <message>
         <source>The bar has fixed notes that cannot be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Takt hat feste Noten, die nicht überschrieben werden können.</translation>
     </message>
     <message>
         <source>Voice music string longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Musikzeichenkette der Stimme ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>More than %1 events in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als %1 Ereignisse in der Notation</translation>
     </message>
     <message>
         <source>Unexpected voice element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Elementname %1 in voice</translation>
     </message>
     <message>
         <source>Unexpected event duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event duration: %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von event tuplet-base: %1</translation>
     </message>
     <message>
         <source>Unexpected octave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert von octave: %1</translation>
     </message>
     <message>
         <source>Unrecognised voice event-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von voice event-color: %1</translation>
     </message>
     <message>
         <source>Unrecognised voice stem-dir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Wert von voice stem-dir: %1</translation>
     </message>
     <message>
         <source>Unrecognised voice attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Attribut von voice: name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationXmlReader</name>
     <message>
         <source>Unexpected %1 sub element name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Name %2 eines Unterelements von %1</translation>
     </message>
     <message>
         <source>Unexpected %1 end element, name=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Endelement von %1, name=%2</translation>
     </message>
     <message>
         <source>Missing %1 end element, token=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Endelement von %1 fehlt, token=%2</translation>
     </message>
     <message>
         <source>XML error at line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Fehler in Zeile %1, Spalte %2: %3</translation>
     </message>
 </context>
 <context>
@@ -12353,160 +12361,160 @@ Möchten Sie wirklich schließen?</translation>
     <name>TOggVorbisSource</name>
     <message>
         <source>Unable to open ogg source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ogg-Quelle kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
         <source>OggVorbis: Sequential devices are supported, but cannot get length.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis: Sequenzielle Geräte werden unterstützt, ihre Länge lässt sich aber nicht ermitteln.</translation>
     </message>
     <message>
         <source>Input does not appear to be an Ogg bitstream;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe scheint kein Ogg-Bitstrom zu sein;  Fehler %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Unable to get info for section 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis: Die Angaben zum Abschnitt 0 können nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>OggVorbis: Unable to get total length;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis: Die Gesamtlänge kann nicht ermittelt werden;  Fehler %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Corrupt bitstream section.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis: Beschädigter Abschnitt des Bitstroms.</translation>
     </message>
     <message>
         <source>OggVorbis error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis-Fehler: %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Invalid section %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis: Ungültiger Abschnitt %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Section %1 has %2 channels at %3 Hz; the sound plays %4 channels at %5 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis: Der Abschnitt %1 hat %2 Kanäle mit %3 Hz; der Klang spielt %4 Kanäle mit %5 Hz.</translation>
     </message>
     <message>
         <source>Unable to seek to ogg start position.  Error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startposition der Ogg-Datei kann nicht angesteuert werden.  Fehler %1.</translation>
     </message>
 </context>
 <context>
     <name>TOpusEncoder</name>
     <message>
         <source>Encoder: cannot create encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Der Encoder kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Encoder: invalid bitrate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Ungültige Bitrate %1</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_BITRATE failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: OPUS_SET_BITRATE fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_VBR failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: OPUS_SET_VBR fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_VBR_CONSTRAINT failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: OPUS_SET_VBR_CONSTRAINT fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_COMPLEXITY failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: OPUS_SET_COMPLEXITY fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_PACKET_LOSS_PERC failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: OPUS_SET_PACKET_LOSS_PERC fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: OPUS_GET_LOOKAHEAD failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: OPUS_GET_LOOKAHEAD fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: cannot set up resampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Der Resampler kann nicht eingerichtet werden</translation>
     </message>
     <message>
         <source>Encoder: could not open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Die Ausgabedatei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Encoder: stream init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Das Starten des Datenstroms ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: failed writing header to output stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Der Kopf konnte nicht in den Ausgabestrom geschrieben werden</translation>
     </message>
     <message>
         <source>Encoder: encoding failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Das Kodieren ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Encoder: failed writing data to output stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder: Die Daten konnten nicht in den Ausgabestrom geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>TOpusSource</name>
     <message>
         <source>Unable to open ogg source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ogg-Quelle kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
         <source>OggVorbis: Sequential devices are supported, but cannot get length.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis: Sequenzielle Geräte werden unterstützt, ihre Länge lässt sich aber nicht ermitteln.</translation>
     </message>
     <message>
         <source>Input does not appear to be a valid Opus file;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe scheint keine gültige Opus-Datei zu sein;  Fehler %1.</translation>
     </message>
     <message>
         <source>Opus: Unable to get total length;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus: Die Gesamtlänge kann nicht ermittelt werden;  Fehler %1.</translation>
     </message>
     <message>
         <source>OPUS: error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS: Fehler: %1.</translation>
     </message>
     <message>
         <source>OPUS: Unable to seek to start position.  Error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS: Die Startposition kann nicht angesteuert werden.  Fehler %1.</translation>
     </message>
 </context>
 <context>
     <name>TOrnamentData</name>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Triller</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelschlag</translation>
     </message>
     <message>
         <source>Inverted Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrter Doppelschlag</translation>
     </message>
     <message>
         <source>Appogiatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoggiatura</translation>
     </message>
     <message>
         <source>Acciaccatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciaccatura</translation>
     </message>
     <message>
         <source>Upper Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pralltriller</translation>
     </message>
     <message>
         <source>Lower Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordent</translation>
     </message>
 </context>
 <context>
@@ -12540,15 +12548,15 @@ Möchten Sie wirklich schließen?</translation>
     <name>TPcmSource</name>
     <message>
         <source>Source has no data</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle hat keine Daten</translation>
     </message>
     <message>
         <source>Start position %1 is beyond the end of the sound file at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Startposition %1 liegt hinter dem Ende der Klangdatei bei %2.</translation>
     </message>
     <message>
         <source>End position %1 precedes Start position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endposition %1 liegt vor der Startposition %2.</translation>
     </message>
 </context>
 <context>
@@ -12573,11 +12581,11 @@ Möchten Sie wirklich schließen?</translation>
     <name>TPolyRhythmData</name>
     <message>
         <source>Unable to load polyrhythm notation for pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation des Polyrhythmus für das Muster Nummer %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Polyrhythm notation must only have 2 parts.  Pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notation eines Polyrhythmus darf nur 2 Stimmen haben.  Muster Nummer %1.</translation>
     </message>
 </context>
 <context>
@@ -12661,11 +12669,11 @@ Möchten Sie wirklich schließen?</translation>
     <name>TProgramSettings</name>
     <message>
         <source>Error loading browser content at offset %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Browserinhalte an Position %1.</translation>
     </message>
     <message>
         <source>Browser content is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Browserinhalte sind kein Objekt.</translation>
     </message>
 </context>
 <context>
@@ -13442,11 +13450,11 @@ Möchten Sie wirklich schließen?</translation>
     <name>TRawSource</name>
     <message>
         <source>Unable to open raw source, channels = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rohdatenquelle kann nicht geöffnet werden, Kanäle = 0.</translation>
     </message>
     <message>
         <source>Unable to open raw source, rate = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rohdatenquelle kann nicht geöffnet werden, Rate = 0.</translation>
     </message>
 </context>
 <context>
@@ -13843,122 +13851,122 @@ Punkte</translation>
     <name>TRhythmStyleData</name>
     <message>
         <source>Rock (ballad 12/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (Ballade 12/8)</translation>
     </message>
     <message>
         <source>Rock (even 8ths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (gerade Achtel)</translation>
     </message>
     <message>
         <source>Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Walzer</translation>
     </message>
     <message>
         <source>Disco / Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco / Dance</translation>
     </message>
     <message>
         <source>Reggae</source>
-        <translation type="unfinished"></translation>
+        <translation>Reggae</translation>
     </message>
     <message>
         <source>Rock (shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (Shuffle)</translation>
     </message>
     <message>
         <source>Early Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher Jazz</translation>
     </message>
     <message>
         <source>Rap / Hiphop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rap / Hip-Hop</translation>
     </message>
     <message>
         <source>Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing</translation>
     </message>
     <message>
         <source>Bossa Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa Nova</translation>
     </message>
     <message>
         <source>Cha-Cha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha-Cha-Cha</translation>
     </message>
     <message>
         <source>Tango</source>
-        <translation type="unfinished"></translation>
+        <translation>Tango</translation>
     </message>
     <message>
         <source>Jazz Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazzwalzer</translation>
     </message>
     <message>
         <source>Samba</source>
-        <translation type="unfinished"></translation>
+        <translation>Samba</translation>
     </message>
     <message>
         <source>Rhumba</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumba</translation>
     </message>
     <message>
         <source>Carribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>Karibisch</translation>
     </message>
     <message>
         <source>Mambo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mambo</translation>
     </message>
 </context>
 <context>
     <name>TSMF</name>
     <message>
         <source>Unable to open MIDI blob</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Datenblock kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to open MIDI file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to load MIDI file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei %1 kann nicht geladen werden</translation>
     </message>
     <message>
         <source>Unable to read MIDI header chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Kopfblock kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Invalid MIDI header chunk - not MThd, or at least 6 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger MIDI-Kopfblock - nicht MThd oder kürzer als 6 Bytes.</translation>
     </message>
     <message>
         <source>MIDI header chunk of %1 bytes is over the limit of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Kopfblock mit %1 Bytes überschreitet die Grenze von %2 Bytes.</translation>
     </message>
     <message>
         <source>MIDI header chunk cut short: %1 of its %2 bytes are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MIDI-Kopfblock ist abgeschnitten: %1 seiner %2 Bytes stehen in der Datei.</translation>
     </message>
     <message>
         <source>Unsupported MIDI division %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte MIDI-Division %1.</translation>
     </message>
     <message>
         <source>MIDI file ends before track %1, but its header announces a track count of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MIDI-Datei endet vor Spur %1, ihr Kopf kündigt aber %2 Spuren an.</translation>
     </message>
     <message>
         <source>Invalid MIDI track %1 chunk - not MTrk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Block der MIDI-Spur %1 - nicht MTrk.</translation>
     </message>
     <message>
         <source>MIDI track %1 chunk of %2 bytes is over the limit of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Block der MIDI-Spur %1 mit %2 Bytes überschreitet die Grenze von %3 Bytes.</translation>
     </message>
     <message>
         <source>MIDI track %1 chunk cut short: %2 of its %3 bytes are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Block der MIDI-Spur %1 ist abgeschnitten: %2 seiner %3 Bytes stehen in der Datei.</translation>
     </message>
 </context>
 <context>
@@ -14080,19 +14088,19 @@ Punkte</translation>
     <name>TScale</name>
     <message>
         <source>Each scale must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Tonleiter braucht einen Namen!</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tonleiter „%1“ hat keine Töne!</translation>
     </message>
     <message>
         <source>Scales must be ascending only.  Please check this scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonleitern dürfen nur aufwärts eingegeben werden.  Prüfen Sie bitte diese Tonleiter: %1</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung der Tonleiter „%1“ ist zu lang - um %2 Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -14180,15 +14188,15 @@ Punkte</translation>
     <name>TScreenDevices</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitarre</translation>
     </message>
     <message>
         <source>Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solmisation</translation>
     </message>
 </context>
 <context>
@@ -14554,39 +14562,39 @@ Punkte</translation>
     <name>TSndfileSource</name>
     <message>
         <source>Decoder: Unable to open media file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Die Mediendatei kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
         <source>Decoder: could not open audio file.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Die Audiodatei konnte nicht geöffnet werden.  Fehler: %1</translation>
     </message>
     <message>
         <source>Decoder: Error getting format.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Fehler beim Ermitteln des Formats.  Fehler: %1</translation>
     </message>
     <message>
         <source>Decoder: Error setting format.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Fehler beim Setzen des Formats.  Fehler: %1</translation>
     </message>
     <message>
         <source>Decoder: Error getting source length.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Fehler beim Ermitteln der Länge der Quelle.  Fehler: %1</translation>
     </message>
     <message>
         <source>Decoder: Unable to seek to start position.  Error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Die Startposition kann nicht angesteuert werden.  Fehler: %1.</translation>
     </message>
     <message>
         <source>Decoder: MPEG-4 audio (AAC or Apple Lossless) cannot be decoded on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: MPEG-4-Audio (AAC oder Apple Lossless) kann auf diesem System nicht dekodiert werden.</translation>
     </message>
     <message>
         <source>Decoder: EOF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Dateiende.</translation>
     </message>
     <message>
         <source>Decoder: error reading data.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder: Fehler beim Lesen der Daten.  Fehler: %1</translation>
     </message>
 </context>
 <context>
@@ -14612,47 +14620,47 @@ Punkte</translation>
     <name>TSongForm</name>
     <message>
         <source>Binary (AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiteilig (AB)</translation>
     </message>
     <message>
         <source>Ternary (ABA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiteilig (ABA)</translation>
     </message>
     <message>
         <source>Rondo (ABACA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo (ABACA)</translation>
     </message>
     <message>
         <source>AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA</translation>
     </message>
     <message>
         <source>Theme and Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema mit Variationen</translation>
     </message>
     <message>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in Dur</translation>
     </message>
     <message>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I in Moll</translation>
     </message>
     <message>
         <source>Major Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround in Dur</translation>
     </message>
     <message>
         <source>Minor Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround in Moll</translation>
     </message>
     <message>
         <source>Basic Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfacher Blues</translation>
     </message>
     <message>
         <source>Jazz Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Blues</translation>
     </message>
     <message>
         <source>Minor Blues</source>
@@ -14660,23 +14668,23 @@ Punkte</translation>
     </message>
     <message>
         <source>Parker Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Parker-Blues</translation>
     </message>
     <message>
         <source>Coltrane Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Coltrane-Blues</translation>
     </message>
     <message>
         <source>Basic Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Rhythm Changes (A)</translation>
     </message>
     <message>
         <source>Jazz Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz-Rhythm-Changes (A)</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm Changes (B)</translation>
     </message>
 </context>
 <context>
@@ -15094,15 +15102,15 @@ Wenn Sie diese Stufe löschen, werden alle Testeinträge, Ergebnisse und Einstel
     <name>TSymbol</name>
     <message>
         <source>Time and Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Tempo</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Pitch</source>
@@ -15110,15 +15118,15 @@ Wenn Sie diese Stufe löschen, werden alle Testeinträge, Ergebnisse und Einstel
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
     <message>
         <source>Flow of the Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Musik</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
@@ -15190,66 +15198,78 @@ Wenn Sie diese Stufe löschen, werden alle Testeinträge, Ergebnisse und Einstel
     <name>TTempoRange</name>
     <message>
         <source>Moderato</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderato</translation>
     </message>
 </context>
 <context>
     <name>TTerm</name>
     <message>
         <source>You must fill in the term question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen den Fragetext des Fachausdrucks ausfüllen!</translation>
     </message>
     <message>
         <source>You must fill in all the answer fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen alle Antwortfelder für den folgenden Fachausdruck ausfüllen: 
+
+%1</translation>
     </message>
     <message>
         <source>You must fill in all the rating fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen alle Bewertungsfelder für den folgenden Fachausdruck ausfüllen: 
+
+%1</translation>
     </message>
     <message>
         <source>You must have one, and only one, answer at rating 1 for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den folgenden Fachausdruck muss es genau eine Antwort mit der Bewertung 1 geben: 
+
+%1</translation>
     </message>
     <message>
         <source>You must ensure that there is at least one answer for each rating level for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den folgenden Fachausdruck muss es zu jeder Bewertungsstufe mindestens eine Antwort geben: 
+
+%1</translation>
     </message>
     <message>
         <source>You must select the original language for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen die Ursprungssprache des folgenden Fachausdrucks wählen: 
+
+%1</translation>
     </message>
     <message>
         <source>You must select a category for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen eine Kategorie für den folgenden Fachausdruck wählen: 
+
+%1</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
@@ -15661,7 +15681,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <name>TTipList</name>
     <message>
         <source>No tips available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tipps verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -30683,7 +30703,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <name>frmNotePalette</name>
     <message>
         <source>In</source>
-        <translation type="unfinished">In</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Out</source>
