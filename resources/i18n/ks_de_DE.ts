@@ -23792,175 +23792,175 @@ pro Frage:</translation>
     <name>c_chopro_chord.chord_name_base</name>
     <message>
         <source>Augmented Mediant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßiger Septakkord der III. Stufe</translation>
     </message>
     <message>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <source>Dominant Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßiger Dreiklang der Dominante</translation>
     </message>
     <message>
         <source>Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptakkord</translation>
     </message>
     <message>
         <source>Flattened VII Triad (Nat. min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklang der tiefen VII. Stufe (natürliches Moll)</translation>
     </message>
     <message>
         <source>French Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Französischer Sextakkord</translation>
     </message>
     <message>
         <source>German Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutscher Sextakkord</translation>
     </message>
     <message>
         <source>Italian Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienischer Sextakkord</translation>
     </message>
     <message>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittondreiklang</translation>
     </message>
     <message>
         <source>Leading Note 7th (Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittonseptakkord (vermindert)</translation>
     </message>
     <message>
         <source>Leading Note 7th (Half Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittonseptakkord (halbvermindert)</translation>
     </message>
     <message>
         <source>Major Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der Dur-Subdominante</translation>
     </message>
     <message>
         <source>Major Subdominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur-Subdominante</translation>
     </message>
     <message>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediante</translation>
     </message>
     <message>
         <source>Mediant (major)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediante (Dur)</translation>
     </message>
     <message>
         <source>Mediant (major) Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der Mediante (Dur)</translation>
     </message>
     <message>
         <source>Mediant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der Mediante</translation>
     </message>
     <message>
         <source>Minor Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der Molldominante</translation>
     </message>
     <message>
         <source>Minor Dominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Molldominante</translation>
     </message>
     <message>
         <source>Minor Leading Note Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Leittonseptakkord in Moll</translation>
     </message>
     <message>
         <source>Minor Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der II. Stufe in Moll</translation>
     </message>
     <message>
         <source>Minor Supertonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiklang der II. Stufe in Moll</translation>
     </message>
     <message>
         <source>Minor Tonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der Molltonika</translation>
     </message>
     <message>
         <source>Mixture Leading Note Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Leittondreiklang</translation>
     </message>
     <message>
         <source>Mixture Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Mediante</translation>
     </message>
     <message>
         <source>Mixture Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Subdominante</translation>
     </message>
     <message>
         <source>Mixture Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Septakkord der IV. Stufe</translation>
     </message>
     <message>
         <source>Mixture Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: VI. Stufe</translation>
     </message>
     <message>
         <source>Mixture Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: II. Stufe</translation>
     </message>
     <message>
         <source>Mixture Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Septakkord der II. Stufe</translation>
     </message>
     <message>
         <source>Mixture Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollvariante: Tonika</translation>
     </message>
     <message>
         <source>Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Neapolitaner</translation>
     </message>
     <message>
         <source>Neapolitan Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Neapolitanischer Sextakkord</translation>
     </message>
     <message>
         <source>Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdominante</translation>
     </message>
     <message>
         <source>Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der IV. Stufe</translation>
     </message>
     <message>
         <source>Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Submediante</translation>
     </message>
     <message>
         <source>Submediant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der VI. Stufe</translation>
     </message>
     <message>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Supertonika</translation>
     </message>
     <message>
         <source>Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der II. Stufe</translation>
     </message>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonika</translation>
     </message>
     <message>
         <source>Tonic Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Übermäßiger Dreiklang der Tonika</translation>
     </message>
     <message>
         <source>Tonic Major (Tierce de Picardie)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durtonika (pikardische Terz)</translation>
     </message>
     <message>
         <source>Tonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septakkord der Tonika</translation>
     </message>
 </context>
 <context>
@@ -24349,430 +24349,430 @@ pro Frage:</translation>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaron</translation>
     </message>
     <message>
         <source>Anton</source>
-        <translation type="unfinished"></translation>
+        <translation>Anton</translation>
     </message>
     <message>
         <source>Antonio</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonio</translation>
     </message>
     <message>
         <source>Antonín</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonín</translation>
     </message>
     <message>
         <source>Arcangelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcangelo</translation>
     </message>
     <message>
         <source>Arnold</source>
-        <translation type="unfinished"></translation>
+        <translation>Arnold</translation>
     </message>
     <message>
         <source>Arvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Benjamin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benjamin</translation>
     </message>
     <message>
         <source>Camille</source>
-        <translation type="unfinished"></translation>
+        <translation>Camille</translation>
     </message>
     <message>
         <source>Carl Philipp Emanuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl Philipp Emanuel</translation>
     </message>
     <message>
         <source>Christoph Willibald</source>
-        <translation type="unfinished"></translation>
+        <translation>Christoph Willibald</translation>
     </message>
     <message>
         <source>Clara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clara</translation>
     </message>
     <message>
         <source>Claude</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude</translation>
     </message>
     <message>
         <source>Dmitri</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmitri</translation>
     </message>
     <message>
         <source>Domenico</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenico</translation>
     </message>
     <message>
         <source>Duke</source>
-        <translation type="unfinished"></translation>
+        <translation>Duke</translation>
     </message>
     <message>
         <source>Edvard</source>
-        <translation type="unfinished"></translation>
+        <translation>Edvard</translation>
     </message>
     <message>
         <source>Edward</source>
-        <translation type="unfinished"></translation>
+        <translation>Edward</translation>
     </message>
     <message>
         <source>Erik</source>
-        <translation type="unfinished"></translation>
+        <translation>Erik</translation>
     </message>
     <message>
         <source>Felix</source>
-        <translation type="unfinished"></translation>
+        <translation>Felix</translation>
     </message>
     <message>
         <source>Franz</source>
-        <translation type="unfinished"></translation>
+        <translation>Franz</translation>
     </message>
     <message>
         <source>François</source>
-        <translation type="unfinished"></translation>
+        <translation>François</translation>
     </message>
     <message>
         <source>Frédéric</source>
-        <translation type="unfinished"></translation>
+        <translation>Frédéric</translation>
     </message>
     <message>
         <source>Gabriel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabriel</translation>
     </message>
     <message>
         <source>Georg Philipp</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Philipp</translation>
     </message>
     <message>
         <source>George</source>
-        <translation type="unfinished"></translation>
+        <translation>George</translation>
     </message>
     <message>
         <source>George Frideric</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Friedrich</translation>
     </message>
     <message>
         <source>Georges</source>
-        <translation type="unfinished"></translation>
+        <translation>Georges</translation>
     </message>
     <message>
         <source>Giacomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Giacomo</translation>
     </message>
     <message>
         <source>Gioachino</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioachino</translation>
     </message>
     <message>
         <source>Gustav</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustav</translation>
     </message>
     <message>
         <source>Hector</source>
-        <translation type="unfinished"></translation>
+        <translation>Hector</translation>
     </message>
     <message>
         <source>Igor</source>
-        <translation type="unfinished"></translation>
+        <translation>Igor</translation>
     </message>
     <message>
         <source>Jean</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean</translation>
     </message>
     <message>
         <source>Jean-Philippe</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean-Philippe</translation>
     </message>
     <message>
         <source>Johann Sebastian</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Sebastian</translation>
     </message>
     <message>
         <source>Johannes</source>
-        <translation type="unfinished"></translation>
+        <translation>Johannes</translation>
     </message>
     <message>
         <source>John</source>
-        <translation type="unfinished"></translation>
+        <translation>John</translation>
     </message>
     <message>
         <source>Joseph</source>
-        <translation type="unfinished"></translation>
+        <translation>Joseph</translation>
     </message>
     <message>
         <source>Leonard</source>
-        <translation type="unfinished"></translation>
+        <translation>Leonard</translation>
     </message>
     <message>
         <source>Ludwig van</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludwig van</translation>
     </message>
     <message>
         <source>Maurice</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurice</translation>
     </message>
     <message>
         <source>Modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Modest</translation>
     </message>
     <message>
         <source>Muzio</source>
-        <translation type="unfinished"></translation>
+        <translation>Muzio</translation>
     </message>
     <message>
         <source>Nikolai</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikolai</translation>
     </message>
     <message>
         <source>Philip</source>
-        <translation type="unfinished"></translation>
+        <translation>Philip</translation>
     </message>
     <message>
         <source>Pyotr Ilyich</source>
-        <translation type="unfinished"></translation>
+        <translation>Pjotr Iljitsch</translation>
     </message>
     <message>
         <source>Ralph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralph</translation>
     </message>
     <message>
         <source>Richard</source>
-        <translation type="unfinished"></translation>
+        <translation>Richard</translation>
     </message>
     <message>
         <source>Robert</source>
-        <translation type="unfinished"></translation>
+        <translation>Robert</translation>
     </message>
     <message>
         <source>Sergei</source>
-        <translation type="unfinished"></translation>
+        <translation>Sergei</translation>
     </message>
     <message>
         <source>Steve</source>
-        <translation type="unfinished"></translation>
+        <translation>Steve</translation>
     </message>
     <message>
         <source>Wolfgang Amadeus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolfgang Amadeus</translation>
     </message>
 </context>
 <context>
     <name>c_composer.name_last</name>
     <message>
         <source>Bach</source>
-        <translation type="unfinished"></translation>
+        <translation>Bach</translation>
     </message>
     <message>
         <source>Beethoven</source>
-        <translation type="unfinished"></translation>
+        <translation>Beethoven</translation>
     </message>
     <message>
         <source>Berlioz</source>
-        <translation type="unfinished"></translation>
+        <translation>Berlioz</translation>
     </message>
     <message>
         <source>Bernstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Bernstein</translation>
     </message>
     <message>
         <source>Bizet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizet</translation>
     </message>
     <message>
         <source>Brahms</source>
-        <translation type="unfinished"></translation>
+        <translation>Brahms</translation>
     </message>
     <message>
         <source>Britten</source>
-        <translation type="unfinished"></translation>
+        <translation>Britten</translation>
     </message>
     <message>
         <source>Bruckner</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruckner</translation>
     </message>
     <message>
         <source>Cage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cage</translation>
     </message>
     <message>
         <source>Chopin</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopin</translation>
     </message>
     <message>
         <source>Clementi</source>
-        <translation type="unfinished"></translation>
+        <translation>Clementi</translation>
     </message>
     <message>
         <source>Copland</source>
-        <translation type="unfinished"></translation>
+        <translation>Copland</translation>
     </message>
     <message>
         <source>Corelli</source>
-        <translation type="unfinished"></translation>
+        <translation>Corelli</translation>
     </message>
     <message>
         <source>Couperin</source>
-        <translation type="unfinished"></translation>
+        <translation>Couperin</translation>
     </message>
     <message>
         <source>Debussy</source>
-        <translation type="unfinished"></translation>
+        <translation>Debussy</translation>
     </message>
     <message>
         <source>Dvořák</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvořák</translation>
     </message>
     <message>
         <source>Elgar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elgar</translation>
     </message>
     <message>
         <source>Ellington</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellington</translation>
     </message>
     <message>
         <source>Fauré</source>
-        <translation type="unfinished"></translation>
+        <translation>Fauré</translation>
     </message>
     <message>
         <source>Gershwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gershwin</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass</translation>
     </message>
     <message>
         <source>Gluck</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluck</translation>
     </message>
     <message>
         <source>Grieg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grieg</translation>
     </message>
     <message>
         <source>Handel</source>
-        <translation type="unfinished"></translation>
+        <translation>Händel</translation>
     </message>
     <message>
         <source>Haydn</source>
-        <translation type="unfinished"></translation>
+        <translation>Haydn</translation>
     </message>
     <message>
         <source>Holst</source>
-        <translation type="unfinished"></translation>
+        <translation>Holst</translation>
     </message>
     <message>
         <source>Mahler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahler</translation>
     </message>
     <message>
         <source>Mendelssohn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendelssohn</translation>
     </message>
     <message>
         <source>Mozart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozart</translation>
     </message>
     <message>
         <source>Mussorgsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Mussorgski</translation>
     </message>
     <message>
         <source>Puccini</source>
-        <translation type="unfinished"></translation>
+        <translation>Puccini</translation>
     </message>
     <message>
         <source>Pärt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pärt</translation>
     </message>
     <message>
         <source>Rachmaninoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Rachmaninow</translation>
     </message>
     <message>
         <source>Rameau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rameau</translation>
     </message>
     <message>
         <source>Ravel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravel</translation>
     </message>
     <message>
         <source>Reich</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich</translation>
     </message>
     <message>
         <source>Rimsky-Korsakov</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimski-Korsakow</translation>
     </message>
     <message>
         <source>Rossini</source>
-        <translation type="unfinished"></translation>
+        <translation>Rossini</translation>
     </message>
     <message>
         <source>Saint-Saëns</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Saëns</translation>
     </message>
     <message>
         <source>Satie</source>
-        <translation type="unfinished"></translation>
+        <translation>Satie</translation>
     </message>
     <message>
         <source>Scarlatti</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarlatti</translation>
     </message>
     <message>
         <source>Schoenberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schönberg</translation>
     </message>
     <message>
         <source>Schubert</source>
-        <translation type="unfinished"></translation>
+        <translation>Schubert</translation>
     </message>
     <message>
         <source>Schumann</source>
-        <translation type="unfinished"></translation>
+        <translation>Schumann</translation>
     </message>
     <message>
         <source>Shostakovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Schostakowitsch</translation>
     </message>
     <message>
         <source>Sibelius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibelius</translation>
     </message>
     <message>
         <source>Stravinsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Strawinsky</translation>
     </message>
     <message>
         <source>Tchaikovsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschaikowsky</translation>
     </message>
     <message>
         <source>Telemann</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemann</translation>
     </message>
     <message>
         <source>Vaughan Williams</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaughan Williams</translation>
     </message>
     <message>
         <source>Vivaldi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivaldi</translation>
     </message>
     <message>
         <source>Wagner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagner</translation>
     </message>
     <message>
         <source>Williams</source>
-        <translation type="unfinished"></translation>
+        <translation>Williams</translation>
     </message>
 </context>
 <context>
