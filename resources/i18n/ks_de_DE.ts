@@ -1526,7 +1526,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Use \n for multi-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>\n für mehrere Zeilen verwenden.</translation>
     </message>
     <message>
         <source>&amp;Clef:</source>
