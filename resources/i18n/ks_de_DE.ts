@@ -2290,7 +2290,7 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation>Erneut abspielen</translation>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -16077,7 +16077,7 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation>&amp;Absenden</translation>
+        <translation>&amp;Abgeben</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
