@@ -29968,6 +29968,235 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
 </context>
 <context>
+    <name>formSettingsMIDIIn</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MIDI Input</source>
+        <translation>MIDI-Eingang</translation>
+    </message>
+    <message>
+        <source>Enable MIDI input</source>
+        <translation>MIDI-Eingang einschalten</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>MIDI Input Indicator</source>
+        <translation>Anzeige des MIDI-Eingangs</translation>
+    </message>
+    <message>
+        <source>Enable MIDI through during practice</source>
+        <translation>MIDI-Thru beim Üben einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsMIDIOut</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MIDI Output</source>
+        <translation>MIDI-Ausgabe</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>Test MIDI Playback</source>
+        <translation>MIDI-Wiedergabe testen</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Play GM reset on startup</source>
+        <translation>Beim Start GM-Reset senden</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsPaperSize</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Endless page</source>
+        <translation>Endlose Seite</translation>
+    </message>
+    <message>
+        <source>User name formatting</source>
+        <translation>Darstellung der Benutzernamen</translation>
+    </message>
+    <message>
+        <source>Only print login name</source>
+        <translation>Nur den Anmeldenamen drucken</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsPictures</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Correct and Incorrect Pictures</source>
+        <translation>Bilder für richtig und falsch</translation>
+    </message>
+    <message>
+        <source>Tick and cross only</source>
+        <translation>Nur Haken und Kreuz</translation>
+    </message>
+    <message>
+        <source>Full range of pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsScaleDegrees</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scale Degrees</source>
+        <translation>Tonleiterstufen</translation>
+    </message>
+    <message>
+        <source>Tonic, Dominant etc</source>
+        <translation>Tonika, Dominante usw.</translation>
+    </message>
+    <message>
+        <source>First, Fifth etc</source>
+        <translation>Erste, Fünfte usw.</translation>
+    </message>
+    <message>
+        <source>1, 5 etc</source>
+        <translation>1, 5 usw.</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsTappingDelay</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tapping delay</source>
+        <translation>Klopfverzögerung</translation>
+    </message>
+    <message>
+        <source>This setting controls the delay that is added when performing tapping exercises.  It makes up for the time it takes for sounds to be heard.</source>
+        <translation>Diese Einstellung steuert die Verzögerung, die bei Klopfübungen hinzugefügt wird.  Sie gleicht die Zeit aus, bis Klänge zu hören sind.</translation>
+    </message>
+    <message>
+        <source>Press Start, then adjust the delay until the indicator flashes in time with the tapping sound. </source>
+        <translation>Drücken Sie „Start“ und stellen Sie dann die Verzögerung so ein, dass die Anzeige im Takt mit dem Klopfklang aufleuchtet. </translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation>Anzeige:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Verzögerung:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Use MIDI for tapping sounds</source>
+        <translation>MIDI für die Klopfklänge verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsWaveOptions</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Sound Device</source>
+        <translation>Audiogerät</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>Test Speakers</source>
+        <translation>Lautsprecher testen</translation>
+    </message>
+    <message>
+        <source>Volume:  </source>
+        <translation>Lautstärke:  </translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Switch when new device connected</source>
+        <translation>Bei neu angeschlossenem Gerät umschalten</translation>
+    </message>
+    <message>
+        <source>Automatically switch when a new device is connected eg headphones</source>
+        <translation>Automatisch umschalten, wenn ein neues Gerät angeschlossen wird, etwa Kopfhörer</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Klangeffekte</translation>
+    </message>
+    <message>
+        <source>Startup sound</source>
+        <translation>Startklang</translation>
+    </message>
+    <message>
+        <source>Closing sound</source>
+        <translation>Schlussklang</translation>
+    </message>
+    <message>
+        <source>Correct answer sound</source>
+        <translation>Klang bei richtiger Antwort</translation>
+    </message>
+    <message>
+        <source>Incorrect answer sound</source>
+        <translation>Klang bei falscher Antwort</translation>
+    </message>
+    <message>
+        <source>Students are allowed to override these play sound settings</source>
+        <translation>Schüler dürfen diese Klangeinstellungen übergehen</translation>
+    </message>
+</context>
+<context>
     <name>frmAdminGeneral</name>
     <message>
         <source>btnBlank</source>
@@ -30731,6 +30960,41 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <message>
         <source>No Thanks!</source>
         <translation>Nein danke!</translation>
+    </message>
+</context>
+<context>
+    <name>frmSetupWizard</name>
+    <message>
+        <source>Language and Terminology</source>
+        <translation>Sprache und Terminologie</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Terminology</source>
+        <translation>Terminologie</translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation>Klangeinstellungen</translation>
+    </message>
+    <message>
+        <source>instructions placeholder</source>
+        <translation>instructions placeholder</translation>
+    </message>
+    <message>
+        <source>User Account</source>
+        <translation>Benutzerkonto</translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation>instructions</translation>
+    </message>
+    <message>
+        <source>Login Details</source>
+        <translation>Anmeldedaten</translation>
     </message>
 </context>
 <context>
@@ -37551,6 +37815,57 @@ Für JEDES gewählte Tongeschlecht müssen Sie Tonleiterstufen und Optionen wäh
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>proxySettings</name>
+    <message>
+        <source>123</source>
+        <translation>123</translation>
+    </message>
+    <message>
+        <source> Proxy server settings </source>
+        <translation> Proxyserver-Einstellungen </translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>00000</source>
+        <translation>00000</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>Use proxy authentication</source>
+        <translation>Proxy-Authentifizierung verwenden</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation>Passwort wiederholen:</translation>
     </message>
 </context>
 <context>
