@@ -19512,7 +19512,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Compound Octave</source>
-        <translation>Oktave + Oktave</translation>
+        <translation>Doppeloktave</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,11 @@ void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny_data()
     QTest::newRow("chord recognition") << "topics/v_chorec.html" << "<h1>Akkordübungen</h1>";
     QTest::newRow("rhythmic dictation") << "topics/v_rhydic.html"
                                         << "<h1>Übungen zu Rhythmus und Taktart</h1>";
+    QTest::newRow("chord recognition drill") << "topics/v_chorec_d.html"
+                                             << "<h1>Akkorde erkennen</h1>";
+    QTest::newRow("cadence drill") << "topics/v_cad_d.html" << "<h1>Kadenzen</h1>";
+    QTest::newRow("sight singing drill") << "topics/v_sigsin_d.html"
+                                         << "<h1>Vom-Blatt-Singen</h1>";
     QTest::newRow("microphone set-up") << "general/microphone_setup.html"
                                        << "<h1>Mikrofon einrichten</h1>";
     // A page without a German twin is the English one.
