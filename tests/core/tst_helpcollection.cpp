@@ -196,8 +196,10 @@ void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny_data()
                                          << "<h1>Vom-Blatt-Singen</h1>";
     QTest::newRow("microphone set-up") << "general/microphone_setup.html"
                                        << "<h1>Mikrofon einrichten</h1>";
+    QTest::newRow("people page") << "main/people.html" << "<h1>Personen</h1>";
+    QTest::newRow("reports page") << "main/reports.html" << "<h1>Berichte</h1>";
     // A page without a German twin is the English one.
-    QTest::newRow("reports") << "main/reports.html" << "";
+    QTest::newRow("courses page") << "main/courses.html" << "";
 }
 
 void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny()
