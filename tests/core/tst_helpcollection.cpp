@@ -199,7 +199,7 @@ void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny_data()
     QTest::newRow("people page") << "main/people.html" << "<h1>Personen</h1>";
     QTest::newRow("reports page") << "main/reports.html" << "<h1>Berichte</h1>";
     // A page without a German twin is the English one.
-    QTest::newRow("courses page") << "main/courses.html" << "";
+    QTest::newRow("tests page") << "main/tests.html" << "";
 }
 
 void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny()
