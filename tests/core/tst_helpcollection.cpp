@@ -198,8 +198,9 @@ void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny_data()
                                        << "<h1>Mikrofon einrichten</h1>";
     QTest::newRow("people page") << "main/people.html" << "<h1>Personen</h1>";
     QTest::newRow("reports page") << "main/reports.html" << "<h1>Berichte</h1>";
+    QTest::newRow("tests page") << "main/tests.html" << "<h1>Tests</h1>";
     // A page without a German twin is the English one.
-    QTest::newRow("tests page") << "main/tests.html" << "";
+    QTest::newRow("library page") << "main/library.html" << "";
 }
 
 void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny()
