@@ -20923,11 +20923,11 @@ Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wähl
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation>reine Quarte</translation>
+        <translation>Reine Quarte</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation>reine Quinte</translation>
+        <translation>Reine Quinte</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
