@@ -29968,6 +29968,48 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
 </context>
 <context>
+    <name>formSettingsCadence</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Kadenzen</translation>
+    </message>
+    <message>
+        <source>Perfect, plagal, interrupted, imperfect</source>
+        <translation>Ganzschluss, Plagalschluss, Trugschluss, Halbschluss</translation>
+    </message>
+    <message>
+        <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
+        <translation>Vollkommener Ganzschluss, unvollkommener Ganzschluss, Plagalschluss, Trugschluss, Halbschluss</translation>
+    </message>
+    <message>
+        <source>Authentic, plagal, deceptive, half</source>
+        <translation>Authentischer Schluss, Plagalschluss, Trugschluss, Halbschluss</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsHarmony</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Chord Progressions</source>
+        <translation>Akkordfolgen</translation>
+    </message>
+    <message>
+        <source>Figured Bass (I, I6 etc)</source>
+        <translation>Generalbassbezifferung (I, I6 usw.)</translation>
+    </message>
+    <message>
+        <source>Letters (I, Ib etc)</source>
+        <translation>Buchstaben (I, Ib usw.)</translation>
+    </message>
+</context>
+<context>
     <name>formSettingsMIDIIn</name>
     <message>
         <source>Form</source>
@@ -30023,6 +30065,29 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <message>
         <source>Play GM reset on startup</source>
         <translation>Beim Start GM-Reset senden</translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsNoteNames</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Note Names</source>
+        <translation>Notennamen</translation>
+    </message>
+    <message>
+        <source>US Style (half, quarter notes etc)</source>
+        <translation>US-Stil (half, quarter notes usw.)</translation>
+    </message>
+    <message>
+        <source>UK Style (minims, crotchets etc)</source>
+        <translation>UK-Stil (minims, crotchets usw.)</translation>
+    </message>
+    <message>
+        <source>Use H for note B natural</source>
+        <translation>H für den Ton B ohne Vorzeichen verwenden</translation>
     </message>
 </context>
 <context>

@@ -29742,6 +29742,48 @@ Check to enable depending on the drill settings. </source>
     </message>
 </context>
 <context>
+    <name>formSettingsCadence</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation type="unfinished">Cadences</translation>
+    </message>
+    <message>
+        <source>Perfect, plagal, interrupted, imperfect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentic, plagal, deceptive, half</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsHarmony</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Chord Progressions</source>
+        <translation type="unfinished">Enchaînements d&apos;accords</translation>
+    </message>
+    <message>
+        <source>Figured Bass (I, I6 etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters (I, Ib etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>formSettingsMIDIIn</name>
     <message>
         <source>Form</source>
@@ -29796,6 +29838,29 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Play GM reset on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsNoteNames</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Note Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Style (half, quarter notes etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UK Style (minims, crotchets etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use H for note B natural</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,9 +1,12 @@
 #include "core/i18nsystem.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
+#include "student/settingscadence.h"
+#include "student/settingsharmony.h"
 #include "student/settingsmidiin.h"
 #include "student/settingsmidiout.h"
 #include "student/settingsnetworkproxy.h"
+#include "student/settingsnotenames.h"
 #include "student/settingspapersize.h"
 #include "student/settingspictures.h"
 #include "student/settingsscaledegrees.h"
@@ -92,6 +95,9 @@ void TestSettingsPageTexts::germanPages_data()
     QTest::newRow("paper size") << maker<TSettingsPaperSize>() << QStringList{"A4", "Letter"};
     QTest::newRow("pictures") << maker<TSettingsPictures>() << QStringList();
     QTest::newRow("scale degrees") << maker<TSettingsScaleDegrees>() << QStringList();
+    QTest::newRow("note names") << maker<TSettingsNoteNames>() << QStringList();
+    QTest::newRow("cadences") << maker<TSettingsCadence>() << QStringList();
+    QTest::newRow("chord progressions") << maker<TSettingsHarmony>() << QStringList();
     QTest::newRow("tapping delay") << maker<TSettingsTappingDelay>() << QStringList{"&Start"};
 }
 
