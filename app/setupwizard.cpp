@@ -37,10 +37,11 @@ constexpr int setupWizardExtraHeight = 190;
 // SECURITY_LEVEL that asks for a login at every start.
 constexpr int setupWizardLoginRequired = 2;
 
-QString setupWizardFormText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TSetupWizardTexts
 {
-    return QCoreApplication::translate(setupWizardFormContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(frmSetupWizard)
+};
 
 QSpacerItem *setupWizardSpacer()
 {
@@ -194,16 +195,16 @@ void TSetupWizard::setupUi()
 
 void TSetupWizard::retranslateUi()
 {
-    m_pageLanguageTerminology->setTitle(setupWizardFormText("Language and Terminology"));
-    m_grpBoxLanguage->setTitle(setupWizardFormText("Language"));
-    m_grpTerminology->setTitle(setupWizardFormText("Terminology"));
-    m_pageSound->setTitle(setupWizardFormText("Sound Settings"));
+    m_pageLanguageTerminology->setTitle(TSetupWizardTexts::tr("Language and Terminology"));
+    m_grpBoxLanguage->setTitle(TSetupWizardTexts::tr("Language"));
+    m_grpTerminology->setTitle(TSetupWizardTexts::tr("Terminology"));
+    m_pageSound->setTitle(TSetupWizardTexts::tr("Sound Settings"));
     // The form's own text; setTextsInCode, always called after, puts the
     // instructions in code there.
-    m_soundInstructions->setText(setupWizardFormText("instructions placeholder"));
-    m_pageUser->setTitle(setupWizardFormText("User Account"));
-    m_userInstructions->setText(setupWizardFormText("instructions"));
-    m_grpUser->setTitle(setupWizardFormText("Login Details"));
+    m_soundInstructions->setText(TSetupWizardTexts::tr("instructions placeholder"));
+    m_pageUser->setTitle(TSetupWizardTexts::tr("User Account"));
+    m_userInstructions->setText(TSetupWizardTexts::tr("instructions"));
+    m_grpUser->setTitle(TSetupWizardTexts::tr("Login Details"));
 }
 
 void TSetupWizard::setTextsInCode()

@@ -9,6 +9,12 @@
 
 namespace {
 const char *const settingsCadenceContext = "formSettingsCadence";
+
+// The texts of the form, filed for translation under its context.
+struct TCadenceTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(formSettingsCadence)
+};
 }
 
 TSettingsCadence::TSettingsCadence(QWidget *parent)
@@ -66,15 +72,12 @@ void TSettingsCadence::setValue(int names)
 
 void TSettingsCadence::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate(settingsCadenceContext, "Form"));
-    m_groupBoxOuter->setTitle(QCoreApplication::translate(settingsCadenceContext, "Cadences"));
-    m_cadenceUk->setText(QCoreApplication::translate(
-        settingsCadenceContext, "Perfect, plagal, interrupted, imperfect"));
-    m_cadenceUsPerfAuth->setText(QCoreApplication::translate(
-        settingsCadenceContext,
-        "Perfect authentic, Imperfect authentic, plagal, deceptive, half"));
-    m_cadenceUsAuth->setText(QCoreApplication::translate(settingsCadenceContext,
-                                                         "Authentic, plagal, deceptive, half"));
+    setWindowTitle(TCadenceTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(TCadenceTexts::tr("Cadences"));
+    m_cadenceUk->setText(TCadenceTexts::tr("Perfect, plagal, interrupted, imperfect"));
+    m_cadenceUsPerfAuth->setText(
+        TCadenceTexts::tr("Perfect authentic, Imperfect authentic, plagal, deceptive, half"));
+    m_cadenceUsAuth->setText(TCadenceTexts::tr("Authentic, plagal, deceptive, half"));
 }
 
 void TSettingsCadence::on_cadence_uk_clicked()

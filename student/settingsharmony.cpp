@@ -11,6 +11,12 @@
 
 namespace {
 const char *const settingsHarmonyContext = "formSettingsHarmony";
+
+// The texts of the form, filed for translation under its context.
+struct THarmonyTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(formSettingsHarmony)
+};
 }
 
 TSettingsHarmony::TSettingsHarmony(QWidget *parent)
@@ -55,13 +61,10 @@ void TSettingsHarmony::setValue(bool letters)
 
 void TSettingsHarmony::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate(settingsHarmonyContext, "Form"));
-    m_groupBoxOuter->setTitle(QCoreApplication::translate(settingsHarmonyContext,
-                                                          "Chord Progressions"));
-    m_choproFigured->setText(QCoreApplication::translate(settingsHarmonyContext,
-                                                         "Figured Bass (I, I6 etc)"));
-    m_choproLetters->setText(QCoreApplication::translate(settingsHarmonyContext,
-                                                         "Letters (I, Ib etc)"));
+    setWindowTitle(THarmonyTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(THarmonyTexts::tr("Chord Progressions"));
+    m_choproFigured->setText(THarmonyTexts::tr("Figured Bass (I, I6 etc)"));
+    m_choproLetters->setText(THarmonyTexts::tr("Letters (I, Ib etc)"));
 }
 
 void TSettingsHarmony::on_chopro_figured_clicked()

@@ -20,10 +20,11 @@ const char *const midiInContext = "formSettingsMIDIIn";
 constexpr int midiInIndentWidth = 18;
 constexpr int midiInIndicatorMargin = 4;
 
-QString midiInText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TMidiInTexts
 {
-    return QCoreApplication::translate(midiInContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formSettingsMIDIIn)
+};
 } // namespace
 
 TSettingsMIDIIn::TSettingsMIDIIn(QWidget *parent) : QWidget(parent)
@@ -74,12 +75,12 @@ void TSettingsMIDIIn::setupUi()
 
 void TSettingsMIDIIn::retranslate()
 {
-    setWindowTitle(midiInText("Form"));
-    m_groupBoxOuter->setTitle(midiInText("MIDI Input"));
-    m_cbUseMIDIInput->setText(midiInText("Enable MIDI input"));
-    m_midiInputLabel->setText(midiInText("Device:"));
-    m_midiInIndicator->setText(midiInText("MIDI Input Indicator"));
-    m_cbUseMidiThrough->setText(midiInText("Enable MIDI through during practice"));
+    setWindowTitle(TMidiInTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(TMidiInTexts::tr("MIDI Input"));
+    m_cbUseMIDIInput->setText(TMidiInTexts::tr("Enable MIDI input"));
+    m_midiInputLabel->setText(TMidiInTexts::tr("Device:"));
+    m_midiInIndicator->setText(TMidiInTexts::tr("MIDI Input Indicator"));
+    m_cbUseMidiThrough->setText(TMidiInTexts::tr("Enable MIDI through during practice"));
 }
 
 bool TSettingsMIDIIn::midiThroughVisible() const

@@ -24,10 +24,11 @@ constexpr int midiOutVolumeInitial = 90;
 // C, E and G as crotchets in octave 5.
 const char *const midiOutTestTune = "O5L4CEG";
 
-QString midiOutText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TMidiOutTexts
 {
-    return QCoreApplication::translate(midiOutContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formSettingsMIDIOut)
+};
 } // namespace
 
 TSettingsMIDIOut::TSettingsMIDIOut(QWidget *parent) : QWidget(parent)
@@ -85,13 +86,13 @@ void TSettingsMIDIOut::setupUi()
 
 void TSettingsMIDIOut::retranslate()
 {
-    setWindowTitle(midiOutText("Form"));
-    m_groupBoxOuter->setTitle(midiOutText("MIDI Output"));
-    m_midiOutputLabel->setText(midiOutText("Device:"));
-    m_btnPlayMidiTest->setText(midiOutText("Test MIDI Playback"));
-    m_volumeLabel->setText(midiOutText("Volume:"));
-    m_optionsLabel->setText(midiOutText("Options:"));
-    m_cbPlayGMReset->setText(midiOutText("Play GM reset on startup"));
+    setWindowTitle(TMidiOutTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(TMidiOutTexts::tr("MIDI Output"));
+    m_midiOutputLabel->setText(TMidiOutTexts::tr("Device:"));
+    m_btnPlayMidiTest->setText(TMidiOutTexts::tr("Test MIDI Playback"));
+    m_volumeLabel->setText(TMidiOutTexts::tr("Volume:"));
+    m_optionsLabel->setText(TMidiOutTexts::tr("Options:"));
+    m_cbPlayGMReset->setText(TMidiOutTexts::tr("Play GM reset on startup"));
 }
 
 bool TSettingsMIDIOut::gmResetVisible() const

@@ -19,10 +19,11 @@ constexpr int proxyPortMaxWidth = 50;
 constexpr int proxyIndentSize = 20;
 constexpr uint proxyPortMax = 65535;
 
-QString proxyFormText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TProxySettingsTexts
 {
-    return QCoreApplication::translate(proxySettingsContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(proxySettings)
+};
 
 QLineEdit *proxyPasswordEdit(QWidget *parent, const char *name)
 {
@@ -101,24 +102,25 @@ TSettingsNetworkProxy::TSettingsNetworkProxy(QWidget *parent)
     setTabOrder(m_proxyUsername, m_proxyPassword);
     retranslate();
     // Set once only: a later retranslation must not overwrite a typed port.
-    m_proxyPort->setText(proxyFormText("123"));
+    m_proxyPort->setText(TProxySettingsTexts::tr("123"));
 }
 
 void TSettingsNetworkProxy::retranslate()
 {
-    setTitle(proxyFormText(" Proxy server settings "));
-    m_hostLabel->setText(proxyFormText("Host:"));
-    m_portLabel->setText(proxyFormText("Port:"));
-    m_proxyPort->setInputMask(proxyFormText("00000"));
-    m_typeLabel->setText(proxyFormText("Type:"));
+    setTitle(TProxySettingsTexts::tr(" Proxy server settings "));
+    m_hostLabel->setText(TProxySettingsTexts::tr("Host:"));
+    m_portLabel->setText(TProxySettingsTexts::tr("Port:"));
+    m_proxyPort->setInputMask(TProxySettingsTexts::tr("00000"));
+    m_typeLabel->setText(TProxySettingsTexts::tr("Type:"));
     const int type = m_proxyType->currentIndex();
     m_proxyType->clear();
-    m_proxyType->insertItems(0, {proxyFormText("HTTP"), proxyFormText("SOCKS5")});
+    m_proxyType->insertItems(
+        0, {TProxySettingsTexts::tr("HTTP"), TProxySettingsTexts::tr("SOCKS5")});
     m_proxyType->setCurrentIndex(type < 0 ? 0 : type);
-    m_proxyUseAuthentication->setTitle(proxyFormText("Use proxy authentication"));
-    m_userNameLabel->setText(proxyFormText("Username:"));
-    m_passwordLabel->setText(proxyFormText("Password:"));
-    m_repeatPasswordLabel->setText(proxyFormText("Repeat Password:"));
+    m_proxyUseAuthentication->setTitle(TProxySettingsTexts::tr("Use proxy authentication"));
+    m_userNameLabel->setText(TProxySettingsTexts::tr("Username:"));
+    m_passwordLabel->setText(TProxySettingsTexts::tr("Password:"));
+    m_repeatPasswordLabel->setText(TProxySettingsTexts::tr("Repeat Password:"));
 }
 
 void TSettingsNetworkProxy::showEvent(QShowEvent *event)

@@ -14,6 +14,12 @@
 namespace {
 const char *const settingsNoteNamesContext = "formSettingsNoteNames";
 
+// The texts of the form, filed for translation under its context.
+struct TNoteNamesTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(formSettingsNoteNames)
+};
+
 // The lock follows the exact language code; other German variants keep
 // their free choice.
 bool noteNamesGermanLanguage()
@@ -52,7 +58,7 @@ TSettingsNoteNames::TSettingsNoteNames(QWidget *parent)
     box->addWidget(m_germanNotation);
     box->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addWidget(m_groupBoxOuter, 0, 0);
-    setWindowTitle(QCoreApplication::translate(settingsNoteNamesContext, "Form"));
+    setWindowTitle(TNoteNamesTexts::tr("Form"));
     connect(m_rhythmUs, &QRadioButton::clicked, this, &TSettingsNoteNames::on_rhythm_us_clicked);
     connect(m_rhythmUk, &QRadioButton::clicked, this, &TSettingsNoteNames::on_rhythm_uk_clicked);
     connect(m_germanNotation, &QCheckBox::toggled, this,
@@ -92,13 +98,10 @@ void TSettingsNoteNames::loadValues(int naming, bool germanNotation)
 
 void TSettingsNoteNames::retranslate()
 {
-    m_groupBoxOuter->setTitle(QCoreApplication::translate(settingsNoteNamesContext, "Note Names"));
-    m_rhythmUs->setText(QCoreApplication::translate(settingsNoteNamesContext,
-                                                    "US Style (half, quarter notes etc)"));
-    m_rhythmUk->setText(QCoreApplication::translate(settingsNoteNamesContext,
-                                                    "UK Style (minims, crotchets etc)"));
-    m_germanNotation->setText(QCoreApplication::translate(settingsNoteNamesContext,
-                                                          "Use H for note B natural"));
+    m_groupBoxOuter->setTitle(TNoteNamesTexts::tr("Note Names"));
+    m_rhythmUs->setText(TNoteNamesTexts::tr("US Style (half, quarter notes etc)"));
+    m_rhythmUk->setText(TNoteNamesTexts::tr("UK Style (minims, crotchets etc)"));
+    m_germanNotation->setText(TNoteNamesTexts::tr("Use H for note B natural"));
     applyGermanLock();
 }
 

@@ -16,10 +16,11 @@ const char *const paperSizeContext = "formSettingsPaperSize";
 const char *const paperSizeA4 = "A4";
 const char *const paperSizeLetter = "Letter";
 
-QString paperSizeText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TPaperSizeTexts
 {
-    return QCoreApplication::translate(paperSizeContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formSettingsPaperSize)
+};
 } // namespace
 
 TSettingsPaperSize::TSettingsPaperSize(QWidget *parent) : QWidget(parent)
@@ -66,13 +67,13 @@ void TSettingsPaperSize::setupUi()
 
 void TSettingsPaperSize::retranslate()
 {
-    setWindowTitle(paperSizeText("Form"));
-    m_groupBoxOuter->setTitle(paperSizeText("Paper Size"));
-    m_paperLetter->setText(paperSizeText("Letter"));
-    m_paperA4->setText(paperSizeText("A4"));
-    m_endlessPage->setText(paperSizeText("Endless page"));
-    m_groupBox->setTitle(paperSizeText("User name formatting"));
-    m_onlyLoginName->setText(paperSizeText("Only print login name"));
+    setWindowTitle(TPaperSizeTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(TPaperSizeTexts::tr("Paper Size"));
+    m_paperLetter->setText(TPaperSizeTexts::tr("Letter"));
+    m_paperA4->setText(TPaperSizeTexts::tr("A4"));
+    m_endlessPage->setText(TPaperSizeTexts::tr("Endless page"));
+    m_groupBox->setTitle(TPaperSizeTexts::tr("User name formatting"));
+    m_onlyLoginName->setText(TPaperSizeTexts::tr("Only print login name"));
 }
 
 void TSettingsPaperSize::setPaperName(const QString &name)

@@ -15,10 +15,11 @@ const char *const picturesContext = "formSettingsPictures";
 constexpr int picturesTickCross = 1;
 constexpr int picturesAll = 2;
 
-QString picturesText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TPicturesTexts
 {
-    return QCoreApplication::translate(picturesContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formSettingsPictures)
+};
 } // namespace
 
 TSettingsPictures::TSettingsPictures(QWidget *parent) : QWidget(parent)
@@ -48,10 +49,10 @@ void TSettingsPictures::setupUi()
 
 void TSettingsPictures::retranslate()
 {
-    setWindowTitle(picturesText("Form"));
-    m_groupBoxOuter->setTitle(picturesText("Correct and Incorrect Pictures"));
-    m_pictureTickCross->setText(picturesText("Tick and cross only"));
-    m_pictureAll->setText(picturesText("Full range of pictures"));
+    setWindowTitle(TPicturesTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(TPicturesTexts::tr("Correct and Incorrect Pictures"));
+    m_pictureTickCross->setText(TPicturesTexts::tr("Tick and cross only"));
+    m_pictureAll->setText(TPicturesTexts::tr("Full range of pictures"));
 }
 
 void TSettingsPictures::loadSettings()

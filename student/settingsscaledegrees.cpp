@@ -9,10 +9,11 @@
 namespace {
 const char *const settingsScaleDegreesContext = "formSettingsScaleDegrees";
 
-QString scaleDegreesText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TScaleDegreesTexts
 {
-    return QCoreApplication::translate(settingsScaleDegreesContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formSettingsScaleDegrees)
+};
 } // namespace
 
 TSettingsScaleDegrees::TSettingsScaleDegrees(QWidget *parent)
@@ -20,20 +21,20 @@ TSettingsScaleDegrees::TSettingsScaleDegrees(QWidget *parent)
 {
     setObjectName(QLatin1String(settingsScaleDegreesContext));
     resize(301, 132);
-    setWindowTitle(scaleDegreesText("Form"));
+    setWindowTitle(TScaleDegreesTexts::tr("Form"));
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
-    m_groupBoxOuter = new QGroupBox(scaleDegreesText("Scale Degrees"), this);
+    m_groupBoxOuter = new QGroupBox(TScaleDegreesTexts::tr("Scale Degrees"), this);
     m_groupBoxOuter->setObjectName(QStringLiteral("groupBoxOuter"));
     m_groupBoxOuter->setFocusPolicy(Qt::StrongFocus);
     auto *box = new QVBoxLayout(m_groupBoxOuter);
     box->setObjectName(QStringLiteral("verticalLayout"));
-    m_alphaName = new QRadioButton(scaleDegreesText("Tonic, Dominant etc"), m_groupBoxOuter);
+    m_alphaName = new QRadioButton(TScaleDegreesTexts::tr("Tonic, Dominant etc"), m_groupBoxOuter);
     m_alphaName->setObjectName(QStringLiteral("scadeg_alphaName"));
-    m_ordinalName = new QRadioButton(scaleDegreesText("First, Fifth etc"), m_groupBoxOuter);
+    m_ordinalName = new QRadioButton(TScaleDegreesTexts::tr("First, Fifth etc"), m_groupBoxOuter);
     m_ordinalName->setObjectName(QStringLiteral("scadeg_ordinalName"));
-    m_number = new QRadioButton(scaleDegreesText("1, 5 etc"), m_groupBoxOuter);
+    m_number = new QRadioButton(TScaleDegreesTexts::tr("1, 5 etc"), m_groupBoxOuter);
     m_number->setObjectName(QStringLiteral("scadeg_number"));
     box->addWidget(m_alphaName);
     box->addWidget(m_ordinalName);

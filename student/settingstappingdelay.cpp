@@ -30,10 +30,11 @@ constexpr int tappingMetronomeNote = 77;
 constexpr int tappingIndicatorMinimumWidth = 100;
 constexpr int tappingIndicatorHeight = 23;
 
-QString tappingDelayText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TTappingDelayTexts
 {
-    return QCoreApplication::translate(tappingDelayContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formSettingsTappingDelay)
+};
 } // namespace
 
 TSettingsTappingDelay::TSettingsTappingDelay(QWidget *parent) : QWidget(parent)
@@ -108,18 +109,19 @@ void TSettingsTappingDelay::setupUi()
 
 void TSettingsTappingDelay::retranslate()
 {
-    setWindowTitle(tappingDelayText("Form"));
-    m_groupBoxOuter->setTitle(tappingDelayText("Tapping delay"));
-    m_introLabel->setText(
-        tappingDelayText("This setting controls the delay that is added when performing tapping "
-                         "exercises.  It makes up for the time it takes for sounds to be heard."));
-    m_howToLabel->setText(tappingDelayText("Press Start, then adjust the delay until the "
-                                           "indicator flashes in time with the tapping sound. "));
-    m_indicatorLabel->setText(tappingDelayText("Indicator:"));
-    m_delayLabel->setText(tappingDelayText("Delay:"));
-    m_optionsLabel->setText(tappingDelayText("Options:"));
-    m_useMIDITapping->setText(tappingDelayText("Use MIDI for tapping sounds"));
-    m_btnReset->setText(tappingDelayText("&Reset"));
+    setWindowTitle(TTappingDelayTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(TTappingDelayTexts::tr("Tapping delay"));
+    m_introLabel->setText(TTappingDelayTexts::tr(
+        "This setting controls the delay that is added when performing tapping "
+        "exercises.  It makes up for the time it takes for sounds to be heard."));
+    m_howToLabel->setText(TTappingDelayTexts::tr(
+        "Press Start, then adjust the delay until the "
+        "indicator flashes in time with the tapping sound. "));
+    m_indicatorLabel->setText(TTappingDelayTexts::tr("Indicator:"));
+    m_delayLabel->setText(TTappingDelayTexts::tr("Delay:"));
+    m_optionsLabel->setText(TTappingDelayTexts::tr("Options:"));
+    m_useMIDITapping->setText(TTappingDelayTexts::tr("Use MIDI for tapping sounds"));
+    m_btnReset->setText(TTappingDelayTexts::tr("&Reset"));
 }
 
 int TSettingsTappingDelay::currentLatencyMs()

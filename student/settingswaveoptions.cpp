@@ -20,10 +20,11 @@ namespace {
 const char *const waveOptionsContext = "formSettingsWaveOptions";
 constexpr int waveOptionsVolumeMaximum = 100;
 
-QString waveOptionsText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TWaveOptionsTexts
 {
-    return QCoreApplication::translate(waveOptionsContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(formSettingsWaveOptions)
+};
 }
 
 TSettingsWaveOptions::TSettingsWaveOptions(QWidget *parent)
@@ -125,22 +126,22 @@ void TSettingsWaveOptions::setupUi()
 
 void TSettingsWaveOptions::retranslate()
 {
-    setWindowTitle(waveOptionsText("Form"));
-    m_groupBoxOuter->setTitle(waveOptionsText("Sound Device"));
-    m_labelWaveOut->setText(waveOptionsText("Device:"));
-    m_btnPlayWaveOut->setText(waveOptionsText("Test Speakers"));
-    m_labelVolume->setText(waveOptionsText("Volume:  "));
-    m_labelOptions->setText(waveOptionsText("Options:"));
-    m_autoSwitch->setText(waveOptionsText("Switch when new device connected"));
+    setWindowTitle(TWaveOptionsTexts::tr("Form"));
+    m_groupBoxOuter->setTitle(TWaveOptionsTexts::tr("Sound Device"));
+    m_labelWaveOut->setText(TWaveOptionsTexts::tr("Device:"));
+    m_btnPlayWaveOut->setText(TWaveOptionsTexts::tr("Test Speakers"));
+    m_labelVolume->setText(TWaveOptionsTexts::tr("Volume:  "));
+    m_labelOptions->setText(TWaveOptionsTexts::tr("Options:"));
+    m_autoSwitch->setText(TWaveOptionsTexts::tr("Switch when new device connected"));
     m_autoSwitch->setToolTip(
-        waveOptionsText("Automatically switch when a new device is connected eg headphones"));
-    m_waveSoundsGroup->setTitle(waveOptionsText("Sound effects"));
-    m_playStartup->setText(waveOptionsText("Startup sound"));
-    m_playClosing->setText(waveOptionsText("Closing sound"));
-    m_playCorrect->setText(waveOptionsText("Correct answer sound"));
-    m_playIncorrect->setText(waveOptionsText("Incorrect answer sound"));
+        TWaveOptionsTexts::tr("Automatically switch when a new device is connected eg headphones"));
+    m_waveSoundsGroup->setTitle(TWaveOptionsTexts::tr("Sound effects"));
+    m_playStartup->setText(TWaveOptionsTexts::tr("Startup sound"));
+    m_playClosing->setText(TWaveOptionsTexts::tr("Closing sound"));
+    m_playCorrect->setText(TWaveOptionsTexts::tr("Correct answer sound"));
+    m_playIncorrect->setText(TWaveOptionsTexts::tr("Incorrect answer sound"));
     m_cloudCanChangeSounds->setText(
-        waveOptionsText("Students are allowed to override these play sound settings"));
+        TWaveOptionsTexts::tr("Students are allowed to override these play sound settings"));
 }
 
 QCheckBox *TSettingsWaveOptions::soundBox(int flag) const

@@ -29742,6 +29742,300 @@ Check to enable depending on the drill settings. </source>
     </message>
 </context>
 <context>
+    <name>formSettingsCadence</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation type="unfinished">Cadences</translation>
+    </message>
+    <message>
+        <source>Perfect, plagal, interrupted, imperfect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentic, plagal, deceptive, half</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsHarmony</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Chord Progressions</source>
+        <translation type="unfinished">Enchaînements d&apos;accords</translation>
+    </message>
+    <message>
+        <source>Figured Bass (I, I6 etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters (I, Ib etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsMIDIIn</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>MIDI Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable MIDI input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Input Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable MIDI through during practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsMIDIOut</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>MIDI Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test MIDI Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play GM reset on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsNoteNames</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Note Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US Style (half, quarter notes etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UK Style (minims, crotchets etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use H for note B natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsPaperSize</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endless page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name formatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only print login name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsPictures</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Correct and Incorrect Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick and cross only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full range of pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsScaleDegrees</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Scale Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonic, Dominant etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First, Fifth etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 5 etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsTappingDelay</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Tapping delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This setting controls the delay that is added when performing tapping exercises.  It makes up for the time it takes for sounds to be heard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Start, then adjust the delay until the indicator flashes in time with the tapping sound. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use MIDI for tapping sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>formSettingsWaveOptions</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>Sound Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch when new device connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically switch when a new device is connected eg headphones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct answer sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect answer sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students are allowed to override these play sound settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAdminGeneral</name>
     <message>
         <source>btnBlank</source>
@@ -30504,6 +30798,41 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>No Thanks!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSetupWizard</name>
+    <message>
+        <source>Language and Terminology</source>
+        <translation type="unfinished">Langue et terminologie</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished">Langue</translation>
+    </message>
+    <message>
+        <source>Terminology</source>
+        <translation type="unfinished">Terminologie</translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instructions placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -37317,6 +37646,57 @@ For EACH selected tonality, you need to choose scale degrees and options.</sourc
     <message>
         <source>None</source>
         <translation type="unfinished">Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>proxySettings</name>
+    <message>
+        <source>123</source>
+        <translation type="unfinished">123</translation>
+    </message>
+    <message>
+        <source> Proxy server settings </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00000</source>
+        <translation type="unfinished">00000</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use proxy authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Password:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,11 @@ const QString terminologyQuestion = QStringLiteral(
     "match your changes on this screen.  This is HIGHLY recommended and will ensure that you "
     "don't have to alter the terminology settings of these Syllabi.\n\nWould you like Velmora "
     "to do this for you?");
+// The same question once the form has switched the program to German.
+const QString germanTerminologyQuestion = QStringLiteral(
+    "Velmora kann die Terminologie aller passenden Lehrpläne automatisch an Ihre Änderungen auf "
+    "dieser Seite anpassen.  Das wird DRINGEND empfohlen; dann müssen Sie die Terminologie "
+    "dieser Lehrpläne nicht selbst ändern.\n\nSoll Velmora das für Sie erledigen?");
 // The rhythm names of the default syllabus, which follows the settings,
 // and its first chord-progression level's symbols.
 const QString syllabusTerms = QStringLiteral(
@@ -266,9 +271,9 @@ void TestFrmAdminLanguage::germanTicksHAndIsStored()
     QVERIFY(chooseLanguage(form->settingsLanguage(), "de_DE"));
 
     // German forces the US names: the terms changed, so the syllabi are
-    // offered them.
+    // offered them, in German.
     QVERIFY(form->close());
-    QCOMPARE(boxes.texts(), QStringList{terminologyQuestion});
+    QCOMPARE(boxes.texts(), QStringList{germanTerminologyQuestion});
     QCOMPARE(stored(), QString("de_DE 1 1 0 0"));
     QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }

@@ -6,13 +6,16 @@
 
 #include <QFile>
 #include <QHelpEngineCore>
+#include <QList>
+#include <QPair>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The help collection the build compiles holds every page the program asks
-// the viewer for, under the namespace the help system uses, and every topic
-// the program registers has a drill page of its own.
+// The help collections the build compiles, English and German, hold every
+// page the program asks the viewer for, under the namespace the help system
+// uses; every topic the program registers has a drill page of its own, and
+// the German collection shows the German twin of a page where there is one.
 class TestHelpCollection : public QObject
 {
     Q_OBJECT
@@ -24,29 +27,52 @@ private slots:
     void pages();
     void registeredTopicsHaveDrillPagesOfTheirOwn_data();
     void registeredTopicsHaveDrillPagesOfTheirOwn();
+    void germanPagesAreTheTwinsWhereThereAreAny_data();
+    void germanPagesAreTheTwinsWhereThereAreAny();
 
 private:
+    QHelpEngineCore *openCollection(const QString &language);
+
     QTemporaryDir m_folder;
     QHelpEngineCore *m_engine = nullptr;
+    QHelpEngineCore *m_germanEngine = nullptr;
     QString m_namespace;
 };
+
+// The engine may write to its collection: it works on a copy.
+QHelpEngineCore *TestHelpCollection::openCollection(const QString &language)
+{
+    THelpSystem *help = THelpSystem::instance();
+    help->setCollection(QStringLiteral("Velmora"), language);
+    const QString name = QStringLiteral("velmora5-%1").arg(language);
+    if (!help->collectionFile().endsWith(name + QStringLiteral(".qhc"))) {
+        qWarning("%s is not the collection of %s", qPrintable(help->collectionFile()),
+                 qPrintable(language));
+        return nullptr;
+    }
+    const QString qhc = m_folder.filePath(name + QStringLiteral(".qhc"));
+    if (!QFile::copy(help->collectionFile(), qhc)
+        || !QFile::copy(resourcesFolder() + QLatin1Char('/') + name + QStringLiteral(".qch"),
+                        m_folder.filePath(name + QStringLiteral(".qch"))))
+        return nullptr;
+    auto *engine = new QHelpEngineCore(qhc, this);
+    if (!engine->setupData()) {
+        qWarning("%s", qPrintable(engine->error()));
+        return nullptr;
+    }
+    return engine;
+}
 
 void TestHelpCollection::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    THelpSystem *help = THelpSystem::instance();
-    help->setCollection(QStringLiteral("Velmora"), QStringLiteral("en_US"));
-    m_namespace = help->helpNamespace();
-    QVERIFY2(QFile::exists(help->collectionFile()), qPrintable(help->collectionFile()));
-
-    // The engine may write to its collection: work on a copy.
-    const QString qhc = m_folder.filePath(QStringLiteral("help.qhc"));
-    QVERIFY(QFile::copy(help->collectionFile(), qhc));
-    QVERIFY(QFile::copy(resourcesFolder() + QStringLiteral("/velmora5-en_US.qch"),
-                        m_folder.filePath(QStringLiteral("velmora5-en_US.qch"))));
-    m_engine = new QHelpEngineCore(qhc, this);
-    QVERIFY2(m_engine->setupData(), qPrintable(m_engine->error()));
+    m_germanEngine = openCollection(QStringLiteral("de_DE"));
+    QVERIFY(m_germanEngine);
+    m_engine = openCollection(QStringLiteral("en_US"));
+    QVERIFY(m_engine);
+    m_namespace = THelpSystem::instance()->helpNamespace();
     QCOMPARE(m_engine->registeredDocumentations(), QStringList{m_namespace});
+    QCOMPARE(m_germanEngine->registeredDocumentations(), QStringList{m_namespace});
 }
 
 void TestHelpCollection::cleanupTestCase()
@@ -57,25 +83,28 @@ void TestHelpCollection::cleanupTestCase()
 void TestHelpCollection::pages_data()
 {
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("german");
 
-    QTest::newRow("start page") << "index.html";
-    // The Help menu's address for it: the lower-case application name.
-    QTest::newRow("start page of the Help menu") << "velmora/index.html";
-    QTest::newRow("technical support") << "general/tech_support.html";
-    QTest::newRow("practice page") << "main/practise.html";
-    QTest::newRow("courses page") << "main/courses.html";
-    QTest::newRow("tests page") << "main/tests.html";
-    QTest::newRow("course syllabus options") << "admin/course_syllabus_options.html";
-    QTest::newRow("test syllabus options") << "admin/test_syllabus_options.html";
-    QTest::newRow("course entries") << "admin/course_entries.html";
-    QTest::newRow("test entries") << "admin/test_entries.html";
-    QTest::newRow("course progress parameters") << "admin/course_drill_perc.html";
-    QTest::newRow("library page") << "main/library.html";
-    QTest::newRow("library administration") << "admin/library.html";
-    QTest::newRow("library questions") << "admin/library_questions.html";
-    QTest::newRow("question categories") << "admin/content_categories.html";
-    QTest::newRow("library question picker") << "admin/question_select.html";
-    QTest::newRow("drill without a topic") << "topics/generic_d.html";
+    // Each language's collection has every page, its own or the English one.
+    QList<QPair<QString, QString>> rows{
+        {"start page", "index.html"},
+        // The Help menu's address for it: the lower-case application name.
+        {"start page of the Help menu", "velmora/index.html"},
+        {"technical support", "general/tech_support.html"},
+        {"practice page", "main/practise.html"},
+        {"courses page", "main/courses.html"},
+        {"tests page", "main/tests.html"},
+        {"course syllabus options", "admin/course_syllabus_options.html"},
+        {"test syllabus options", "admin/test_syllabus_options.html"},
+        {"course entries", "admin/course_entries.html"},
+        {"test entries", "admin/test_entries.html"},
+        {"course progress parameters", "admin/course_drill_perc.html"},
+        {"library page", "main/library.html"},
+        {"library administration", "admin/library.html"},
+        {"library questions", "admin/library_questions.html"},
+        {"question categories", "admin/content_categories.html"},
+        {"library question picker", "admin/question_select.html"},
+        {"drill without a topic", "topics/generic_d.html"}};
     const char *topics[] = {
         "V_INTCOM", "V_INTREC", "V_INTSIN", "V_SCA", "V_SCASIN", "V_JAZSCA", "V_JAZSCASIN",
         "V_INTIMI", "V_CHOREC", "V_CHOSIN", "V_CHOPRO", "V_CLUCHO", "V_JAZCHO", "V_JAZCHOSIN",
@@ -86,17 +115,23 @@ void TestHelpCollection::pages_data()
         "V_PARDIC"};
     for (const char *topic : topics) {
         const QString code = QString::fromLatin1(topic).toLower();
-        QTest::newRow(topic) << QStringLiteral("topics/%1.html").arg(code);
-        QTest::newRow(qPrintable(code + "_d")) << QStringLiteral("topics/%1_d.html").arg(code);
+        rows.append({QString::fromLatin1(topic), QStringLiteral("topics/%1.html").arg(code)});
+        rows.append({code + "_d", QStringLiteral("topics/%1_d.html").arg(code)});
+    }
+    for (const auto &[name, page] : rows) {
+        QTest::newRow(qPrintable(name)) << page << false;
+        QTest::newRow(qPrintable(QStringLiteral("German ") + name)) << page << true;
     }
 }
 
 void TestHelpCollection::pages()
 {
     QFETCH(QString, page);
+    QFETCH(bool, german);
+    const QHelpEngineCore *engine = german ? m_germanEngine : m_engine;
 
     const QUrl url(QStringLiteral("qthelp://%1/doc/%2").arg(m_namespace, page));
-    const QByteArray html = m_engine->fileData(url);
+    const QByteArray html = engine->fileData(url);
     QVERIFY2(html.contains("<h1>"), qPrintable(url.toString()));
 
     // Every link and style sheet inside the collection leads to a file of it.
@@ -104,7 +139,7 @@ void TestHelpCollection::pages()
     int count = 0;
     for (auto it = reference.globalMatch(QString::fromUtf8(html)); it.hasNext(); ++count) {
         const QUrl target = url.resolved(QUrl(it.next().captured(1)));
-        QVERIFY2(!m_engine->fileData(target).isEmpty(),
+        QVERIFY2(!engine->fileData(target).isEmpty(),
                  qPrintable(url.toString() + QStringLiteral(" -> ") + target.toString()));
     }
     QVERIFY(count > 0);
@@ -137,6 +172,52 @@ void TestHelpCollection::registeredTopicsHaveDrillPagesOfTheirOwn()
                  qPrintable(table + QStringLiteral(" shows the page of ") + family));
     }
     QVERIFY2(html.contains("Level options"), qPrintable(table));
+}
+
+void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("start page") << "index.html" << "<h1>Willkommen bei Velmora</h1>";
+    QTest::newRow("start page of the Help menu") << "velmora/index.html"
+                                                 << "<h1>Willkommen bei Velmora</h1>";
+    QTest::newRow("practice page") << "main/practise.html" << "<h1>Üben</h1>";
+    QTest::newRow("home page") << "main/home_student.html" << "<h1>Die Startseite</h1>";
+    QTest::newRow("interval drills") << "topics/intervals.html" << "<h1>Intervallübungen</h1>";
+    // A topic without a page of its own shows its family's German page.
+    QTest::newRow("chord recognition") << "topics/v_chorec.html" << "<h1>Akkordübungen</h1>";
+    QTest::newRow("rhythmic dictation") << "topics/v_rhydic.html"
+                                        << "<h1>Übungen zu Rhythmus und Taktart</h1>";
+    QTest::newRow("chord recognition drill") << "topics/v_chorec_d.html"
+                                             << "<h1>Akkorde erkennen</h1>";
+    QTest::newRow("cadence drill") << "topics/v_cad_d.html" << "<h1>Kadenzen</h1>";
+    QTest::newRow("sight singing drill") << "topics/v_sigsin_d.html"
+                                         << "<h1>Vom-Blatt-Singen</h1>";
+    QTest::newRow("microphone set-up") << "general/microphone_setup.html"
+                                       << "<h1>Mikrofon einrichten</h1>";
+    QTest::newRow("people page") << "main/people.html" << "<h1>Personen</h1>";
+    QTest::newRow("reports page") << "main/reports.html" << "<h1>Berichte</h1>";
+    QTest::newRow("tests page") << "main/tests.html" << "<h1>Tests</h1>";
+    // A page without a German twin is the English one.
+    QTest::newRow("library page") << "main/library.html" << "";
+}
+
+void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+
+    const QUrl url(QStringLiteral("qthelp://%1/doc/%2").arg(m_namespace, page));
+    const QByteArray german = m_germanEngine->fileData(url);
+    const QByteArray english = m_engine->fileData(url);
+    QVERIFY(!english.isEmpty());
+    if (heading.isEmpty()) {
+        QCOMPARE(german, english);
+    } else {
+        QVERIFY2(german.contains(heading.toUtf8()), german.left(400).constData());
+        QVERIFY(german.contains("<html lang=\"de\">"));
+    }
 }
 
 KORVEL_TEST_MAIN(TestHelpCollection)

@@ -248,6 +248,8 @@ void TestHelpSystem::collections_data()
 
     QTest::newRow("English") << "Velmora" << "en_US" << "velmora5-en_US.qhc"
                              << "net.velmora.Velmora.5";
+    QTest::newRow("German") << "Velmora" << "de_DE" << "velmora5-de_DE.qhc"
+                            << "net.velmora.Velmora.5";
     QTest::newRow("no French collection") << "Velmora" << "fr_FR" << "velmora5-en_US.qhc"
                                           << "net.velmora.Velmora.5";
     QTest::newRow("malformed code") << "Velmora" << "../../x" << "velmora5-en_US.qhc"
@@ -279,7 +281,8 @@ void TestHelpSystem::viewerCacheIsCleared()
     QVERIFY(writeTestFile(cache + QStringLiteral("other5-en_US.qhc"), "x", nullptr));
     QVERIFY(writeTestFile(cache + QStringLiteral(".other5-en_US/fts/index"), "x", nullptr));
 
-    THelpSystem::instance()->setCollection(QStringLiteral("Velmora"), QStringLiteral("de_DE"));
+    // French has no collection of its own: the English one is handed over.
+    THelpSystem::instance()->setCollection(QStringLiteral("Velmora"), QStringLiteral("fr_FR"));
     QVERIFY(!QFile::exists(cache + QStringLiteral("velmora5-en_US.qhc")));
     QVERIFY(QFileInfo(cache + QStringLiteral(".velmora5-en_US")).isDir());
     QVERIFY(QDir(cache + QStringLiteral(".velmora5-en_US"))

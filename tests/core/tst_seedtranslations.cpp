@@ -9,7 +9,9 @@
 #include "data/topics/topic.h"
 #include "data/topics/topicgroup.h"
 #include "data/topics/topicmanager.h"
+#include "reports/reporttypelist.h"
 #include "support/seeddatabase.h"
+#include "theory/duration.h"
 #include "support/testregistry.h"
 
 #include <QSet>
@@ -20,8 +22,9 @@
 
 // The seed's built-in texts as a school that picks a language sees them,
 // through the program's translation files the build makes: the Standard
-// Syllabus, its levels, and the group headings and topic labels of the
-// Practice page.
+// Syllabus, its levels, the group headings and topic labels of the Practice
+// page, the report catalogue, and the note values the program writes into
+// its texts.
 class TestSeedTranslations : public QObject
 {
     Q_OBJECT
@@ -37,6 +40,10 @@ private slots:
     void levelNames();
     void noStandardLevelLeftInEnglish_data();
     void noStandardLevelLeftInEnglish();
+    void reportCatalogue_data();
+    void reportCatalogue();
+    void noteValuesInTexts_data();
+    void noteValuesInTexts();
 
 private:
     void switchTo(const QString &language);
@@ -88,6 +95,7 @@ void TestSeedTranslations::initTestCase()
 
 void TestSeedTranslations::cleanup()
 {
+    TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
     QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true,
                                                  QStringLiteral("Velmora")));
 }
@@ -100,8 +108,10 @@ void TestSeedTranslations::cleanupTestCase()
     THelpSystem::destroyInstance();
 }
 
+// As the program switches: the setting first, then the translators.
 void TestSeedTranslations::switchTo(const QString &language)
 {
+    TProgramSettings::instance()->LANG_CURRENT = language;
     QVERIFY2(Ti18nSystem::instance()->setLanguage(language, true, QStringLiteral("Velmora")),
              qPrintable(language));
     QVERIFY(Ti18nSystem::instance()->programTranslator());
@@ -116,6 +126,8 @@ void TestSeedTranslations::syllabusAndPractisePage_data()
 
     QTest::newRow("French") << "fr_FR" << "Programme standard" << "INTERVALLES"
                             << "Reconnaissance d'intervalles";
+    QTest::newRow("German") << "de_DE" << "Standard-Lehrplan" << "INTERVALLE"
+                            << "Intervalle erkennen";
 }
 
 void TestSeedTranslations::syllabusAndPractisePage()
@@ -155,6 +167,12 @@ void TestSeedTranslations::levelNames_data()
                                      << "Cadence parfaite, cadence plagale et demi-cadence";
     QTest::newRow("French note values") << "fr_FR" << 22101 << "Noires, blanches et rondes";
     QTest::newRow("French note names") << "fr_FR" << 23504 << "Do, mi et sol";
+    QTest::newRow("German intervals") << "de_DE" << 20101 << "Kleine und große Intervalle";
+    QTest::newRow("German cadences") << "de_DE" << 21802
+                                     << "Ganzschluss, plagaler Schluss und Halbschluss";
+    QTest::newRow("German note values") << "de_DE" << 22101
+                                        << "Viertelnoten, halbe und ganze Noten";
+    QTest::newRow("German note names") << "de_DE" << 23504 << "C, E und G";
 }
 
 void TestSeedTranslations::levelNames()
@@ -176,6 +194,9 @@ void TestSeedTranslations::noStandardLevelLeftInEnglish_data()
     QTest::addColumn<QStringList>("sameInBoth");
 
     QTest::newRow("French") << "fr_FR" << QStringList{"Turnarounds"};
+    QTest::newRow("German") << "de_DE"
+                            << QStringList{"Do, Re, Mi", "Rhythm Changes", "Rhythm Changes (A)",
+                                           "Turnarounds"};
 }
 
 void TestSeedTranslations::noStandardLevelLeftInEnglish()
@@ -197,6 +218,77 @@ void TestSeedTranslations::noStandardLevelLeftInEnglish()
             english << QStringLiteral("%1 %2").arg(level->levelDefNum).arg(level->levelDesc);
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1String("; "))));
+}
+
+void TestSeedTranslations::reportCatalogue_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("reportNum");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("French") << "fr_FR" << 1 << "Liste des classes";
+    QTest::newRow("German") << "de_DE" << 1 << "Klassenliste";
+}
+
+// The reports page lists every report by its title and description in the
+// school's language; a switch back shows the English ones again.
+void TestSeedTranslations::reportCatalogue()
+{
+    QFETCH(QString, language);
+    QFETCH(int, reportNum);
+    QFETCH(QString, title);
+    switchTo(language);
+
+    TTaskResult result;
+    TReportTypeList types;
+    QVERIFY2(types.load(result, m_seed->database()), qPrintable(result.fullText()));
+    QVERIFY(types.size() > 20);
+    QStringList english;
+    for (const TReportType *type : types) {
+        if (type->title == type->sourceTitle)
+            english << type->title;
+        if (type->description == type->sourceDescription)
+            english << type->description;
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1String("; "))));
+    QVERIFY(types.find(reportNum));
+    QCOMPARE(types.find(reportNum)->title, title);
+
+    cleanup();
+    types.retranslate();
+    QCOMPARE(types.find(reportNum)->title, types.find(reportNum)->sourceTitle);
+}
+
+void TestSeedTranslations::noteValuesInTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expanded");
+
+    // German has one name for each value, whichever style the syllabus
+    // picks; the plural, the article and the dot follow German grammar.
+    QTest::newRow("German plural") << "de_DE" << 0 << "Zwei [[duration=4 plural]]."
+                                   << "Zwei Viertelnoten.";
+    QTest::newRow("German plural, American style") << "de_DE" << 1 << "[[duration=8 plural]]"
+                                                   << "Achtelnoten";
+    QTest::newRow("German article") << "de_DE" << 1 << "[[duration=16 an_prefix]]"
+                                    << "eine Sechzehntelnote";
+    QTest::newRow("German rest") << "de_DE" << 0 << "[[duration=2 rest sentence]]"
+                                 << "Halbe Pause";
+    QTest::newRow("German whole note") << "de_DE" << 0 << "[[duration=1 sentence]]"
+                                       << "Ganze Note";
+}
+
+void TestSeedTranslations::noteValuesInTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, style);
+    QFETCH(QString, text);
+    QFETCH(QString, expanded);
+    switchTo(language);
+
+    QCOMPARE(expandDurationMarkup(text, style), expanded);
 }
 
 KORVEL_TEST_MAIN(TestSeedTranslations)
