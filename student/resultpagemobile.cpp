@@ -3,10 +3,11 @@
 #include "core/formutilities.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
-#include "drill/instruments/guitartab.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
+#include "student/resultguitarchordspage.h"
+#include "student/resultimagespage.h"
 #include "student/resultpagewidgets.h"
 #include "student/resulttwoscorepage.h"
 #include "theory/midifile/smf.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -38,7 +38,6 @@ constexpr int replayButtonMinWidth = 100;
 constexpr int messagePageMinWidth = 500;
 constexpr int topWidgetMinWidth = 400;
 constexpr int topWidgetMinHeight = 340;
-constexpr int imagesSpacerSize = 10;
 constexpr int scoreOneMessageSpacing = 20;
 constexpr int scoreOneMessageRightMargin = 10;
 constexpr int bottomRowSpacing = 2;
@@ -148,9 +147,11 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QFrame(parent)
     for (TNotation *score : {m_twoScore->top(), m_twoScore->bottom()})
         connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
     m_pages->addWidget(m_twoScore);
-    buildImagesPage();
-    buildGuitarSymbolsPage();
-    m_pages->setCurrentWidget(m_pageImages);
+    m_images = new TResultImagesPage(m_pages);
+    m_pages->addWidget(m_images);
+    m_guitarChords = new TResultGuitarChordsPage(m_pages);
+    m_pages->addWidget(m_guitarChords);
+    m_pages->setCurrentWidget(m_images);
     buildButtonRows(frameLayout);
 
     retranslateUi();
@@ -221,48 +222,6 @@ void TResultPageMobile::buildOneScorePage()
     layout->addWidget(m_scoreOneMessageBottom);
     connect(m_scoreOne, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
     m_pages->addWidget(m_pageOneScore);
-}
-
-void TResultPageMobile::buildImagesPage()
-{
-    m_pageImages = new QWidget(m_pages);
-    m_pageImages->setObjectName(QStringLiteral("pageImages"));
-    auto *layout = new QVBoxLayout(m_pageImages);
-    layout->setSpacing(0);
-    m_pageImagesFrame = new QFrame(m_pageImages);
-    m_pageImagesFrame->setObjectName(QStringLiteral("pageImagesFrame"));
-    auto *frameLayout = new QHBoxLayout(m_pageImagesFrame);
-    frameLayout->setContentsMargins(0, 0, frameLayout->contentsMargins().right(), 0);
-    auto *label = new QLabel(QStringLiteral("TextLabel"), m_pageImagesFrame);
-    label->setObjectName(QStringLiteral("label"));
-    frameLayout->addWidget(label);
-    layout->addWidget(m_pageImagesFrame);
-    m_pages->addWidget(m_pageImages);
-}
-
-void TResultPageMobile::buildGuitarSymbolsPage()
-{
-    m_pageGuiSym = new QWidget(m_pages);
-    m_pageGuiSym->setObjectName(QStringLiteral("pageGuiSym"));
-    auto *layout = new QVBoxLayout(m_pageGuiSym);
-    auto addChordBox = [this, layout](const char *iconName, const char *labelName,
-                                      const char *tabName, TLabelWidget *&icon, QLabel *&label,
-                                      TGuitarTab *&tab) {
-        auto *grid = new QGridLayout;
-        icon = makeResultIcon(iconName, m_pageGuiSym);
-        label = makeResultLabel(labelName, m_pageGuiSym);
-        tab = new TGuitarTab(m_pageGuiSym);
-        tab->setObjectName(QLatin1String(tabName));
-        grid->addWidget(icon, 0, 0);
-        grid->addWidget(label, 0, 1);
-        grid->addWidget(tab, 1, 1);
-        layout->addLayout(grid);
-    };
-    addChordBox("guitabCorrectIcon", "guitabCorrectLabel", "guitabCorrect", m_guitabCorrectIcon,
-                m_guitabCorrectLabel, m_guitabCorrect);
-    addChordBox("guitabYourAnswerIcon", "guitabYourAnswerLabel", "guitabYourAnswer",
-                m_guitabYourAnswerIcon, m_guitabYourAnswerLabel, m_guitabYourAnswer);
-    m_pages->addWidget(m_pageGuiSym);
 }
 
 void TResultPageMobile::buildButtonRows(QVBoxLayout *frameLayout)
@@ -428,8 +387,7 @@ void TResultPageMobile::present()
     const bool small = m_scoreTwoCaptionsSmall;
     setLabelImage(m_twoScore->topIcon(), small ? tickSmallImage : tickImage);
     setLabelImage(m_twoScore->bottomIcon(), small ? crossSmallImage : crossImage);
-    setLabelImage(m_guitabCorrectIcon, tickImage);
-    setLabelImage(m_guitabYourAnswerIcon, crossImage);
+    m_guitarChords->setIcons(QLatin1String(tickImage), QLatin1String(crossImage));
     if (m_playFeedbackSound && !teacherEvaluates) {
         const QByteArray sound = TProgramSettings::instance()->randomAnswerSound(correct);
         if (!sound.isEmpty())
@@ -715,91 +673,62 @@ void TResultPageMobile::showGuitarSymbolsPage(const QString &correctCaption,
                                               const QString &answerCaption,
                                               const QStringList &answerFrets)
 {
-    makeCurrent(m_pageGuiSym, false);
-    m_guitabCorrectLabel->setText(correctCaption);
-    m_guitabCorrect->setStrings(correctFrets);
+    makeCurrent(m_guitarChords, false);
     const bool wrong = !m_drill || !m_drill->answerCorrect;
-    for (QWidget *answer : {static_cast<QWidget *>(m_guitabYourAnswerIcon),
-                            static_cast<QWidget *>(m_guitabYourAnswerLabel),
-                            static_cast<QWidget *>(m_guitabYourAnswer)})
-        answer->setVisible(wrong);
-    if (wrong) {
-        m_guitabYourAnswerLabel->setText(answerCaption);
-        m_guitabYourAnswer->setStrings(answerFrets);
-    }
+    m_guitarChords->fill(correctCaption, correctFrets, answerCaption, answerFrets, wrong);
+}
+
+TGuitarTab *TResultPageMobile::guitabCorrect() const
+{
+    return m_guitarChords->correct();
+}
+
+TGuitarTab *TResultPageMobile::guitabYourAnswer() const
+{
+    return m_guitarChords->yourAnswer();
 }
 
 // ---- Images page ----
 
-void TResultPageMobile::clearImages()
-{
-    const QList<QObject *> children = m_pageImagesFrame->children();
-    for (QObject *child : children)
-        delete child;
-}
-
 void TResultPageMobile::showImagesPage()
 {
-    makeCurrent(m_pageImages, false);
-    clearImages();
-}
-
-void TResultPageMobile::setImagesLayout(QBoxLayout *layout)
-{
-    // The pictures of the layout it replaces go with it.
-    clearImages();
-    m_pageImagesFrame->setLayout(layout);
+    makeCurrent(m_images, false);
+    m_images->clear();
 }
 
 void TResultPageMobile::setImagesLayoutHorizontal()
 {
-    setImagesLayout(new QHBoxLayout);
+    m_images->setLayoutHorizontal();
 }
 
 void TResultPageMobile::setImagesLayoutVertical()
 {
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    setImagesLayout(layout);
+    m_images->setLayoutVertical();
 }
 
 void TResultPageMobile::addImageText(const QString &text, Qt::Alignment alignment)
 {
-    if (text.isEmpty() || !m_pageImagesFrame->layout())
-        return;
-    auto *label = new QLabel(text, m_pageImagesFrame);
-    label->setWordWrap(true);
-    label->setAlignment(alignment);
-    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_pageImagesFrame->layout()->addWidget(label);
+    m_images->addText(text, alignment);
 }
 
 void TResultPageMobile::addImage(const QPixmap &pixmap, const QString &caption)
 {
-    if (!m_pageImagesFrame->layout())
-        return;
-    addImageText(caption, Qt::AlignCenter);
-    auto *image = new TLabelWidget(m_pageImagesFrame);
-    image->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    image->setAlignment(Qt::AlignCenter);
-    image->setMinimumSize(pixmap.size() / pixmap.devicePixelRatio());
-    image->setPixmap(pixmap);
-    m_pageImagesFrame->layout()->addWidget(image);
-    m_pageImagesFrame->adjustSize();
+    m_images->addImage(pixmap, caption);
 }
 
 void TResultPageMobile::addImagesSpacerVertical()
 {
-    if (m_pageImagesFrame->layout())
-        m_pageImagesFrame->layout()->addItem(new QSpacerItem(
-            imagesSpacerSize, imagesSpacerSize, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_images->addSpacerVertical();
 }
 
 void TResultPageMobile::addImagesSpacerHorizontal()
 {
-    if (m_pageImagesFrame->layout())
-        m_pageImagesFrame->layout()->addItem(new QSpacerItem(
-            imagesSpacerSize, imagesSpacerSize, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_images->addSpacerHorizontal();
+}
+
+QFrame *TResultPageMobile::imagesFrame() const
+{
+    return m_images->frame();
 }
 
 // ---- Custom pages ----

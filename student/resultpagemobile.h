@@ -11,7 +11,6 @@
 #include <QSize>
 #include <QStringList>
 
-class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPixmap;
@@ -25,6 +24,8 @@ class TDrill;
 class TGuitarTab;
 class TKeySignature;
 class TLabelWidget;
+class TResultGuitarChordsPage;
+class TResultImagesPage;
 class TNotation;
 class TNotationPart;
 class TSMF;
@@ -148,8 +149,8 @@ public:
     // after a wrong answer. Frets: one code per string, high E first.
     void showGuitarSymbolsPage(const QString &correctCaption, const QStringList &correctFrets,
                                const QString &answerCaption, const QStringList &answerFrets);
-    TGuitarTab *guitabCorrect() const { return m_guitabCorrect; }
-    TGuitarTab *guitabYourAnswer() const { return m_guitabYourAnswer; }
+    TGuitarTab *guitabCorrect() const;
+    TGuitarTab *guitabYourAnswer() const;
 
     // ---- Images page ----
     // The pictures page, emptied.
@@ -163,7 +164,7 @@ public:
     void addImage(const QPixmap &pixmap, const QString &caption);
     void addImagesSpacerVertical();
     void addImagesSpacerHorizontal();
-    QFrame *imagesFrame() const { return m_pageImagesFrame; }
+    QFrame *imagesFrame() const;
 
     // ---- Custom pages ----
     // A page of the topic's own, made current, under the caption; with an
@@ -293,13 +294,8 @@ private:
     void buildTitle(QVBoxLayout *frameLayout);
     void buildMessagePage();
     void buildOneScorePage();
-    void buildImagesPage();
-    void buildGuitarSymbolsPage();
     void buildButtonRows(QVBoxLayout *frameLayout);
     void makeCurrent(QWidget *page, bool zoomable);
-    // Every child of the pictures frame deleted, its layout too.
-    void clearImages();
-    void setImagesLayout(QBoxLayout *layout);
     // The notations of the current page that the zoom buttons reach.
     QList<TNotation *> zoomedNotations() const;
 
@@ -326,16 +322,8 @@ private:
 
     TResultTwoScorePage *m_twoScore = nullptr;
 
-    QWidget *m_pageImages = nullptr;
-    QFrame *m_pageImagesFrame = nullptr;
-
-    QWidget *m_pageGuiSym = nullptr;
-    TLabelWidget *m_guitabCorrectIcon = nullptr;
-    QLabel *m_guitabCorrectLabel = nullptr;
-    TGuitarTab *m_guitabCorrect = nullptr;
-    TLabelWidget *m_guitabYourAnswerIcon = nullptr;
-    QLabel *m_guitabYourAnswerLabel = nullptr;
-    TGuitarTab *m_guitabYourAnswer = nullptr;
+    TResultImagesPage *m_images = nullptr;
+    TResultGuitarChordsPage *m_guitarChords = nullptr;
 
     QPushButton *m_replayQuestion = nullptr;
     QPushButton *m_replayAnswer = nullptr;
