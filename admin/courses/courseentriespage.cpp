@@ -107,7 +107,6 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       btnCopyEntry(new QToolButton(this)),
       btnRunEntry(new QToolButton(this))
 {
-    levels.setOwns(false);
     buildWidgets();
     entryTree->page = this;
     connect(entryTree->header(), &QHeaderView::sectionResized, this,

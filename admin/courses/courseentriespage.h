@@ -4,8 +4,6 @@
 #include "admin/adminpage.h"
 #include "data/courses/courseentrylist.h"
 
-#include "data/topics/levellist.h"
-
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -139,11 +137,9 @@ private:
     void showLevelLookups(const TCourseEntryDrill &drill);
     bool storeCurrentEntry(bool strict);
     void storeControls(TCourseEntry *entry);
-    void storeDrillControls(TCourseEntry *entry, TCourseEntryDrill *drill);
     void storeEntryType(TCourseEntry *entry);
     void updateAutoTitle();
     void updatePlays(const TCourseEntry *entry, int topicNum);
-    void updateRandomOrder(const TCourseEntryDrill *drill);
     void updateWarningTime(int warningSecs, bool store);
     void applyTopicDefaultMarks();
     void clearCopyright();
@@ -178,8 +174,6 @@ private:
     // Shown when there is no current entry; never saved.
     TCourseEntry blankEntry;
     TCourseEntryDrill blankDrill;
-    // The levels behind the level lookup, owned by the syllabus.
-    TLevelList levels;
 
     QWidget *entryTreeGroup;
     TTreeCourseEntries *entryTree;
