@@ -9,7 +9,6 @@
 #include <QSet>
 
 class QGroupBox;
-class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -21,6 +20,7 @@ class TAppSession;
 class TButtonGroup;
 class TLessonViewer;
 class TCourse;
+class TCourseEntriesTree;
 class TCourseEntryDrillParams;
 class TCourseEntryLessonParams;
 class TCourseEntryTestParams;
@@ -28,7 +28,6 @@ class TCourseEntryTextParams;
 class TSelectContentQuestionsForm;
 class TSyllabus;
 class TTreeCourseEntries;
-class TTreeWidget;
 
 // The page on which a teacher edits the entries of one course, test or
 // lesson set. It is never in the page stack: the courses page asks for it,
@@ -65,9 +64,6 @@ public:
     void retranslate() override;
     bool saveBeforeLeaving() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void refreshSyllabusList();
     void someResultsCleared();
@@ -91,7 +87,6 @@ private slots:
     void contentQuestionsChanged();
     void contentQuestionRenamed();
     void on_entryTree_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
-    void entrySectionResized(int logicalIndex, int oldSize, int newSize);
     void reselectEntryNum();
     void on_btnDeleteEntry_clicked();
     void on_btnInsertEntry_clicked();
@@ -110,9 +105,6 @@ private:
     void orderTabs();
     void setupDetails();
     void setupForCourse();
-    void setupTestColumns();
-    void setupTreeColumns(QHeaderView *header);
-    void fitTestColumns();
     bool isTest() const;
 
     void readEntries(int selectNum);
@@ -120,7 +112,6 @@ private:
     void checkLibraryQuestions(TSqlQuery &query);
     void selectEntryRow(int row);
     void fillEntryItem(int row);
-    QString testPercentageText(int marks) const;
     void updateTotals();
     void updateEnabling();
     bool refuseWhenResultsExist() const;
@@ -148,7 +139,6 @@ private:
     void fillLevelLookup();
     void selectLevelRowZero();
     void topicChangedWhileFilling();
-    static int itemEntryNum(const QTreeWidgetItem *item);
     // The number an inserted or copied entry takes; 0 when it is taken.
     int nextEntryNum() const;
     void appendEntry(TCourseEntry *entry);
@@ -175,9 +165,8 @@ private:
     TCourseEntry blankEntry;
     TCourseEntryDrill blankDrill;
 
-    QWidget *entryTreeGroup;
+    TCourseEntriesTree *entryTreeGroup;
     TTreeCourseEntries *entryTree;
-    TTreeWidget *entrySummary;
     QGroupBox *entryDetailsOuterBox;
     QLabel *entryHasResults;
 

@@ -64,7 +64,8 @@ TCourseEntry *TCourseEntriesPage::currentEntry() const
 TSyllabus *TCourseEntriesPage::currentSyllabus() const
 {
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    return syllabi ? syllabi->findSyllabus(entryParamDrill->syllabusLookup->currentValue(noLookupValue))
+    return syllabi ? syllabi->findSyllabus(
+                         entryParamDrill->syllabusLookup->currentValue(noLookupValue))
                    : nullptr;
 }
 

@@ -404,7 +404,8 @@ void TCourseEntryDrillParams::storeDrill(TCourseEntry *entry, TCourseEntryDrill 
     storeChangedValue(drill->topicNum, topicLookup->currentValue(0), drillModified);
     // A level lookup without a row leaves the drill without a level, which
     // the check refuses rather than storing a drill of no level.
-    storeChangedValue(drill->LEVEL_DEF_NUM, levelLookup->currentValue(noLookupValue), drillModified);
+    storeChangedValue(drill->LEVEL_DEF_NUM, levelLookup->currentValue(noLookupValue),
+                      drillModified);
     const TLevel *level = syllabus ? syllabus->findLevel(drill->topicNum, drill->LEVEL_DEF_NUM)
                                    : nullptr;
     drill->levelContentPercentage = level ? level->useContentPercentage : 0;
