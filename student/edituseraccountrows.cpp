@@ -18,13 +18,6 @@ namespace {
 constexpr int classRowsShown = 4;
 constexpr double classRowsExtra = 1.5;
 
-template <typename T> T *addNamed(QFrame *host, const char *name)
-{
-    auto *widget = new T(host);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 TEditUserAccountRows::TEditUserAccountRows(QFrame *host, QGridLayout *grid, const Rows &rows)
@@ -35,22 +28,22 @@ TEditUserAccountRows::TEditUserAccountRows(QFrame *host, QGridLayout *grid, cons
                                          "leExternalID", "lblExternalID");
 
     m_lblComboAccess = addEditUserLabel(host, grid, rows.access, "lblComboAccess");
-    m_comboAccess = addNamed<TComboBox>(host, "comboAccess");
+    m_comboAccess = newEditUserWidget<TComboBox>(host, "comboAccess");
     grid->addWidget(m_comboAccess, rows.access, 1);
 
     m_lblComboInstrument = addEditUserLabel(host, grid, rows.instrument, "lblComboInstrument");
-    m_comboInstrument = addNamed<TComboBox>(host, "comboInstrument");
+    m_comboInstrument = newEditUserWidget<TComboBox>(host, "comboInstrument");
     grid->addWidget(m_comboInstrument, rows.instrument, 1);
-    m_useInstrumentForDrills = addNamed<QCheckBox>(host, "useInstrumentForDrills");
+    m_useInstrumentForDrills = newEditUserWidget<QCheckBox>(host, "useInstrumentForDrills");
     grid->addWidget(m_useInstrumentForDrills, rows.useInstrument, 1);
 
     m_labelClasses =
         addEditUserLabel(host, grid, rows.classes, "labelClasses", Qt::AlignLeft | Qt::AlignTop);
-    m_classes = addNamed<TUserClassEditor>(host, "classes");
+    m_classes = newEditUserWidget<TUserClassEditor>(host, "classes");
     grid->addWidget(m_classes, rows.classes, 1);
 
     m_lblApp = addEditUserLabel(host, grid, rows.programs, "lblApp");
-    m_groupApp = addNamed<QFrame>(host, "groupApp");
+    m_groupApp = newEditUserWidget<QFrame>(host, "groupApp");
     auto *apps = new QHBoxLayout(m_groupApp);
     apps->setContentsMargins(0, 0, 0, 0);
     m_cbAppVelmora = new QCheckBox(m_groupApp);
@@ -62,8 +55,8 @@ TEditUserAccountRows::TEditUserAccountRows(QFrame *host, QGridLayout *grid, cons
     grid->addWidget(m_groupApp, rows.programs, 1);
 
     m_labelOptions = addEditUserLabel(host, grid, rows.options, "labelOptions");
-    m_cbShowCorrectFeedback = addNamed<QCheckBox>(host, "cbShowCorrectFeedback");
-    m_mustChangePassword = addNamed<QCheckBox>(host, "mustChangePassword");
+    m_cbShowCorrectFeedback = newEditUserWidget<QCheckBox>(host, "cbShowCorrectFeedback");
+    m_mustChangePassword = newEditUserWidget<QCheckBox>(host, "mustChangePassword");
     grid->addWidget(m_cbShowCorrectFeedback, rows.options, 1);
     grid->addWidget(m_mustChangePassword, rows.mustChange, 1);
 }

@@ -16,6 +16,13 @@ class TLineEditUpper;
 
 // The editor's texts are looked up under its form's name.
 QString editUserText(const char *text);
+// A widget of the host (or of one of its groups), named.
+template <typename T, typename Parent> T *newEditUserWidget(Parent *parent, const char *name)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
 // A label in the first column of the row.
 QLabel *addEditUserLabel(QFrame *host, QGridLayout *grid, int row, const char *name,
                          Qt::Alignment alignment = {});
