@@ -3,16 +3,15 @@
 #include "core/formutilities.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
-#include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
 #include "student/resultguitarchordspage.h"
 #include "student/resultimagespage.h"
+#include "student/resultonescorepage.h"
 #include "student/resultpagewidgets.h"
 #include "student/resulttwoscorepage.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/musicstring.h"
-#include "theory/taptally.h"
 #include "widgets/labelwidget.h"
 
 #include <QCheckBox>
@@ -38,8 +37,6 @@ constexpr int replayButtonMinWidth = 100;
 constexpr int messagePageMinWidth = 500;
 constexpr int topWidgetMinWidth = 400;
 constexpr int topWidgetMinHeight = 340;
-constexpr int scoreOneMessageSpacing = 20;
-constexpr int scoreOneMessageRightMargin = 10;
 constexpr int bottomRowSpacing = 2;
 // The drill's message that needs no caption over a topic's page.
 const char *const plainIncorrectMessage = "Incorrect.";
@@ -142,7 +139,9 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QFrame(parent)
     frameLayout->addWidget(topWidget, 1);
 
     buildMessagePage();
-    buildOneScorePage();
+    m_oneScore = new TResultOneScorePage(m_pages);
+    connect(m_oneScore->score(), &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
+    m_pages->addWidget(m_oneScore);
     m_twoScore = new TResultTwoScorePage(m_pages);
     for (TNotation *score : {m_twoScore->top(), m_twoScore->bottom()})
         connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
@@ -196,32 +195,6 @@ void TResultPageMobile::buildMessagePage()
     m_messageText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_messageText, 0, 0);
     m_pages->addWidget(m_pageMessage);
-}
-
-void TResultPageMobile::buildOneScorePage()
-{
-    m_pageOneScore = new QWidget(m_pages);
-    m_pageOneScore->setObjectName(QStringLiteral("pageOneScore"));
-    auto *layout = new QVBoxLayout(m_pageOneScore);
-    layout->setSpacing(0);
-    auto *messageWidget = new QWidget(m_pageOneScore);
-    messageWidget->setObjectName(QStringLiteral("scoreOneMessageWidget"));
-    auto *messageRow = new QHBoxLayout(messageWidget);
-    messageRow->setSpacing(scoreOneMessageSpacing);
-    messageRow->setContentsMargins(0, 0, scoreOneMessageRightMargin, 0);
-    m_scoreOneMessage = makeResultLabel("scoreOneMessage", messageWidget);
-    m_scoreOneTapCounts = new QLabel(messageWidget);
-    m_scoreOneTapCounts->setObjectName(QStringLiteral("scoreOneTapCounts"));
-    messageRow->addWidget(m_scoreOneMessage, 1);
-    messageRow->addWidget(m_scoreOneTapCounts);
-    m_scoreOne = makeResultNotation("scoreOne", m_pageOneScore);
-    m_scoreOneMessageBottom = makeResultLabel("scoreOneMessageBottom", m_pageOneScore);
-    m_scoreOneMessageBottom->setAlignment(Qt::AlignCenter);
-    layout->addWidget(messageWidget);
-    layout->addWidget(m_scoreOne);
-    layout->addWidget(m_scoreOneMessageBottom);
-    connect(m_scoreOne, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
-    m_pages->addWidget(m_pageOneScore);
 }
 
 void TResultPageMobile::buildButtonRows(QVBoxLayout *frameLayout)
@@ -355,7 +328,7 @@ void TResultPageMobile::reset(TDrill *drill)
     for (QWidget *hidden :
          {static_cast<QWidget *>(m_twoScore->message()),
           static_cast<QWidget *>(m_twoScore->messageBottom()),
-          static_cast<QWidget *>(m_scoreOneMessageBottom), m_bottomWidget,
+          static_cast<QWidget *>(m_oneScore->messageBottom()), m_bottomWidget,
           static_cast<QWidget *>(m_replayAnswer), static_cast<QWidget *>(m_replayQuestion),
           static_cast<QWidget *>(m_replaySinging)})
         hidden->hide();
@@ -410,8 +383,8 @@ void TResultPageMobile::present()
             score->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             score->setMinimumHeight(score->contentHeightHint(score->barCount() > 1));
         }
-    } else if (current == m_pageOneScore) {
-        m_scoreOneMessage->setVisible(!m_scoreOneMessage->text().isEmpty());
+    } else if (current == m_oneScore) {
+        m_oneScore->showMessageIfAny();
     }
     m_continue->setFocus(Qt::OtherFocusReason);
     m_continue->setDefault(true);
@@ -461,8 +434,8 @@ void TResultPageMobile::on_showMessageForCorrect_clicked(bool checked)
 
 QList<TNotation *> TResultPageMobile::zoomedNotations() const
 {
-    if (m_pages->currentWidget() == m_pageOneScore)
-        return {m_scoreOne};
+    if (m_pages->currentWidget() == m_oneScore)
+        return {m_oneScore->score()};
     if (m_pages->currentWidget() == m_twoScore)
         return {m_twoScore->top(), m_twoScore->bottom()};
     return {};
@@ -491,7 +464,7 @@ void TResultPageMobile::makeCurrent(QWidget *page, bool zoomable)
 
 void TResultPageMobile::showStackedPage(QWidget *page)
 {
-    makeCurrent(page, page == m_pageOneScore || page == m_twoScore);
+    makeCurrent(page, page == m_oneScore || page == m_twoScore);
 }
 
 // ---- Message page ----
@@ -509,75 +482,47 @@ void TResultPageMobile::showMessagePage(const QString &text, Qt::Alignment align
 void TResultPageMobile::showOneScorePage(int timeSig, int, const QString &beatGrouping,
                                          const QString &beamGrouping)
 {
-    makeCurrent(m_pageOneScore, true);
-    m_scoreOneMessage->setText(m_drill ? m_drill->assessmentText : QString());
-    TNotation *score = m_scoreOne;
-    score->reset();
-    score->justified = TNotationJustification::Single;
-    score->systemsValign = TNotationVAlign::Middle;
-    score->defaultTimeSignature = timeSig;
-    score->defaultBeatGrouping = beatGrouping;
-    score->defaultBeamGrouping = beamGrouping;
-    score->measureMinimumAbove = 0;
-    score->measureMinimumBelow = 0;
-    score->playFileTempo = false;
-    m_scoreOneTapCounts->hide();
+    makeCurrent(m_oneScore, true);
+    m_oneScore->reset(timeSig, beatGrouping, beamGrouping,
+                      m_drill ? m_drill->assessmentText : QString());
 }
 
 void TResultPageMobile::addScoreOnePart(const QString &caption, const QList<TMidiPlayNote> &notes,
                                         int clef, const TKeySignature &key, int staffLines)
 {
-    TNotationPart *part = m_scoreOne->addPart(-1);
-    part->setClefType(TClefTypeClass::Type(clef));
-    part->setKeySignature(key);
-    part->staffLines = staffLines;
-    part->setVoiceFromMusicEvents(notes, m_scoreOne, 0, int(TNotationStemDirection::Either), true);
-    part->partName = caption;
-    m_scoreOne->relayout();
+    m_oneScore->addPart(caption, notes, clef, key, staffLines);
 }
 
 void TResultPageMobile::addScoreOnePartCopy(const QString &caption, const TNotationPart *source)
 {
-    if (!source)
-        return;
-    TNotationPart *part = m_scoreOne->addPart(-1);
-    part->assign(*source, true, false, true);
-    part->partName = caption;
-    m_scoreOne->relayout();
+    m_oneScore->addPartCopy(caption, source);
 }
 
 void TResultPageMobile::setScoreOneMessage(const QString &text)
 {
-    m_scoreOneMessage->setText(text);
-    m_scoreOneMessage->updateGeometry();
+    m_oneScore->setMessage(text);
 }
 
 void TResultPageMobile::setScoreOneMessageBottom(const QString &text)
 {
-    m_scoreOneMessageBottom->setText(text);
-    m_scoreOneMessageBottom->setVisible(!text.isEmpty());
+    m_oneScore->setMessageBottom(text);
 }
 
 void TResultPageMobile::setScoreOneTaps(const QList<TTapItem> &taps, const TTapTally &counts)
 {
-    m_scoreOne->setTapCountLabel(m_scoreOneTapCounts, counts);
-    m_scoreOne->setPartTaps(0, taps);
-    m_scoreOne->updateView();
+    m_oneScore->setTaps(taps, counts);
 }
 
 void TResultPageMobile::setScoreOneTapsTwoParts(const QList<TTapItem> &tapsPart1,
                                                 const QList<TTapItem> &tapsPart0,
                                                 const TTapTally &counts)
 {
-    m_scoreOne->setTapCountLabel(m_scoreOneTapCounts, counts);
-    m_scoreOne->setPartTaps(1, tapsPart1);
-    m_scoreOne->setPartTaps(0, tapsPart0);
-    m_scoreOne->updateView();
+    m_oneScore->setTapsTwoParts(tapsPart1, tapsPart0, counts);
 }
 
 bool TResultPageMobile::isOneScorePageCurrent() const
 {
-    return m_pages->currentWidget() == m_pageOneScore;
+    return m_pages->currentWidget() == m_oneScore;
 }
 
 // ---- Two-score page ----

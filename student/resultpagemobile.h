@@ -1,6 +1,7 @@
 #ifndef STUDENT_RESULTPAGEMOBILE_H
 #define STUDENT_RESULTPAGEMOBILE_H
 
+#include "student/resultonescorepage.h"
 #include "student/resulttwoscorepage.h"
 #include "theory/notes/midiplaynote.h"
 
@@ -15,7 +16,6 @@ class QCheckBox;
 class QLabel;
 class QPixmap;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -89,10 +89,10 @@ public:
     void setScoreOneTapsTwoParts(const QList<TTapItem> &tapsPart1,
                                  const QList<TTapItem> &tapsPart0, const TTapTally &counts);
     bool isOneScorePageCurrent() const;
-    TNotation *scoreOne() const { return m_scoreOne; }
-    QLabel *scoreOneMessage() const { return m_scoreOneMessage; }
-    QLabel *scoreOneMessageBottom() const { return m_scoreOneMessageBottom; }
-    QLabel *scoreOneTapCounts() const { return m_scoreOneTapCounts; }
+    TNotation *scoreOne() const { return m_oneScore->score(); }
+    QLabel *scoreOneMessage() const { return m_oneScore->message(); }
+    QLabel *scoreOneMessageBottom() const { return m_oneScore->messageBottom(); }
+    QLabel *scoreOneTapCounts() const { return m_oneScore->tapCounts(); }
 
     // ---- Two-score page ----
     // The correct answer above the student's answer, both scores emptied.
@@ -293,7 +293,6 @@ protected:
 private:
     void buildTitle(QVBoxLayout *frameLayout);
     void buildMessagePage();
-    void buildOneScorePage();
     void buildButtonRows(QVBoxLayout *frameLayout);
     void makeCurrent(QWidget *page, bool zoomable);
     // The notations of the current page that the zoom buttons reach.
@@ -314,11 +313,7 @@ private:
     QWidget *m_pageMessage = nullptr;
     QLabel *m_messageText = nullptr;
 
-    QWidget *m_pageOneScore = nullptr;
-    QLabel *m_scoreOneMessage = nullptr;
-    QLabel *m_scoreOneTapCounts = nullptr;
-    TNotation *m_scoreOne = nullptr;
-    QLabel *m_scoreOneMessageBottom = nullptr;
+    TResultOneScorePage *m_oneScore = nullptr;
 
     TResultTwoScorePage *m_twoScore = nullptr;
 
