@@ -1,11 +1,12 @@
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/adminformgeneric.h"
+#include "admin/courses/courseentriestree.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
-#include "admin/courses/courseentriestree.h"
+#include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
@@ -68,7 +69,6 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       entryTree(entryTreeGroup->tree()),
       entryDetailsOuterBox(new QGroupBox(this)),
       entryHasResults(new QLabel(entryDetailsOuterBox)),
-      entryTypeGroup(new TButtonGroup(this)),
       btnInsertEntry(new QToolButton(this)),
       btnDeleteEntry(new QToolButton(this)),
       btnUpEntry(new QToolButton(this)),
@@ -237,16 +237,14 @@ void TCourseEntriesPage::setupForCourse()
         blankEntry.setEntryType(LevelDrillEntry);
         entryTreeGroup->setupTestColumns();
         entryParamDrill->thresholdBox->hide();
-        entryTypeTitleGroup->show();
-        for (QRadioButton *type : {entryTypeDisplay, entryTypeLesson, entryTypeTest})
-            type->hide();
+        entryTypeTitle->offerDrillTypesOnly();
     } else {
         entryTreeGroup->setupCourseColumns();
         entryParamDrill->marksLabel->hide();
         entryParamDrill->marksPerQuestion->hide();
         if (shown != nullptr && shown->COURSE_TYPE == TCourse::LessonsType) {
             blankEntry.setEntryType(LessonEntry);
-            entryTypeTitleGroup->hide();
+            entryTypeTitle->entryTypeTitleGroup->hide();
         } else {
             blankEntry.setEntryType(DisplayEntry);
         }
@@ -349,11 +347,11 @@ void TCourseEntriesPage::updateEnabling()
     entryDetailsOuterBox->setEnabled(true);
     entryHasResults->setVisible(current->hasResults);
     btnRunEntry->setEnabled(current->entryType() != TestEntry);
-    entryTypeDrillLibrary->setEnabled(
+    entryTypeTitle->entryTypeDrillLibrary->setEnabled(
         editable && (current->entryType() == LibraryDrillEntry || vezAdozorOnPlatform));
     // An entry that may not change still shows its questions, read-only.
     entryParamDrill->btnSelectQuestions->setEnabled(true);
-    const QList<QWidget *> parts{entryTypeTitleGroup,
+    const QList<QWidget *> parts{entryTypeTitle->entryTypeTitleGroup,
                                  entryParamLesson,
                                  entryParamTest,
                                  entryParamText,

@@ -25,6 +25,7 @@ class TCourseEntryDrillParams;
 class TCourseEntryLessonParams;
 class TCourseEntryTestParams;
 class TCourseEntryTextParams;
+class TCourseEntryTypeTitle;
 class TSelectContentQuestionsForm;
 class TSyllabus;
 class TTreeCourseEntries;
@@ -170,15 +171,7 @@ private:
     QGroupBox *entryDetailsOuterBox;
     QLabel *entryHasResults;
 
-    TButtonGroup *entryTypeGroup;
-    QWidget *entryTypeTitleGroup;
-    QRadioButton *entryTypeDisplay;
-    QRadioButton *entryTypeDrillLevel;
-    QRadioButton *entryTypeDrillLibrary;
-    QRadioButton *entryTypeLesson;
-    QRadioButton *entryTypeTest;
-    QLabel *entryTitleLabel;
-    QLineEdit *entryTitle;
+    TCourseEntryTypeTitle *entryTypeTitle;
     QStackedWidget *entryParamsStack;
     TCourseEntryTestParams *entryParamTest;
     TCourseEntryTextParams *entryParamText;

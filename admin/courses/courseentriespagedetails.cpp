@@ -8,6 +8,7 @@
 #include "admin/courses/courseentrylessonparams.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
+#include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/entryparamwidgets.h"
 #include "admin/library/selectcontentquestionsform.h"
@@ -72,7 +73,7 @@ TSyllabus *TCourseEntriesPage::currentSyllabus() const
 void TCourseEntriesPage::setupDetails()
 {
     entryParamDrill->setup(fullEditing);
-    connect(entryTypeGroup, &QButtonGroup::idClicked, this,
+    connect(entryTypeTitle->typeGroup, &QButtonGroup::idClicked, this,
             &TCourseEntriesPage::entryTypeClicked);
     connect(entryParamDrill->thresholdGroup, &QButtonGroup::idClicked, this,
             &TCourseEntriesPage::useAssessmentPercentagesClicked);
@@ -86,7 +87,8 @@ void TCourseEntriesPage::setupDetails()
         noLookupValue);
     entryParamLesson->lessonLookup->setCurrentIndex(
         entryParamLesson->lessonLookup->count() > 0 ? 0 : -1);
-    entryTitle->setMaxLength(TCourseEntry::titleMaxLength(session()->database()));
+    entryTypeTitle->entryTitle->setMaxLength(
+        TCourseEntry::titleMaxLength(session()->database()));
     entryParamDrill->libraryQuestions->setupColumns(false);
 }
 
@@ -98,9 +100,7 @@ void TCourseEntriesPage::showCurrentEntry()
     const TCourseEntry &entry = listed ? *listed : blankEntry;
     const TCourseEntryDrill &drill = entry.drill() ? *entry.drill() : blankDrill;
     updating = true;
-    entryTypeGroup->setCheckedId(entry.entryType());
-    entryTitle->setText(entry.ENTRY_TITLE);
-    entryTitle->setEnabled(entry.entryType() == LibraryDrillEntry);
+    entryTypeTitle->showEntry(entry);
     switch (entry.entryType()) {
     case LessonEntry:
         showParamsPage(entryParamLesson);
@@ -207,16 +207,14 @@ bool TCourseEntriesPage::storeCurrentEntry(bool strict)
 
 void TCourseEntriesPage::storeEntryType(TCourseEntry *entry)
 {
-    const int checked = entryTypeGroup->checkedId();
-    const int type = checked < 0 ? int(DisplayEntry) : checked;
+    const int type = entryTypeTitle->checkedType();
     if (type != entry->entryType())
         entry->setEntryType(type);
 }
 
 void TCourseEntriesPage::storeControls(TCourseEntry *entry)
 {
-    bool &modified = entry->modified;
-    storeChangedValue(entry->ENTRY_TITLE, entryTitle->text().trimmed(), modified);
+    entryTypeTitle->storeTitle(entry);
     switch (entry->entryType()) {
     case LessonEntry:
         entryParamLesson->storeEntry(entry);
@@ -279,7 +277,7 @@ void TCourseEntriesPage::updateAutoTitle()
     entry->ENTRY_TITLE = title;
     entry->ENTRY_TITLE_IS_AUTO = true;
     entry->modified = true;
-    entryTitle->setText(title);
+    entryTypeTitle->entryTitle->setText(title);
     fillEntryItem(entries.indexOfEntry(currentEntryNum));
 }
 
