@@ -10,8 +10,6 @@
 #include "student/resultonescorepage.h"
 #include "student/resultpagewidgets.h"
 #include "student/resulttwoscorepage.h"
-#include "theory/midifile/smf.h"
-#include "theory/notes/musicstring.h"
 #include "widgets/labelwidget.h"
 
 #include <QCheckBox>
@@ -26,7 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -309,7 +307,7 @@ void TResultPageMobile::reset(TDrill *drill)
     m_playFeedbackSound = true;
     m_preferredDialogSize = QSize(-1, -1);
     m_scoreTwoCaptionsSmall = false;
-    clearPlayback();
+    m_playback.clear();
     setPlayButtonsVisible(false, false, false);
     removeCustomPage();
     if (m_drill) {
@@ -735,33 +733,14 @@ int TResultPageMobile::frameExtraHeight()
 
 // ---- Playback ----
 
-void TResultPageMobile::clearPlayback()
-{
-    for (PlayRole &role : m_roles)
-        role = PlayRole();
-    m_userAnswerSound.clear();
-    m_questionSound.clear();
-    m_userAnswerExtract = nullptr;
-    m_questionExtract = nullptr;
-    m_smfFileTempo = false;
-}
-
-bool TResultPageMobile::hasSomethingToPlay(Role role) const
-{
-    const PlayRole &media = m_roles[role];
-    const bool asked = role == UserAnswerRole;
-    const TContentExtract *extract = asked ? m_userAnswerExtract : m_questionExtract;
-    const QByteArray &sound = asked ? m_userAnswerSound : m_questionSound;
-    return extract || media.smf || !sound.isEmpty() || !media.notes.isEmpty() || media.notation;
-}
-
 void TResultPageMobile::showPlayableButtons()
 {
-    const std::pair<Role, QPushButton *> buttons[] = {{UserAnswerRole, m_playUserAnswer},
-                                                      {QuestionRole, m_playQuestion},
-                                                      {CorrectAnswerRole, m_playCorrectAnswer}};
+    const std::pair<Role, QPushButton *> buttons[] = {
+        {TResultPlayback::UserAnswerRole, m_playUserAnswer},
+        {TResultPlayback::QuestionRole, m_playQuestion},
+        {TResultPlayback::CorrectAnswerRole, m_playCorrectAnswer}};
     for (const auto &[role, button] : buttons) {
-        if (hasSomethingToPlay(role))
+        if (m_playback.hasSomethingToPlay(role))
             button->show();
     }
 }
@@ -802,64 +781,57 @@ void TResultPageMobile::prepareNotationBar(TNotation *notation, int bar)
 
 void TResultPageMobile::bindNotation(Role role, TNotation *notation, int part)
 {
-    m_roles[role].notation = notation;
-    m_roles[role].part = part;
+    m_playback.bindNotation(role, notation, part);
     prepareNotation(notation, part);
     showPlayableButtons();
 }
 
 void TResultPageMobile::bindNotationBar(Role role, TNotation *notation, int bar)
 {
-    m_roles[role].notation = notation;
-    m_roles[role].bar = bar;
+    m_playback.bindNotationBar(role, notation, bar);
     prepareNotationBar(notation, bar);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setQuestionNotation(TNotation *notation, int part)
 {
-    bindNotation(QuestionRole, notation, part);
+    bindNotation(TResultPlayback::QuestionRole, notation, part);
 }
 
 void TResultPageMobile::setUserAnswerNotation(TNotation *notation, int part)
 {
-    bindNotation(UserAnswerRole, notation, part);
+    bindNotation(TResultPlayback::UserAnswerRole, notation, part);
 }
 
 void TResultPageMobile::setCorrectAnswerNotation(TNotation *notation, int part)
 {
-    bindNotation(CorrectAnswerRole, notation, part);
+    bindNotation(TResultPlayback::CorrectAnswerRole, notation, part);
 }
 
 void TResultPageMobile::setQuestionNotationBar(TNotation *notation, int bar)
 {
-    bindNotationBar(QuestionRole, notation, bar);
+    bindNotationBar(TResultPlayback::QuestionRole, notation, bar);
 }
 
 void TResultPageMobile::setUserAnswerNotationBar(TNotation *notation, int bar)
 {
-    bindNotationBar(UserAnswerRole, notation, bar);
+    bindNotationBar(TResultPlayback::UserAnswerRole, notation, bar);
 }
 
 void TResultPageMobile::setCorrectAnswerNotationBar(TNotation *notation, int bar)
 {
-    bindNotationBar(CorrectAnswerRole, notation, bar);
+    bindNotationBar(TResultPlayback::CorrectAnswerRole, notation, bar);
 }
 
 int TResultPageMobile::barsStartOffset(const TNotation *notation, int bar)
 {
-    if (!notation || bar <= 0)
-        return 0;
-    return int(notation->barsStartTick(bar));
+    return TResultPlayback::barsStartOffset(notation, bar);
 }
 
 void TResultPageMobile::setPlaySmfs(const TSMF *userAnswer, const TSMF *question,
                                     const TSMF *correctAnswer, bool fileTempo)
 {
-    m_roles[UserAnswerRole].smf = userAnswer;
-    m_roles[QuestionRole].smf = question;
-    m_roles[CorrectAnswerRole].smf = correctAnswer;
-    m_smfFileTempo = fileTempo;
+    m_playback.setSmfs(userAnswer, question, correctAnswer, fileTempo);
     showPlayableButtons();
 }
 
@@ -867,44 +839,33 @@ void TResultPageMobile::setPlayEventLists(const QList<TMidiPlayNote> *userAnswer
                                           const QList<TMidiPlayNote> *question,
                                           const QList<TMidiPlayNote> *correctAnswer)
 {
-    const QList<TMidiPlayNote> *lists[RoleCount] = {userAnswer, question, correctAnswer};
-    for (int role = 0; role < RoleCount; ++role) {
-        if (lists[role])
-            m_roles[role].notes = *lists[role];
-    }
-    m_smfFileTempo = false;
+    m_playback.setEventLists(userAnswer, question, correctAnswer);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setPlayMusicStrings(const QString &userAnswer, const QString &question,
                                             const QString &correctAnswer)
 {
-    const QString *texts[RoleCount] = {&userAnswer, &question, &correctAnswer};
-    for (int role = 0; role < RoleCount; ++role) {
-        m_roles[role].notes.clear();
-        parseMusicString(m_roles[role].notes, *texts[role], true);
-    }
-    m_smfFileTempo = false;
+    m_playback.setMusicStrings(userAnswer, question, correctAnswer);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setPlaySoundData(const QByteArray &userAnswer, const QByteArray &question)
 {
-    m_userAnswerSound = userAnswer;
-    m_questionSound = question;
+    m_playback.setSoundData(userAnswer, question);
     setPlayMetronomeVisible(false);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setUserAnswerExtract(const TContentExtract *extract)
 {
-    m_userAnswerExtract = extract;
+    m_playback.setUserAnswerExtract(extract);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setQuestionExtract(const TContentExtract *extract)
 {
-    m_questionExtract = extract;
+    m_playback.setQuestionExtract(extract);
     showPlayableButtons();
 }
 
@@ -931,72 +892,47 @@ void TResultPageMobile::setPlayMetronomeVisible(bool visible)
 
 void TResultPageMobile::play(Role role)
 {
-    TAudioSystem *audio = TAudioSystem::instance();
-    if (role == QuestionRole)
-        audio->midiPlay.stop();
-    else
-        audio->stopAll();
-    const PlayRole &media = m_roles[role];
-    if (media.notation) {
-        audio->midiPlay.setNotation(media.notation);
-        const int first = media.part < 0 ? 0 : media.part;
-        const int last = media.part < 0 ? media.notation->partCount() - 1 : media.part;
-        media.notation->setPlaybackRange(first, last, barsStartOffset(media.notation, media.bar));
-    }
-    const bool asked = role == UserAnswerRole;
-    const TContentExtract *extract = asked ? m_userAnswerExtract : m_questionExtract;
-    const QByteArray &sound = asked ? m_userAnswerSound : m_questionSound;
-    if (extract) {
-        audio->playContentExtract(*extract, this, 1.0f);
-    } else if (media.smf) {
-        audio->midiPlay.playSmf(*media.smf, m_smfFileTempo, m_playMetronome->isChecked(), 0);
-    } else if (!sound.isEmpty()) {
-        audio->playSoundData(sound);
-    } else if (!media.notes.isEmpty()) {
-        audio->midiPlay.playNotes(media.notes);
-    } else if (media.notation) {
-        media.notation->playBar(media.bar);
-    }
+    m_playback.play(role, m_playMetronome->isChecked(), this);
 }
 
 void TResultPageMobile::playQuestion_clicked()
 {
-    play(QuestionRole);
+    play(TResultPlayback::QuestionRole);
 }
 
 void TResultPageMobile::playCorrectAnswer_clicked()
 {
-    play(CorrectAnswerRole);
+    play(TResultPlayback::CorrectAnswerRole);
 }
 
 void TResultPageMobile::playUserAnswer_clicked()
 {
-    play(UserAnswerRole);
+    play(TResultPlayback::UserAnswerRole);
 }
 
 void TResultPageMobile::on_btnReplayAnswer_clicked()
 {
-    play(UserAnswerRole);
+    play(TResultPlayback::UserAnswerRole);
 }
 
 void TResultPageMobile::on_btnReplayQuestion_clicked()
 {
-    play(QuestionRole);
+    play(TResultPlayback::QuestionRole);
 }
 
 void TResultPageMobile::on_btnPlayQuestion_clicked()
 {
-    play(QuestionRole);
+    play(TResultPlayback::QuestionRole);
 }
 
 void TResultPageMobile::on_btnPlayCorrectAnswer_clicked()
 {
-    play(CorrectAnswerRole);
+    play(TResultPlayback::CorrectAnswerRole);
 }
 
 void TResultPageMobile::on_btnPlayUserAnswer_clicked()
 {
-    play(UserAnswerRole);
+    play(TResultPlayback::UserAnswerRole);
 }
 
 void TResultPageMobile::on_btnReplaySinging_clicked()
@@ -1016,26 +952,9 @@ void TResultPageMobile::notation_clicked()
 
 void TResultPageMobile::tryPlayBound(const TNotation *clicked, int clickedPart, int clickedBar)
 {
-    const Role order[] = {UserAnswerRole, QuestionRole, CorrectAnswerRole};
-    auto any = [this](auto test) {
-        return std::any_of(std::begin(m_roles), std::end(m_roles), test);
-    };
-    auto playFirst = [&](auto matches) {
-        for (Role role : order) {
-            if (m_roles[role].notation == clicked && matches(m_roles[role])) {
-                play(role);
-                return true;
-            }
-        }
-        return false;
-    };
-    if (any([](const PlayRole &r) { return r.bar >= 0; })
-        && playFirst([clickedBar](const PlayRole &r) { return r.bar == clickedBar; }))
-        return;
-    if (any([](const PlayRole &r) { return r.part >= 0; })
-        && playFirst([clickedPart](const PlayRole &r) { return r.part == clickedPart; }))
-        return;
-    playFirst([](const PlayRole &r) { return r.part < 0; });
+    Role role = TResultPlayback::UserAnswerRole;
+    if (m_playback.boundRole(clicked, clickedPart, clickedBar, role))
+        play(role);
 }
 
 TDrill *TResultPageMobile::drill() const

@@ -2,6 +2,7 @@
 #define STUDENT_RESULTPAGEMOBILE_H
 
 #include "student/resultonescorepage.h"
+#include "student/resultplayback.h"
 #include "student/resulttwoscorepage.h"
 #include "theory/notes/midiplaynote.h"
 
@@ -330,30 +331,15 @@ private:
     QToolButton *m_zoomOut = nullptr;
 
     // ---- Playback ----
-    enum Role { UserAnswerRole, QuestionRole, CorrectAnswerRole, RoleCount };
-    struct PlayRole
-    {
-        QList<TMidiPlayNote> notes;
-        const TSMF *smf = nullptr;
-        QPointer<TNotation> notation;
-        int part = -1;
-        int bar = -1;
-    };
-    void clearPlayback();
+    using Role = TResultPlayback::Role;
     void bindNotation(Role role, TNotation *notation, int part);
     void bindNotationBar(Role role, TNotation *notation, int bar);
     void play(Role role);
-    bool hasSomethingToPlay(Role role) const;
     // Shows the buttons of the roles that have something to play.
     void showPlayableButtons();
     void tryPlayBound(const TNotation *clicked, int clickedPart, int clickedBar);
 
-    PlayRole m_roles[RoleCount];
-    QByteArray m_userAnswerSound;
-    QByteArray m_questionSound;
-    const TContentExtract *m_userAnswerExtract = nullptr;
-    const TContentExtract *m_questionExtract = nullptr;
-    bool m_smfFileTempo = false;
+    TResultPlayback m_playback;
     QPushButton *m_playQuestion = nullptr;
     QPushButton *m_playCorrectAnswer = nullptr;
     QPushButton *m_playUserAnswer = nullptr;
