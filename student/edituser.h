@@ -16,6 +16,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TComboBox;
+class TEditUserAccountRows;
+class TEditUserNameRows;
+class TEditUserPasswordRows;
 class TEditUserVoiceRows;
 class TLineEditUpper;
 class TNotation;
@@ -95,11 +98,11 @@ public:
     static QString checkPasswords(bool own, QLineEdit *current, QLineEdit *password,
                                   QLineEdit *repeat);
 
-    TLineEditUpper *loginNameEdit() const { return m_leLoginName; }
-    TLineEditUpper *firstNameEdit() const { return m_leFirstName; }
-    TLineEditUpper *lastNameEdit() const { return m_leLastName; }
-    TLineEditUpper *passwordEdit() const { return m_lePassword; }
-    TLineEditUpper *passwordRepeatEdit() const { return m_lePassword2; }
+    TLineEditUpper *loginNameEdit() const;
+    TLineEditUpper *firstNameEdit() const;
+    TLineEditUpper *lastNameEdit() const;
+    TLineEditUpper *passwordEdit() const;
+    TLineEditUpper *passwordRepeatEdit() const;
     QRadioButton *voiceButton(int voiceType) const;
     TNotation *voiceRangeView() const;
     bool isAccessLocked() const { return m_accessLocked; }
@@ -136,8 +139,6 @@ private slots:
 private:
     void setupUi();
     void retranslateUi();
-    TLineEditUpper *addLineEdit(int row, QLabel *&label, const char *name, const char *labelName);
-    QLabel *addLabel(int row, const char *name, Qt::Alignment alignment = {});
     void applyLtiLimits(const TProgramSettings &settings);
     void fillAccessCombo(int selectValue);
     void fillInstrumentCombo(int selectValue);
@@ -150,7 +151,6 @@ private:
     QString m_loadedLoginName;
     int m_userNum = 0;
     bool m_updating = true;
-    TUser m_nameUser;
     TClassList m_classList;
     QSqlDatabase m_database;
     TAccessLevelList m_accessLevels;
@@ -158,40 +158,11 @@ private:
     bool m_multipleSelection = false;
 
     QGridLayout *m_grid = nullptr;
+    TEditUserNameRows *m_names = nullptr;
+    TEditUserPasswordRows *m_passwords = nullptr;
+    TEditUserAccountRows *m_account = nullptr;
     // The voice type and the vocal range.
     TEditUserVoiceRows *m_voice = nullptr;
-    QLabel *m_lblLoginName = nullptr;
-    TLineEditUpper *m_leLoginName = nullptr;
-    QLabel *m_lblFirstName = nullptr;
-    TLineEditUpper *m_leFirstName = nullptr;
-    QLabel *m_lblLastName = nullptr;
-    TLineEditUpper *m_leLastName = nullptr;
-    QLabel *m_lblCurPassword = nullptr;
-    TLineEditUpper *m_leCurPassword = nullptr;
-    QLabel *m_lblPassword = nullptr;
-    TLineEditUpper *m_lePassword = nullptr;
-    QLabel *m_lblPassword2 = nullptr;
-    TLineEditUpper *m_lePassword2 = nullptr;
-    QLabel *m_lblChangePassword = nullptr;
-    QPushButton *m_btnChangePassword = nullptr;
-    QLabel *m_lblEmail = nullptr;
-    TLineEditUpper *m_leEmail = nullptr;
-    QLabel *m_lblExternalID = nullptr;
-    TLineEditUpper *m_leExternalID = nullptr;
-    QLabel *m_lblComboAccess = nullptr;
-    TComboBox *m_comboAccess = nullptr;
-    QLabel *m_lblComboInstrument = nullptr;
-    TComboBox *m_comboInstrument = nullptr;
-    QCheckBox *m_useInstrumentForDrills = nullptr;
-    QLabel *m_labelClasses = nullptr;
-    TUserClassEditor *m_classes = nullptr;
-    QLabel *m_lblApp = nullptr;
-    QFrame *m_groupApp = nullptr;
-    QCheckBox *m_cbAppVelmora = nullptr;
-    QCheckBox *m_cbAppDravenix = nullptr;
-    QLabel *m_labelOptions = nullptr;
-    QCheckBox *m_cbShowCorrectFeedback = nullptr;
-    QCheckBox *m_mustChangePassword = nullptr;
 };
 
 #endif // STUDENT_EDITUSER_H

@@ -3,6 +3,7 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
+#include "student/edituserwidgets.h"
 #include "theory/interval.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
@@ -10,7 +11,6 @@
 #include "theory/pitchrange.h"
 #include "widgets/combobox.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,12 +18,6 @@
 #include <QSpacerItem>
 
 namespace {
-
-// The editor's texts are looked up under its form's name.
-QString voiceRowsText(const char *text)
-{
-    return QCoreApplication::translate("formEditUser", text);
-}
 
 // The range view: one whole note per staff.
 constexpr int voiceRangeZoomPercent = 72;
@@ -36,56 +30,44 @@ constexpr int voiceRangeBassPart = 1;
 constexpr int voiceRangeMarginLeft = 2;
 constexpr int voiceRangeMarginRight = 2;
 
-template <typename T> T *namedChild(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel *rowLabel(QFrame *host, QGridLayout *grid, int row, const char *name)
-{
-    auto *label = namedChild<QLabel>(host, name);
-    grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 } // namespace
 
 TEditUserVoiceRows::TEditUserVoiceRows(QFrame *host, QGridLayout *grid, int comboRow, int groupRow,
                                        int rangeRow)
     : QObject(host)
 {
-    m_lblComboVoice = namedChild<QLabel>(host, "lblComboVoice");
+    m_lblComboVoice = newEditUserWidget<QLabel>(host, "lblComboVoice");
     grid->addWidget(m_lblComboVoice, comboRow, 0);
-    m_comboVoice = namedChild<TComboBox>(host, "comboVoice");
+    m_comboVoice = newEditUserWidget<TComboBox>(host, "comboVoice");
     grid->addWidget(m_comboVoice, comboRow, 1);
 
-    m_lblGroupVoice = rowLabel(host, grid, groupRow, "lblGroupVoice");
-    m_grpVoice = namedChild<QWidget>(host, "grpVoice");
+    m_lblGroupVoice =
+        addEditUserLabel(host, grid, groupRow, "lblGroupVoice", Qt::AlignLeft | Qt::AlignTop);
+    m_grpVoice = newEditUserWidget<QWidget>(host, "grpVoice");
     auto *voices = new QGridLayout(m_grpVoice);
     voices->setContentsMargins(0, 0, 0, 0);
-    m_rbSoprano = namedChild<QRadioButton>(m_grpVoice, "rbSoprano");
-    m_rbAlto = namedChild<QRadioButton>(m_grpVoice, "rbAlto");
-    m_rbTenor = namedChild<QRadioButton>(m_grpVoice, "rbTenor");
-    m_rbBass = namedChild<QRadioButton>(m_grpVoice, "rbBass");
+    m_rbSoprano = newEditUserWidget<QRadioButton>(m_grpVoice, "rbSoprano");
+    m_rbAlto = newEditUserWidget<QRadioButton>(m_grpVoice, "rbAlto");
+    m_rbTenor = newEditUserWidget<QRadioButton>(m_grpVoice, "rbTenor");
+    m_rbBass = newEditUserWidget<QRadioButton>(m_grpVoice, "rbBass");
     voices->addWidget(m_rbSoprano, 0, 0);
     voices->addWidget(m_rbAlto, 0, 1);
     voices->addWidget(m_rbTenor, 1, 0);
     voices->addWidget(m_rbBass, 1, 1);
     grid->addWidget(m_grpVoice, groupRow, 1);
 
-    m_labelVocalRange = rowLabel(host, grid, rangeRow, "labelVocalRange");
-    m_grpVoiceRange = namedChild<QFrame>(host, "grpVoiceRange");
+    m_labelVocalRange =
+        addEditUserLabel(host, grid, rangeRow, "labelVocalRange", Qt::AlignLeft | Qt::AlignTop);
+    m_grpVoiceRange = newEditUserWidget<QFrame>(host, "grpVoiceRange");
     m_grpVoiceRange->setFrameShape(QFrame::Box);
     auto *range = new QGridLayout(m_grpVoiceRange);
     range->setContentsMargins(voiceRangeMarginLeft, 0, voiceRangeMarginRight, 0);
-    m_rbVoiceRangeDefault = namedChild<QRadioButton>(m_grpVoiceRange, "rbVoiceRangeDefault");
-    m_rbVoiceRangeCustom = namedChild<QRadioButton>(m_grpVoiceRange, "rbVoiceRangeCustom");
+    m_rbVoiceRangeDefault = newEditUserWidget<QRadioButton>(m_grpVoiceRange, "rbVoiceRangeDefault");
+    m_rbVoiceRangeCustom = newEditUserWidget<QRadioButton>(m_grpVoiceRange, "rbVoiceRangeCustom");
     range->addWidget(m_rbVoiceRangeDefault, 0, 0);
     range->addWidget(m_rbVoiceRangeCustom, 0, 1);
     range->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
-    m_voiceRange = namedChild<TNotation>(m_grpVoiceRange, "voiceRange");
+    m_voiceRange = newEditUserWidget<TNotation>(m_grpVoiceRange, "voiceRange");
     m_voiceRange->setMinimumHeight(voiceRangeMinimumHeight);
     m_voiceRange->setFrameShape(QFrame::NoFrame);
     range->addWidget(m_voiceRange, 1, 0, 1, 3);
@@ -124,15 +106,15 @@ void TEditUserVoiceRows::setupVoiceRange()
 
 void TEditUserVoiceRows::retranslate()
 {
-    m_lblComboVoice->setText(voiceRowsText("Voice Type:"));
-    m_lblGroupVoice->setText(voiceRowsText("Voice Type:"));
-    m_rbSoprano->setText(voiceRowsText("Soprano"));
-    m_rbAlto->setText(voiceRowsText("Alto"));
-    m_rbTenor->setText(voiceRowsText("Tenor"));
-    m_rbBass->setText(voiceRowsText("Bass"));
-    m_labelVocalRange->setText(voiceRowsText("Vocal Range:"));
-    m_rbVoiceRangeDefault->setText(voiceRowsText("Default"));
-    m_rbVoiceRangeCustom->setText(voiceRowsText("Custom"));
+    m_lblComboVoice->setText(editUserText("Voice Type:"));
+    m_lblGroupVoice->setText(editUserText("Voice Type:"));
+    m_rbSoprano->setText(editUserText("Soprano"));
+    m_rbAlto->setText(editUserText("Alto"));
+    m_rbTenor->setText(editUserText("Tenor"));
+    m_rbBass->setText(editUserText("Bass"));
+    m_labelVocalRange->setText(editUserText("Vocal Range:"));
+    m_rbVoiceRangeDefault->setText(editUserText("Default"));
+    m_rbVoiceRangeCustom->setText(editUserText("Custom"));
 }
 
 void TEditUserVoiceRows::fillVoiceCombo(int selectValue)

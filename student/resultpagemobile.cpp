@@ -3,15 +3,13 @@
 #include "core/formutilities.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
-#include "drill/instruments/guitartab.h"
-#include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
+#include "student/resultguitarchordspage.h"
+#include "student/resultimagespage.h"
+#include "student/resultonescorepage.h"
 #include "student/resultpagewidgets.h"
 #include "student/resulttwoscorepage.h"
-#include "theory/midifile/smf.h"
-#include "theory/notes/musicstring.h"
-#include "theory/taptally.h"
 #include "widgets/labelwidget.h"
 
 #include <QCheckBox>
@@ -21,13 +19,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,9 +35,6 @@ constexpr int replayButtonMinWidth = 100;
 constexpr int messagePageMinWidth = 500;
 constexpr int topWidgetMinWidth = 400;
 constexpr int topWidgetMinHeight = 340;
-constexpr int imagesSpacerSize = 10;
-constexpr int scoreOneMessageSpacing = 20;
-constexpr int scoreOneMessageRightMargin = 10;
 constexpr int bottomRowSpacing = 2;
 // The drill's message that needs no caption over a topic's page.
 const char *const plainIncorrectMessage = "Incorrect.";
@@ -143,14 +137,18 @@ TResultPageMobile::TResultPageMobile(QWidget *parent) : QFrame(parent)
     frameLayout->addWidget(topWidget, 1);
 
     buildMessagePage();
-    buildOneScorePage();
+    m_oneScore = new TResultOneScorePage(m_pages);
+    connect(m_oneScore->score(), &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
+    m_pages->addWidget(m_oneScore);
     m_twoScore = new TResultTwoScorePage(m_pages);
     for (TNotation *score : {m_twoScore->top(), m_twoScore->bottom()})
         connect(score, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
     m_pages->addWidget(m_twoScore);
-    buildImagesPage();
-    buildGuitarSymbolsPage();
-    m_pages->setCurrentWidget(m_pageImages);
+    m_images = new TResultImagesPage(m_pages);
+    m_pages->addWidget(m_images);
+    m_guitarChords = new TResultGuitarChordsPage(m_pages);
+    m_pages->addWidget(m_guitarChords);
+    m_pages->setCurrentWidget(m_images);
     buildButtonRows(frameLayout);
 
     retranslateUi();
@@ -195,74 +193,6 @@ void TResultPageMobile::buildMessagePage()
     m_messageText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_messageText, 0, 0);
     m_pages->addWidget(m_pageMessage);
-}
-
-void TResultPageMobile::buildOneScorePage()
-{
-    m_pageOneScore = new QWidget(m_pages);
-    m_pageOneScore->setObjectName(QStringLiteral("pageOneScore"));
-    auto *layout = new QVBoxLayout(m_pageOneScore);
-    layout->setSpacing(0);
-    auto *messageWidget = new QWidget(m_pageOneScore);
-    messageWidget->setObjectName(QStringLiteral("scoreOneMessageWidget"));
-    auto *messageRow = new QHBoxLayout(messageWidget);
-    messageRow->setSpacing(scoreOneMessageSpacing);
-    messageRow->setContentsMargins(0, 0, scoreOneMessageRightMargin, 0);
-    m_scoreOneMessage = makeResultLabel("scoreOneMessage", messageWidget);
-    m_scoreOneTapCounts = new QLabel(messageWidget);
-    m_scoreOneTapCounts->setObjectName(QStringLiteral("scoreOneTapCounts"));
-    messageRow->addWidget(m_scoreOneMessage, 1);
-    messageRow->addWidget(m_scoreOneTapCounts);
-    m_scoreOne = makeResultNotation("scoreOne", m_pageOneScore);
-    m_scoreOneMessageBottom = makeResultLabel("scoreOneMessageBottom", m_pageOneScore);
-    m_scoreOneMessageBottom->setAlignment(Qt::AlignCenter);
-    layout->addWidget(messageWidget);
-    layout->addWidget(m_scoreOne);
-    layout->addWidget(m_scoreOneMessageBottom);
-    connect(m_scoreOne, &TNotation::Clicked, this, &TResultPageMobile::notation_clicked);
-    m_pages->addWidget(m_pageOneScore);
-}
-
-void TResultPageMobile::buildImagesPage()
-{
-    m_pageImages = new QWidget(m_pages);
-    m_pageImages->setObjectName(QStringLiteral("pageImages"));
-    auto *layout = new QVBoxLayout(m_pageImages);
-    layout->setSpacing(0);
-    m_pageImagesFrame = new QFrame(m_pageImages);
-    m_pageImagesFrame->setObjectName(QStringLiteral("pageImagesFrame"));
-    auto *frameLayout = new QHBoxLayout(m_pageImagesFrame);
-    frameLayout->setContentsMargins(0, 0, frameLayout->contentsMargins().right(), 0);
-    auto *label = new QLabel(QStringLiteral("TextLabel"), m_pageImagesFrame);
-    label->setObjectName(QStringLiteral("label"));
-    frameLayout->addWidget(label);
-    layout->addWidget(m_pageImagesFrame);
-    m_pages->addWidget(m_pageImages);
-}
-
-void TResultPageMobile::buildGuitarSymbolsPage()
-{
-    m_pageGuiSym = new QWidget(m_pages);
-    m_pageGuiSym->setObjectName(QStringLiteral("pageGuiSym"));
-    auto *layout = new QVBoxLayout(m_pageGuiSym);
-    auto addChordBox = [this, layout](const char *iconName, const char *labelName,
-                                      const char *tabName, TLabelWidget *&icon, QLabel *&label,
-                                      TGuitarTab *&tab) {
-        auto *grid = new QGridLayout;
-        icon = makeResultIcon(iconName, m_pageGuiSym);
-        label = makeResultLabel(labelName, m_pageGuiSym);
-        tab = new TGuitarTab(m_pageGuiSym);
-        tab->setObjectName(QLatin1String(tabName));
-        grid->addWidget(icon, 0, 0);
-        grid->addWidget(label, 0, 1);
-        grid->addWidget(tab, 1, 1);
-        layout->addLayout(grid);
-    };
-    addChordBox("guitabCorrectIcon", "guitabCorrectLabel", "guitabCorrect", m_guitabCorrectIcon,
-                m_guitabCorrectLabel, m_guitabCorrect);
-    addChordBox("guitabYourAnswerIcon", "guitabYourAnswerLabel", "guitabYourAnswer",
-                m_guitabYourAnswerIcon, m_guitabYourAnswerLabel, m_guitabYourAnswer);
-    m_pages->addWidget(m_pageGuiSym);
 }
 
 void TResultPageMobile::buildButtonRows(QVBoxLayout *frameLayout)
@@ -377,7 +307,7 @@ void TResultPageMobile::reset(TDrill *drill)
     m_playFeedbackSound = true;
     m_preferredDialogSize = QSize(-1, -1);
     m_scoreTwoCaptionsSmall = false;
-    clearPlayback();
+    m_playback.clear();
     setPlayButtonsVisible(false, false, false);
     removeCustomPage();
     if (m_drill) {
@@ -396,7 +326,7 @@ void TResultPageMobile::reset(TDrill *drill)
     for (QWidget *hidden :
          {static_cast<QWidget *>(m_twoScore->message()),
           static_cast<QWidget *>(m_twoScore->messageBottom()),
-          static_cast<QWidget *>(m_scoreOneMessageBottom), m_bottomWidget,
+          static_cast<QWidget *>(m_oneScore->messageBottom()), m_bottomWidget,
           static_cast<QWidget *>(m_replayAnswer), static_cast<QWidget *>(m_replayQuestion),
           static_cast<QWidget *>(m_replaySinging)})
         hidden->hide();
@@ -428,8 +358,7 @@ void TResultPageMobile::present()
     const bool small = m_scoreTwoCaptionsSmall;
     setLabelImage(m_twoScore->topIcon(), small ? tickSmallImage : tickImage);
     setLabelImage(m_twoScore->bottomIcon(), small ? crossSmallImage : crossImage);
-    setLabelImage(m_guitabCorrectIcon, tickImage);
-    setLabelImage(m_guitabYourAnswerIcon, crossImage);
+    m_guitarChords->setIcons(QLatin1String(tickImage), QLatin1String(crossImage));
     if (m_playFeedbackSound && !teacherEvaluates) {
         const QByteArray sound = TProgramSettings::instance()->randomAnswerSound(correct);
         if (!sound.isEmpty())
@@ -452,8 +381,8 @@ void TResultPageMobile::present()
             score->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             score->setMinimumHeight(score->contentHeightHint(score->barCount() > 1));
         }
-    } else if (current == m_pageOneScore) {
-        m_scoreOneMessage->setVisible(!m_scoreOneMessage->text().isEmpty());
+    } else if (current == m_oneScore) {
+        m_oneScore->showMessageIfAny();
     }
     m_continue->setFocus(Qt::OtherFocusReason);
     m_continue->setDefault(true);
@@ -503,8 +432,8 @@ void TResultPageMobile::on_showMessageForCorrect_clicked(bool checked)
 
 QList<TNotation *> TResultPageMobile::zoomedNotations() const
 {
-    if (m_pages->currentWidget() == m_pageOneScore)
-        return {m_scoreOne};
+    if (m_pages->currentWidget() == m_oneScore)
+        return {m_oneScore->score()};
     if (m_pages->currentWidget() == m_twoScore)
         return {m_twoScore->top(), m_twoScore->bottom()};
     return {};
@@ -533,7 +462,7 @@ void TResultPageMobile::makeCurrent(QWidget *page, bool zoomable)
 
 void TResultPageMobile::showStackedPage(QWidget *page)
 {
-    makeCurrent(page, page == m_pageOneScore || page == m_twoScore);
+    makeCurrent(page, page == m_oneScore || page == m_twoScore);
 }
 
 // ---- Message page ----
@@ -551,75 +480,47 @@ void TResultPageMobile::showMessagePage(const QString &text, Qt::Alignment align
 void TResultPageMobile::showOneScorePage(int timeSig, int, const QString &beatGrouping,
                                          const QString &beamGrouping)
 {
-    makeCurrent(m_pageOneScore, true);
-    m_scoreOneMessage->setText(m_drill ? m_drill->assessmentText : QString());
-    TNotation *score = m_scoreOne;
-    score->reset();
-    score->justified = TNotationJustification::Single;
-    score->systemsValign = TNotationVAlign::Middle;
-    score->defaultTimeSignature = timeSig;
-    score->defaultBeatGrouping = beatGrouping;
-    score->defaultBeamGrouping = beamGrouping;
-    score->measureMinimumAbove = 0;
-    score->measureMinimumBelow = 0;
-    score->playFileTempo = false;
-    m_scoreOneTapCounts->hide();
+    makeCurrent(m_oneScore, true);
+    m_oneScore->reset(timeSig, beatGrouping, beamGrouping,
+                      m_drill ? m_drill->assessmentText : QString());
 }
 
 void TResultPageMobile::addScoreOnePart(const QString &caption, const QList<TMidiPlayNote> &notes,
                                         int clef, const TKeySignature &key, int staffLines)
 {
-    TNotationPart *part = m_scoreOne->addPart(-1);
-    part->setClefType(TClefTypeClass::Type(clef));
-    part->setKeySignature(key);
-    part->staffLines = staffLines;
-    part->setVoiceFromMusicEvents(notes, m_scoreOne, 0, int(TNotationStemDirection::Either), true);
-    part->partName = caption;
-    m_scoreOne->relayout();
+    m_oneScore->addPart(caption, notes, clef, key, staffLines);
 }
 
 void TResultPageMobile::addScoreOnePartCopy(const QString &caption, const TNotationPart *source)
 {
-    if (!source)
-        return;
-    TNotationPart *part = m_scoreOne->addPart(-1);
-    part->assign(*source, true, false, true);
-    part->partName = caption;
-    m_scoreOne->relayout();
+    m_oneScore->addPartCopy(caption, source);
 }
 
 void TResultPageMobile::setScoreOneMessage(const QString &text)
 {
-    m_scoreOneMessage->setText(text);
-    m_scoreOneMessage->updateGeometry();
+    m_oneScore->setMessage(text);
 }
 
 void TResultPageMobile::setScoreOneMessageBottom(const QString &text)
 {
-    m_scoreOneMessageBottom->setText(text);
-    m_scoreOneMessageBottom->setVisible(!text.isEmpty());
+    m_oneScore->setMessageBottom(text);
 }
 
 void TResultPageMobile::setScoreOneTaps(const QList<TTapItem> &taps, const TTapTally &counts)
 {
-    m_scoreOne->setTapCountLabel(m_scoreOneTapCounts, counts);
-    m_scoreOne->setPartTaps(0, taps);
-    m_scoreOne->updateView();
+    m_oneScore->setTaps(taps, counts);
 }
 
 void TResultPageMobile::setScoreOneTapsTwoParts(const QList<TTapItem> &tapsPart1,
                                                 const QList<TTapItem> &tapsPart0,
                                                 const TTapTally &counts)
 {
-    m_scoreOne->setTapCountLabel(m_scoreOneTapCounts, counts);
-    m_scoreOne->setPartTaps(1, tapsPart1);
-    m_scoreOne->setPartTaps(0, tapsPart0);
-    m_scoreOne->updateView();
+    m_oneScore->setTapsTwoParts(tapsPart1, tapsPart0, counts);
 }
 
 bool TResultPageMobile::isOneScorePageCurrent() const
 {
-    return m_pages->currentWidget() == m_pageOneScore;
+    return m_pages->currentWidget() == m_oneScore;
 }
 
 // ---- Two-score page ----
@@ -715,91 +616,62 @@ void TResultPageMobile::showGuitarSymbolsPage(const QString &correctCaption,
                                               const QString &answerCaption,
                                               const QStringList &answerFrets)
 {
-    makeCurrent(m_pageGuiSym, false);
-    m_guitabCorrectLabel->setText(correctCaption);
-    m_guitabCorrect->setStrings(correctFrets);
+    makeCurrent(m_guitarChords, false);
     const bool wrong = !m_drill || !m_drill->answerCorrect;
-    for (QWidget *answer : {static_cast<QWidget *>(m_guitabYourAnswerIcon),
-                            static_cast<QWidget *>(m_guitabYourAnswerLabel),
-                            static_cast<QWidget *>(m_guitabYourAnswer)})
-        answer->setVisible(wrong);
-    if (wrong) {
-        m_guitabYourAnswerLabel->setText(answerCaption);
-        m_guitabYourAnswer->setStrings(answerFrets);
-    }
+    m_guitarChords->fill(correctCaption, correctFrets, answerCaption, answerFrets, wrong);
+}
+
+TGuitarTab *TResultPageMobile::guitabCorrect() const
+{
+    return m_guitarChords->correct();
+}
+
+TGuitarTab *TResultPageMobile::guitabYourAnswer() const
+{
+    return m_guitarChords->yourAnswer();
 }
 
 // ---- Images page ----
 
-void TResultPageMobile::clearImages()
-{
-    const QList<QObject *> children = m_pageImagesFrame->children();
-    for (QObject *child : children)
-        delete child;
-}
-
 void TResultPageMobile::showImagesPage()
 {
-    makeCurrent(m_pageImages, false);
-    clearImages();
-}
-
-void TResultPageMobile::setImagesLayout(QBoxLayout *layout)
-{
-    // The pictures of the layout it replaces go with it.
-    clearImages();
-    m_pageImagesFrame->setLayout(layout);
+    makeCurrent(m_images, false);
+    m_images->clear();
 }
 
 void TResultPageMobile::setImagesLayoutHorizontal()
 {
-    setImagesLayout(new QHBoxLayout);
+    m_images->setLayoutHorizontal();
 }
 
 void TResultPageMobile::setImagesLayoutVertical()
 {
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    setImagesLayout(layout);
+    m_images->setLayoutVertical();
 }
 
 void TResultPageMobile::addImageText(const QString &text, Qt::Alignment alignment)
 {
-    if (text.isEmpty() || !m_pageImagesFrame->layout())
-        return;
-    auto *label = new QLabel(text, m_pageImagesFrame);
-    label->setWordWrap(true);
-    label->setAlignment(alignment);
-    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_pageImagesFrame->layout()->addWidget(label);
+    m_images->addText(text, alignment);
 }
 
 void TResultPageMobile::addImage(const QPixmap &pixmap, const QString &caption)
 {
-    if (!m_pageImagesFrame->layout())
-        return;
-    addImageText(caption, Qt::AlignCenter);
-    auto *image = new TLabelWidget(m_pageImagesFrame);
-    image->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    image->setAlignment(Qt::AlignCenter);
-    image->setMinimumSize(pixmap.size() / pixmap.devicePixelRatio());
-    image->setPixmap(pixmap);
-    m_pageImagesFrame->layout()->addWidget(image);
-    m_pageImagesFrame->adjustSize();
+    m_images->addImage(pixmap, caption);
 }
 
 void TResultPageMobile::addImagesSpacerVertical()
 {
-    if (m_pageImagesFrame->layout())
-        m_pageImagesFrame->layout()->addItem(new QSpacerItem(
-            imagesSpacerSize, imagesSpacerSize, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_images->addSpacerVertical();
 }
 
 void TResultPageMobile::addImagesSpacerHorizontal()
 {
-    if (m_pageImagesFrame->layout())
-        m_pageImagesFrame->layout()->addItem(new QSpacerItem(
-            imagesSpacerSize, imagesSpacerSize, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_images->addSpacerHorizontal();
+}
+
+QFrame *TResultPageMobile::imagesFrame() const
+{
+    return m_images->frame();
 }
 
 // ---- Custom pages ----
@@ -861,33 +733,14 @@ int TResultPageMobile::frameExtraHeight()
 
 // ---- Playback ----
 
-void TResultPageMobile::clearPlayback()
-{
-    for (PlayRole &role : m_roles)
-        role = PlayRole();
-    m_userAnswerSound.clear();
-    m_questionSound.clear();
-    m_userAnswerExtract = nullptr;
-    m_questionExtract = nullptr;
-    m_smfFileTempo = false;
-}
-
-bool TResultPageMobile::hasSomethingToPlay(Role role) const
-{
-    const PlayRole &media = m_roles[role];
-    const bool asked = role == UserAnswerRole;
-    const TContentExtract *extract = asked ? m_userAnswerExtract : m_questionExtract;
-    const QByteArray &sound = asked ? m_userAnswerSound : m_questionSound;
-    return extract || media.smf || !sound.isEmpty() || !media.notes.isEmpty() || media.notation;
-}
-
 void TResultPageMobile::showPlayableButtons()
 {
-    const std::pair<Role, QPushButton *> buttons[] = {{UserAnswerRole, m_playUserAnswer},
-                                                      {QuestionRole, m_playQuestion},
-                                                      {CorrectAnswerRole, m_playCorrectAnswer}};
+    const std::pair<Role, QPushButton *> buttons[] = {
+        {TResultPlayback::UserAnswerRole, m_playUserAnswer},
+        {TResultPlayback::QuestionRole, m_playQuestion},
+        {TResultPlayback::CorrectAnswerRole, m_playCorrectAnswer}};
     for (const auto &[role, button] : buttons) {
-        if (hasSomethingToPlay(role))
+        if (m_playback.hasSomethingToPlay(role))
             button->show();
     }
 }
@@ -928,64 +781,57 @@ void TResultPageMobile::prepareNotationBar(TNotation *notation, int bar)
 
 void TResultPageMobile::bindNotation(Role role, TNotation *notation, int part)
 {
-    m_roles[role].notation = notation;
-    m_roles[role].part = part;
+    m_playback.bindNotation(role, notation, part);
     prepareNotation(notation, part);
     showPlayableButtons();
 }
 
 void TResultPageMobile::bindNotationBar(Role role, TNotation *notation, int bar)
 {
-    m_roles[role].notation = notation;
-    m_roles[role].bar = bar;
+    m_playback.bindNotationBar(role, notation, bar);
     prepareNotationBar(notation, bar);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setQuestionNotation(TNotation *notation, int part)
 {
-    bindNotation(QuestionRole, notation, part);
+    bindNotation(TResultPlayback::QuestionRole, notation, part);
 }
 
 void TResultPageMobile::setUserAnswerNotation(TNotation *notation, int part)
 {
-    bindNotation(UserAnswerRole, notation, part);
+    bindNotation(TResultPlayback::UserAnswerRole, notation, part);
 }
 
 void TResultPageMobile::setCorrectAnswerNotation(TNotation *notation, int part)
 {
-    bindNotation(CorrectAnswerRole, notation, part);
+    bindNotation(TResultPlayback::CorrectAnswerRole, notation, part);
 }
 
 void TResultPageMobile::setQuestionNotationBar(TNotation *notation, int bar)
 {
-    bindNotationBar(QuestionRole, notation, bar);
+    bindNotationBar(TResultPlayback::QuestionRole, notation, bar);
 }
 
 void TResultPageMobile::setUserAnswerNotationBar(TNotation *notation, int bar)
 {
-    bindNotationBar(UserAnswerRole, notation, bar);
+    bindNotationBar(TResultPlayback::UserAnswerRole, notation, bar);
 }
 
 void TResultPageMobile::setCorrectAnswerNotationBar(TNotation *notation, int bar)
 {
-    bindNotationBar(CorrectAnswerRole, notation, bar);
+    bindNotationBar(TResultPlayback::CorrectAnswerRole, notation, bar);
 }
 
 int TResultPageMobile::barsStartOffset(const TNotation *notation, int bar)
 {
-    if (!notation || bar <= 0)
-        return 0;
-    return int(notation->barsStartTick(bar));
+    return TResultPlayback::barsStartOffset(notation, bar);
 }
 
 void TResultPageMobile::setPlaySmfs(const TSMF *userAnswer, const TSMF *question,
                                     const TSMF *correctAnswer, bool fileTempo)
 {
-    m_roles[UserAnswerRole].smf = userAnswer;
-    m_roles[QuestionRole].smf = question;
-    m_roles[CorrectAnswerRole].smf = correctAnswer;
-    m_smfFileTempo = fileTempo;
+    m_playback.setSmfs(userAnswer, question, correctAnswer, fileTempo);
     showPlayableButtons();
 }
 
@@ -993,44 +839,33 @@ void TResultPageMobile::setPlayEventLists(const QList<TMidiPlayNote> *userAnswer
                                           const QList<TMidiPlayNote> *question,
                                           const QList<TMidiPlayNote> *correctAnswer)
 {
-    const QList<TMidiPlayNote> *lists[RoleCount] = {userAnswer, question, correctAnswer};
-    for (int role = 0; role < RoleCount; ++role) {
-        if (lists[role])
-            m_roles[role].notes = *lists[role];
-    }
-    m_smfFileTempo = false;
+    m_playback.setEventLists(userAnswer, question, correctAnswer);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setPlayMusicStrings(const QString &userAnswer, const QString &question,
                                             const QString &correctAnswer)
 {
-    const QString *texts[RoleCount] = {&userAnswer, &question, &correctAnswer};
-    for (int role = 0; role < RoleCount; ++role) {
-        m_roles[role].notes.clear();
-        parseMusicString(m_roles[role].notes, *texts[role], true);
-    }
-    m_smfFileTempo = false;
+    m_playback.setMusicStrings(userAnswer, question, correctAnswer);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setPlaySoundData(const QByteArray &userAnswer, const QByteArray &question)
 {
-    m_userAnswerSound = userAnswer;
-    m_questionSound = question;
+    m_playback.setSoundData(userAnswer, question);
     setPlayMetronomeVisible(false);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setUserAnswerExtract(const TContentExtract *extract)
 {
-    m_userAnswerExtract = extract;
+    m_playback.setUserAnswerExtract(extract);
     showPlayableButtons();
 }
 
 void TResultPageMobile::setQuestionExtract(const TContentExtract *extract)
 {
-    m_questionExtract = extract;
+    m_playback.setQuestionExtract(extract);
     showPlayableButtons();
 }
 
@@ -1057,72 +892,47 @@ void TResultPageMobile::setPlayMetronomeVisible(bool visible)
 
 void TResultPageMobile::play(Role role)
 {
-    TAudioSystem *audio = TAudioSystem::instance();
-    if (role == QuestionRole)
-        audio->midiPlay.stop();
-    else
-        audio->stopAll();
-    const PlayRole &media = m_roles[role];
-    if (media.notation) {
-        audio->midiPlay.setNotation(media.notation);
-        const int first = media.part < 0 ? 0 : media.part;
-        const int last = media.part < 0 ? media.notation->partCount() - 1 : media.part;
-        media.notation->setPlaybackRange(first, last, barsStartOffset(media.notation, media.bar));
-    }
-    const bool asked = role == UserAnswerRole;
-    const TContentExtract *extract = asked ? m_userAnswerExtract : m_questionExtract;
-    const QByteArray &sound = asked ? m_userAnswerSound : m_questionSound;
-    if (extract) {
-        audio->playContentExtract(*extract, this, 1.0f);
-    } else if (media.smf) {
-        audio->midiPlay.playSmf(*media.smf, m_smfFileTempo, m_playMetronome->isChecked(), 0);
-    } else if (!sound.isEmpty()) {
-        audio->playSoundData(sound);
-    } else if (!media.notes.isEmpty()) {
-        audio->midiPlay.playNotes(media.notes);
-    } else if (media.notation) {
-        media.notation->playBar(media.bar);
-    }
+    m_playback.play(role, m_playMetronome->isChecked(), this);
 }
 
 void TResultPageMobile::playQuestion_clicked()
 {
-    play(QuestionRole);
+    play(TResultPlayback::QuestionRole);
 }
 
 void TResultPageMobile::playCorrectAnswer_clicked()
 {
-    play(CorrectAnswerRole);
+    play(TResultPlayback::CorrectAnswerRole);
 }
 
 void TResultPageMobile::playUserAnswer_clicked()
 {
-    play(UserAnswerRole);
+    play(TResultPlayback::UserAnswerRole);
 }
 
 void TResultPageMobile::on_btnReplayAnswer_clicked()
 {
-    play(UserAnswerRole);
+    play(TResultPlayback::UserAnswerRole);
 }
 
 void TResultPageMobile::on_btnReplayQuestion_clicked()
 {
-    play(QuestionRole);
+    play(TResultPlayback::QuestionRole);
 }
 
 void TResultPageMobile::on_btnPlayQuestion_clicked()
 {
-    play(QuestionRole);
+    play(TResultPlayback::QuestionRole);
 }
 
 void TResultPageMobile::on_btnPlayCorrectAnswer_clicked()
 {
-    play(CorrectAnswerRole);
+    play(TResultPlayback::CorrectAnswerRole);
 }
 
 void TResultPageMobile::on_btnPlayUserAnswer_clicked()
 {
-    play(UserAnswerRole);
+    play(TResultPlayback::UserAnswerRole);
 }
 
 void TResultPageMobile::on_btnReplaySinging_clicked()
@@ -1142,26 +952,9 @@ void TResultPageMobile::notation_clicked()
 
 void TResultPageMobile::tryPlayBound(const TNotation *clicked, int clickedPart, int clickedBar)
 {
-    const Role order[] = {UserAnswerRole, QuestionRole, CorrectAnswerRole};
-    auto any = [this](auto test) {
-        return std::any_of(std::begin(m_roles), std::end(m_roles), test);
-    };
-    auto playFirst = [&](auto matches) {
-        for (Role role : order) {
-            if (m_roles[role].notation == clicked && matches(m_roles[role])) {
-                play(role);
-                return true;
-            }
-        }
-        return false;
-    };
-    if (any([](const PlayRole &r) { return r.bar >= 0; })
-        && playFirst([clickedBar](const PlayRole &r) { return r.bar == clickedBar; }))
-        return;
-    if (any([](const PlayRole &r) { return r.part >= 0; })
-        && playFirst([clickedPart](const PlayRole &r) { return r.part == clickedPart; }))
-        return;
-    playFirst([](const PlayRole &r) { return r.part < 0; });
+    Role role = TResultPlayback::UserAnswerRole;
+    if (m_playback.boundRole(clicked, clickedPart, clickedBar, role))
+        play(role);
 }
 
 TDrill *TResultPageMobile::drill() const

@@ -1,6 +1,8 @@
 #ifndef STUDENT_RESULTPAGEMOBILE_H
 #define STUDENT_RESULTPAGEMOBILE_H
 
+#include "student/resultonescorepage.h"
+#include "student/resultplayback.h"
 #include "student/resulttwoscorepage.h"
 #include "theory/notes/midiplaynote.h"
 
@@ -11,12 +13,10 @@
 #include <QSize>
 #include <QStringList>
 
-class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPixmap;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -25,6 +25,8 @@ class TDrill;
 class TGuitarTab;
 class TKeySignature;
 class TLabelWidget;
+class TResultGuitarChordsPage;
+class TResultImagesPage;
 class TNotation;
 class TNotationPart;
 class TSMF;
@@ -88,10 +90,10 @@ public:
     void setScoreOneTapsTwoParts(const QList<TTapItem> &tapsPart1,
                                  const QList<TTapItem> &tapsPart0, const TTapTally &counts);
     bool isOneScorePageCurrent() const;
-    TNotation *scoreOne() const { return m_scoreOne; }
-    QLabel *scoreOneMessage() const { return m_scoreOneMessage; }
-    QLabel *scoreOneMessageBottom() const { return m_scoreOneMessageBottom; }
-    QLabel *scoreOneTapCounts() const { return m_scoreOneTapCounts; }
+    TNotation *scoreOne() const { return m_oneScore->score(); }
+    QLabel *scoreOneMessage() const { return m_oneScore->message(); }
+    QLabel *scoreOneMessageBottom() const { return m_oneScore->messageBottom(); }
+    QLabel *scoreOneTapCounts() const { return m_oneScore->tapCounts(); }
 
     // ---- Two-score page ----
     // The correct answer above the student's answer, both scores emptied.
@@ -148,8 +150,8 @@ public:
     // after a wrong answer. Frets: one code per string, high E first.
     void showGuitarSymbolsPage(const QString &correctCaption, const QStringList &correctFrets,
                                const QString &answerCaption, const QStringList &answerFrets);
-    TGuitarTab *guitabCorrect() const { return m_guitabCorrect; }
-    TGuitarTab *guitabYourAnswer() const { return m_guitabYourAnswer; }
+    TGuitarTab *guitabCorrect() const;
+    TGuitarTab *guitabYourAnswer() const;
 
     // ---- Images page ----
     // The pictures page, emptied.
@@ -163,7 +165,7 @@ public:
     void addImage(const QPixmap &pixmap, const QString &caption);
     void addImagesSpacerVertical();
     void addImagesSpacerHorizontal();
-    QFrame *imagesFrame() const { return m_pageImagesFrame; }
+    QFrame *imagesFrame() const;
 
     // ---- Custom pages ----
     // A page of the topic's own, made current, under the caption; with an
@@ -292,14 +294,8 @@ protected:
 private:
     void buildTitle(QVBoxLayout *frameLayout);
     void buildMessagePage();
-    void buildOneScorePage();
-    void buildImagesPage();
-    void buildGuitarSymbolsPage();
     void buildButtonRows(QVBoxLayout *frameLayout);
     void makeCurrent(QWidget *page, bool zoomable);
-    // Every child of the pictures frame deleted, its layout too.
-    void clearImages();
-    void setImagesLayout(QBoxLayout *layout);
     // The notations of the current page that the zoom buttons reach.
     QList<TNotation *> zoomedNotations() const;
 
@@ -318,24 +314,12 @@ private:
     QWidget *m_pageMessage = nullptr;
     QLabel *m_messageText = nullptr;
 
-    QWidget *m_pageOneScore = nullptr;
-    QLabel *m_scoreOneMessage = nullptr;
-    QLabel *m_scoreOneTapCounts = nullptr;
-    TNotation *m_scoreOne = nullptr;
-    QLabel *m_scoreOneMessageBottom = nullptr;
+    TResultOneScorePage *m_oneScore = nullptr;
 
     TResultTwoScorePage *m_twoScore = nullptr;
 
-    QWidget *m_pageImages = nullptr;
-    QFrame *m_pageImagesFrame = nullptr;
-
-    QWidget *m_pageGuiSym = nullptr;
-    TLabelWidget *m_guitabCorrectIcon = nullptr;
-    QLabel *m_guitabCorrectLabel = nullptr;
-    TGuitarTab *m_guitabCorrect = nullptr;
-    TLabelWidget *m_guitabYourAnswerIcon = nullptr;
-    QLabel *m_guitabYourAnswerLabel = nullptr;
-    TGuitarTab *m_guitabYourAnswer = nullptr;
+    TResultImagesPage *m_images = nullptr;
+    TResultGuitarChordsPage *m_guitarChords = nullptr;
 
     QPushButton *m_replayQuestion = nullptr;
     QPushButton *m_replayAnswer = nullptr;
@@ -347,30 +331,15 @@ private:
     QToolButton *m_zoomOut = nullptr;
 
     // ---- Playback ----
-    enum Role { UserAnswerRole, QuestionRole, CorrectAnswerRole, RoleCount };
-    struct PlayRole
-    {
-        QList<TMidiPlayNote> notes;
-        const TSMF *smf = nullptr;
-        QPointer<TNotation> notation;
-        int part = -1;
-        int bar = -1;
-    };
-    void clearPlayback();
+    using Role = TResultPlayback::Role;
     void bindNotation(Role role, TNotation *notation, int part);
     void bindNotationBar(Role role, TNotation *notation, int bar);
     void play(Role role);
-    bool hasSomethingToPlay(Role role) const;
     // Shows the buttons of the roles that have something to play.
     void showPlayableButtons();
     void tryPlayBound(const TNotation *clicked, int clickedPart, int clickedBar);
 
-    PlayRole m_roles[RoleCount];
-    QByteArray m_userAnswerSound;
-    QByteArray m_questionSound;
-    const TContentExtract *m_userAnswerExtract = nullptr;
-    const TContentExtract *m_questionExtract = nullptr;
-    bool m_smfFileTempo = false;
+    TResultPlayback m_playback;
     QPushButton *m_playQuestion = nullptr;
     QPushButton *m_playCorrectAnswer = nullptr;
     QPushButton *m_playUserAnswer = nullptr;

@@ -1,11 +1,12 @@
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/adminformgeneric.h"
+#include "admin/courses/courseentriestree.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
-#include "admin/courses/coursetimelimiteditor.h"
+#include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
@@ -19,10 +20,8 @@
 #include "data/topics/topic.h"
 #include "data/topics/topiclist.h"
 #include "data/topics/topicmanager.h"
-#include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/combobox.h"
-#include "widgets/itemviewsupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,7 +31,6 @@
 #include <QStackedWidget>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -57,36 +55,9 @@ constexpr int fullEditingAppNum = 3;
 // A refused change of row is taken back once the tree's own handling ended.
 constexpr int entryReselectDelayMs = 10;
 
-// The tree keeps room for its titles beside the details.
-constexpr int entryTreeMinWidth = 320;
 // Room beyond what each half needs goes mostly to the tree's columns.
 constexpr int treeStretch = 3;
 constexpr int detailsStretch = 2;
-
-// The totals header is one header row tall.
-constexpr int totalsHeaderExtraHeight = 15;
-
-// The columns of a test.
-enum TestColumn {
-    SyllabusColumn = 0,
-    TopicColumn = 1,
-    LevelColumn = 2,
-    QuestionsColumn = 3,
-    MarksColumn = 4,
-    PercentColumn = 5,
-    PlaysColumn = 6,
-    TimeLimitColumn = 7,
-    TestColumnCount = 8
-};
-
-// The columns of a course or lesson set; the entry number rides in the
-// description column's user data in both layouts.
-constexpr int numberColumn = 0;
-constexpr int descriptionColumn = 1;
-constexpr int entryNumColumn = 1;
-constexpr int entryNumberColumnWidth = 60;
-
-constexpr int shareDecimals = 2;
 
 } // namespace
 
@@ -94,12 +65,10 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     : TAdminPage(adminKey, owner, parent),
       m_courseNum(courseNum),
       fullEditing(TProgramSettings::instance()->appNum() == fullEditingAppNum),
-      entryTreeGroup(new QWidget(this)),
-      entryTree(new TTreeCourseEntries(entryTreeGroup)),
-      entrySummary(new TTreeWidget(entryTreeGroup)),
+      entryTreeGroup(new TCourseEntriesTree(qobject_cast<TAppSession *>(owner), this)),
+      entryTree(entryTreeGroup->tree()),
       entryDetailsOuterBox(new QGroupBox(this)),
       entryHasResults(new QLabel(entryDetailsOuterBox)),
-      entryTypeGroup(new TButtonGroup(this)),
       btnInsertEntry(new QToolButton(this)),
       btnDeleteEntry(new QToolButton(this)),
       btnUpEntry(new QToolButton(this)),
@@ -107,12 +76,8 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       btnCopyEntry(new QToolButton(this)),
       btnRunEntry(new QToolButton(this))
 {
-    levels.setOwns(false);
     buildWidgets();
     entryTree->page = this;
-    connect(entryTree->header(), &QHeaderView::sectionResized, this,
-            &TCourseEntriesPage::entrySectionResized);
-    entryTree->viewport()->installEventFilter(this);
     if (auto *session = qobject_cast<TAppSession *>(owner)) {
         connect(session, &TAppSession::someResultsCleared, this,
                 &TCourseEntriesPage::someResultsCleared);
@@ -131,26 +96,8 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
 void TCourseEntriesPage::buildWidgets()
 {
     setObjectName(QStringLiteral("CourseEntriesPage"));
-    entryTreeGroup->setObjectName(QStringLiteral("entryTreeGroup"));
-    entryTree->setObjectName(QStringLiteral("entryTree"));
-    entrySummary->setObjectName(QStringLiteral("entrySummary"));
     entryDetailsOuterBox->setObjectName(QStringLiteral("entryDetailsOuterBox"));
     entryHasResults->setObjectName(QStringLiteral("entryHasResults"));
-
-    for (TTreeWidget *tree : {static_cast<TTreeWidget *>(entryTree), entrySummary}) {
-        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tree->setAttribute(Qt::WA_MacShowFocusRect, false);
-        tree->setFocusPolicy(tree == entrySummary ? Qt::NoFocus : Qt::StrongFocus);
-    }
-    entryTree->setIndentation(0);
-    entryTree->setItemsExpandable(false);
-    entryTree->setRootIsDecorated(false);
-    entryTree->setUniformRowHeights(true);
-    // Only the header row of the totals shows; it scrolls with nothing.
-    entrySummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    entrySummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    entrySummary->setFixedHeight(entrySummary->fontMetrics().lineSpacing() +
-                                 totalsHeaderExtraHeight);
 
     QFont bold = entryHasResults->font();
     bold.setWeight(QFont::Bold);
@@ -161,13 +108,6 @@ void TCourseEntriesPage::buildWidgets()
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
     entryHasResults->setPalette(palette);
     entryHasResults->hide();
-
-    entryTreeGroup->setMinimumWidth(entryTreeMinWidth);
-    auto *treeLayout = new QVBoxLayout(entryTreeGroup);
-    treeLayout->setContentsMargins(0, 0, 0, 0);
-    treeLayout->setSpacing(0);
-    treeLayout->addWidget(entryTree);
-    treeLayout->addWidget(entrySummary);
 
     auto *detailsLayout = new QVBoxLayout(entryDetailsOuterBox);
     detailsLayout->addWidget(buildDetailsPanel());
@@ -295,31 +235,21 @@ void TCourseEntriesPage::setupForCourse()
             platformTopics = settings->browserTopics();
         }
         blankEntry.setEntryType(LevelDrillEntry);
-        setupTestColumns();
+        entryTreeGroup->setupTestColumns();
         entryParamDrill->thresholdBox->hide();
-        entryTypeTitleGroup->show();
-        for (QRadioButton *type : {entryTypeDisplay, entryTypeLesson, entryTypeTest})
-            type->hide();
+        entryTypeTitle->offerDrillTypesOnly();
     } else {
-        entryTree->setColumnCount(2);
-        entryTree->setHeaderLabels({tr("Entry #"), tr("Description")});
-        QTreeWidgetItem *head = entryTree->headerItem();
-        head->setTextAlignment(numberColumn, Qt::AlignHCenter | Qt::AlignVCenter);
-        head->setTextAlignment(descriptionColumn, Qt::AlignLeft | Qt::AlignVCenter);
-        entryTree->header()->setStretchLastSection(true);
-        entryTree->header()->setSectionResizeMode(numberColumn, QHeaderView::Fixed);
-        entryTree->setColumnWidth(numberColumn, entryNumberColumnWidth);
-        entryTree->fitColumnToHeader(numberColumn);
-        entrySummary->hide();
+        entryTreeGroup->setupCourseColumns();
         entryParamDrill->marksLabel->hide();
         entryParamDrill->marksPerQuestion->hide();
         if (shown != nullptr && shown->COURSE_TYPE == TCourse::LessonsType) {
             blankEntry.setEntryType(LessonEntry);
-            entryTypeTitleGroup->hide();
+            entryTypeTitle->entryTypeTitleGroup->hide();
         } else {
             blankEntry.setEntryType(DisplayEntry);
         }
     }
+    entryTreeGroup->setPlatform(platformTopics, vezAdozorOnPlatform);
     if (shown == nullptr) {
         updating = false;
         updateEnabling();
@@ -331,82 +261,6 @@ void TCourseEntriesPage::setupForCourse()
     readEntries(0);
     updating = false;
     showCurrentEntry();
-}
-
-void TCourseEntriesPage::setupTestColumns()
-{
-    entryTree->setColumnCount(TestColumnCount);
-    entryTree->setHeaderLabels({tr("Syllabus"), tr("Topic"), tr("Level"), tr("Questions"),
-                                tr("Marks"), tr("%"), tr("Plays"), tr("Time Limit")});
-    QTreeWidgetItem *head = entryTree->headerItem();
-    head->setToolTip(MarksColumn, tr("Marks for test entry"));
-    head->setToolTip(PercentColumn, tr("% of whole test score"));
-    setupTreeColumns(entryTree->header());
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
-        head->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
-
-    entrySummary->show();
-    entrySummary->setColumnCount(TestColumnCount);
-    QStringList totals{tr("Totals")};
-    while (totals.size() < TestColumnCount)
-        totals << QString();
-    entrySummary->setHeaderLabels(totals);
-    setupTreeColumns(entrySummary->header());
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column)
-        entrySummary->headerItem()->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
-    fitTestColumns();
-    for (int column = 0; column < TestColumnCount; ++column)
-        entrySummary->setColumnWidth(column, entryTree->columnWidth(column));
-}
-
-void TCourseEntriesPage::setupTreeColumns(QHeaderView *header)
-{
-    header->setStretchLastSection(false);
-    header->setHighlightSections(false);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-}
-
-// Each number column as wide as its heading, its values and its total
-// need; the syllabus, topic and level share the rest of the tree's width,
-// a short one keeping its width while longer ones are cut.
-void TCourseEntriesPage::fitTestColumns()
-{
-    if (!isTest() || entryTree->columnCount() != TestColumnCount)
-        return;
-    const auto needed = [this](int column) {
-        const QAbstractItemView *tree = entryTree;
-        return qMax(
-            qMax(tree->sizeHintForColumn(column), entryTree->header()->sectionSizeHint(column)),
-            entrySummary->header()->sectionSizeHint(column));
-    };
-    QHeaderView *header = entryTree->header();
-    int numbersWidth = 0;
-    for (int column = QuestionsColumn; column <= TimeLimitColumn; ++column) {
-        const int width = needed(column);
-        header->resizeSection(column, width);
-        numbersWidth += width;
-    }
-    QVector<int> wanted;
-    for (int column = SyllabusColumn; column <= LevelColumn; ++column)
-        wanted << needed(column);
-    const QVector<int> widths =
-        sharedColumnWidths(wanted, entryTree->viewport()->width() - numbersWidth);
-    for (int column = SyllabusColumn; column <= LevelColumn; ++column)
-        header->resizeSection(column, widths.at(column - SyllabusColumn));
-}
-
-bool TCourseEntriesPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == entryTree->viewport() && event->type() == QEvent::Resize)
-        fitTestColumns();
-    return TAdminPage::eventFilter(watched, event);
-}
-
-void TCourseEntriesPage::entrySectionResized(int logicalIndex, int oldSize, int newSize)
-{
-    Q_UNUSED(oldSize)
-    if (logicalIndex < entrySummary->columnCount())
-        entrySummary->header()->resizeSection(logicalIndex, newSize);
 }
 
 void TCourseEntriesPage::readEntries(int selectNum)
@@ -452,85 +306,16 @@ void TCourseEntriesPage::selectEntryRow(int row)
 
 int TCourseEntriesPage::currentRow() const
 {
-    QTreeWidgetItem *item = entryTree->currentItem();
-    return item ? entryTree->indexOfTopLevelItem(item) : -1;
-}
-
-int TCourseEntriesPage::itemEntryNum(const QTreeWidgetItem *item)
-{
-    return item ? item->data(entryNumColumn, Qt::UserRole).toInt() : 0;
+    return entryTreeGroup->currentRow();
 }
 
 void TCourseEntriesPage::fillEntryItem(int row)
 {
-    QTreeWidgetItem *item = entryTree->topLevelItem(row);
     const TCourseEntry *entry = entryAtRow(row);
-    if (item == nullptr || entry == nullptr)
+    if (entryTree->topLevelItem(row) == nullptr || entry == nullptr)
         return;
-    item->setData(entryNumColumn, Qt::UserRole, entry->ENTRY_NUM);
-    const TCourseEntryDrill *drill = entry->drill();
-    const int topicNum = drill ? drill->topicNum : 0;
-    const bool notOnPlatform = entry->entryType() == LevelDrillEntry && topicNum >= 1 &&
-                               !platformTopics.isEmpty() && !platformTopics.contains(topicNum);
-    entryParamDrill->platformTopicMissing->setVisible(notOnPlatform);
-    const int durationNames = TProgramSettings::instance()->LANG_RHYTHM;
-
-    if (!isTest()) {
-        item->setText(numberColumn, QString::number(entry->ENTRY_NUM));
-        item->setTextAlignment(numberColumn, Qt::AlignHCenter);
-        entryTree->setItemText(item, descriptionColumn,
-                               expandDurationMarkup(entry->ENTRY_TITLE, durationNames));
-        const QColor colour = entry->colour();
-        item->setForeground(numberColumn, colour);
-        item->setForeground(descriptionColumn, colour);
-        return;
-    }
-    if (drill == nullptr)
-        return;
-    const auto *session = qobject_cast<TAppSession *>(owner());
-    if (entry->entryType() == LibraryDrillEntry) {
-        item->setText(SyllabusColumn, tr("Library - ") + entry->ENTRY_TITLE);
-        item->setText(TopicColumn,
-                      vezAdozorOnPlatform ? QString() : tr("* Not allowed on platform"));
-        item->setText(LevelColumn, QString());
-    } else {
-        const TSyllabus *syllabus =
-            session->syllabi() ? session->syllabi()->findSyllabus(drill->syllabusNum) : nullptr;
-        const QSharedPointer<TTopic> topic =
-            session->topicManager() ? findTopic(session->topicManager()->topics(), topicNum)
-                                    : QSharedPointer<TTopic>();
-        const TLevel *level =
-            syllabus ? syllabus->findLevel(topicNum, drill->LEVEL_DEF_NUM) : nullptr;
-        item->setText(SyllabusColumn,
-                      syllabus ? syllabus->syllabusName : TCourseEntry::newEntryTitle());
-        item->setText(TopicColumn, topic ? (notOnPlatform ? QStringLiteral("* ") : QString()) +
-                                               topic->topicName
-                                         : TCourseEntry::newEntryTitle());
-        item->setText(LevelColumn, level ? level->levelName : TCourseEntry::newEntryTitle());
-    }
-    const int marks = drill->MARKS_PER_QUESTION * drill->QUESTIONS;
-    item->setText(QuestionsColumn, QString::number(drill->QUESTIONS));
-    item->setText(MarksColumn, QString::number(marks));
-    item->setText(PercentColumn, testPercentageText(marks));
-    item->setText(PlaysColumn, drill->PLAYS < 1 ? tr("NA") : QString::number(drill->PLAYS));
-    item->setText(TimeLimitColumn, entry->TIME_LIMIT_SECS < 1
-                                       ? QString()
-                                       : QString::number(entry->TIME_LIMIT_SECS /
-                                                         TCourseTimeLimitEditor::minuteSeconds));
-    for (int column : {QuestionsColumn, MarksColumn, PlaysColumn})
-        item->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
-    for (int column : {PercentColumn, TimeLimitColumn})
-        item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QString TCourseEntriesPage::testPercentageText(int marks) const
-{
-    // A test whose stored marks add up to nothing has no shares to show.
-    const int total = entries.totalMarks();
-    if (total == 0)
-        return QStringLiteral("-");
-    const float share = static_cast<float>(marks) / static_cast<float>(total) * 100.0f;
-    return QString::number(static_cast<double>(share), 'f', shareDecimals);
+    entryParamDrill->platformTopicMissing->setVisible(entryTreeGroup->isOffPlatform(*entry));
+    entryTreeGroup->fillItem(row, *entry, entries.totalMarks());
 }
 
 void TCourseEntriesPage::updateTotals()
@@ -538,36 +323,8 @@ void TCourseEntriesPage::updateTotals()
     TCourse *shown = course();
     if (shown == nullptr)
         return;
-    int totalTime = 0;
-    if (isTest()) {
-        int questionCount = 0;
-        int marks = 0;
-        for (const TCourseEntry *entry : entries) {
-            if (!entry->isDrill() || entry->drill() == nullptr)
-                continue;
-            questionCount += entry->drill()->QUESTIONS;
-            marks += entry->drill()->MARKS_PER_QUESTION * entry->drill()->QUESTIONS;
-            totalTime += entry->TIME_LIMIT_SECS;
-        }
-        QTreeWidgetItem *head = entrySummary->headerItem();
-        head->setText(QuestionsColumn, QString::number(questionCount));
-        head->setText(MarksColumn, QString::number(marks));
-        head->setText(TimeLimitColumn, QString::number(totalTime / TCourseTimeLimitEditor::minuteSeconds));
-    } else {
-        totalTime = entries.totalTimeLimit();
-    }
-    shown->setTotalEntryTime(totalTime);
-    if (!isTest())
-        return;
-    for (int row = 0; row < entries.size(); ++row) {
-        const TCourseEntry *entry = entries.at(row);
-        if (!entry->isDrill() || entry->drill() == nullptr)
-            continue;
-        entryTree->topLevelItem(row)->setText(
-            PercentColumn,
-            testPercentageText(entry->drill()->MARKS_PER_QUESTION * entry->drill()->QUESTIONS));
-    }
-    fitTestColumns();
+    shown->setTotalEntryTime(isTest() ? entryTreeGroup->showTestTotals(entries)
+                                      : entries.totalTimeLimit());
 }
 
 void TCourseEntriesPage::updateEnabling()
@@ -590,11 +347,11 @@ void TCourseEntriesPage::updateEnabling()
     entryDetailsOuterBox->setEnabled(true);
     entryHasResults->setVisible(current->hasResults);
     btnRunEntry->setEnabled(current->entryType() != TestEntry);
-    entryTypeDrillLibrary->setEnabled(
+    entryTypeTitle->entryTypeDrillLibrary->setEnabled(
         editable && (current->entryType() == LibraryDrillEntry || vezAdozorOnPlatform));
     // An entry that may not change still shows its questions, read-only.
     entryParamDrill->btnSelectQuestions->setEnabled(true);
-    const QList<QWidget *> parts{entryTypeTitleGroup,
+    const QList<QWidget *> parts{entryTypeTitle->entryTypeTitleGroup,
                                  entryParamLesson,
                                  entryParamTest,
                                  entryParamText,
@@ -613,7 +370,7 @@ void TCourseEntriesPage::on_entryTree_currentItemChanged(QTreeWidgetItem *curren
 {
     if (current == previous || updating)
         return;
-    if (itemEntryNum(previous) != currentEntryNum ||
+    if (TCourseEntriesTree::itemEntryNum(previous) != currentEntryNum ||
         (storeCurrentEntry(true) && saveEntries())) {
         showCurrentEntry();
         return;

@@ -4,14 +4,11 @@
 #include "admin/adminpage.h"
 #include "data/courses/courseentrylist.h"
 
-#include "data/topics/levellist.h"
-
 #include <QList>
 #include <QPointer>
 #include <QSet>
 
 class QGroupBox;
-class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -23,14 +20,15 @@ class TAppSession;
 class TButtonGroup;
 class TLessonViewer;
 class TCourse;
+class TCourseEntriesTree;
 class TCourseEntryDrillParams;
 class TCourseEntryLessonParams;
 class TCourseEntryTestParams;
 class TCourseEntryTextParams;
+class TCourseEntryTypeTitle;
 class TSelectContentQuestionsForm;
 class TSyllabus;
 class TTreeCourseEntries;
-class TTreeWidget;
 
 // The page on which a teacher edits the entries of one course, test or
 // lesson set. It is never in the page stack: the courses page asks for it,
@@ -67,9 +65,6 @@ public:
     void retranslate() override;
     bool saveBeforeLeaving() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void refreshSyllabusList();
     void someResultsCleared();
@@ -93,7 +88,6 @@ private slots:
     void contentQuestionsChanged();
     void contentQuestionRenamed();
     void on_entryTree_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
-    void entrySectionResized(int logicalIndex, int oldSize, int newSize);
     void reselectEntryNum();
     void on_btnDeleteEntry_clicked();
     void on_btnInsertEntry_clicked();
@@ -112,9 +106,6 @@ private:
     void orderTabs();
     void setupDetails();
     void setupForCourse();
-    void setupTestColumns();
-    void setupTreeColumns(QHeaderView *header);
-    void fitTestColumns();
     bool isTest() const;
 
     void readEntries(int selectNum);
@@ -122,7 +113,6 @@ private:
     void checkLibraryQuestions(TSqlQuery &query);
     void selectEntryRow(int row);
     void fillEntryItem(int row);
-    QString testPercentageText(int marks) const;
     void updateTotals();
     void updateEnabling();
     bool refuseWhenResultsExist() const;
@@ -139,11 +129,9 @@ private:
     void showLevelLookups(const TCourseEntryDrill &drill);
     bool storeCurrentEntry(bool strict);
     void storeControls(TCourseEntry *entry);
-    void storeDrillControls(TCourseEntry *entry, TCourseEntryDrill *drill);
     void storeEntryType(TCourseEntry *entry);
     void updateAutoTitle();
     void updatePlays(const TCourseEntry *entry, int topicNum);
-    void updateRandomOrder(const TCourseEntryDrill *drill);
     void updateWarningTime(int warningSecs, bool store);
     void applyTopicDefaultMarks();
     void clearCopyright();
@@ -152,7 +140,6 @@ private:
     void fillLevelLookup();
     void selectLevelRowZero();
     void topicChangedWhileFilling();
-    static int itemEntryNum(const QTreeWidgetItem *item);
     // The number an inserted or copied entry takes; 0 when it is taken.
     int nextEntryNum() const;
     void appendEntry(TCourseEntry *entry);
@@ -178,24 +165,13 @@ private:
     // Shown when there is no current entry; never saved.
     TCourseEntry blankEntry;
     TCourseEntryDrill blankDrill;
-    // The levels behind the level lookup, owned by the syllabus.
-    TLevelList levels;
 
-    QWidget *entryTreeGroup;
+    TCourseEntriesTree *entryTreeGroup;
     TTreeCourseEntries *entryTree;
-    TTreeWidget *entrySummary;
     QGroupBox *entryDetailsOuterBox;
     QLabel *entryHasResults;
 
-    TButtonGroup *entryTypeGroup;
-    QWidget *entryTypeTitleGroup;
-    QRadioButton *entryTypeDisplay;
-    QRadioButton *entryTypeDrillLevel;
-    QRadioButton *entryTypeDrillLibrary;
-    QRadioButton *entryTypeLesson;
-    QRadioButton *entryTypeTest;
-    QLabel *entryTitleLabel;
-    QLineEdit *entryTitle;
+    TCourseEntryTypeTitle *entryTypeTitle;
     QStackedWidget *entryParamsStack;
     TCourseEntryTestParams *entryParamTest;
     TCourseEntryTextParams *entryParamText;

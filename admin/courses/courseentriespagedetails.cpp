@@ -8,10 +8,11 @@
 #include "admin/courses/courseentrylessonparams.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
+#include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/coursetimelimiteditor.h"
+#include "admin/courses/entryparamwidgets.h"
 #include "admin/library/selectcontentquestionsform.h"
 #include "admin/storechangedvalue.h"
-#include "data/content/contentquestionlist.h"
 #include "data/content/lesson.h"
 #include "data/content/lessonlist.h"
 #include "data/courses/course.h"
@@ -29,29 +30,12 @@
 #include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/combobox.h"
-#include "widgets/textedit.h"
 
-#include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTextBrowser>
 
 namespace {
-
-constexpr int minuteSeconds = TCourseTimeLimitEditor::minuteSeconds;
-constexpr int longestTimeLimitMinutes = 180;
-constexpr int percentagesThresholdId = 1;
-constexpr int noThresholdId = 0;
-// The lookups answer this for no current row.
-constexpr int noValue = -1;
-// The aural and its sibling product show topic names without their table's
-// prefix.
-constexpr int auralAppNum = 1;
-constexpr int siblingAppNum = 2;
 
 // Brings a lookup to the row of value (row 0 when it is not offered); when
 // that row is current already, or there is none, the lookup's slot runs
@@ -81,21 +65,15 @@ TCourseEntry *TCourseEntriesPage::currentEntry() const
 TSyllabus *TCourseEntriesPage::currentSyllabus() const
 {
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    return syllabi ? syllabi->findSyllabus(entryParamDrill->syllabusLookup->currentValue(noValue))
+    return syllabi ? syllabi->findSyllabus(
+                         entryParamDrill->syllabusLookup->currentValue(noLookupValue))
                    : nullptr;
 }
 
 void TCourseEntriesPage::setupDetails()
 {
-    entryParamDrill->alertTypeEntry->setItems(TCourse::alertTypes(), 0, noValue);
-    TCourseTimeLimitEditor::fillTimeLimitCombo(entryParamDrill->timeLimitEntry, 1,
-                                               longestTimeLimitMinutes, 0, true);
-    entryParamDrill->timeLimitEntry->setCurrentValue(0);
-    if (fullEditing) {
-        entryParamDrill->cbShowAllSyllabi->setChecked(true);
-        entryParamDrill->cbShowAllSyllabi->setEnabled(false);
-    }
-    connect(entryTypeGroup, &QButtonGroup::idClicked, this,
+    entryParamDrill->setup(fullEditing);
+    connect(entryTypeTitle->typeGroup, &QButtonGroup::idClicked, this,
             &TCourseEntriesPage::entryTypeClicked);
     connect(entryParamDrill->thresholdGroup, &QButtonGroup::idClicked, this,
             &TCourseEntriesPage::useAssessmentPercentagesClicked);
@@ -105,11 +83,12 @@ void TCourseEntriesPage::setupDetails()
     constexpr int internalCoursesKey = 22;
     const bool usNames = TProgramSettings::instance()->LANG_RHYTHM == TDuration::American;
     entryParamLesson->lessonLookup->setItems(
-        lessons().visibleLessonChoices(usNames, adminKey() == internalCoursesKey), noValue,
-        noValue);
+        lessons().visibleLessonChoices(usNames, adminKey() == internalCoursesKey), noLookupValue,
+        noLookupValue);
     entryParamLesson->lessonLookup->setCurrentIndex(
         entryParamLesson->lessonLookup->count() > 0 ? 0 : -1);
-    entryTitle->setMaxLength(TCourseEntry::titleMaxLength(session()->database()));
+    entryTypeTitle->entryTitle->setMaxLength(
+        TCourseEntry::titleMaxLength(session()->database()));
     entryParamDrill->libraryQuestions->setupColumns(false);
 }
 
@@ -121,9 +100,7 @@ void TCourseEntriesPage::showCurrentEntry()
     const TCourseEntry &entry = listed ? *listed : blankEntry;
     const TCourseEntryDrill &drill = entry.drill() ? *entry.drill() : blankDrill;
     updating = true;
-    entryTypeGroup->setCheckedId(entry.entryType());
-    entryTitle->setText(entry.ENTRY_TITLE);
-    entryTitle->setEnabled(entry.entryType() == LibraryDrillEntry);
+    entryTypeTitle->showEntry(entry);
     switch (entry.entryType()) {
     case LessonEntry:
         showParamsPage(entryParamLesson);
@@ -137,7 +114,7 @@ void TCourseEntriesPage::showCurrentEntry()
     case DisplayEntry:
         showParamsPage(entryParamText);
         clearCopyright();
-        entryParamText->entryDisplayText->setPlainText(entry.DISPLAY_DESC);
+        entryParamText->showEntry(entry);
         break;
     default:
         showDrillEntry(entry, drill);
@@ -170,15 +147,7 @@ void TCourseEntriesPage::showTestEntry(const TCourseEntry &entry)
     // The notice follows the test shown, not the last one chosen.
     testCopyright = session()->courses()->copyrightMessage(entry.TEST_NUM);
     setCopyright(testCopyright);
-    entryParamTest->entryTestLookup->selectValue(entry.TEST_NUM);
-    entryParamTest->entryTestPassRequired->setChecked(entry.TEST_PASS_REQUIRED);
-    entryParamTest->entryTestPassPercentage->setValue(entry.TEST_PASS_PERCENTAGE);
-    entryParamTest->entryTestUseMaxAttempts->setChecked(entry.TEST_USE_MAX_ATTEMPTS);
-    entryParamTest->entryTestMaxAttempts->setValue(entry.TEST_MAX_ATTEMPTS);
-    const TCourse *test = session()->courses()->findCourse(entry.TEST_NUM);
-    entryParamTest->labelTestTimeLimit->setText(
-        test ? tr("Test time limit: %1").arg(test->timeLimitText()) : QString());
-    on_entryTestPassRequired_clicked();
+    entryParamTest->showEntry(entry, session()->courses()->findCourse(entry.TEST_NUM));
 }
 
 void TCourseEntriesPage::showDrillEntry(const TCourseEntry &entry,
@@ -186,33 +155,16 @@ void TCourseEntriesPage::showDrillEntry(const TCourseEntry &entry,
 {
     showParamsPage(entryParamDrill);
     setCopyright(syllabusCopyright);
-    entryParamDrill->timeLimitEntry->setCurrentValue(entry.TIME_LIMIT_SECS / minuteSeconds);
-    entryParamDrill->alertTypeEntry->setCurrentValue(entry.TIMER_ALERT_TYPE);
-    updateWarningTime(entry.WARNING_TIME_SECS, false);
     const TCourse *shown = course();
-    const bool percentages = shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType &&
-                             drill.USE_ASSESSMENT_PERCENTAGES;
-    entryParamDrill->thresholdGroup->setCheckedId(percentages ? percentagesThresholdId
-                                                              : noThresholdId);
-    entryParamDrill->setEntryDrillPercentageParams->setEnabled(percentages);
-    entryParamDrill->questions->setValue(drill.QUESTIONS);
-    entryParamDrill->marksPerQuestion->setValue(drill.MARKS_PER_QUESTION);
-    entryParamDrill->plays->setValue(drill.PLAYS);
-    entryParamDrill->plays2->setValue(drill.PLAYS_2);
+    entryParamDrill->showDrill(entry, drill,
+                               shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType &&
+                                   drill.USE_ASSESSMENT_PERCENTAGES);
     if (entry.entryType() == LibraryDrillEntry) {
         updatePlays(&entry, 0);
-        entryParamDrill->drillParamStack->setCurrentWidget(entryParamDrill->drillParamLibrary);
-        entryParamDrill->libraryQuestions->setQuestions(
-            TContentQuestionList::library()->questionChoices(
-                drill.questionNums, TProgramSettings::instance()->appNum(), true));
-        if (entryParamDrill->libraryQuestions->topLevelItemCount() > 0)
-            entryParamDrill->libraryQuestions->setCurrentItem(
-                entryParamDrill->libraryQuestions->topLevelItem(0));
-        entryParamDrill->contentQuestionsRandom->setChecked(drill.CONTENT_QUESTIONS_RANDOM);
-        updateRandomOrder(&drill);
+        entryParamDrill->showLibraryDrill(drill);
         return;
     }
-    entryParamDrill->drillParamStack->setCurrentWidget(entryParamDrill->drillParamLevel);
+    entryParamDrill->showLevelDrill();
     if (entryParamDrill->syllabusLookup->count() == 0)
         refreshSyllabusList();
     showLevelLookups(drill);
@@ -255,89 +207,30 @@ bool TCourseEntriesPage::storeCurrentEntry(bool strict)
 
 void TCourseEntriesPage::storeEntryType(TCourseEntry *entry)
 {
-    const int checked = entryTypeGroup->checkedId();
-    const int type = checked < 0 ? int(DisplayEntry) : checked;
+    const int type = entryTypeTitle->checkedType();
     if (type != entry->entryType())
         entry->setEntryType(type);
 }
 
 void TCourseEntriesPage::storeControls(TCourseEntry *entry)
 {
-    bool &modified = entry->modified;
-    storeChangedValue(entry->ENTRY_TITLE, entryTitle->text().trimmed(), modified);
+    entryTypeTitle->storeTitle(entry);
     switch (entry->entryType()) {
     case LessonEntry:
-        storeChangedValue(entry->LESSON_NUM, entryParamLesson->lessonLookup->currentValue(0),
-                          modified);
+        entryParamLesson->storeEntry(entry);
         break;
     case TestEntry:
-        storeChangedValue(entry->TEST_NUM, entryParamTest->entryTestLookup->currentValue(0),
-                          modified);
-        storeChangedValue(entry->TEST_PASS_REQUIRED,
-                          entryParamTest->entryTestPassRequired->isChecked(), modified);
-        storeChangedValue(entry->TEST_PASS_PERCENTAGE,
-                          entryParamTest->entryTestPassPercentage->value(), modified);
-        storeChangedValue(entry->TEST_USE_MAX_ATTEMPTS,
-                          entryParamTest->entryTestUseMaxAttempts->isChecked(), modified);
-        storeChangedValue(entry->TEST_MAX_ATTEMPTS, entryParamTest->entryTestMaxAttempts->value(),
-                          modified);
+        entryParamTest->storeEntry(entry);
         break;
     case DisplayEntry:
-        storeChangedValue(entry->DISPLAY_DESC, entryParamText->entryDisplayText->toPlainText(),
-                          modified);
+        entryParamText->storeEntry(entry);
         break;
     default:
         if (TCourseEntryDrill *drill = entry->drill())
-            storeDrillControls(entry, drill);
+            entryParamDrill->storeDrill(entry, drill, playsAllowed, secondaryPlaysAllowed,
+                                        currentSyllabus());
         break;
     }
-}
-
-void TCourseEntriesPage::storeDrillControls(TCourseEntry *entry, TCourseEntryDrill *drill)
-{
-    bool &modified = entry->modified;
-    const int limitSecs = entryParamDrill->timeLimitEntry->currentValue(0) * minuteSeconds;
-    storeChangedValue(entry->TIME_LIMIT_SECS, limitSecs, modified);
-    storeChangedValue(entry->TIMER_ALERT_TYPE, entryParamDrill->alertTypeEntry->currentValue(0),
-                      modified);
-    int warningSecs = entryParamDrill->warningTimeEntry->currentValue(0) * minuteSeconds;
-    if (limitSecs > 0 && limitSecs < warningSecs)
-        warningSecs = limitSecs;
-    storeChangedValue(entry->WARNING_TIME_SECS, warningSecs, modified);
-
-    bool &drillModified = drill->modified;
-    storeChangedValue(drill->USE_ASSESSMENT_PERCENTAGES,
-                      entryParamDrill->thresholdGroup->checkedId() == percentagesThresholdId,
-                      drillModified);
-    storeChangedValue(drill->QUESTIONS, entryParamDrill->questions->value(), drillModified);
-    storeChangedValue(drill->MARKS_PER_QUESTION, entryParamDrill->marksPerQuestion->value(),
-                      drillModified);
-    if (playsAllowed)
-        storeChangedValue(drill->PLAYS, entryParamDrill->plays->value(), drillModified);
-    else if (drill->PLAYS > 0)
-        storeChangedValue(drill->PLAYS, 0, drillModified);
-    if (secondaryPlaysAllowed)
-        storeChangedValue(drill->PLAYS_2, entryParamDrill->plays2->value(), drillModified);
-    else if (drill->PLAYS_2 > 0)
-        storeChangedValue(drill->PLAYS_2, 0, drillModified);
-    if (entry->entryType() == LibraryDrillEntry) {
-        updateRandomOrder(drill);
-        storeChangedValue(drill->CONTENT_QUESTIONS_RANDOM,
-                          entryParamDrill->contentQuestionsRandom->isChecked(), drillModified);
-        return;
-    }
-    storeChangedValue(drill->syllabusNum, entryParamDrill->syllabusLookup->currentValue(0),
-                      drillModified);
-    storeChangedValue(drill->topicNum, entryParamDrill->topicLookup->currentValue(0),
-                      drillModified);
-    // A level lookup without a row leaves the drill without a level, which
-    // the check refuses rather than storing a drill of no level.
-    storeChangedValue(drill->LEVEL_DEF_NUM, entryParamDrill->levelLookup->currentValue(noValue),
-                      drillModified);
-    const TSyllabus *syllabus = currentSyllabus();
-    const TLevel *level = syllabus ? syllabus->findLevel(drill->topicNum, drill->LEVEL_DEF_NUM)
-                                   : nullptr;
-    drill->levelContentPercentage = level ? level->useContentPercentage : 0;
 }
 
 void TCourseEntriesPage::entryTypeClicked()
@@ -384,7 +277,7 @@ void TCourseEntriesPage::updateAutoTitle()
     entry->ENTRY_TITLE = title;
     entry->ENTRY_TITLE_IS_AUTO = true;
     entry->modified = true;
-    entryTitle->setText(title);
+    entryTypeTitle->entryTitle->setText(title);
     fillEntryItem(entries.indexOfEntry(currentEntryNum));
 }
 
@@ -409,12 +302,7 @@ void TCourseEntriesPage::refreshSyllabusList()
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
     if (!syllabi)
         return;
-    const QList<TIntText> choices = entryParamDrill->cbShowAllSyllabi->isChecked()
-        ? syllabi->allSyllabusChoices(TSyllabusList::AllSyllabi, true)
-        : syllabi->availableSyllabi(session()->countryCode(), TSyllabusList::AllSyllabi, 0, true);
-    const QSignalBlocker blocker(entryParamDrill->syllabusLookup);
-    entryParamDrill->syllabusLookup->setItems(
-        choices, entryParamDrill->syllabusLookup->currentValue(noValue), noValue);
+    entryParamDrill->fillSyllabusLookup(*syllabi, session()->countryCode());
 }
 
 void TCourseEntriesPage::on_cbShowAllSyllabi_clicked()
@@ -427,7 +315,7 @@ void TCourseEntriesPage::on_syllabusLookup_currentIndexChanged(int index)
     Q_UNUSED(index)
     const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
     syllabusCopyright = syllabi
-        ? syllabi->copyrightMessage(entryParamDrill->syllabusLookup->currentValue(noValue))
+        ? syllabi->copyrightMessage(entryParamDrill->syllabusLookup->currentValue(noLookupValue))
         : QString();
     setCopyright(syllabusCopyright);
     if (updating)
@@ -459,19 +347,8 @@ void TCourseEntriesPage::selectLevelRowZero()
 
 void TCourseEntriesPage::fillTopicLookup()
 {
-    const TSyllabus *syllabus = currentSyllabus();
-    QList<int> topicNums = syllabus ? syllabus->topicNumbersExcept({}) : QList<int>();
-    if (!platformTopics.isEmpty())
-        topicNums.erase(std::remove_if(topicNums.begin(), topicNums.end(),
-                                       [this](int num) { return !platformTopics.contains(num); }),
-                        topicNums.end());
-    const int appNum = TProgramSettings::instance()->appNum();
-    const bool tablePrefix = appNum != auralAppNum && appNum != siblingAppNum;
-    const QSharedPointer<TTopicManager> manager = session()->topicManager();
-    entryParamDrill->topicLookup->setItems(
-        manager ? topicIntTextListFor(manager->topics(), topicNums, tablePrefix)
-                : QList<TIntText>(),
-        noValue, noValue);
+    entryParamDrill->fillTopicLookup(currentSyllabus(), platformTopics,
+                                     session()->topicManager().data());
 }
 
 void TCourseEntriesPage::on_topicLookup_currentIndexChanged(int index)
@@ -497,7 +374,7 @@ void TCourseEntriesPage::applyTopicDefaultMarks()
         return;
     const QSharedPointer<TTopicManager> manager = session()->topicManager();
     const QSharedPointer<TTopic> topic = manager
-        ? findTopic(manager->topics(), entryParamDrill->topicLookup->currentValue(noValue))
+        ? findTopic(manager->topics(), entryParamDrill->topicLookup->currentValue(noLookupValue))
         : QSharedPointer<TTopic>();
     if (!topic)
         return;
@@ -508,39 +385,13 @@ void TCourseEntriesPage::applyTopicDefaultMarks()
 
 void TCourseEntriesPage::fillLevelLookup()
 {
-    const TSyllabus *syllabus = currentSyllabus();
-    const int syllabusNum = syllabus ? syllabus->syllabusNum : noValue;
-    const int topicNum = entryParamDrill->topicLookup->currentValue(noValue);
-    if (!levels.isEmpty() && levels.first()->syllabusNum == syllabusNum &&
-        levels.first()->topicNum == topicNum)
-        return;
-    levels.clear();
-    if (syllabus != nullptr && topicNum > 0) {
-        if (const TSyllabusTopic *topicLevels = syllabus->findTopic(topicNum)) {
-            for (TLevel *level : *topicLevels) {
-                // A browser that runs only some topics runs no library content.
-                if (vezAdozorOnPlatform || level->useContentPercentage <= 0)
-                    levels.append(level);
-            }
-        }
-    }
-    entryParamDrill->levelLookup->setItems(levels.toIntTextList(), noValue, noValue);
+    entryParamDrill->fillLevelLookup(currentSyllabus(), vezAdozorOnPlatform);
 }
 
 void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
 {
-    QString description;
-    if (row >= 0 && row < levels.size())
-        description = levels.at(row)->levelDesc;
-    if (const TSyllabus *syllabus = currentSyllabus())
-        description = expandDurationMarkup(description, syllabus->drillOptions.rhythmUS()
-                                                              ? TDuration::American
-                                                              : TDuration::British);
-    entryParamDrill->levelDescription->setPlainText(description);
-    QString tip = description;
-    tip.replace(QStringLiteral(". "), QStringLiteral(".\n"));
-    tip.replace(QStringLiteral("\n "), QStringLiteral("\n"));
-    entryParamDrill->levelDescription->setToolTip(tip);
+    entryParamDrill->showLevelDescription(
+        entryParamDrill->levelDescriptionAt(row, currentSyllabus()));
     if (!updating)
         storeCurrentEntry(false);
 }
@@ -548,13 +399,8 @@ void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
 void TCourseEntriesPage::on_lessonLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    const TLesson *lesson =
-        lessons().findLesson(entryParamLesson->lessonLookup->currentValue(noValue));
-    if (lesson != nullptr)
-        entryParamLesson->lessonDescription->setPlainText(
-            expandDurationMarkup(lesson->description, TProgramSettings::instance()->LANG_RHYTHM));
-    else
-        entryParamLesson->lessonDescription->clear();
+    entryParamLesson->showDescription(
+        lessons().findLesson(entryParamLesson->lessonLookup->currentValue(noLookupValue)));
     if (!updating)
         updateAutoTitle();
 }
@@ -566,7 +412,7 @@ void TCourseEntriesPage::fillTestLookup()
         return;
     entryParamTest->entryTestLookup->setItems(
         session()->courseChoices(false, true, false, TCourseFilter::AnyOrigin, false, false),
-        noValue, noValue);
+        noLookupValue, noLookupValue);
 }
 
 void TCourseEntriesPage::on_entryTestLookup_currentIndexChanged(int index)
@@ -582,19 +428,12 @@ void TCourseEntriesPage::on_entryTestLookup_currentIndexChanged(int index)
 
 void TCourseEntriesPage::on_entryTestPassRequired_clicked()
 {
-    const bool required = entryParamTest->entryTestPassRequired->isChecked();
-    entryParamTest->entryTestPassPercentageLabel->setEnabled(required);
-    entryParamTest->entryTestPassPercentage->setEnabled(required);
-    entryParamTest->entryTestUseMaxAttempts->setEnabled(required);
-    on_entryTestUseMaxAttempts_clicked();
+    entryParamTest->updatePassEnabling();
 }
 
 void TCourseEntriesPage::on_entryTestUseMaxAttempts_clicked()
 {
-    const bool limited = entryParamTest->entryTestPassRequired->isChecked()
-        && entryParamTest->entryTestUseMaxAttempts->isChecked();
-    entryParamTest->entryTestMaxAttemptsLabel->setEnabled(limited);
-    entryParamTest->entryTestMaxAttempts->setEnabled(limited);
+    entryParamTest->updateAttemptsEnabling();
 }
 
 void TCourseEntriesPage::updatePlays(const TCourseEntry *entry, int topicNum)
@@ -616,13 +455,7 @@ void TCourseEntriesPage::updatePlays(const TCourseEntry *entry, int topicNum)
     // Showing the plays is no edit of them.
     const bool wasUpdating = updating;
     updating = true;
-    const auto show = [](QSpinBox *box, bool allowed, int value) {
-        box->setEnabled(allowed);
-        box->setSpecialValueText(allowed ? QString() : tr("NA"));
-        box->setValue(allowed ? value : box->minimum());
-    };
-    show(entryParamDrill->plays, playsAllowed, shownPlays);
-    show(entryParamDrill->plays2, secondaryPlaysAllowed, shownPlays2);
+    entryParamDrill->showPlays(playsAllowed, shownPlays, secondaryPlaysAllowed, shownPlays2);
     updating = wasUpdating;
 }
 
@@ -651,17 +484,7 @@ void TCourseEntriesPage::updateWarningTime(int warningSecs, bool store)
 {
     const bool wasUpdating = updating;
     updating = true;
-    const int limit = entryParamDrill->timeLimitEntry->currentValue(0);
-    const bool limited = limit >= 1;
-    entryParamDrill->alertTypeEntry->setVisible(limited);
-    entryParamDrill->labelAlertTypeEntry->setVisible(limited);
-    const bool warns = limited && entryParamDrill->alertTypeEntry->currentValue(0) > 0;
-    entryParamDrill->warningTimeEntry->setVisible(warns);
-    entryParamDrill->labelWarningTimeEntry->setVisible(warns);
-    const int last = qMax(1, limit);
-    TCourseTimeLimitEditor::fillTimeLimitCombo(
-        entryParamDrill->warningTimeEntry, 1, last,
-        qMin(warningSecs, last * minuteSeconds) / minuteSeconds, false);
+    entryParamDrill->showWarningTime(warningSecs);
     if (wasUpdating)
         return;
     updating = false;
@@ -673,20 +496,19 @@ void TCourseEntriesPage::on_timeLimitEntry_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
     if (!updating)
-        updateWarningTime(entryParamDrill->warningTimeEntry->currentValue(0) * minuteSeconds, true);
+        updateWarningTime(entryParamDrill->shownWarningSecs(), true);
 }
 
 void TCourseEntriesPage::on_alertTypeEntry_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
     if (!updating)
-        updateWarningTime(entryParamDrill->warningTimeEntry->currentValue(0) * minuteSeconds, true);
+        updateWarningTime(entryParamDrill->shownWarningSecs(), true);
 }
 
 void TCourseEntriesPage::useAssessmentPercentagesClicked()
 {
-    entryParamDrill->setEntryDrillPercentageParams->setEnabled(
-        entryParamDrill->thresholdGroup->checkedId() == percentagesThresholdId);
+    entryParamDrill->updateThresholdEnabling();
 }
 
 void TCourseEntriesPage::on_setEntryDrillPercentageParams_clicked()
@@ -699,32 +521,6 @@ void TCourseEntriesPage::on_setEntryDrillPercentageParams_clicked()
     form->setCourseEntry(shown, entry);
     form->exec();
     form->deleteLater();
-}
-
-void TCourseEntriesPage::updateRandomOrder(const TCourseEntryDrill *drill)
-{
-    const int selected = drill->questionNums.size();
-    const int asked = entryParamDrill->questions->value();
-    if (asked == 1 && selected == 1) {
-        entryParamDrill->contentQuestionsRandom->hide();
-        entryParamDrill->labelRandomQuestions->hide();
-        entryParamDrill->contentQuestionsRandom->setChecked(false);
-    } else if (asked == selected) {
-        entryParamDrill->contentQuestionsRandom->show();
-        entryParamDrill->labelRandomQuestions->hide();
-    } else {
-        entryParamDrill->contentQuestionsRandom->hide();
-        entryParamDrill->contentQuestionsRandom->setChecked(true);
-        entryParamDrill->labelRandomQuestions->show();
-        if (selected == 0)
-            entryParamDrill->labelRandomQuestions->clear();
-        else if (asked < selected)
-            entryParamDrill->labelRandomQuestions->setText(
-                tr("Library questions will be selected randomly without duplicates."));
-        else
-            entryParamDrill->labelRandomQuestions->setText(
-                tr("Library questions will be selected randomly, possibly with duplicates."));
-    }
 }
 
 void TCourseEntriesPage::on_btnSelectQuestions_clicked()

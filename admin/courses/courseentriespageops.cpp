@@ -4,6 +4,7 @@
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/courses/courseentrydrillparams.h"
+#include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
@@ -106,8 +107,8 @@ void TCourseEntriesPage::on_btnInsertEntry_clicked()
     if (entry->entryType() == LevelDrillEntry) {
         entryParamDrill->questions->setFocus(Qt::OtherFocusReason);
     } else {
-        entryTitle->selectAll();
-        entryTitle->setFocus(Qt::OtherFocusReason);
+        entryTypeTitle->entryTitle->selectAll();
+        entryTypeTitle->entryTitle->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -123,8 +124,8 @@ void TCourseEntriesPage::on_btnCopyEntry_clicked()
         return;
     appendEntry(TCourseEntry::duplicate(*current, newNum));
     saveEntries();
-    entryTitle->selectAll();
-    entryTitle->setFocus(Qt::OtherFocusReason);
+    entryTypeTitle->entryTitle->selectAll();
+    entryTypeTitle->entryTitle->setFocus(Qt::OtherFocusReason);
 }
 
 void TCourseEntriesPage::on_btnDeleteEntry_clicked()

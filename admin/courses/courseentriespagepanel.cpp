@@ -6,6 +6,7 @@
 #include "admin/courses/courseentrylessonparams.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
+#include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/entryparamwidgets.h"
 #include "data/courses/course.h"
 #include "student/contentquestionswidget.h"
@@ -29,43 +30,7 @@
 
 QWidget *TCourseEntriesPage::buildDetailsPanel()
 {
-    auto *top = named(new QWidget(entryDetailsOuterBox), "entryParamTopGroup");
-    entryTypeTitleGroup = named(new QWidget(top), "entryTypeTitleGroup");
-    entryTypeDisplay = named(new QRadioButton(entryTypeTitleGroup), "entryTypeDisplay");
-    entryTypeDrillLevel = named(new QRadioButton(entryTypeTitleGroup), "entryTypeDrillLevel");
-    entryTypeDrillLibrary =
-        named(new QRadioButton(entryTypeTitleGroup), "entryTypeDrillLibrary");
-    entryTypeLesson = named(new QRadioButton(entryTypeTitleGroup), "entryTypeLesson");
-    entryTypeTest = named(new QRadioButton(entryTypeTitleGroup), "entryTypeTest");
-    auto *typeRow = new QHBoxLayout(entryTypeTitleGroup);
-    typeRow->setContentsMargins(0, 0, 0, 0);
-    const QList<QPair<QRadioButton *, int>> types = {{entryTypeDisplay, DisplayEntry},
-                                                     {entryTypeDrillLevel, LevelDrillEntry},
-                                                     {entryTypeDrillLibrary, LibraryDrillEntry},
-                                                     {entryTypeLesson, LessonEntry},
-                                                     {entryTypeTest, TestEntry}};
-    for (const auto &type : types) {
-        typeRow->addWidget(type.first);
-        entryTypeGroup->addButton(type.first, type.second);
-        const QColor colour = TCourseEntry::typeColour(type.second);
-        if (colour.isValid())
-            setEntryTextColours(type.first, colour, colour);
-    }
-    typeRow->addStretch();
-
-    entryTitleLabel = named(new QLabel(top), "entryTitleLabel");
-    entryTitle = named(new QLineEdit(top), "entryTitle");
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(entryTitleLabel);
-    titleRow->addWidget(entryTitle, 1);
-    auto *topLayout = new QVBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->addWidget(entryTypeTitleGroup);
-    topLayout->addWidget(entryHorizontalLine(top, "entryTypeLine"));
-    topLayout->addLayout(titleRow);
-    topLayout->addWidget(entryHasResults);
-    topLayout->addWidget(entryHorizontalLine(top, "entryLine"));
-
+    entryTypeTitle = new TCourseEntryTypeTitle(entryDetailsOuterBox, entryHasResults);
     entryParamsStack = named(new QStackedWidget(entryDetailsOuterBox), "entryParamsStack");
     entryParamTest = new TCourseEntryTestParams(entryParamsStack);
     entryParamText = new TCourseEntryTextParams(entryParamsStack);
@@ -76,17 +41,17 @@ QWidget *TCourseEntriesPage::buildDetailsPanel()
     for (QWidget *page : params)
         entryParamsStack->addWidget(page);
     entryParamsStack->setCurrentWidget(entryParamDrill);
-    return top;
+    return entryTypeTitle;
 }
 
 void TCourseEntriesPage::orderTabs()
 {
-    const QList<QWidget *> order = {entryTypeDisplay,
-                                    entryTypeDrillLevel,
-                                    entryTypeDrillLibrary,
-                                    entryTypeLesson,
-                                    entryTypeTest,
-                                    entryTitle,
+    const QList<QWidget *> order = {entryTypeTitle->entryTypeDisplay,
+                                    entryTypeTitle->entryTypeDrillLevel,
+                                    entryTypeTitle->entryTypeDrillLibrary,
+                                    entryTypeTitle->entryTypeLesson,
+                                    entryTypeTitle->entryTypeTest,
+                                    entryTypeTitle->entryTitle,
                                     entryParamTest->entryTestLookup,
                                     entryParamTest->entryTestPassRequired,
                                     entryParamTest->entryTestPassPercentage,
@@ -125,12 +90,7 @@ void TCourseEntriesPage::orderTabs()
 
 void TCourseEntriesPage::retranslateDetails()
 {
-    entryTypeDisplay->setText(tr("Display Text"));
-    entryTypeDrillLevel->setText(tr("Level Drill"));
-    entryTypeDrillLibrary->setText(tr("Library Drill"));
-    entryTypeLesson->setText(tr("Lesson"));
-    entryTypeTest->setText(tr("Test"));
-    entryTitleLabel->setText(tr("Title: "));
+    entryTypeTitle->retranslate();
     entryParamTest->retranslate();
     entryParamText->retranslate();
     entryParamLesson->retranslate();

@@ -1,11 +1,24 @@
 #include "admin/courses/courseentrydrillparams.h"
 
+#include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/entryparamwidgets.h"
+#include "admin/storechangedvalue.h"
+#include "data/content/contentquestionlist.h"
+#include "data/courses/course.h"
+#include "data/courses/courseentry.h"
+#include "data/courses/courseentrydrill.h"
+#include "data/settings/programsettings.h"
+#include "data/topics/syllabus.h"
+#include "data/topics/syllabuslist.h"
+#include "data/topics/topiclist.h"
+#include "data/topics/topicmanager.h"
 #include "student/contentquestionswidget.h"
+#include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/combobox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +29,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +46,15 @@ constexpr int maxPlays = 100;
 constexpr int maxQuestions = 50;
 constexpr int maxMarksPerQuestion = 100;
 
+constexpr int minuteSeconds = TCourseTimeLimitEditor::minuteSeconds;
+constexpr int longestTimeLimitMinutes = 180;
+constexpr int percentagesThresholdId = 1;
+constexpr int noThresholdId = 0;
+// The aural and its sibling product show topic names without their table's
+// prefix.
+constexpr int auralAppNum = 1;
+constexpr int siblingAppNum = 2;
+
 const QColor missingTopicColour(255, 0, 0);
 const QColor missingTopicDisabledColour(255, 120, 120);
 
@@ -39,6 +63,7 @@ const QColor missingTopicDisabledColour(255, 120, 120);
 TCourseEntryDrillParams::TCourseEntryDrillParams(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("entryParamDrill"));
+    levels.setOwns(false);
 
     drillQuestionsGroup = named(new QWidget(this), "drillQuestionsGroup");
     questionsLabel = named(new QLabel(drillQuestionsGroup), "questionsLabel");
@@ -224,4 +249,224 @@ void TCourseEntryDrillParams::retranslate()
     labelLevelDescription->setText(tr("  Level Description:"));
     btnSelectQuestions->setText(tr("Select Questions"));
     contentQuestionsRandom->setText(tr("Random question order"));
+}
+
+void TCourseEntryDrillParams::setup(bool allSyllabi)
+{
+    alertTypeEntry->setItems(TCourse::alertTypes(), 0, noLookupValue);
+    TCourseTimeLimitEditor::fillTimeLimitCombo(timeLimitEntry, 1, longestTimeLimitMinutes, 0,
+                                               true);
+    timeLimitEntry->setCurrentValue(0);
+    if (allSyllabi) {
+        cbShowAllSyllabi->setChecked(true);
+        cbShowAllSyllabi->setEnabled(false);
+    }
+}
+
+void TCourseEntryDrillParams::showDrill(const TCourseEntry &entry, const TCourseEntryDrill &drill,
+                                        bool percentages)
+{
+    timeLimitEntry->setCurrentValue(entry.TIME_LIMIT_SECS / minuteSeconds);
+    alertTypeEntry->setCurrentValue(entry.TIMER_ALERT_TYPE);
+    showWarningTime(entry.WARNING_TIME_SECS);
+    thresholdGroup->setCheckedId(percentages ? percentagesThresholdId : noThresholdId);
+    setEntryDrillPercentageParams->setEnabled(percentages);
+    questions->setValue(drill.QUESTIONS);
+    marksPerQuestion->setValue(drill.MARKS_PER_QUESTION);
+    plays->setValue(drill.PLAYS);
+    plays2->setValue(drill.PLAYS_2);
+}
+
+void TCourseEntryDrillParams::showLibraryDrill(const TCourseEntryDrill &drill)
+{
+    drillParamStack->setCurrentWidget(drillParamLibrary);
+    libraryQuestions->setQuestions(TContentQuestionList::library()->questionChoices(
+        drill.questionNums, TProgramSettings::instance()->appNum(), true));
+    if (libraryQuestions->topLevelItemCount() > 0)
+        libraryQuestions->setCurrentItem(libraryQuestions->topLevelItem(0));
+    contentQuestionsRandom->setChecked(drill.CONTENT_QUESTIONS_RANDOM);
+    updateRandomOrder(&drill);
+}
+
+void TCourseEntryDrillParams::showLevelDrill()
+{
+    drillParamStack->setCurrentWidget(drillParamLevel);
+}
+
+void TCourseEntryDrillParams::showPlays(bool allowed, int playCount, bool secondaryAllowed,
+                                        int secondaryPlays)
+{
+    const auto show = [](QSpinBox *box, bool shown, int value) {
+        box->setEnabled(shown);
+        box->setSpecialValueText(
+            shown ? QString() : QCoreApplication::translate("TCourseEntriesPage", "NA"));
+        box->setValue(shown ? value : box->minimum());
+    };
+    show(plays, allowed, playCount);
+    show(plays2, secondaryAllowed, secondaryPlays);
+}
+
+void TCourseEntryDrillParams::showWarningTime(int warningSecs)
+{
+    const int limit = timeLimitEntry->currentValue(0);
+    const bool limited = limit >= 1;
+    alertTypeEntry->setVisible(limited);
+    labelAlertTypeEntry->setVisible(limited);
+    const bool warns = limited && alertTypeEntry->currentValue(0) > 0;
+    warningTimeEntry->setVisible(warns);
+    labelWarningTimeEntry->setVisible(warns);
+    const int last = qMax(1, limit);
+    TCourseTimeLimitEditor::fillTimeLimitCombo(
+        warningTimeEntry, 1, last, qMin(warningSecs, last * minuteSeconds) / minuteSeconds, false);
+}
+
+int TCourseEntryDrillParams::shownWarningSecs() const
+{
+    return warningTimeEntry->currentValue(0) * minuteSeconds;
+}
+
+void TCourseEntryDrillParams::updateRandomOrder(const TCourseEntryDrill *drill)
+{
+    const int selected = drill->questionNums.size();
+    const int asked = questions->value();
+    if (asked == 1 && selected == 1) {
+        contentQuestionsRandom->hide();
+        labelRandomQuestions->hide();
+        contentQuestionsRandom->setChecked(false);
+    } else if (asked == selected) {
+        contentQuestionsRandom->show();
+        labelRandomQuestions->hide();
+    } else {
+        contentQuestionsRandom->hide();
+        contentQuestionsRandom->setChecked(true);
+        labelRandomQuestions->show();
+        if (selected == 0)
+            labelRandomQuestions->clear();
+        else if (asked < selected)
+            labelRandomQuestions->setText(QCoreApplication::translate(
+                "TCourseEntriesPage",
+                "Library questions will be selected randomly without duplicates."));
+        else
+            labelRandomQuestions->setText(QCoreApplication::translate(
+                "TCourseEntriesPage",
+                "Library questions will be selected randomly, possibly with duplicates."));
+    }
+}
+
+void TCourseEntryDrillParams::showLevelDescription(const QString &description)
+{
+    levelDescription->setPlainText(description);
+    QString tip = description;
+    tip.replace(QStringLiteral(". "), QStringLiteral(".\n"));
+    tip.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+    levelDescription->setToolTip(tip);
+}
+
+void TCourseEntryDrillParams::updateThresholdEnabling()
+{
+    setEntryDrillPercentageParams->setEnabled(thresholdGroup->checkedId()
+                                              == percentagesThresholdId);
+}
+
+void TCourseEntryDrillParams::storeDrill(TCourseEntry *entry, TCourseEntryDrill *drill,
+                                         bool playsAllowed, bool secondaryPlaysAllowed,
+                                         const TSyllabus *syllabus)
+{
+    bool &modified = entry->modified;
+    const int limitSecs = timeLimitEntry->currentValue(0) * minuteSeconds;
+    storeChangedValue(entry->TIME_LIMIT_SECS, limitSecs, modified);
+    storeChangedValue(entry->TIMER_ALERT_TYPE, alertTypeEntry->currentValue(0), modified);
+    int warningSecs = shownWarningSecs();
+    if (limitSecs > 0 && limitSecs < warningSecs)
+        warningSecs = limitSecs;
+    storeChangedValue(entry->WARNING_TIME_SECS, warningSecs, modified);
+
+    bool &drillModified = drill->modified;
+    storeChangedValue(drill->USE_ASSESSMENT_PERCENTAGES,
+                      thresholdGroup->checkedId() == percentagesThresholdId, drillModified);
+    storeChangedValue(drill->QUESTIONS, questions->value(), drillModified);
+    storeChangedValue(drill->MARKS_PER_QUESTION, marksPerQuestion->value(), drillModified);
+    if (playsAllowed)
+        storeChangedValue(drill->PLAYS, plays->value(), drillModified);
+    else if (drill->PLAYS > 0)
+        storeChangedValue(drill->PLAYS, 0, drillModified);
+    if (secondaryPlaysAllowed)
+        storeChangedValue(drill->PLAYS_2, plays2->value(), drillModified);
+    else if (drill->PLAYS_2 > 0)
+        storeChangedValue(drill->PLAYS_2, 0, drillModified);
+    if (entry->entryType() == LibraryDrillEntry) {
+        updateRandomOrder(drill);
+        storeChangedValue(drill->CONTENT_QUESTIONS_RANDOM, contentQuestionsRandom->isChecked(),
+                          drillModified);
+        return;
+    }
+    storeChangedValue(drill->syllabusNum, syllabusLookup->currentValue(0), drillModified);
+    storeChangedValue(drill->topicNum, topicLookup->currentValue(0), drillModified);
+    // A level lookup without a row leaves the drill without a level, which
+    // the check refuses rather than storing a drill of no level.
+    storeChangedValue(drill->LEVEL_DEF_NUM, levelLookup->currentValue(noLookupValue),
+                      drillModified);
+    const TLevel *level = syllabus ? syllabus->findLevel(drill->topicNum, drill->LEVEL_DEF_NUM)
+                                   : nullptr;
+    drill->levelContentPercentage = level ? level->useContentPercentage : 0;
+}
+
+void TCourseEntryDrillParams::fillSyllabusLookup(const TSyllabusList &syllabi,
+                                                 const QString &countryCode)
+{
+    const QList<TIntText> choices = cbShowAllSyllabi->isChecked()
+        ? syllabi.allSyllabusChoices(TSyllabusList::AllSyllabi, true)
+        : syllabi.availableSyllabi(countryCode, TSyllabusList::AllSyllabi, 0, true);
+    const QSignalBlocker blocker(syllabusLookup);
+    syllabusLookup->setItems(choices, syllabusLookup->currentValue(noLookupValue), noLookupValue);
+}
+
+void TCourseEntryDrillParams::fillTopicLookup(const TSyllabus *syllabus,
+                                              const QSet<int> &platformTopics,
+                                              const TTopicManager *manager)
+{
+    QList<int> topicNums = syllabus ? syllabus->topicNumbersExcept({}) : QList<int>();
+    if (!platformTopics.isEmpty())
+        topicNums.erase(std::remove_if(topicNums.begin(), topicNums.end(),
+                                       [&platformTopics](int num) {
+                                           return !platformTopics.contains(num);
+                                       }),
+                        topicNums.end());
+    const int appNum = TProgramSettings::instance()->appNum();
+    const bool tablePrefix = appNum != auralAppNum && appNum != siblingAppNum;
+    topicLookup->setItems(manager ? topicIntTextListFor(manager->topics(), topicNums, tablePrefix)
+                                  : QList<TIntText>(),
+                          noLookupValue, noLookupValue);
+}
+
+void TCourseEntryDrillParams::fillLevelLookup(const TSyllabus *syllabus, bool libraryAllowed)
+{
+    const int syllabusNum = syllabus ? syllabus->syllabusNum : noLookupValue;
+    const int topicNum = topicLookup->currentValue(noLookupValue);
+    if (!levels.isEmpty() && levels.first()->syllabusNum == syllabusNum &&
+        levels.first()->topicNum == topicNum)
+        return;
+    levels.clear();
+    if (syllabus != nullptr && topicNum > 0) {
+        if (const TSyllabusTopic *topicLevels = syllabus->findTopic(topicNum)) {
+            for (TLevel *level : *topicLevels) {
+                // A browser that runs only some topics runs no library content.
+                if (libraryAllowed || level->useContentPercentage <= 0)
+                    levels.append(level);
+            }
+        }
+    }
+    levelLookup->setItems(levels.toIntTextList(), noLookupValue, noLookupValue);
+}
+
+QString TCourseEntryDrillParams::levelDescriptionAt(int row, const TSyllabus *syllabus) const
+{
+    QString description;
+    if (row >= 0 && row < levels.size())
+        description = levels.at(row)->levelDesc;
+    if (syllabus)
+        description = expandDurationMarkup(description, syllabus->drillOptions.rhythmUS()
+                                                              ? TDuration::American
+                                                              : TDuration::British);
+    return description;
 }

@@ -1,6 +1,11 @@
 #include "admin/courses/courseentrylessonparams.h"
 
 #include "admin/courses/entryparamwidgets.h"
+#include "admin/storechangedvalue.h"
+#include "data/content/lesson.h"
+#include "data/courses/courseentry.h"
+#include "data/settings/programsettings.h"
+#include "theory/duration.h"
 #include "widgets/combobox.h"
 
 #include <QGridLayout>
@@ -34,4 +39,18 @@ void TCourseEntryLessonParams::retranslate()
 {
     lessonLabel->setText(tr("Lesson"));
     lessonDescriptionLabel->setText(tr("Description"));
+}
+
+void TCourseEntryLessonParams::showDescription(const TLesson *lesson)
+{
+    if (lesson != nullptr)
+        lessonDescription->setPlainText(
+            expandDurationMarkup(lesson->description, TProgramSettings::instance()->LANG_RHYTHM));
+    else
+        lessonDescription->clear();
+}
+
+void TCourseEntryLessonParams::storeEntry(TCourseEntry *entry) const
+{
+    storeChangedValue(entry->LESSON_NUM, lessonLookup->currentValue(0), entry->modified);
 }

@@ -1,9 +1,13 @@
 #include "admin/courses/courseentrytestparams.h"
 
 #include "admin/courses/entryparamwidgets.h"
+#include "admin/storechangedvalue.h"
+#include "data/courses/course.h"
+#include "data/courses/courseentry.h"
 #include "widgets/combobox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -54,4 +58,45 @@ void TCourseEntryTestParams::retranslate()
     entryTestUseMaxAttempts->setText(
         tr("Allow students to continue regardless of scores(s) after maximum attempts"));
     entryTestMaxAttemptsLabel->setText(tr("Maximum attempts"));
+}
+
+void TCourseEntryTestParams::showEntry(const TCourseEntry &entry, const TCourse *test)
+{
+    entryTestLookup->selectValue(entry.TEST_NUM);
+    entryTestPassRequired->setChecked(entry.TEST_PASS_REQUIRED);
+    entryTestPassPercentage->setValue(entry.TEST_PASS_PERCENTAGE);
+    entryTestUseMaxAttempts->setChecked(entry.TEST_USE_MAX_ATTEMPTS);
+    entryTestMaxAttempts->setValue(entry.TEST_MAX_ATTEMPTS);
+    labelTestTimeLimit->setText(test ? QCoreApplication::translate("TCourseEntriesPage",
+                                                                   "Test time limit: %1")
+                                           .arg(test->timeLimitText())
+                                     : QString());
+    updatePassEnabling();
+}
+
+void TCourseEntryTestParams::storeEntry(TCourseEntry *entry) const
+{
+    bool &modified = entry->modified;
+    storeChangedValue(entry->TEST_NUM, entryTestLookup->currentValue(0), modified);
+    storeChangedValue(entry->TEST_PASS_REQUIRED, entryTestPassRequired->isChecked(), modified);
+    storeChangedValue(entry->TEST_PASS_PERCENTAGE, entryTestPassPercentage->value(), modified);
+    storeChangedValue(entry->TEST_USE_MAX_ATTEMPTS, entryTestUseMaxAttempts->isChecked(),
+                      modified);
+    storeChangedValue(entry->TEST_MAX_ATTEMPTS, entryTestMaxAttempts->value(), modified);
+}
+
+void TCourseEntryTestParams::updatePassEnabling()
+{
+    const bool required = entryTestPassRequired->isChecked();
+    entryTestPassPercentageLabel->setEnabled(required);
+    entryTestPassPercentage->setEnabled(required);
+    entryTestUseMaxAttempts->setEnabled(required);
+    updateAttemptsEnabling();
+}
+
+void TCourseEntryTestParams::updateAttemptsEnabling()
+{
+    const bool limited = entryTestPassRequired->isChecked() && entryTestUseMaxAttempts->isChecked();
+    entryTestMaxAttemptsLabel->setEnabled(limited);
+    entryTestMaxAttempts->setEnabled(limited);
 }

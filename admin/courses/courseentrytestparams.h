@@ -7,6 +7,8 @@ class QCheckBox;
 class QLabel;
 class QSpinBox;
 class TComboBox;
+class TCourse;
+class TCourseEntry;
 
 // The parameters of a test entry: the test, whether its pass score must be
 // reached to go on, and after how many attempts the student may go on anyway.
@@ -18,6 +20,17 @@ public:
     explicit TCourseEntryTestParams(QWidget *parent);
 
     void retranslate();
+
+    // The entry's test and pass rules, with the time limit of the test
+    // (null for none).
+    void showEntry(const TCourseEntry &entry, const TCourse *test);
+    // The controls stored into the entry, marking it modified where they
+    // change.
+    void storeEntry(TCourseEntry *entry) const;
+    // The pass score and the attempts are set only when a pass is required,
+    // the number of attempts only when it is limited.
+    void updatePassEnabling();
+    void updateAttemptsEnabling();
 
     // Filled and read by the entries page.
     QLabel *entryTestLabel = nullptr;

@@ -1,6 +1,8 @@
 #include "admin/courses/courseentrytextparams.h"
 
 #include "admin/courses/entryparamwidgets.h"
+#include "admin/storechangedvalue.h"
+#include "data/courses/courseentry.h"
 #include "widgets/textedit.h"
 
 #include <QLabel>
@@ -29,4 +31,14 @@ TCourseEntryTextParams::TCourseEntryTextParams(QWidget *parent) : QWidget(parent
 void TCourseEntryTextParams::retranslate()
 {
     labelDisplayText->setText(tr("Display Text"));
+}
+
+void TCourseEntryTextParams::showEntry(const TCourseEntry &entry)
+{
+    entryDisplayText->setPlainText(entry.DISPLAY_DESC);
+}
+
+void TCourseEntryTextParams::storeEntry(TCourseEntry *entry) const
+{
+    storeChangedValue(entry->DISPLAY_DESC, entryDisplayText->toPlainText(), entry->modified);
 }

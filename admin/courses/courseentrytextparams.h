@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class TCourseEntry;
 class TTextEdit;
 
 // The parameter of a display-text entry: its text.
@@ -15,6 +16,10 @@ public:
     explicit TCourseEntryTextParams(QWidget *parent);
 
     void retranslate();
+
+    void showEntry(const TCourseEntry &entry);
+    // The text stored into the entry, marking it modified when it changes.
+    void storeEntry(TCourseEntry *entry) const;
 
     // Filled and read by the entries page.
     QLabel *labelDisplayText = nullptr;

@@ -11,6 +11,9 @@ class TComboBox;
 
 // The widgets the entries page and its parameter panels build alike.
 
+// What the entry lookups answer for no current row.
+constexpr int noLookupValue = -1;
+
 // The widget named for the page's slots and tests.
 template <typename T> T *named(T *widget, const char *name)
 {
