@@ -333,7 +333,7 @@ void TestNotationScorePlayback::fromPlaybackScoreKeepsWhatAMovedPartPlays()
     playback.parts << tenor;
 
     TRecordingScore score;
-    score.setFromMusicTracks(playback);
+    TNotationScorePlayback(score).setFromMusicTracks(playback);
     TNotationPart *part = score.parts().part(0);
     QCOMPARE(part->clefShift, -1);
     QCOMPARE(part->measureAt(0)->voiceAt(0)->event(0)->firstNoteOctave(), 4);
