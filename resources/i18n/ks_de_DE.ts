@@ -11962,6 +11962,36 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Takt %1</translation>
     </message>
     <message>
+        <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
+        <translation>Mehr als %1 Takte in der Notation: %2 Stimmen zu %3 Takten</translation>
+    </message>
+    <message>
+        <source>The view list names no part of the score.</source>
+        <translation>Die Ansichtsliste nennt keine Stimme der Partitur.</translation>
+    </message>
+    <message>
+        <source>The view list names part %1, but the score&apos;s parts are 0 to %2.</source>
+        <translation>Die Ansichtsliste nennt die Stimme %1, die Stimmen der Partitur sind aber 0 bis %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TNotationSource</name>
+    <message>
+        <source>Unable to open notation source for reading.</source>
+        <translation>Die Notationsquelle kann nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>There is no notation to write: the source is not open.</source>
+        <translation>Es gibt keine Notation zum Schreiben: Die Quelle ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Unable to write the notation: %1 of %2 bytes written.</source>
+        <translation>Die Notation kann nicht geschrieben werden: %1 von %2 Bytes geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>TNotationTree</name>
+    <message>
         <source>Unexpected notation space-measure-margin-bottom %1</source>
         <translation>Unerwarteter Wert von notation space-measure-margin-bottom: %1</translation>
     </message>
@@ -12084,33 +12114,6 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Unexpected prompt element name %1</source>
         <translation>Unerwarteter Elementname %1 in prompt</translation>
-    </message>
-    <message>
-        <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
-        <translation>Mehr als %1 Takte in der Notation: %2 Stimmen zu %3 Takten</translation>
-    </message>
-    <message>
-        <source>The view list names no part of the score.</source>
-        <translation>Die Ansichtsliste nennt keine Stimme der Partitur.</translation>
-    </message>
-    <message>
-        <source>The view list names part %1, but the score&apos;s parts are 0 to %2.</source>
-        <translation>Die Ansichtsliste nennt die Stimme %1, die Stimmen der Partitur sind aber 0 bis %2.</translation>
-    </message>
-</context>
-<context>
-    <name>TNotationSource</name>
-    <message>
-        <source>Unable to open notation source for reading.</source>
-        <translation>Die Notationsquelle kann nicht zum Lesen geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>There is no notation to write: the source is not open.</source>
-        <translation>Es gibt keine Notation zum Schreiben: Die Quelle ist nicht geöffnet.</translation>
-    </message>
-    <message>
-        <source>Unable to write the notation: %1 of %2 bytes written.</source>
-        <translation>Die Notation kann nicht geschrieben werden: %1 von %2 Bytes geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -34691,11 +34694,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord or as the close of a short phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss, Plagalschluss, Halbschluss und Trugschluss in Dur und Moll, jeweils allein nach dem Tonikaakkord oder als Schluss einer kurzen Phrase gehört.</translation>
     </message>
     <message>
         <source>Tell the cadences that close on the tonic, the dominant and the submediant, in major and minor keys, each heard alone after the tonic chord or at the end of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kadenzen unterscheiden, die auf der Tonika, der Dominante oder der VI. Stufe schließen, in Dur und Moll, jeweils allein nach dem Tonikaakkord oder am Ende einer Melodie gehört.</translation>
     </message>
 </context>
 <context>
@@ -35758,11 +35761,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Cadences Ending on I, V and VI</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadenzen mit Schluss auf I, V und VI</translation>
     </message>
     <message>
         <source>The Four Cadences, Alone or After a Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Kadenzen, allein oder nach einer Phrase</translation>
     </message>
 </context>
 <context>

@@ -11825,6 +11825,36 @@ Are you sure you wish to close?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view list names no part of the score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view list names part %1, but the score&apos;s parts are 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNotationSource</name>
+    <message>
+        <source>Unable to open notation source for reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no notation to write: the source is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write the notation: %1 of %2 bytes written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNotationTree</name>
+    <message>
         <source>Unexpected notation space-measure-margin-bottom %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11946,33 +11976,6 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Unexpected prompt element name %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The view list names no part of the score.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The view list names part %1, but the score&apos;s parts are 0 to %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TNotationSource</name>
-    <message>
-        <source>Unable to open notation source for reading.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no notation to write: the source is not open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write the notation: %1 of %2 bytes written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
