@@ -93,6 +93,23 @@ bool TAppSession::reloadClasses(bool force)
     return true;
 }
 
+bool TAppSession::reloadClass(int classNum)
+{
+    m_result->clear();
+    TClass *held = m_classes->findClass(classNum);
+    if (!held)
+        return true;
+    TSqlQuery query(m_database);
+    if (!held->readByNumber(*m_result, query, classNum)) {
+        m_result->wrap(tr("Reading classes"));
+        return false;
+    }
+    held->modified = false;
+    held->retranslateName();
+    m_classes->sortByName();
+    return true;
+}
+
 bool TAppSession::reloadUsers(bool force, int value)
 {
     if (!force && !m_users.isEmpty())
