@@ -146,6 +146,9 @@ public:
     bool addTopic(int appNum, int groupNum, int &topicNum);
     bool swapGroups(int appNum, int groupNum, int offset);
     bool swapTopics(int appNum, int groupNum, int topicNum, int offset);
+    // The group and its topics as the database holds them
+    // (TTopicManager::readGroupAgain).
+    bool readTopicGroupAgain(int appNum, int groupNum);
     void sortTopics();
     void retranslateLists();
 

@@ -414,6 +414,12 @@ bool TAppSession::swapTopics(int appNum, int groupNum, int topicNum, int offset)
                                                    topicNum, offset));
 }
 
+bool TAppSession::readTopicGroupAgain(int appNum, int groupNum)
+{
+    m_result->clear();
+    return topicsEdited(m_topicManager->readGroupAgain(*m_result, m_database, appNum, groupNum));
+}
+
 void TAppSession::sortTopics()
 {
     m_topicManager->sortTopics();
