@@ -38,7 +38,10 @@ constexpr int playBoxMinHeight = 130;
 constexpr int thresholdBoxMinHeight = 130;
 constexpr int levelPageMinHeight = 140;
 constexpr int levelGroupMinHeight = 130;
-constexpr int libraryPageMinHeight = 300;
+// The stack is as high as its highest page: the library page asks no more
+// than the level page needs, so that the entries window fits a 700-pixel
+// screen whichever kind of drill it shows.
+constexpr int libraryPageMinHeight = 230;
 constexpr int selectQuestionsMinWidth = 120;
 constexpr int warningTimeMinWidth = 60;
 

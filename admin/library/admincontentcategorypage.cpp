@@ -223,6 +223,19 @@ bool TAdminContentCategoryPage::saveBeforeLeaving()
     return saveCategories();
 }
 
+bool TAdminContentCategoryPage::canDiscardChanges() const
+{
+    return session() != nullptr;
+}
+
+void TAdminContentCategoryPage::discardChanges()
+{
+    TTaskResult result;
+    if (!categories->readChangedAgain(result, session()->database()))
+        showError(tr("We couldn't read category details."), result);
+    showNewList(m_shownCategory);
+}
+
 void TAdminContentCategoryPage::showNewList(int number)
 {
     // The row changes under the guard: the name field still holds the

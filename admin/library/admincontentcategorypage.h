@@ -32,6 +32,11 @@ public:
 
     int shownCategory() const { return m_shownCategory; }
 
+protected:
+    bool canDiscardChanges() const override;
+    // Reads the changed categories again as stored and shows the list.
+    void discardChanges() override;
+
 signals:
     void categoryRenamed(int number, const QString &text);
     void categorySelected(TContentCategory *category);

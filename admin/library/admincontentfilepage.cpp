@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int treeIndentation = 22;
@@ -286,6 +288,19 @@ bool TAdminContentFilePage::saveBeforeLeaving()
     if (!checkFileSave())
         return false;
     return questionListPage->saveBeforeLeaving();
+}
+
+bool TAdminContentFilePage::canDiscardChanges() const
+{
+    const TContentFileList &files = contentFiles();
+    return questionListPage
+           && std::none_of(files.cbegin(), files.cend(),
+                           [](const TContentFile *file) { return file->isDirty(); });
+}
+
+void TAdminContentFilePage::discardChanges()
+{
+    questionListPage->discardQuestionChanges();
 }
 
 bool TAdminContentFilePage::checkFileSave()

@@ -79,6 +79,12 @@ public:
     QSet<int> &keptFileNumbers() { return m_keptFileNumbers; }
     QSet<int> &keptExtractNumbers() { return m_keptExtractNumbers; }
 
+protected:
+    // Only the questions' edits can be thrown away: file and extract edits
+    // keep the teacher on the page until they are saved.
+    bool canDiscardChanges() const override;
+    void discardChanges() override;
+
 public slots:
     // Refuses a media item above the size limit and asks once per import
     // (warned) about one above the warning size; false with the reason in

@@ -333,6 +333,7 @@ void TAdminContentQuestion::closeEvent(QCloseEvent *event)
 
 void TAdminContentQuestion::showEvent(QShowEvent *event)
 {
+    fitColumnsToScreen();
     fitAndCentreOver(this, nullptr, preferredSize(), questionEditorScreenMargin);
     TAdminForm::showEvent(event);
 }

@@ -6,6 +6,7 @@
 
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class TAppSession;
@@ -68,7 +69,10 @@ private slots:
 private:
     TAppSession *session() const;
     void buildControls();
-    QWidget *buildAnswerGroup();
+    QWidget *buildAnswerGroup(QWidget *parent);
+    // The columns ask for their whole size as far as the screen's work area
+    // has room, and scroll beyond it.
+    void fitColumnsToScreen();
     void connectGroups();
 
     void loadQuestion();
@@ -102,6 +106,8 @@ private:
     QLabel *labelLocked;
     QToolButton *btnRunDrill;
     QToolButton *btnHelp;
+    QScrollArea *columnsScroll;
+    QWidget *columnsPanel;
     QGroupBox *ratingsGroup;
     TCheckBoxList *ratings;
     TQuestionGeneralPanel *generalGroup;

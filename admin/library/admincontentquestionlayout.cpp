@@ -14,6 +14,8 @@
 #include "admin/library/questionnotationpanel.h"
 #include "admin/library/questionpromptpanel.h"
 #include "admin/library/questiontappingpanel.h"
+#include "core/formbasehelpers.h"
+#include "core/formutilities.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
 #include "editors/selectors/selectrhythmaccuracy.h"
@@ -32,15 +34,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int ratingsWidth = 180;
-
-} // namespace
 
 void TAdminContentQuestion::buildControls()
 {
@@ -54,35 +52,70 @@ void TAdminContentQuestion::buildControls()
     labelLocked->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     labelLocked->setWordWrap(true);
 
-    ratingsGroup = newNamedWidget<QGroupBox>(this, "ratingsGroup");
+    // The question's details in two columns: what it is on the left (its
+    // levels under its texts), what it plays, shows and assesses on the
+    // right. A screen too low for them scrolls them.
+    columnsPanel = newNamedWidget<QWidget>(this, "columnsPanel");
+    auto *columns = new QHBoxLayout(columnsPanel);
+    columns->setContentsMargins(0, 0, 0, 0);
+    ratingsGroup = newNamedWidget<QGroupBox>(columnsPanel, "ratingsGroup");
     ratings = newNamedWidget<TCheckBoxList>(ratingsGroup, "ratings");
     auto *ratingsLayout = new QVBoxLayout(ratingsGroup);
     ratingsLayout->addWidget(ratings);
-    ratingsGroup->setFixedWidth(ratingsWidth);
 
     auto *leftColumn = new QVBoxLayout;
-    generalGroup = new TQuestionGeneralPanel(this);
+    generalGroup = new TQuestionGeneralPanel(columnsPanel);
     leftColumn->addWidget(generalGroup);
-    leftColumn->addWidget(buildAnswerGroup(), 1);
-    auto *middleColumn = new QVBoxLayout;
-    promptGroup = new TQuestionPromptPanel(this);
-    assessFeedbackGroup = new TQuestionAssessPanel(this);
-    middleColumn->addWidget(promptGroup);
-    middleColumn->addWidget(assessFeedbackGroup, 1);
-    auto *columns = new QHBoxLayout;
+    leftColumn->addWidget(ratingsGroup);
+    leftColumn->addWidget(buildAnswerGroup(columnsPanel), 1);
+    auto *rightColumn = new QVBoxLayout;
+    promptGroup = new TQuestionPromptPanel(columnsPanel);
+    assessFeedbackGroup = new TQuestionAssessPanel(columnsPanel);
+    rightColumn->addWidget(promptGroup);
+    rightColumn->addWidget(assessFeedbackGroup, 1);
     columns->addLayout(leftColumn, 1);
-    columns->addLayout(middleColumn, 1);
-    columns->addWidget(ratingsGroup);
+    columns->addLayout(rightColumn, 1);
+
+    columnsScroll = newNamedWidget<QScrollArea>(this, "columnsScroll");
+    columnsScroll->setFrameShape(QFrame::NoFrame);
+    columnsScroll->setWidgetResizable(true);
+    columnsScroll->setWidget(columnsPanel);
+    columnsScroll->viewport()->setAutoFillBackground(false);
+    columnsPanel->setAutoFillBackground(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(caption.layout());
     layout->addWidget(labelLocked);
-    layout->addLayout(columns, 1);
+    layout->addWidget(columnsScroll, 1);
 }
 
-QWidget *TAdminContentQuestion::buildAnswerGroup()
+void TAdminContentQuestion::fitColumnsToScreen()
 {
-    answerGroup = newNamedWidget<QGroupBox>(this, "answerGroup");
+    // Without a least size of its own the scroll area asks for little; the
+    // window then asks for the rest around it.
+    columnsScroll->setMinimumSize(0, 0);
+    // Every level shows without a scroll bar of its own.
+    if (ratings->count() > 0)
+        ratings->setMinimumHeight(ratings->sizeHintForRow(0) * ratings->count()
+                                  + 2 * ratings->frameWidth());
+    // The panels' sizes as the style sheet and the texts give them now.
+    activateLayoutsRecursively(columnsPanel);
+    const QRect area = windowScreenArea(this);
+    const QMargins frame = windowFrameMargins(this);
+    const QMargins margins = layout()->contentsMargins();
+    const QSize room(area.width() - frame.left() - frame.right() - margins.left() - margins.right(),
+                     area.height() - frame.top() - frame.bottom()
+                         - (minimumSizeHint().height() - columnsScroll->minimumSizeHint().height()));
+    QSize wanted = columnsPanel->sizeHint();
+    // A column cut in height gets a scroll bar beside it.
+    if (wanted.height() > room.height())
+        wanted.rwidth() += columnsScroll->verticalScrollBar()->sizeHint().width();
+    columnsScroll->setMinimumSize(wanted.boundedTo(room));
+}
+
+QWidget *TAdminContentQuestion::buildAnswerGroup(QWidget *parent)
+{
+    answerGroup = newNamedWidget<QGroupBox>(parent, "answerGroup");
     // As wide as the page of the question's type, not as the widest page:
     // the editor fits a 1280-pixel screen.
     auto *pages = newNamedWidget<TStackedWidget>(answerGroup, "inputPages");

@@ -241,6 +241,26 @@ bool TAdminContentQuestionListPage::saveBeforeLeaving()
     return true;
 }
 
+bool TAdminContentQuestionListPage::canDiscardChanges() const
+{
+    return session() != nullptr;
+}
+
+void TAdminContentQuestionListPage::discardChanges()
+{
+    discardQuestionChanges();
+}
+
+void TAdminContentQuestionListPage::discardQuestionChanges()
+{
+    TTaskResult result;
+    if (!TContentQuestionData::instance()->readChangedAgain(result, session()->database()))
+        showError(tr("We couldn't read custom question and category details."), result);
+    if (!library()->findQuestion(m_shownQuestion))
+        m_shownQuestion = 0;
+    refreshList();
+}
+
 void TAdminContentQuestionListPage::showQuestionNumber(int questionNum)
 {
     if (questionNum <= 0)

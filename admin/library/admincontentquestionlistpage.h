@@ -30,8 +30,16 @@ public:
     void retranslate() override;
     bool saveBeforeLeaving() override;
 
+    // Reads the changed questions again as stored (a new one never stored
+    // is gone) and lists them; for the Library page, whose panel this is.
+    void discardQuestionChanges();
+
     int shownQuestion() const { return m_shownQuestion; }
     const QList<int> &questionNumbers() const { return m_questionNumbers; }
+
+protected:
+    bool canDiscardChanges() const override;
+    void discardChanges() override;
 
 private slots:
     void on_btnNew_clicked();

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int buttonRowMinHeight = 40;
 constexpr int selectMinWidth = 60;
 constexpr int selectPartsMinWidth = 120;
 constexpr int previewMinWidth = 60;
@@ -110,7 +109,6 @@ void TContentExtractedWidget::buildWidgets()
 
     buttonGroup = new QWidget(this);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
-    buttonGroup->setMinimumHeight(buttonRowMinHeight);
     btnSelect = blankButton(buttonGroup, "btnSelect", selectMinWidth);
     btnSelect->setText(tr("Select"));
     nonSelectButtonGroup = new QWidget(buttonGroup);
@@ -126,18 +124,20 @@ void TContentExtractedWidget::buildWidgets()
     nonSelectRow->addWidget(btnSelectParts);
     nonSelectRow->addWidget(btnPreview);
     nonSelectRow->addWidget(playControls);
-    playPianoInstead = new QCheckBox(tr("Play non-percussion parts as piano"), buttonGroup);
-    playPianoInstead->setObjectName(QStringLiteral("playPianoInstead"));
     auto *buttonRow = new QHBoxLayout(buttonGroup);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addWidget(btnSelect);
     buttonRow->addWidget(nonSelectButtonGroup);
     buttonRow->addStretch();
-    buttonRow->addWidget(playPianoInstead);
+    // Under the buttons rather than beside them: the panel stays narrow
+    // enough for the question editor to fit a 1024-pixel screen.
+    playPianoInstead = new QCheckBox(tr("Play non-percussion parts as piano"), this);
+    playPianoInstead->setObjectName(QStringLiteral("playPianoInstead"));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(extractDetails, 0, 0, 1, 2);
     grid->addWidget(buttonGroup, 1, 0, 1, 2);
+    grid->addWidget(playPianoInstead, 2, 0, 1, 2);
     grid->setRowStretch(0, 1);
 }
 

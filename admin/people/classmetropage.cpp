@@ -13,6 +13,12 @@ TClassMetroPage::TClassMetroPage(int adminKey, QObject *owner, QWidget *parent, 
 {
     ui->setupUi(this);
     addButtonImages(this);
+    showSwitches();
+    retranslate();
+}
+
+void TClassMetroPage::showSwitches()
+{
     m_refreshing = true;
     const TClass *held = heldClass();
     const TClass &shown = held ? *held : m_defaultClass;
@@ -21,7 +27,6 @@ TClassMetroPage::TClassMetroPage(int adminKey, QObject *owner, QWidget *parent, 
         // Without the class there is nothing to store.
         box->setEnabled(held);
     }
-    retranslate();
     m_refreshing = false;
 }
 
@@ -74,6 +79,19 @@ bool TClassMetroPage::saveBeforeLeaving()
         return false;
     }
     return true;
+}
+
+bool TClassMetroPage::canDiscardChanges() const
+{
+    return heldClass() != nullptr;
+}
+
+void TClassMetroPage::discardChanges()
+{
+    auto *session = qobject_cast<TAppSession *>(owner());
+    if (!session->reloadClass(m_classNum))
+        showError(tr("We couldn't read class details."), session->result());
+    showSwitches();
 }
 
 TAdminFormGeneric *createClassMetroForm(int adminKey, QObject *owner, QWidget *parent,

@@ -19,7 +19,7 @@ class classMetroPage;
 // The metronome and on-screen controller switches of one class. It is
 // never in the page stack: the classes page asks for it, and the main
 // window shows it in a window of its own; closing the window stores and
-// saves the switches.
+// saves the switches, or after a failed save offers to discard them.
 class TClassMetroPage : public TAdminPage
 {
     Q_OBJECT
@@ -34,8 +34,14 @@ public:
     void retranslate() override;
     bool saveBeforeLeaving() override;
 
+protected:
+    bool canDiscardChanges() const override;
+    // Reads the class again and shows its stored switches.
+    void discardChanges() override;
+
 private:
     TClass *heldClass() const;
+    void showSwitches();
     // Each check box with the column of the class it edits.
     QVector<QPair<QCheckBox *, bool TClass::*>> boxColumns() const;
 

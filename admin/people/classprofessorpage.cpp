@@ -209,6 +209,19 @@ bool TClassProfessorPage::saveBeforeLeaving()
     return true;
 }
 
+bool TClassProfessorPage::canDiscardChanges() const
+{
+    return shownClass() != nullptr;
+}
+
+void TClassProfessorPage::discardChanges()
+{
+    auto *session = qobject_cast<TAppSession *>(owner());
+    if (!session->reloadClass(m_classNum))
+        showError(tr("We couldn't read class details."), session->result());
+    showClass();
+}
+
 TAdminFormGeneric *createClassProfessorForm(int adminKey, QObject *owner, QWidget *parent,
                                             int classNum)
 {

@@ -18,7 +18,8 @@ class classProfessorPage;
 // move up or down a level, whether they may ignore the advice, and the
 // rule it follows, one for all topics or one per topic. It is never in the
 // page stack: the classes page asks for it, and the main window shows it
-// in a window of its own; closing the window stores and saves.
+// in a window of its own; closing the window stores and saves, or after a
+// failed save offers to discard the edits.
 class TClassProfessorPage : public TAdminPage
 {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     QString helpPath() const override;
     void retranslate() override;
     bool saveBeforeLeaving() override;
+
+protected:
+    bool canDiscardChanges() const override;
+    // Reads the class again and shows its stored advice settings.
+    void discardChanges() override;
 
 private slots:
     void on_individualButton_clicked();

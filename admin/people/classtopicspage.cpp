@@ -218,6 +218,19 @@ bool TClassTopicsPage::saveBeforeLeaving()
     return true;
 }
 
+bool TClassTopicsPage::canDiscardChanges() const
+{
+    return shownClass() != nullptr;
+}
+
+void TClassTopicsPage::discardChanges()
+{
+    TAppSession *session = this->session();
+    if (!session->reloadClass(m_classNum))
+        showError(tr("We couldn't read class details."), session->result());
+    loadTopics();
+}
+
 void TClassTopicsPage::setAllActive(bool active)
 {
     if (!shownClass())

@@ -19,7 +19,8 @@ class classTopicsPage;
 // in the page stack: the classes page asks for it, and the main window
 // shows it in a window of its own. Every cell edit saves the session's
 // class list; the retry switch and the All and None buttons are saved
-// with the next edit or when the window closes.
+// with the next edit or when the window closes. A class that cannot be
+// saved may be read back as stored when the window closes.
 class TClassTopicsPage : public TAdminPage
 {
     Q_OBJECT
@@ -44,6 +45,11 @@ public:
 
     void loadTopics();
     void updateRowEnabled(int row);
+
+protected:
+    bool canDiscardChanges() const override;
+    // Reads the class again and shows its stored rules.
+    void discardChanges() override;
 
 private slots:
     void on_btnSelectNoneTopics_clicked();

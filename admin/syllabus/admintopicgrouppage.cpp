@@ -166,6 +166,18 @@ bool TAdminTopicGroupPage::saveBeforeLeaving()
     return topicPage ? topicPage->saveBeforeLeaving() : true;
 }
 
+bool TAdminTopicGroupPage::canDiscardChanges() const
+{
+    return shownGroup() != nullptr;
+}
+
+void TAdminTopicGroupPage::discardChanges()
+{
+    if (!session()->readTopicGroupAgain(appNum, currentGroupNum))
+        showError(tr("We couldn't read group details."), session()->result(), false);
+    refreshList();
+}
+
 bool TAdminTopicGroupPage::saveGroup()
 {
     if (currentGroupNum <= 0 || selection.size() != 1 || updating)
@@ -175,6 +187,9 @@ bool TAdminTopicGroupPage::saveGroup()
         return true;
     QString formatted = ui->edtName->text();
     formatted.replace(QLatin1String("&"), QLatin1String("&&"));
+    const QString keptFormatted = group->groupNameFormatted;
+    const QString keptName = group->groupName;
+    const bool keptModified = group->modified;
     if (formatted != group->groupNameFormatted) {
         group->groupNameFormatted = formatted;
         group->groupName = QString(formatted).replace(QLatin1Char('^'), QLatin1Char(' '));
@@ -185,6 +200,11 @@ bool TAdminTopicGroupPage::saveGroup()
         && groups.indexOfGroupName(group->appNum, group->groupNum, group->groupName) >= 0)
         problem = QStringLiteral("You cannot have two or more groups with the same Name");
     if (!problem.isEmpty()) {
+        // The refused name stays in the field only: the record is shared,
+        // and the next save of its group (the topics page's too) writes it.
+        group->groupNameFormatted = keptFormatted;
+        group->groupName = keptName;
+        group->modified = keptModified;
         showWarning(problem);
         ui->edtName->setFocus();
         return false;

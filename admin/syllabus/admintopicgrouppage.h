@@ -39,6 +39,12 @@ public:
     // Links the topics page and fills the list, which shows its first group.
     void setTopicPage(QObject *topicPage);
 
+protected:
+    bool canDiscardChanges() const override;
+    // Reads the shown group and its topics again as stored and shows them
+    // in both pages.
+    void discardChanges() override;
+
 signals:
     void groupRenamed(int appNum, int groupNum, const QString &name);
     void groupSelected(int appNum, int groupNum);

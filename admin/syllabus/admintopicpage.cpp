@@ -204,6 +204,10 @@ bool TAdminTopicPage::saveBeforeLeaving()
     if (!topic)
         return true;
     const QString text = ui->edtName->text();
+    const QString keptFormatted = topic->topicNameFormatted;
+    const QString keptName = topic->topicName;
+    const int keptMarks = topic->defaultMarks;
+    const bool keptModified = topic->modified;
     if (text != topic->topicNameFormatted) {
         topic->topicNameFormatted = text;
         topic->topicName = plainName(text);
@@ -217,11 +221,30 @@ bool TAdminTopicPage::saveBeforeLeaving()
     if (problem.isEmpty() && indexOfTopicName(*topics, topic->topicNum, topic->topicName) >= 0)
         problem = QStringLiteral("You cannot have two or more topics with the same Name");
     if (!problem.isEmpty()) {
+        // The refused name and marks stay in the fields only: the record is
+        // shared, and the next save of its group (the groups page's too)
+        // writes it.
+        topic->topicNameFormatted = keptFormatted;
+        topic->topicName = keptName;
+        topic->defaultMarks = keptMarks;
+        topic->modified = keptModified;
         showWarning(problem);
         ui->edtName->setFocus();
         return false;
     }
     return saveTopics();
+}
+
+bool TAdminTopicPage::canDiscardChanges() const
+{
+    return currentGroup() != nullptr;
+}
+
+void TAdminTopicPage::discardChanges()
+{
+    if (!session()->readTopicGroupAgain(appNum, groupNum))
+        showError(tr("We couldn't read topic details."), session()->result(), false);
+    refreshList();
 }
 
 bool TAdminTopicPage::saveTopics()

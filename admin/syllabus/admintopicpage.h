@@ -36,6 +36,11 @@ public:
     // the topic.
     bool saveBeforeLeaving() override;
 
+protected:
+    bool canDiscardChanges() const override;
+    // Reads the shown group's topics again as stored and shows them.
+    void discardChanges() override;
+
 private slots:
     void on_btnNew_clicked();
     void on_btnDelete_clicked();

@@ -74,7 +74,7 @@ TfrmAdminTopic::TfrmAdminTopic(int adminKey, QObject *owner, QWidget *parent)
 
 void TfrmAdminTopic::closeEvent(QCloseEvent *event)
 {
-    if (!m_groupPage || m_groupPage->saveBeforeLeaving()) {
+    if (!m_groupPage || m_groupPage->leaveOrDiscard()) {
         TAdminForm::closeEvent(event);
         return;
     }

@@ -8,8 +8,9 @@ class TAdminTopicPage;
 
 // The "Groups and Topics" window: the topic groups page on the left drives
 // the topics page on the right. It refuses to close while either page holds
-// an edit that fails its check or cannot be stored; closing only hides it,
-// so its opener shows the same window again later.
+// an edit that fails its check or cannot be stored, unless the teacher
+// discards the shown group's edits; closing only hides it, so its opener
+// shows the same window again later.
 class TfrmAdminTopic : public TAdminForm
 {
     Q_OBJECT

@@ -1,5 +1,9 @@
 #include "data/content/contentcategorylist.h"
 
+#include "data/db/sqlquery.h"
+
+#include <QStringList>
+
 TContentCategory *TContentCategoryList::findCategory(int categoryNum) const
 {
     return value(indexOfCategory(categoryNum));
@@ -38,4 +42,35 @@ void TContentCategoryList::sortByName()
     sort([](const TContentCategory *a, const TContentCategory *b) {
         return a->CATEGORY_NAME.compare(b->CATEGORY_NAME, Qt::CaseInsensitive) < 0;
     });
+}
+
+bool TContentCategoryList::readChangedAgain(TTaskResult &result, const QSqlDatabase &database)
+{
+    QStringList numbers;
+    for (int i = count() - 1; i >= 0; --i) {
+        const TContentCategory *category = at(i);
+        if (!category->isDirty())
+            continue;
+        if (category->isNew)
+            removeAt(i);
+        else
+            numbers << QString::number(category->CATEGORY_NUM);
+    }
+    if (numbers.isEmpty())
+        return true;
+    TSqlQuery query(database);
+    if (!query.exec(result, QStringLiteral("select CATEGORY_NUM, CATEGORY_NAME from "
+                                           "C_CONTENT_CATEGORY where CATEGORY_NUM in (%1)")
+                                .arg(numbers.join(QLatin1Char(',')))))
+        return false;
+    while (query.next()) {
+        TContentCategory *category = findCategory(query.valueInt(QStringLiteral("CATEGORY_NUM")));
+        if (!category)
+            continue;
+        category->CATEGORY_NAME = query.valueString(QStringLiteral("CATEGORY_NAME"));
+        category->modified = false;
+        category->deleted = false;
+    }
+    sortByName();
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "data/content/contentcategory.h"
 #include "data/db/datarecordlist.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 // The question categories, sorted by name once read.
@@ -22,6 +23,10 @@ public:
     int indexOfName(int exceptNumber, const QString &name) const;
     // By name without regard to case.
     void sortByName();
+    // The changed categories as the database holds them, their edits
+    // dropped: a new one not stored yet leaves the list, the others are
+    // read again; the unchanged ones are kept as they are.
+    bool readChangedAgain(TTaskResult &result, const QSqlDatabase &database);
 };
 
 #endif // DATA_CONTENT_CONTENTCATEGORYLIST_H

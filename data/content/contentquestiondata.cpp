@@ -104,6 +104,33 @@ QStringList TContentQuestionData::readStatements(int appNum)
            + usageStatements(appNum, 0);
 }
 
+bool TContentQuestionData::readChangedAgain(TTaskResult &result, const QSqlDatabase &database)
+{
+    QList<int> changed;
+    for (int i = questions.count() - 1; i >= 0; --i) {
+        const TContentQuestion *question = questions.at(i);
+        if (!question->isDirty())
+            continue;
+        if (question->isNew)
+            questions.removeAt(i);
+        else
+            changed << question->QUESTION_NUM;
+    }
+    for (int questionNum : qAsConst(changed)) {
+        if (!TContentQuestionReader(*this, database, TContentQuestionReader::OneQuestion,
+                                    questionNum)
+                 .read(result))
+            return false;
+        if (TContentQuestion *question = questions.findQuestion(questionNum)) {
+            question->modified = false;
+            question->deleted = false;
+            question->commitLinkSnapshots();
+        }
+    }
+    refreshTexts();
+    return true;
+}
+
 bool TContentQuestionData::readUsage(TTaskResult &result, const QSqlDatabase &database,
                                      int appNum, int questionNum)
 {

@@ -32,6 +32,10 @@ public:
     // questionNum 0 reads the whole catalogue, a positive number re-reads
     // that question in place. appNum only restricts the usage flags.
     bool read(TTaskResult &result, const QSqlDatabase &database, int appNum, int questionNum);
+    // The changed questions as the database holds them, their edits
+    // dropped: a new one not stored yet leaves the catalogue, the others
+    // are read again in place; the unchanged ones are kept as they are.
+    bool readChangedAgain(TTaskResult &result, const QSqlDatabase &database);
     // The selects a read of the whole catalogue runs on its database, in
     // its order, for a connection to read them ahead in one request.
     QStringList readStatements(int appNum);

@@ -104,6 +104,10 @@ public:
     // read. Each signals after reading; the courses also when kept, except
     // while their signal is being delivered.
     bool reloadClasses(bool force);
+    // Reads one class of the list again with its details, as the database
+    // holds it, dropping its unsaved edits; the other classes keep theirs
+    // and nothing is signalled. Nothing for a class the list lacks.
+    bool reloadClass(int classNum);
     bool reloadUsers(bool force, int value);
     bool reloadSyllabi(bool force);
     // The selects reloadSyllabi runs on the main connection, none when it
@@ -142,6 +146,9 @@ public:
     bool addTopic(int appNum, int groupNum, int &topicNum);
     bool swapGroups(int appNum, int groupNum, int offset);
     bool swapTopics(int appNum, int groupNum, int topicNum, int offset);
+    // The group and its topics as the database holds them
+    // (TTopicManager::readGroupAgain).
+    bool readTopicGroupAgain(int appNum, int groupNum);
     void sortTopics();
     void retranslateLists();
 

@@ -93,6 +93,23 @@ bool TAppSession::reloadClasses(bool force)
     return true;
 }
 
+bool TAppSession::reloadClass(int classNum)
+{
+    m_result->clear();
+    TClass *held = m_classes->findClass(classNum);
+    if (!held)
+        return true;
+    TSqlQuery query(m_database);
+    if (!held->readByNumber(*m_result, query, classNum)) {
+        m_result->wrap(tr("Reading classes"));
+        return false;
+    }
+    held->modified = false;
+    held->retranslateName();
+    m_classes->sortByName();
+    return true;
+}
+
 bool TAppSession::reloadUsers(bool force, int value)
 {
     if (!force && !m_users.isEmpty())
@@ -395,6 +412,12 @@ bool TAppSession::swapTopics(int appNum, int groupNum, int topicNum, int offset)
 {
     return topicsEdited(m_topicManager->swapTopics(*m_result, m_database, appNum, groupNum,
                                                    topicNum, offset));
+}
+
+bool TAppSession::readTopicGroupAgain(int appNum, int groupNum)
+{
+    m_result->clear();
+    return topicsEdited(m_topicManager->readGroupAgain(*m_result, m_database, appNum, groupNum));
 }
 
 void TAppSession::sortTopics()

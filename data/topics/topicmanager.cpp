@@ -222,19 +222,27 @@ bool TTopicManager::readLinkTables(TTaskResult &result, const QSqlDatabase &data
 
 void TTopicManager::refreshNames()
 {
-    for (const QSharedPointer<TTopic> &topic : qAsConst(m_topics)) {
-        topic->topicName = translateContentText(ccTopicName, topic->storedTopicName);
-        topic->topicNameFormatted = translateContentText(ccTopicNameFormatted,
-                                                         topic->storedTopicNameFormatted);
-    }
+    for (const QSharedPointer<TTopic> &topic : qAsConst(m_topics))
+        translateNames(*topic);
     sortTopics();
-    for (TTopicGroup *group : qAsConst(m_groups)) {
-        if (group->customGroup)
-            continue;
-        group->groupName = translateContentText(ccGroupName, group->storedGroupName);
-        group->groupNameFormatted = translateContentText(ccGroupNameFormatted,
-                                                         group->storedGroupNameFormatted);
-    }
+    for (TTopicGroup *group : qAsConst(m_groups))
+        translateNames(*group);
+}
+
+void TTopicManager::translateNames(TTopic &topic)
+{
+    topic.topicName = translateContentText(ccTopicName, topic.storedTopicName);
+    topic.topicNameFormatted =
+        translateContentText(ccTopicNameFormatted, topic.storedTopicNameFormatted);
+}
+
+void TTopicManager::translateNames(TTopicGroup &group)
+{
+    if (group.customGroup)
+        return;
+    group.groupName = translateContentText(ccGroupName, group.storedGroupName);
+    group.groupNameFormatted =
+        translateContentText(ccGroupNameFormatted, group.storedGroupNameFormatted);
 }
 
 void TTopicManager::sortTopics()

@@ -83,6 +83,11 @@ public:
                     int offset);
     bool swapTopics(TTaskResult &result, const QSqlDatabase &database, int appNum, int groupNum,
                     int topicNum, int offset);
+    // Reads the group's row and its member topics' rows again as the
+    // database holds them, dropping their unsaved names and marks, and
+    // translates them; the other groups and topics keep theirs.
+    bool readGroupAgain(TTaskResult &result, const QSqlDatabase &database, int appNum,
+                        int groupNum);
 
 private:
     TTopicGroup *findGroupOrFail(TTaskResult &result, int appNum, int groupNum) const;
@@ -92,6 +97,8 @@ private:
                                    TTopicGroup &group, const QString &saveFailure,
                                    const QString &commitFailure);
 
+    static void translateNames(TTopic &topic);
+    static void translateNames(TTopicGroup &group);
     void removeUnregisteredTopics();
     static QString topicsStatement(bool customOnly);
     static QString groupsStatement(int appNum);

@@ -3,7 +3,11 @@
 #include "data/db/sqlquery.h"
 #include "data/topics/customtopicfactory.h"
 #include "data/topics/syllabuslist.h"
+#include "data/topics/topiccolumns.h"
 #include "data/topics/topicmanager.h"
+
+#include <QSqlRecord>
+#include <QStringList>
 
 namespace {
 
@@ -281,5 +285,45 @@ bool TTopicManager::swapTopics(TTaskResult &result, const QSqlDatabase &database
     std::swap(link->topicIndex, other->topicIndex);
     group->links.swapItemsAt(position, otherPosition);
     group->topics.swapItemsAt(position, otherPosition);
+    return true;
+}
+
+bool TTopicManager::readGroupAgain(TTaskResult &result, const QSqlDatabase &database, int appNum,
+                                   int groupNum)
+{
+    TTopicGroup *group = findGroupOrFail(result, appNum, groupNum);
+    if (!group)
+        return false;
+    TSqlQuery query(database);
+    if (!query.exec(result, QStringLiteral("select * from G_GROUPS where APP_NUM = %1 and "
+                                           "GROUP_NUM = %2")
+                                .arg(appNum)
+                                .arg(groupNum)))
+        return false;
+    if (query.next())
+        group->readColumns(query);
+    group->modified = false;
+    translateNames(*group);
+    if (group->topics.isEmpty())
+        return true;
+
+    QStringList numbers;
+    for (const QSharedPointer<TTopic> &topic : qAsConst(group->topics))
+        numbers << QString::number(topic->topicNum);
+    if (!query.exec(result, QStringLiteral("select * from G_TOPICS where TOPIC_NUM in (%1)")
+                                .arg(numbers.join(QLatin1Char(',')))))
+        return false;
+    TTopicColumns columns;
+    columns.resolve(query.record());
+    while (query.next()) {
+        const QSharedPointer<TTopic> topic =
+            findTopic(group->topics, query.valueIntAt(columns.TOPIC_NUM));
+        if (!topic)
+            continue;
+        topic->readRow(query, columns);
+        topic->modified = false;
+        translateNames(*topic);
+    }
+    sortTopics();
     return true;
 }

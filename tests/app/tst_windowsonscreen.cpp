@@ -310,12 +310,6 @@ void TestWindowsOnScreen::everyWindow()
                                        .arg(QString::fromLatin1(QTest::currentDataTag())
                                                 .replace(QLatin1Char(' '), QLatin1Char('-')))));
     QVERIFY2(!window->windowTitle().trimmed().isEmpty(), window->metaObject()->className());
-    // Still larger than the small screen: Question Setup (its columns of
-    // extract panels) and the test entries (the entry panel's boxes).
-    static const QStringList largerThanSmallScreen = {QStringLiteral("form 31"),
-                                                      QStringLiteral("test entries")};
-    if (area.width() < 1280 && largerThanSmallScreen.contains(QLatin1String(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "wider or higher than a 1024x700 screen", Abort);
     QVERIFY2(area.contains(window->frameGeometry()),
              qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
                             .arg(QLatin1String(window->metaObject()->className()))

@@ -80,6 +80,8 @@ private slots:
     void acceptedNamesAreStoredAsTyped_data();
     void acceptedNamesAreStoredAsTyped();
     void twoPlaceholdersCannotBothStay();
+    void unsavedCategoryCanBeDiscarded_data();
+    void unsavedCategoryCanBeDiscarded();
     void deleteShowsTheNeighbour_data();
     void deleteShowsTheNeighbour();
     void emptyListShowsNothing();
@@ -237,6 +239,76 @@ void TestAdminContentCategoryPage::twoPlaceholdersCannotBothStay()
     chooseCategory(*page, intervals);
     QCOMPARE(boxes.texts(), QStringList{"You cannot have two categories with the same Name"});
     QTRY_COMPARE(list(*page)->currentValue(0), second);
+}
+
+void TestAdminContentCategoryPage::unsavedCategoryCanBeDiscarded_data()
+{
+    QTest::addColumn<bool>("insertRefused");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("name refused")
+        << false << "You cannot have two categories with the same Name";
+    QTest::newRow("new one not stored") << true << "We couldn't save category details.";
+}
+
+// Leaving the page past a category that cannot be saved offers to discard
+// it: Keep Editing stays; Discard Changes reads the changed category back
+// as stored into the catalogue the program shares, and a new one that was
+// never stored leaves it.
+void TestAdminContentCategoryPage::unsavedCategoryCanBeDiscarded()
+{
+    QFETCH(bool, insertRefused);
+    QFETCH(QString, message);
+    TContentCategoryList &shared = TContentQuestionData::instance()->categories;
+    const auto page = showPage();
+    QVERIFY(page);
+    const int shownBefore = list(*page)->count();
+    TMessageBoxRecorder boxes;
+    int number = 0;
+    if (insertRefused) {
+        QVERIFY(m_seed->exec("create exception E_NO_CATEGORY 'Categories are locked.'").isEmpty());
+        QVERIFY(m_seed->exec("create trigger C_CATEGORY_LOCKED for C_CONTENT_CATEGORY before "
+                             "insert as begin exception E_NO_CATEGORY; end")
+                    .isEmpty());
+        QTest::mouseClick(child<QPushButton>(page.get(), "btnInsert"), Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList{message});
+        for (const TContentCategory *category : shared)
+            if (category->isNew)
+                number = category->CATEGORY_NUM;
+        QVERIFY(number > 0);
+    } else {
+        number = insertCategory(*page, QStringLiteral("Aural tests"));
+        chooseCategory(*page, intervals);
+        chooseCategory(*page, number);
+        typeName(*page, QStringLiteral("MELODY"));
+    }
+    const int boxesBefore = boxes.count();
+    boxes.setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(!page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), boxesBefore + 2);
+    QCOMPARE(boxes.boxes().at(boxesBefore).text, message);
+    QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Discard Changes")));
+
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), boxesBefore + 4);
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), boxesBefore + 4);
+    if (insertRefused) {
+        QCOMPARE(shared.findCategory(number), nullptr);
+        QCOMPARE(list(*page)->count(), shownBefore);
+        QCOMPARE(m_seed->value(QStringLiteral("select count(*) from C_CONTENT_CATEGORY where "
+                                              "CATEGORY_NUM = %1")
+                                   .arg(number))
+                     .toInt(),
+                 0);
+    } else {
+        const TContentCategory *category = shared.findCategory(number);
+        QVERIFY(category);
+        QCOMPARE(category->CATEGORY_NAME, QStringLiteral("Aural tests"));
+        QVERIFY(!category->isDirty());
+        QCOMPARE(list(*page)->valueText(number), QStringLiteral("Aural tests"));
+        QCOMPARE(nameField(*page)->text(), QStringLiteral("Aural tests"));
+        QCOMPARE(storedName(number), QStringLiteral("Aural tests"));
+    }
 }
 
 void TestAdminContentCategoryPage::deleteShowsTheNeighbour_data()

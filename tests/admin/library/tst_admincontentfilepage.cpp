@@ -9,6 +9,8 @@
 #include "core/base/taskresult.h"
 #include "data/content/composerdata.h"
 #include "data/content/contentfilelist.h"
+#include "data/content/contentquestion.h"
+#include "data/content/contentquestionlist.h"
 #include "data/session/user.h"
 #include "student/contentquestionswidget.h"
 #include "student/playcontrols.h"
@@ -120,6 +122,7 @@ private slots:
     void rowsShowCountsLocksAndDetails();
     void filtersFollowTheActions();
     void aFilterRefusedBySaveStaysChecked();
+    void onlyQuestionEditsCanBeDiscarded();
     void searchKeepsItemsUntilTheTextChanges();
     void selectionSetsTheControls_data();
     void selectionSetsTheControls();
@@ -236,6 +239,35 @@ void TestAdminContentFilePage::aFilterRefusedBySaveStaysChecked()
     QCOMPARE(boxes.texts(), QStringList{"We couldn't save file/extract details."});
     QVERIFY(midi->isChecked());
     QVERIFY(row(*page, {Page::FileRow, LibrarySeed::folkFile}));
+    toccata->modified = false;
+}
+
+// Leaving the Library page past a question that cannot be written offers
+// to discard it; past a file that cannot be written it keeps the teacher.
+void TestAdminContentFilePage::onlyQuestionEditsCanBeDiscarded()
+{
+    const auto page = showPage();
+    QVERIFY(page);
+    TContentQuestion *question =
+        TContentQuestionList::library()->findQuestion(LibrarySeed::composerQuestion);
+    const QString name = question->questionName;
+    question->questionName = QString(2000, QLatin1Char('x'));
+    question->modified = true;
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.boxes().first().text, QStringLiteral("We couldn't save question details."));
+    QCOMPARE(question->questionName, name);
+    QVERIFY(!question->isDirty());
+
+    delete contentFiles().takeAt(contentFiles().indexOfFile(LibrarySeed::orphanFile));
+    TContentFile *toccata = contentFiles().findFile(LibrarySeed::toccataFile);
+    toccata->FILE_NAME = QString(400, QLatin1Char('x'));
+    toccata->modified = true;
+    QVERIFY(!page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), 3);
+    QCOMPARE(boxes.last().text, QStringLiteral("We couldn't save file/extract details."));
     toccata->modified = false;
 }
 

@@ -89,6 +89,8 @@ private slots:
     void deleteSelectsTheNeighbour();
     void questionsInUseAreNotDeleted();
     void failedSaveBringsTheShownQuestionBack();
+    void unsavedQuestionCanBeDiscarded_data();
+    void unsavedQuestionCanBeDiscarded();
     void editAndDrillAskTheHost();
 
 private:
@@ -297,6 +299,60 @@ void TestAdminContentQuestionListPage::failedSaveBringsTheShownQuestionBack()
     QTRY_COMPARE(rows(*page)->currentValue(), int(LibrarySeed::composerQuestion));
     QCOMPARE(page->shownQuestion(), LibrarySeed::composerQuestion);
     shown->modified = false;
+}
+
+void TestAdminContentQuestionListPage::unsavedQuestionCanBeDiscarded_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("name too long") << false;
+    QTest::newRow("delete refused") << true;
+}
+
+// Leaving the panel past a question that cannot be written offers to
+// discard the edit: discarded, that question alone is read again as stored
+// into the shared catalogue and listed again.
+void TestAdminContentQuestionListPage::unsavedQuestionCanBeDiscarded()
+{
+    QFETCH(bool, deleting);
+    const auto page = showPage(allQuestions);
+    QVERIFY(page);
+    clickRow(*page, 0);
+    TContentQuestion *shown =
+        TContentQuestionList::library()->findQuestion(LibrarySeed::composerQuestion);
+    const QString name = shown->questionName;
+    TMessageBoxRecorder boxes;
+    if (deleting) {
+        QVERIFY(m_seed->exec("create exception E_NO_QUESTION 'Questions are kept.'").isEmpty());
+        QVERIFY(m_seed->exec("create trigger C_QUESTION_KEPT for C_CONTENT_QUESTION before "
+                             "delete as begin exception E_NO_QUESTION; end")
+                    .isEmpty());
+        boxes.setAnswers({QMessageBox::Yes});
+        click(*page, "btnDelete");
+        QCOMPARE(boxes.count(), 2);
+        QVERIFY(shown->deleted);
+    } else {
+        shown->questionName = QString(2000, QLatin1Char('x'));
+        shown->modified = true;
+    }
+    const int boxesBefore = boxes.count();
+    boxes.setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(!page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), boxesBefore + 2);
+    QCOMPARE(boxes.boxes().at(boxesBefore).text,
+             QStringLiteral("We couldn't save question details."));
+    QVERIFY(boxes.last().buttonTexts.contains(QStringLiteral("Discard Changes")));
+
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), boxesBefore + 4);
+    QCOMPARE(TContentQuestionList::library()->findQuestion(LibrarySeed::composerQuestion), shown);
+    QCOMPARE(shown->questionName, name);
+    QVERIFY(!shown->isDirty());
+    QVERIFY(rowValues(*page).contains(LibrarySeed::composerQuestion));
+    QVERIFY(page->leaveOrDiscard());
+    QCOMPARE(boxes.count(), boxesBefore + 4);
+    QCOMPARE(databaseCount(*m_seed, QStringLiteral("QUESTION_NUM = %1")
+                                        .arg(LibrarySeed::composerQuestion)),
+             1);
 }
 
 void TestAdminContentQuestionListPage::editAndDrillAskTheHost()

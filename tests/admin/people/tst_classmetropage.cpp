@@ -155,15 +155,18 @@ void TestClassMetroPage::refusedSaveKeepsTheWindow()
     QVERIFY(form);
     clickIndicator(form->findChild<QCheckBox *>(QStringLiteral("use_guitar")));
     TMessageBoxRecorder boxes;
+    // The offer to discard the switch is answered Keep Editing (its default).
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());
-    QCOMPARE(boxes.texts(), QStringList{"We couldn't save class details."});
-    QVERIFY(boxes.last().detail.contains(QLatin1String("Classes are locked.")));
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.texts().first(), QStringLiteral("We couldn't save class details."));
+    QVERIFY(boxes.boxes().first().detail.contains(QLatin1String("Classes are locked.")));
+    QCOMPARE(boxes.last().defaultButton, QMessageBox::No);
     QCOMPARE(switchesOf(violinsClass), QStringLiteral("111111"));
 
     exec("drop trigger G_CLASS_LOCKED");
     QVERIFY(form->close());
-    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.count(), 2);
     QCOMPARE(switchesOf(violinsClass), QStringLiteral("111011"));
 }
 

@@ -67,6 +67,8 @@ private slots:
     void groupNameRefusals_data();
     void groupNameRefusals();
     void refusedTopicKeepsTheGroupAndTheWindow();
+    void refusedEditsCanBeDiscarded_data();
+    void refusedEditsCanBeDiscarded();
     void pageFromTheRegistryStaysEmpty();
     void pictureOnScreen();
 
@@ -295,9 +297,17 @@ void TestFrmAdminTopic::refusedTopicKeepsTheGroupAndTheWindow()
     QTRY_COMPARE(groupList->currentValue(0), songsGroup);
     QCOMPARE(child<TListWidget>(topics(*form), "list")->count(), 2);
 
-    // Closing is refused the same way; corrected, it closes and stores.
+    // Closing is refused the same way, the offer to discard the name
+    // answered Keep Editing (its default); corrected, it closes and stores.
     QVERIFY(!form->close());
-    QCOMPARE(m_boxes->count(), 2);
+    QCOMPARE(m_boxes->count(), 3);
+    QCOMPARE(m_boxes->last().defaultButton, QMessageBox::No);
+    // The groups page stored its group on the way: the refused name did
+    // not go with it.
+    QCOMPARE(value(QStringLiteral("select TOPIC_NAME from G_TOPICS where TOPIC_NUM = %1")
+                       .arg(hymnTopic))
+                 .toString(),
+             QStringLiteral("Hymn Tunes"));
     QCOMPARE(finished.count(), 0);
     typeIntoLineEdit(topicName, QStringLiteral("Hymns^Old and New"));
     auto *marks = child<QSpinBox>(topics(*form), "default_marks");
@@ -311,7 +321,75 @@ void TestFrmAdminTopic::refusedTopicKeepsTheGroupAndTheWindow()
                        .arg(hymnTopic))
                  .toString(),
              QStringLiteral("Hymns Old and New/20"));
+    QCOMPARE(m_boxes->count(), 3);
+}
+
+void TestFrmAdminTopic::refusedEditsCanBeDiscarded_data()
+{
+    QTest::addColumn<bool>("groupName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("topicsLocked");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("group name refused")
+        << true << "INTERVALS" << false << "You cannot have two or more groups with the same Name";
+    QTest::newRow("topic name refused")
+        << false << "folk SONGS" << false
+        << "You cannot have two or more topics with the same Name";
+    QTest::newRow("topic not stored")
+        << false << "Hymns" << true << "We couldn't save topic details.";
+}
+
+// Closing past a refused or unsaved group or topic name offers to discard
+// it: Keep Editing keeps the window; Discard Changes closes it with the
+// shown group and its topics read back as stored, in place, into the topic
+// lists the program shares.
+void TestFrmAdminTopic::refusedEditsCanBeDiscarded()
+{
+    QFETCH(bool, groupName);
+    QFETCH(QString, typed);
+    QFETCH(bool, topicsLocked);
+    QFETCH(QString, message);
+    if (topicsLocked) {
+        exec("create exception E_NO_TOPIC_CHANGE 'Topics are locked.'");
+        exec("create trigger G_TOPICS_LOCKED for G_TOPICS before update as "
+             "begin exception E_NO_TOPIC_CHANGE; end");
+    }
+    const TTopicGroupList &shared = m_seed->session().topicManager()->groups();
+    const TTopicGroup *songs = shared.findGroup(1, songsGroup);
+    QVERIFY(songs);
+    const auto form = makeForm();
+    QVERIFY(form);
+    selectGroup(*form, songsGroup);
+    auto *edit = child<QLineEdit>(groupName ? groups(*form) : topics(*form), "edtName");
+    typeIntoLineEdit(edit, typed);
+    m_boxes->setAnswers({QMessageBox::Ok, QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+    QVERIFY(!form->close());
     QCOMPARE(m_boxes->count(), 2);
+    QCOMPARE(m_boxes->texts().first(), message);
+    QVERIFY(m_boxes->last().buttonTexts.contains(QStringLiteral("Discard Changes")));
+    QVERIFY(form->isVisible());
+    QCOMPARE(edit->text(), typed);
+
+    QVERIFY(form->close());
+    QCOMPARE(m_boxes->count(), 4);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(shared.findGroup(1, songsGroup), songs);
+    QCOMPARE(songs->groupName, QStringLiteral("Our Songs"));
+    QCOMPARE(songs->groupNameFormatted, QStringLiteral("Our^Songs"));
+    QVERIFY(!songs->isDirty());
+    QStringList names;
+    for (const QSharedPointer<TTopic> &topic : songs->topics)
+        names << topic->topicName + QLatin1Char('/') + topic->topicNameFormatted;
+    QCOMPARE(names, (QStringList{"Hymn Tunes/Hymn Tunes", "Folk Songs/Folk Songs"}));
+    QCOMPARE(edit->text(), groupName ? QStringLiteral("Our^Songs") : QStringLiteral("Hymn Tunes"));
+    QCOMPARE(value(QStringLiteral("select GROUP_NAME from G_GROUPS where GROUP_NUM = %1")
+                       .arg(songsGroup))
+                 .toString(),
+             QStringLiteral("Our Songs"));
+    QCOMPARE(value(QStringLiteral("select TOPIC_NAME from G_TOPICS where TOPIC_NUM = %1")
+                       .arg(hymnTopic))
+                 .toString(),
+             QStringLiteral("Hymn Tunes"));
 }
 
 void TestFrmAdminTopic::pageFromTheRegistryStaysEmpty()
