@@ -2769,6 +2769,10 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <source>Deleting categories</source>
         <translation>Kategorien werden gelöscht</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t read category details.</source>
+        <translation>Die Angaben zur Kategorie konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>TAdminContentChoice</name>
@@ -4623,6 +4627,10 @@ Möchten Sie diesen Lehrplan WIRKLICH löschen?</translation>
         <source>Unable to move group down.</source>
         <translation>Die Gruppe kann nicht nach unten verschoben werden.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t read group details.</source>
+        <translation>Die Angaben zur Gruppe konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>TAdminTopicPage</name>
@@ -4669,6 +4677,10 @@ Möchten Sie diesen Lehrplan WIRKLICH löschen?</translation>
     <message>
         <source>Unable to move the topic to the chosen group.</source>
         <translation>Das Thema kann nicht in die gewählte Gruppe verschoben werden.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t read topic details.</source>
+        <translation>Die Angaben zum Thema konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5566,10 @@ Die Fehlermeldung lautet </translation>
         <source>We couldn&apos;t save class details.</source>
         <translation>Die Angaben zur Klasse konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t read class details.</source>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>TClassProfessorPage</name>
@@ -5576,6 +5592,10 @@ Die Fehlermeldung lautet </translation>
     <message>
         <source>We couldn&apos;t save class details.</source>
         <translation>Die Angaben zur Klasse konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t read class details.</source>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -5614,6 +5634,10 @@ Die Fehlermeldung lautet </translation>
     <message>
         <source>We couldn&apos;t save class details.</source>
         <translation>Die Angaben zur Klasse konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t read class details.</source>
+        <translation>Die Angaben zur Klasse konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -2764,6 +2764,10 @@ Double-click any cell to change its value.</source>
         <source>Deleting categories</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>We couldn&apos;t read category details.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAdminContentChoice</name>
@@ -4569,6 +4573,10 @@ Are you REALLY SURE you wish to delete this syllabus?</source>
         <source>Unable to move group down.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>We couldn&apos;t read group details.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAdminTopicPage</name>
@@ -4614,6 +4622,10 @@ Are you REALLY SURE you wish to delete this syllabus?</source>
     </message>
     <message>
         <source>Unable to move the topic to the chosen group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t read topic details.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5462,6 +5474,10 @@ The error message is </source>
         <source>We couldn&apos;t save class details.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>We couldn&apos;t read class details.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TClassProfessorPage</name>
@@ -5483,6 +5499,10 @@ The error message is </source>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t read class details.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5521,6 +5541,10 @@ The error message is </source>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t read class details.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
