@@ -31,6 +31,7 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
+constexpr int moreKeysContent = 11407;
 
 } // namespace
 
@@ -53,6 +54,7 @@ private slots:
     void installedDatabaseTakesTheStarterLibrary();
     void installedDatabaseTakesTheLessonsCourses();
     void installedOrphansAreRemovedAndLogged();
+    void schoolWithTheFirstKeysTakesTheOthers();
     void installedDatabaseTakesTheRegradedLevels();
 
 private:
@@ -510,6 +512,97 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
                                       "IN ('G_COURSE_BD_REFERENCES', 'G_LEVEL_BD_DEPENDANTS', "
                                       "'G_SYLLABUS_BD_DEPENDANTS')")),
              QStringList{"3"});
+    QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
+}
+
+// A school that has the first keys (content 11405) but not those of the
+// lessons, a drill's level, a class's syllabi, the platforms' tasks, the
+// library's links and the level settings, holding what those left behind:
+// content 11407 removes it, logs it and declares the keys, and drops the
+// extracts' trigger that the key makes needless.
+void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QString foreignKeys = QStringLiteral(
+        "SELECT TRIM(c.RDB$CONSTRAINT_NAME), TRIM(c.RDB$RELATION_NAME), TRIM(r.RDB$CONST_NAME_UQ), "
+        "TRIM(r.RDB$UPDATE_RULE), TRIM(r.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS c "
+        "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
+    const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
+    const QStringList laterKeys = queryRows(installed.database(), QStringLiteral(
+        "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+        "WHERE RDB$CONSTRAINT_NAME IN ('FK_G_COURSE_ENTRY_LESSON', "
+        "'FK_G_COURSE_ENTRY_DRILL_LEVEL', 'FK_G_CLASS_DEFAULT_SYLLABUS', "
+        "'FK_G_CLASS_SYLLABUS_SYLLABUS', 'FK_G_LTI_TASK_COURSE', 'FK_G_LTI_TASK_TEST', "
+        "'FK_G_LTI_TASK_LEVEL', 'FK_L_CONTENT_QUESTION_QUESTION', "
+        "'FK_C_QUESTION_EXTRACT_EXTRACT') OR (RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND "
+        "RDB$CONSTRAINT_NAME STARTING WITH 'FK_' AND TRIM(RDB$CONSTRAINT_NAME) LIKE '%\\_LEVEL' "
+        "ESCAPE '\\' AND RDB$RELATION_NAME NOT STARTING WITH 'G_')"));
+    QVERIFY2(laterKeys.size() > 40, qPrintable(laterKeys.join(' ')));
+    for (const QString &key : laterKeys) {
+        const QStringList names = key.split(QLatin1Char('|'));
+        QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
+                                    .arg(names.at(0), names.at(1))),
+                 QString());
+    }
+    // The trigger of content 11404 that the extract's key replaces.
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "CREATE TRIGGER C_CONTENT_EXTRACT_AD_LINKS FOR C_CONTENT_EXTRACT ACTIVE AFTER "
+                 "DELETE POSITION 10 AS BEGIN UPDATE C_QUESTION_EXTRACT SET EXTRACT_NUM = NULL "
+                 "WHERE EXTRACT_NUM = OLD.EXTRACT_NUM; END")),
+             QString());
+    for (const char *sql :
+         {"INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000700, 0, "
+          "1, 'Kept course')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES "
+          "(1000700, 1, 1, 987654)",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES "
+          "(1000700, 2, 3, 'Kept entry')",
+          "INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) VALUES (1000795, 1000794, "
+          "'Kept class')",
+          "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES ('kept-task', "
+          "1000796)",
+          "INSERT INTO L_INTERVAL (LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM) VALUES (1000796, 1, 14)",
+          "INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+          "EXTRACT_NUM) VALUES (1, 99, 0, 1000791)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                .arg(moreKeysContent - 1)),
+             QString());
+    QMap<QString, int> expected = everyTableRowCount(installed.database());
+    expected["G_COURSE_ENTRY"] -= 1;
+    expected["L_INTERVAL"] -= 1;
+    expected["C_QUESTION_EXTRACT"] -= 1;
+    expected["G_ORPHAN_LOG"] += 5;
+
+    QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                             programSchemaVersion, moreKeysContent - 1, 0,
+                                             nullptr),
+             QString());
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+             QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(moreKeysContent)});
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+    QCOMPARE(everyTableRowCount(installed.database()), expected);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORPHANS FROM G_ORPHAN_LOG "
+                                      "ORDER BY 1, 2")),
+             (QStringList{"C_QUESTION_EXTRACT|EXTRACT_NUM|1", "G_CLASS|SYLLABUS_NUM|1",
+                          "G_COURSE_ENTRY|LESSON_NUM|1", "G_LTI_TASK|LEVEL_DEF_NUM|1",
+                          "L_INTERVAL|LEVEL_DEF_NUM|1"}));
+    // The kept entry closes the gap; the class and the task stay emptied.
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT ENTRY_NUM, ENTRY_TITLE FROM G_COURSE_ENTRY WHERE "
+                                      "COURSE_NUM = 1000700")),
+             QStringList{"1|Kept entry"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000795 AND "
+                                      "SYLLABUS_NUM IS NULL")),
+             QStringList{"1"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                                      "'C_CONTENT_EXTRACT_AD_LINKS'")),
+             QStringList{"0"});
     QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
 }
 
