@@ -196,6 +196,9 @@ private:
     void mapReusedChordSymbols(const QDomElement &node, int existingChord);
     // Refuses a detail row of a table that the level's topic does not name.
     void checkLevelTable(const QString &table, int levelKey);
+    // Refuses a level's library question that is the school's own or that
+    // this installation lacks.
+    void refuseMissingLevelQuestion(const QDomElement &element);
     void convertRhythmTime(QDomElement &element, int newLevelKey);
     void convertLevelRow(QDomElement &element, int newLevelKey);
     void convertStartVariants(QDomElement &element);

@@ -340,6 +340,13 @@ void TestCourseEntry::nullColumns()
                                                     "where COURSE_NUM = %1")
                                          .arg(entry.COURSE_NUM)),
              QStringList{"20101"});
+    // A lesson entry whose lesson is not chosen yet names none.
+    entry.LESSON_NUM = 0;
+    QVERIFY2(save(entry), qPrintable(m_result.fullText()));
+    QCOMPARE(queryColumn(database(), QStringLiteral("select coalesce(LESSON_NUM, -1) from "
+                                                    "G_COURSE_ENTRY where COURSE_NUM = %1")
+                                         .arg(entry.COURSE_NUM)),
+             QStringList{"-1"});
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCourseEntry)
