@@ -342,6 +342,7 @@ void TestCourseEntry::nullColumns()
              QStringList{"20101"});
     // A lesson entry whose lesson is not chosen yet names none.
     entry.LESSON_NUM = 0;
+    entry.modified = true;
     QVERIFY2(save(entry), qPrintable(m_result.fullText()));
     QCOMPARE(queryColumn(database(), QStringLiteral("select coalesce(LESSON_NUM, -1) from "
                                                     "G_COURSE_ENTRY where COURSE_NUM = %1")
