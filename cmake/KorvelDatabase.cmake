@@ -329,7 +329,7 @@ string(APPEND package_entries
 
 # Content 11407 brings the keys of the references the triggers alone kept
 # (lessons, a drill's level, a class's syllabi, platform tasks, the
-# library's links, level settings) in the same way; its own script drops
+# library's links) in the same way; its own script drops
 # the trigger the keys make needless.
 set(more_keys_package_folder "content_11407/upgrade_content/11407")
 string(APPEND package_entries

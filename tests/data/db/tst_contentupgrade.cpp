@@ -383,15 +383,7 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
         "'PK_G_SYLLABUS', 'PK_G_LESSON') AND c.RDB$RELATION_NAME <> 'G_SYLLABUS_COUNTRY') "
         "OR c.RDB$CONSTRAINT_NAME IN ('FK_G_COURSE_ENTRY_QUEST_QUEST', "
         "'FK_L_CONTENT_QUESTION_QUESTION', 'FK_C_QUESTION_EXTRACT_EXTRACT')"));
-    // Besides the keys of the courses, tests and results, every level
-    // table and detail table names its level.
-    const int levelTables = queryRows(installed.database(), QStringLiteral(
-        "SELECT r.RDB$RELATION_NAME FROM RDB$RELATIONS r JOIN RDB$RELATION_FIELDS f "
-        "ON f.RDB$RELATION_NAME = r.RDB$RELATION_NAME WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0 "
-        "AND r.RDB$VIEW_BLR IS NULL AND TRIM(f.RDB$FIELD_NAME) = 'LEVEL_DEF_NUM' "
-        "AND r.RDB$RELATION_NAME NOT STARTING WITH 'G_'")).size();
-    QVERIFY(levelTables > 40);
-    QCOMPARE(laterKeys.size(), 25 + levelTables);
+    QCOMPARE(laterKeys.size(), 25);
     for (const QString &key : laterKeys) {
         const QStringList names = key.split(QLatin1Char('|'));
         QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
@@ -516,8 +508,8 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
 }
 
 // A school that has the first keys (content 11405) but not those of the
-// lessons, a drill's level, a class's syllabi, the platforms' tasks, the
-// library's links and the level settings, holding what those left behind:
+// lessons, a drill's level, a class's syllabi, the platforms' tasks and the
+// library's links, holding what those left behind (and a level setting):
 // content 11407 removes it, logs it and declares the keys, and drops the
 // extracts' trigger that the key makes needless.
 void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
@@ -535,10 +527,8 @@ void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
         "'FK_G_COURSE_ENTRY_DRILL_LEVEL', 'FK_G_CLASS_DEFAULT_SYLLABUS', "
         "'FK_G_CLASS_SYLLABUS_SYLLABUS', 'FK_G_LTI_TASK_COURSE', 'FK_G_LTI_TASK_TEST', "
         "'FK_G_LTI_TASK_LEVEL', 'FK_L_CONTENT_QUESTION_QUESTION', "
-        "'FK_C_QUESTION_EXTRACT_EXTRACT') OR (RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND "
-        "RDB$CONSTRAINT_NAME STARTING WITH 'FK_' AND TRIM(RDB$CONSTRAINT_NAME) LIKE '%\\_LEVEL' "
-        "ESCAPE '\\' AND RDB$RELATION_NAME NOT STARTING WITH 'G_')"));
-    QVERIFY2(laterKeys.size() > 40, qPrintable(laterKeys.join(' ')));
+        "'FK_C_QUESTION_EXTRACT_EXTRACT')"));
+    QCOMPARE(laterKeys.size(), 9);
     for (const QString &key : laterKeys) {
         const QStringList names = key.split(QLatin1Char('|'));
         QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")

@@ -616,11 +616,6 @@ void TestSeedDatabase::referencesToNothingAreRefused_data()
     QTest::newRow("platform task of a missing level")
         << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES ('l', 1000990)"
         << "FK_G_LTI_TASK_LEVEL";
-    QTest::newRow("level table row of a missing level")
-        << "INSERT INTO V_INTCOM (LEVEL_DEF_NUM) VALUES (1000990)" << "FK_V_INTCOM_LEVEL";
-    QTest::newRow("detail row of a missing level")
-        << "INSERT INTO L_INTERVAL (LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM) VALUES (1000990, 1, 1)"
-        << "FK_L_INTERVAL_LEVEL";
     QTest::newRow("level asking a missing question")
         << "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) VALUES "
            "(20101, 99, 1000990)"
