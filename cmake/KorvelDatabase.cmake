@@ -327,6 +327,16 @@ string(APPEND package_entries
   "    <file alias=\"${keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n"
   "    <file alias=\"${keys_package_folder}/course_procs.sql\">${database_sources}/33_course_procs.sql</file>\n")
 
+# Content 11407 brings the keys of the references the triggers alone kept
+# (lessons, a drill's level, a class's syllabi, platform tasks, the
+# library's links) in the same way; its own script drops
+# the trigger the keys make needless.
+set(more_keys_package_folder "content_11407/upgrade_content/11407")
+string(APPEND package_entries
+  "    <file alias=\"${more_keys_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
+  "    <file alias=\"${more_keys_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
+  "    <file alias=\"${more_keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

@@ -189,10 +189,16 @@ private:
     // map is given (entries the map lacks are skipped).
     void execPending(const TKeyMap &pending, const TKeyMap *translation, const QString &keyName,
                      const QString &valueName, const QString &failure);
+    // Leaves out the pending class syllabi that name a built-in syllabus
+    // this installation lacks, saying so for each.
+    void leaveOutMissingSyllabi(TKeyMap &pending);
     void checkProduct(const QDomElement &root) const;
     void mapReusedChordSymbols(const QDomElement &node, int existingChord);
     // Refuses a detail row of a table that the level's topic does not name.
     void checkLevelTable(const QString &table, int levelKey);
+    // Refuses a level's library question that is the school's own or that
+    // this installation lacks.
+    void refuseMissingLevelQuestion(const QDomElement &element);
     void convertRhythmTime(QDomElement &element, int newLevelKey);
     void convertLevelRow(QDomElement &element, int newLevelKey);
     void convertStartVariants(QDomElement &element);
@@ -235,8 +241,9 @@ private:
     TKeyMap m_test35Map;
     TKeyMap m_userMap;
     // Pending until the rows they name are in: class to the file's
-    // syllabus or owner, and level to its pulse-tapping accuracy.
-    TKeyMap m_classSyllabusLinks;
+    // syllabus or owner, and level to its pulse-tapping accuracy; a class
+    // may use several syllabi.
+    QMultiHash<int, int> m_classSyllabusLinks;
     TKeyMap m_classSyllabi;
     TKeyMap m_classOwners;
     TKeyMap m_pultapAccuracy;

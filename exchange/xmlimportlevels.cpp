@@ -2,9 +2,11 @@
 // shared L_ rows, with the references to imported dictionary rows
 // rewritten and the rows of files of older databases brought up to the
 // current layout (interval columns into L_INTERVAL rows, tuplet flags and
-// pulse-tapping accuracy into pending fix-ups, dropped columns removed).
+// pulse-tapping accuracy into pending fix-ups, dropped columns removed);
+// a library question that this installation lacks refuses the level.
 #include "exchange/xmlimport.h"
 
+#include "core/base/numberhelpers.h"
 #include "data/topics/topicmanager.h"
 #include "exchange/xmlerror.h"
 #include "theory/interval.h"
@@ -77,6 +79,8 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
         if (table == QLatin1String(reference.table))
             FixupReference(element, QLatin1String(reference.column), this->*reference.map, true);
     }
+    if (table == QLatin1String("L_CONTENT_QUESTION"))
+        refuseMissingLevelQuestion(element);
     if (table == QLatin1String("L_SYMBOL")
         && element.attribute(QStringLiteral("SYMBOL_NUM")) == oldSymbolNum)
         element.setAttribute(QStringLiteral("SYMBOL_NUM"), newSymbolNum);
@@ -101,6 +105,27 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
         else
             throw EXmlError(tr("InsertSubLevel: Node '%1' has unexpected sub-nodes").arg(table));
     }
+}
+
+// A level's library question travels by its number alone, which names the
+// same question only when it is built-in; one that this installation lacks
+// refuses the syllabus, as it does a course.
+void TXmlImport::refuseMissingLevelQuestion(const QDomElement &element)
+{
+    const QString column = QStringLiteral("QUESTION_NUM");
+    const int question = element.attribute(column).toInt();
+    if (!isBuiltInNumber(question))
+        throw EXmlError(tr("The item that you are importing contains custom library "
+                           "content or questions, which are not currently supported."));
+    if (!KeyExists(element, column, column, QStringLiteral("C_CONTENT_QUESTION")).isEmpty())
+        return;
+    QDomNode syllabus = element.parentNode();
+    while (!syllabus.isNull() && syllabus.nodeName() != QLatin1String("G_SYLLABUS"))
+        syllabus = syllabus.parentNode();
+    throw EXmlError(tr("A level of '%1' names the built-in library question %2, which this "
+                       "installation does not have.")
+                        .arg(syllabus.toElement().attribute(QStringLiteral("SYLLABUS_NAME")))
+                        .arg(question));
 }
 
 void TXmlImport::checkLevelTable(const QString &table, int detailLevelColumn)

@@ -1,6 +1,7 @@
 // The classes and users of a transfer document, reused by name or added,
 // and the fix-ups that wait until the rows they refer to are in: class
-// owners, class syllabi, pulse-tapping accuracy and tuplets.
+// owners, class syllabi (a missing built-in one left out with a word),
+// pulse-tapping accuracy and tuplets.
 #include "exchange/xmlimport.h"
 
 #include "core/base/numberhelpers.h"
@@ -157,6 +158,8 @@ void TXmlImport::UpdateClassSyllabus()
     if (m_classSyllabusLinks.isEmpty() && m_classSyllabi.isEmpty())
         return;
     ReportProgress(tr("Updating class-syllabus"));
+    leaveOutMissingSyllabi(m_classSyllabusLinks);
+    leaveOutMissingSyllabi(m_classSyllabi);
     if (!m_query.prepare(m_result, QStringLiteral("insert into G_CLASS_SYLLABUS "
                                                   "values (:CLASS_NUM, :SYLLABUS_NUM)")))
         throw EXmlError(tr("Unable to prepare class syllabus insert"), m_result);
@@ -167,6 +170,43 @@ void TXmlImport::UpdateClassSyllabus()
         throw EXmlError(tr("Unable to prepare class syllabus update"), m_result);
     execPending(m_classSyllabi, &m_syllabusMap, classKey, syllabusKey,
                 tr("Unable to execute class syllabus update"));
+}
+
+// A class naming a built-in syllabus that this installation lacks (an
+// older or another edition's) is imported without it, as it is after that
+// syllabus's delete: the class stays usable and its teacher chooses
+// another.
+void TXmlImport::leaveOutMissingSyllabi(TKeyMap &pending)
+{
+    const QString lookup = QStringLiteral("select C.CLASS_NAME, (select count(*) from G_SYLLABUS S "
+                                          "where S.SYLLABUS_NUM = :SYLLABUS_NUM) from G_CLASS C "
+                                          "where C.CLASS_NUM = :CLASS_NUM");
+    for (auto entry = pending.begin(); entry != pending.end();) {
+        const int syllabus = entry.value();
+        if (!isBuiltInNumber(syllabus)) {
+            ++entry;
+            continue;
+        }
+        // Prepared for each look-up: a finished cursor is not run again.
+        if (!m_query.prepare(m_result, lookup))
+            throw EXmlError(tr("Unable to prepare class syllabus lookup"), m_result);
+        m_query.bindInt(syllabusKey, syllabus);
+        m_query.bindInt(classKey, entry.key());
+        if (!m_query.exec(m_result) || !m_query.next())
+            throw EXmlError(tr("Unable to execute class syllabus lookup"), m_result);
+        const QString className = m_query.valueStringAt(0);
+        const bool exists = m_query.valueIntAt(1) > 0;
+        m_query.finish();
+        if (exists) {
+            ++entry;
+            continue;
+        }
+        ReportProgress(tr("Class '%1' names the built-in syllabus %2, which this installation "
+                          "does not have; the class is imported without it.")
+                           .arg(className)
+                           .arg(syllabus));
+        entry = pending.erase(entry);
+    }
 }
 
 void TXmlImport::UpdatePultapAccuracy()

@@ -1,7 +1,8 @@
 // A test of release 3.5 (G_TEST with its entries and classes) imported as
 // a test of today: a G_COURSE row of the test kind, one course entry per
 // test entry (a level drill with its drill row, or a display entry when it
-// has no level) and one class link per test class. Always a new test.
+// has no level) and one class link per test class. Always a new test; an
+// entry naming a level this installation lacks refuses it.
 #include "exchange/xmlimport.h"
 
 #include "exchange/xmlerror.h"
@@ -70,7 +71,16 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
         throw EXmlError(tr("InputTestEntry35: Unable to execute select"), m_result);
     const QString entryNum = element.attribute(entryKey);
     const QString questions = element.attribute(QStringLiteral("QUESTIONS"));
-    const QString title = m_query.next()
+    const bool levelFound = m_query.next();
+    // A drill on a level this installation lacks could never be run: the
+    // test is refused, as a course naming a missing built-in row is.
+    if (level >= 1 && !levelFound)
+        throw EXmlError(tr("Entry %1 of '%2' names the level %3, which this installation "
+                           "does not have.")
+                            .arg(entryNum, element.parentNode().toElement().attribute(
+                                               QStringLiteral("TEST_NAME")))
+                            .arg(level));
+    const QString title = levelFound
                               ? QStringLiteral("%1: %2, %3").arg(m_query.valueStringAt(1),
                                                                  m_query.valueStringAt(0), questions)
                               : tr("Entry ") + entryNum;

@@ -298,8 +298,9 @@ void TCourseEntry::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindInt(QStringLiteral(":TIME_LIMIT_SECS"), TIME_LIMIT_SECS);
     query.bindInt(QStringLiteral(":WARNING_TIME_SECS"), WARNING_TIME_SECS);
     query.bindInt(QStringLiteral(":TIMER_ALERT_TYPE"), TIMER_ALERT_TYPE);
+    // A lesson entry whose lesson is not chosen yet names none.
     if (m_entryType == LessonEntry)
-        query.bindInt(QStringLiteral(":LESSON_NUM"), LESSON_NUM);
+        query.bindInt(QStringLiteral(":LESSON_NUM"), LESSON_NUM, true, 0);
     else
         query.bindValue(QStringLiteral(":LESSON_NUM"), QVariant());
     query.bindBool(QStringLiteral(":LESSON_PLAYBACK_AUTO"), LESSON_PLAYBACK_AUTO);

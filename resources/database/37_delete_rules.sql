@@ -5,12 +5,11 @@
    upkeep of results, which no session does on its own, also not through a
    cascade) and the course entries that run a deleted level, whose later
    entries close the gap, a syllabus's levels with all of that, and a
-   library item's stored bytes and the questions' links to its extracts.
-   A trigger that marks the upkeep puts the mark back as it found it, also
-   when a statement of it fails. CHECK_REFERENCES (38_reference_check.sql)
-   shows that nothing is left naming what went. Every statement may run
-   again: contents 11404 and 11405 bring this script to installed
-   databases. */
+   library item's stored bytes. A trigger that marks the upkeep puts the
+   mark back as it found it, also when a statement of it fails.
+   CHECK_REFERENCES (38_reference_check.sql) shows that nothing is left
+   naming what went. Every statement may run again: contents 11404, 11405
+   and 11407 bring this script to installed databases. */
 
 CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
 
@@ -173,14 +172,6 @@ CREATE OR ALTER TRIGGER G_SYLLABUS_AD_OPTIONS FOR G_SYLLABUS
   ACTIVE AFTER DELETE POSITION 10 AS
 BEGIN
   EXECUTE PROCEDURE PROC_DRILL_OPTIONS_RELEASE (OLD.DRILL_OPTIONS_NUM);
-END^
-
-/* A deleted extract, or the extracts of a deleted item, leave the
-   questions' links to them naming no extract yet. */
-CREATE OR ALTER TRIGGER C_CONTENT_EXTRACT_AD_LINKS FOR C_CONTENT_EXTRACT
-  ACTIVE AFTER DELETE POSITION 10 AS
-BEGIN
-  UPDATE C_QUESTION_EXTRACT SET EXTRACT_NUM = NULL WHERE EXTRACT_NUM = OLD.EXTRACT_NUM;
 END^
 
 /* The stored bytes of an item go when the item is deleted or saved anew

@@ -1,28 +1,27 @@
-/* The foreign keys of the school's courses, tests, syllabi and results:
-   a row that names a course, test, entry, level or syllabus names one
-   that exists. Rows that belong to their owner go with it (CASCADE), a
-   reference that may be empty is emptied (SET NULL), and what is still
-   used stays: a test that courses run (the course's delete trigger
-   refuses first, naming the courses) and a library question that entries
-   ask (the library offers no delete of one in use). The results on a
-   level go with the level through its delete trigger, as the upkeep of
-   results, which a session's role may not do through a cascade; their
-   keys only refuse a row naming a missing level.
+/* The foreign keys of the school's courses, tests, syllabi, levels and
+   results: a row that names a course, test, entry, lesson, level,
+   syllabus, library question or extract names one that exists. Rows that
+   belong to their owner go with it (CASCADE), a reference that may be
+   empty is emptied (SET NULL), and what is still used stays: a test that
+   courses run (the course's delete trigger refuses first, naming the
+   courses), a lesson that entries show and a library question that
+   entries or levels ask (the library offers no delete of one in use). The
+   results on a level go with the level through its delete trigger, as
+   the upkeep of results, which a session's role may not do through a
+   cascade; their keys only refuse a row naming a missing level. So do the
+   course entries that drill a deleted level, which the trigger removes
+   with their results before the later entries move up.
 
    The delete triggers of 37_delete_rules.sql keep the rule where no key
    is declared, and CHECK_REFERENCES shows it kept: the drill options an
-   owner names (0 for none), a class level's level (0 for none), a drill
-   entry's level (an older test file may name a built-in level this
-   installation lacks, and the drill then asks for one), the
-   lessons (the program's own, which content packages replace), a
-   level's settings in its topic's tables, a class's syllabi (which the
-   people import names as the exchange file gives them), the learning
-   platforms' tasks and the library's links (questions' extracts,
-   levels' questions, stored media named by a shared UUID).
+   owner names (0 for none), a class level's level (0 for none), a
+   level's settings in its topic's tables (whose readers take the rows of
+   a level in the order of the primary key's index, which a key's own
+   index would upset) and the stored media named by a shared UUID.
 
    The keys are declared once the supplied rows are in. A key already
-   there is left as it is, so content 11405 runs this script again on
-   installed schools after removing what names nothing. */
+   there is left as it is, so contents 11405 and 11407 run this script
+   again on installed schools after removing what names nothing. */
 
 SET TERM ^ ;
 
@@ -48,6 +47,15 @@ BEGIN
         UNION ALL SELECT 'FK_G_PROGRESS_LEVEL', 'G_PROGRESS', 'FOREIGN KEY (LEVEL_DEF_NUM) REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_G_STATS_LEVEL', 'G_STATS', 'FOREIGN KEY (LEVEL_DEF_NUM) REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE CASCADE' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_G_STATS_QUESTION_LEVEL', 'G_STATS_QUESTION', 'FOREIGN KEY (LEVEL_DEF_NUM) REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE CASCADE' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_COURSE_ENTRY_LESSON', 'G_COURSE_ENTRY', 'FOREIGN KEY (LESSON_NUM) REFERENCES G_LESSON (LESSON_NUM)' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_COURSE_ENTRY_DRILL_LEVEL', 'G_COURSE_ENTRY_DRILL', 'FOREIGN KEY (LEVEL_DEF_NUM) REFERENCES G_LEVEL (LEVEL_DEF_NUM)' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_CLASS_DEFAULT_SYLLABUS', 'G_CLASS', 'FOREIGN KEY (SYLLABUS_NUM) REFERENCES G_SYLLABUS (SYLLABUS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_CLASS_SYLLABUS_SYLLABUS', 'G_CLASS_SYLLABUS', 'FOREIGN KEY (SYLLABUS_NUM) REFERENCES G_SYLLABUS (SYLLABUS_NUM) ON DELETE CASCADE' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_LTI_TASK_COURSE', 'G_LTI_TASK', 'FOREIGN KEY (COURSE_NUM) REFERENCES G_COURSE (COURSE_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_LTI_TASK_TEST', 'G_LTI_TASK', 'FOREIGN KEY (TEST_NUM) REFERENCES G_COURSE (COURSE_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_LTI_TASK_LEVEL', 'G_LTI_TASK', 'FOREIGN KEY (LEVEL_DEF_NUM) REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_L_CONTENT_QUESTION_QUESTION', 'L_CONTENT_QUESTION', 'FOREIGN KEY (QUESTION_NUM) REFERENCES C_CONTENT_QUESTION (QUESTION_NUM)' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_C_QUESTION_EXTRACT_EXTRACT', 'C_QUESTION_EXTRACT', 'FOREIGN KEY (EXTRACT_NUM) REFERENCES C_CONTENT_EXTRACT (EXTRACT_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
       ) K (N, T, D)
       INTO :KEY_NAME, :RELATION, :DEFINITION DO
     IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS

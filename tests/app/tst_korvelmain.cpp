@@ -690,7 +690,7 @@ void TestKorvelMain::ltiTasksThatCannotRun_data()
     QTest::newRow("level task")
         << "<lti resource_link_id=\"l1\" resource_link_title=\"Levels\" "
            "custom_resource_global=\"0\"/>"
-        << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES ('l1', 5)"
+        << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES ('l1', 20101)"
         << "Your task Levels has been set by your teacher, but the type is not recognised.  "
            "Velmora will now close.";
 }

@@ -290,6 +290,12 @@ void TestTopicLevelBatch::practiceStartOnSeed()
              qPrintable(result.fullText()));
     const int syllabi = 11;
     const int levelsPerTopic = 6;
+    // The library questions the levels name.
+    for (int i = 0; i < levelsPerTopic; ++i)
+        QCOMPARE(seed.exec(QStringLiteral("UPDATE OR INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM) "
+                                          "VALUES (%1) MATCHING (QUESTION_NUM)")
+                               .arg(5000 + i)),
+                 QString());
     const int intervalRows = 12;
     int topicIndex = 0;
     while (topics.next()) {
@@ -303,12 +309,15 @@ void TestTopicLevelBatch::practiceStartOnSeed()
                             "DECLARE N INTEGER; DECLARE K INTEGER; BEGIN "
                             "WHILE (S < %1) DO BEGIN I = 0; WHILE (I < %2) DO BEGIN "
                             "N = IIF(S = 0, 20000 + %3 * 10 + I, 1000000 + %3 * 1000 + S * 10 + I); "
+                            "IF (NOT EXISTS (SELECT 1 FROM G_LEVEL WHERE LEVEL_DEF_NUM = :N)) THEN "
+                            "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES (:N, %5); "
                             "INSERT INTO %4 (LEVEL_DEF_NUM) VALUES (:N); "
                             "INSERT INTO L_CONTENT_QUESTION VALUES (:N, 1, 5000 + :I); ")
                             .arg(syllabi)
                             .arg(levelsPerTopic)
                             .arg(topicIndex)
-                            .arg(topics.value(1).toString());
+                            .arg(topics.value(1).toString())
+                            .arg(topic);
         if (tables.contains("L_CONTROLLER"))
             block += "INSERT INTO L_CONTROLLER (LEVEL_DEF_NUM, PIANO_CONTROLLER) VALUES (:N, 1); ";
         if (tables.contains("L_INTERVAL"))

@@ -230,14 +230,16 @@ void TestXmlExport::edgeCases_data()
     const QStringList syllabusRows =
         dictionaryRows + QStringList({"G_DRILL_OPTIONS 1000001", "G_SYLLABUS 1000001"});
     QTest::newRow("custom library question refused")
-        << QStringList{"UPDATE L_CONTENT_QUESTION SET QUESTION_NUM = 1000000 WHERE LEVEL_DEF_NUM = 1000003"}
+        << QStringList{"INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM) VALUES (1000000)",
+                       "UPDATE L_CONTENT_QUESTION SET QUESTION_NUM = 1000000 WHERE LEVEL_DEF_NUM = 1000003"}
         << "syllabus" << ExchangeFixture::syllabusNum
         << "There was an error when exporting your syllabus.\n\nError: The item that you are "
            "exporting contains custom library content or questions, which are not currently "
            "supported.\nXML file: "
         << QStringList() << QStringList();
     QTest::newRow("refused in a course too")
-        << QStringList{"UPDATE L_CONTENT_QUESTION SET QUESTION_NUM = 1000000 WHERE LEVEL_DEF_NUM = 1000003"}
+        << QStringList{"INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM) VALUES (1000000)",
+                       "UPDATE L_CONTENT_QUESTION SET QUESTION_NUM = 1000000 WHERE LEVEL_DEF_NUM = 1000003"}
         << "course" << ExchangeFixture::courseNum
         << "There was an error when exporting your course.\n\nError: The item that you are "
            "exporting contains custom library content or questions, which are not currently "

@@ -179,6 +179,8 @@ void TestXmlExportLegacy::bulkExports()
                                "'With library questions')",
                                "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
                                "LEVEL_NAME) VALUES (1000009, 1000002, 204, 'A school question')",
+                               "INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME) VALUES "
+                               "(1000000, 'The school''s own')",
                                "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, "
                                "QUESTION_NUM) VALUES (1000009, 1, 1000000)",
                                "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, COURSE_NAME) VALUES "

@@ -47,6 +47,8 @@ private slots:
     void missingBuiltInRowsRefuseTheCourse();
     void builtInSyllabusOptionsAreNotCopied();
     void test35BecomesATest();
+    void test35OnAMissingLevelIsRefused_data();
+    void test35OnAMissingLevelIsRefused();
 };
 
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
@@ -788,7 +790,6 @@ void TestXmlImportCourse::test35BecomesATest()
         "REPLAYS2=\"1\"/>"
         "<G_TESTENTRIES ENTRY_NUM=\"2\" QUESTIONS=\"5\"/>"
         "<G_TESTENTRIES ENTRY_NUM=\"3\" LEVEL_DEF_NUM=\"20101\" QUESTIONS=\"4\"/>"
-        "<G_TESTENTRIES ENTRY_NUM=\"4\" LEVEL_DEF_NUM=\"29999\" QUESTIONS=\"4\"/>"
         "<G_TESTCLASS CLASS_NUM=\"1\"/>";
     QTemporaryDir folder;
     const QString path = writeText(
@@ -823,17 +824,51 @@ void TestXmlImportCourse::test35BecomesATest()
                                                       "COURSE_NUM = %1 order by ENTRY_NUM")
                                            .arg(first)),
              QStringLiteral("1|0|Interval Recognition: Thirds, 10| 2|3|Entry 2|Entry 2 "
-                            "3|0|%1, 4| 4|0|Entry 4|")
+                            "3|0|%1, 4|")
                  .arg(builtInTitle));
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select ENTRY_NUM, LEVEL_DEF_NUM, QUESTIONS, "
                                                       "PLAYS, PLAYS_2 from G_COURSE_ENTRY_DRILL "
                                                       "where COURSE_NUM = %1 order by ENTRY_NUM")
                                            .arg(first)),
-             QStringLiteral("1|%1|10|2|1 3|20101|4|| 4|29999|4||").arg(level));
+             QStringLiteral("1|%1|10|2|1 3|20101|4||").arg(level));
     QCOMPARE(valuesOf(seed.database(), QStringLiteral("select CLASS_NUM from G_COURSE_CLASS where "
                                                       "COURSE_NUM = %1")
                                            .arg(first)),
              QStringLiteral("1"));
+}
+
+void TestXmlImportCourse::test35OnAMissingLevelIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("level");
+    QTest::newRow("built-in level") << QByteArray("29999");
+    QTest::newRow("level the file does not carry") << QByteArray("1000061");
+}
+
+// An old test's drill on a level that neither this installation nor the
+// file has could never run: the whole file is refused, naming the entry,
+// and nothing is written.
+void TestXmlImportCourse::test35OnAMissingLevelIsRefused()
+{
+    QFETCH(QByteArray, level);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
+    TMessageBoxRecorder boxes;
+    int key = 0;
+    QTemporaryDir folder;
+    const QString path = writeText(
+        folder, "test35.xml",
+        "<KorvelTest DBVersion=\"114\"><G_TEST TEST_NUM=\"7\" TEST_NAME=\"Aural Test\">"
+        "<G_TESTENTRIES ENTRY_NUM=\"1\" LEVEL_DEF_NUM=\"20101\" QUESTIONS=\"4\"/>"
+        "<G_TESTENTRIES ENTRY_NUM=\"2\" LEVEL_DEF_NUM=\""
+            + level + "\" QUESTIONS=\"4\"/></G_TEST></KorvelTest>");
+    QCOMPARE(ImportTestFile(seed.database(), path, key, nullptr),
+             generalMessage
+                 + QStringLiteral("Entry 2 of 'Aural Test' names the level %1, which this "
+                                  "installation does not have.")
+                       .arg(QString::fromLatin1(level)));
+    QCOMPARE(everyTableRowCount(seed.database()), before);
+    QCOMPARE(boxes.count(), 0);
 }
 
 KORVEL_TEST_MAIN(TestXmlImportCourse)

@@ -2,12 +2,14 @@
 #include "data/session/user.h"
 #include "exchange/xmlerror.h"
 #include "exchange/xmlimport.h"
+#include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/tablerows.h"
 #include "support/testregistry.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +29,7 @@ private slots:
     void peopleOutsideATransferAreRefused();
     void badPeopleFailAndLeaveNothing_data();
     void badPeopleFailAndLeaveNothing();
+    void missingBuiltInSyllabiAreLeftOut();
 };
 
 namespace {
@@ -61,6 +64,9 @@ void TestXmlImportPeople::transferWritesClassesAndUsers()
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QSqlDatabase database = seed.database();
     QCOMPARE(seed.exec(reusedUser), QString());
+    for (const char *sql : {"INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (2, 'Two')",
+                            "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (3, 'Three')"})
+        QCOMPARE(seed.exec(sql), QString());
     const QString hash = TUserPassword::hash(QStringLiteral("secret"));
     QVERIFY(TUserPassword::isHash(hash));
 
@@ -71,6 +77,7 @@ void TestXmlImportPeople::transferWritesClassesAndUsers()
         "USER_NUM=\"1000020\" PERC_UP=\"90\"/>"
         "<G_CLASS CLASS_NUM=\"1000005\" CLASS_NAME=\"Choir\" SYLLABUS_NUM=\"2\" USER_NUM=\"1000099\"/>"
         "<G_CLASS_SYLLABUS CLASS_NUM=\"1000005\" SYLLABUS_NUM=\"3\"/>"
+        "<G_CLASS_SYLLABUS CLASS_NUM=\"1000005\" SYLLABUS_NUM=\"15\"/>"
         "</CLASSES>"
         "<USERS>"
         "<G_USER USER_NUM=\"1000020\" LOGIN_NAME=\"teacher2\" USER_ACCESS=\"1\" CLASS_NUM=\"0\" "
@@ -97,7 +104,9 @@ void TestXmlImportPeople::transferWritesClassesAndUsers()
     // The owner the file does not carry is not set; the syllabi are.
     QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COALESCE(USER_NUM, 0) FROM G_CLASS WHERE CLASS_NUM = %1").arg(choir)), 0);
     QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS WHERE CLASS_NUM = %1").arg(choir)), 2);
-    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = %1").arg(choir)), 3);
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = %1 "
+                                                "ORDER BY 1").arg(choir)),
+             QStringList({"3", "15"}));
 
     // A plain password is not taken: the user sets one at the first login.
     QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT CLASS_NUM FROM G_USER WHERE USER_NUM = %1").arg(teacher)), 1);
@@ -205,6 +214,46 @@ void TestXmlImportPeople::badPeopleFailAndLeaveNothing()
     // The cleared school rows are back with everything else.
     QCOMPARE(peopleRows(seed.database()), before);
     QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000001"), 1);
+}
+
+// A class naming built-in syllabi this installation lacks is imported
+// without them, with a word for each; nothing names a missing syllabus.
+void TestXmlImportPeople::missingBuiltInSyllabiAreLeftOut()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QSqlDatabase database = seed.database();
+    QDomDocument document;
+    QVERIFY(document.setContent(QByteArray(
+        "<KorvelTransfer DBVersion=\"114\"><CLASSES>"
+        "<G_CLASS CLASS_NUM=\"1000005\" CLASS_NAME=\"Choir\" SYLLABUS_NUM=\"2\"/>"
+        "<G_CLASS_SYLLABUS CLASS_NUM=\"1000005\" SYLLABUS_NUM=\"3\"/>"
+        "<G_CLASS_SYLLABUS CLASS_NUM=\"1000005\" SYLLABUS_NUM=\"15\"/>"
+        "</CLASSES></KorvelTransfer>")));
+    TXmlImport importer(database, nullptr);
+    importer.setImporterAccess(TUser::Teacher);
+    QSignalSpy messages(&importer, &TXmlImport::importMessage);
+    QCOMPARE(importer.TransferXml(document), QString());
+
+    const int choir = firstNumberOf(database, "SELECT CLASS_NUM FROM G_CLASS WHERE CLASS_NAME = 'Choir'");
+    QVERIFY(choir >= 1000000);
+    QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = %1 "
+                                                    "AND SYLLABUS_NUM IS NULL").arg(choir)),
+             1);
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS WHERE CLASS_NUM = %1")
+                                     .arg(choir)),
+             QStringList{"15"});
+    QStringList said;
+    for (const QList<QVariant> &message : messages)
+        said << message.at(0).toString();
+    for (int missing : {2, 3})
+        QVERIFY2(said.contains(QStringLiteral("Class 'Choir' names the built-in syllabus %1, which this "
+                                              "installation does not have; the class is imported "
+                                              "without it.")
+                                   .arg(missing)),
+                 qPrintable(said.join('\n')));
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM CHECK_REFERENCES")),
+             QStringList());
 }
 
 KORVEL_TEST_MAIN(TestXmlImportPeople)

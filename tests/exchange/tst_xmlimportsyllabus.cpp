@@ -475,6 +475,25 @@ void TestXmlImportSyllabus::foreignTablesUnderALevelAreRefused_data()
                       "<G_DRILL_SOLFEGE SYLLABLES_MOVABLE=\"1\"><G_USER/></G_DRILL_SOLFEGE>"
                       "</G_SYLLABUS></KorvelSyllabus>")
         << "InputLevel: Node 'G_DRILL_SOLFEGE' has unexpected sub-nodes";
+    // A library question travels by its number, which only a built-in one
+    // keeps.
+    QTest::newRow("a built-in library question this installation lacks")
+        << syllabusDocument(114, 204,
+                            "<L_CONTENT_QUESTION LEVEL_DEF_NUM=\"1000060\" QUESTION_SEQ_NUM=\"1\" "
+                            "QUESTION_NUM=\"999998\"/>")
+        << "A level of 'Old Syllabus' names the built-in library question 999998, which this "
+           "installation does not have.";
+    QTest::newRow("the same in an old file")
+        << syllabusDocument(60, 204,
+                            "<L_CONTENT_QUESTION QUESTION_SEQ_NUM=\"1\" QUESTION_NUM=\"999998\"/>")
+        << "A level of 'Old Syllabus' names the built-in library question 999998, which this "
+           "installation does not have.";
+    QTest::newRow("a school's own library question")
+        << syllabusDocument(114, 204,
+                            "<L_CONTENT_QUESTION LEVEL_DEF_NUM=\"1000060\" QUESTION_SEQ_NUM=\"1\" "
+                            "QUESTION_NUM=\"1000001\"/>")
+        << "The item that you are importing contains custom library content or questions, "
+           "which are not currently supported.";
     QTest::newRow("one syllabus twice")
         << QByteArray("<KorvelSyllabus DBVersion=\"49\"><G_SYLLABUS SYLLABUS_NUM=\"1000050\" "
                       "SYLLABUS_NAME=\"A\"/><G_SYLLABUS SYLLABUS_NUM=\"1000050\" "

@@ -96,8 +96,7 @@ QStringList schoolUsers()
     return rows;
 }
 
-// The syllabi, their levels (descriptions naming note values) and what
-// the classes set for topics and levels.
+// The syllabi and their levels (descriptions naming note values).
 QStringList schoolSyllabi()
 {
     const QString options = QStringLiteral(
@@ -109,12 +108,6 @@ QStringList schoolSyllabi()
     const QString level = QStringLiteral(
         "insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, LEVEL_SEQ_NUM, LEVEL_NAME, "
         "LEVEL_DESC) values (%1, %2, %3, %4, '%5', '%6')");
-    const QString classLevel = QStringLiteral(
-        "insert into G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) values "
-        "(%1, %2, %3, %4)");
-    const QString classTopic = QStringLiteral(
-        "insert into G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, PERC_UP, TOPIC_ACTIVE) values (%1, %2, "
-        "%3, %4)");
     const int brass = ReportSeedSchool::brassSyllabus;
     const int hidden = ReportSeedSchool::hiddenSyllabus;
     const int first = ReportSeedSchool::firstLevel;
@@ -141,8 +134,22 @@ QStringList schoolSyllabi()
             level.arg(first + 3).arg(brass).arg(203).arg(1).arg(
                 QStringLiteral("Brass Singing"), QStringLiteral("Sing a [[duration=4]] apart")),
             level.arg(first + 4).arg(hidden).arg(201).arg(1).arg(QStringLiteral("Hidden Level"),
-                                                                 QStringLiteral("Unused")),
-            classLevel.arg(ReportSeedSchool::brassClass).arg(201).arg(brass).arg(first + 1),
+                                                                 QStringLiteral("Unused"))};
+}
+
+// The classes' levels and topic settings in the syllabi.
+QStringList schoolClassSettings()
+{
+    const QString classLevel = QStringLiteral(
+        "insert into G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) values "
+        "(%1, %2, %3, %4)");
+    const QString classTopic = QStringLiteral(
+        "insert into G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, PERC_UP, TOPIC_ACTIVE) values (%1, %2, "
+        "%3, %4)");
+    const int brass = ReportSeedSchool::brassSyllabus;
+    const int hidden = ReportSeedSchool::hiddenSyllabus;
+    const int first = ReportSeedSchool::firstLevel;
+    return {classLevel.arg(ReportSeedSchool::brassClass).arg(201).arg(brass).arg(first + 1),
             classLevel.arg(ReportSeedSchool::brassClass).arg(202).arg(brass).arg(first + 2),
             classLevel.arg(ReportSeedSchool::choirClass).arg(201).arg(hidden).arg(first + 4),
             classLevel.arg(ReportSeedSchool::hiddenClass).arg(203).arg(brass).arg(0),
@@ -228,5 +235,7 @@ QStringList schoolCourses()
 
 QStringList ReportSeedSchool::statements()
 {
-    return schoolClasses() + schoolUsers() + schoolSyllabi() + schoolCourses();
+    // The syllabi first: the classes name them.
+    return schoolSyllabi() + schoolClasses() + schoolClassSettings() + schoolUsers()
+           + schoolCourses();
 }

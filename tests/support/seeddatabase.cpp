@@ -54,6 +54,12 @@ QString SeedDatabase::exec(const QString &sql) const
     return db.commit() ? QString() : db.lastError().text();
 }
 
+QString SeedDatabase::addLevel(int levelNum) const
+{
+    return exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES (%1, 201)")
+                    .arg(levelNum));
+}
+
 QString SeedDatabase::clearStarterLibrary() const
 {
     // Choices, media links, categories, ratings and extracts go with their

@@ -28,6 +28,9 @@ public:
     // their extracts and media, and its questions), for tests that read
     // back only the library rows they write; empty on success.
     QString clearStarterLibrary() const;
+    // Adds a bare level of interval comparison outside any syllabus, for
+    // tests that write and read a level's settings alone; empty on success.
+    QString addLevel(int levelNum) const;
 
 private:
     QTemporaryDir m_folder;

@@ -587,6 +587,10 @@ void TestCourseEntriesPage::runPreviewsOrStartsTheEntry()
     addEntry(schoolCourseNum, 2, 0, QStringLiteral("Intervals"));
     addDrill(schoolCourseNum, 2, 5, 1);
     addEntry(schoolCourseNum, 3, 1, QStringLiteral("Gone"));
+    // As a school held it before the key refused it: the page copes.
+    QCOMPARE(exec(QStringLiteral("ALTER TABLE G_COURSE_ENTRY DROP CONSTRAINT "
+                                 "FK_G_COURSE_ENTRY_LESSON")),
+             QString());
     QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY set LESSON_NUM = 987654 where "
                                  "COURSE_NUM = %1 and ENTRY_NUM = 3")
                       .arg(schoolCourseNum)),

@@ -502,6 +502,8 @@ void TestAdminClassesPage::refusedDeleteKeepsUsersAndClasses()
 
 void TestAdminClassesPage::completeSyllabusOnly()
 {
+    // Another syllabus the classes use, which the action replaces.
+    exec(QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) values (20, 'Other')"));
     exec(QStringLiteral("update G_CLASS set SYLLABUS_NUM = 20 where CLASS_NUM in (3, 4)"));
     exec(QStringLiteral("insert into G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) "
                         "select CLASS_NUM, 20 from G_CLASS where CLASS_NUM in (3, 4)"));

@@ -143,6 +143,11 @@ void TestSyllabusLevelForms::init()
         question->questionName = names.at(i);
         question->APP_NUM = 3;
         TContentQuestionList::library()->append(question);
+        // The stored question that the level's rows name.
+        exec(QStringLiteral("insert into C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME, APP_NUM) "
+                            "values (%1, '%2', 3)")
+                 .arg(firstQuestion + i)
+                 .arg(names.at(i)));
     }
     m_seed->setCurrentAccess(TUser::Teacher);
     m_boxes = std::make_unique<TMessageBoxRecorder>();

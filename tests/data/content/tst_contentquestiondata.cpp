@@ -186,6 +186,15 @@ void TestContentQuestionData::init()
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     QCOMPARE(m_seed->clearStarterLibrary(), QString());
+    // The questions here name their extracts by number alone: the items
+    // that hold them are not this data's.
+    QCOMPARE(m_seed->exec(QStringLiteral("ALTER TABLE C_QUESTION_EXTRACT DROP CONSTRAINT "
+                                         "FK_C_QUESTION_EXTRACT_EXTRACT")),
+             QString());
+    // The level whose library questions mark them used.
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES "
+                                         "(5, 201)")),
+             QString());
     m_result.clear();
 }
 

@@ -35,8 +35,11 @@ void TestLessonList::init()
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
     // Past the first test, the lessons are the test's own.
-    if (QByteArray(QTest::currentTestFunction()) != "seedShipsBuiltInLessonsAndNoContentPacks")
+    // The lessons courses' entries, which name the lessons, go first.
+    if (QByteArray(QTest::currentTestFunction()) != "seedShipsBuiltInLessonsAndNoContentPacks") {
+        exec(QStringLiteral("delete from G_COURSE_ENTRY where LESSON_NUM is not null"));
         exec(QStringLiteral("delete from G_LESSON"));
+    }
 }
 
 void TestLessonList::cleanup()

@@ -324,7 +324,7 @@ void TestCourseEntry::nullColumns()
     entry.COURSE_NUM = courseNum;
     entry.ENTRY_NUM = 3;
     entry.isNew = true;
-    entry.LESSON_NUM = 9;
+    entry.LESSON_NUM = 20101; // a lesson of the seed
     entry.setEntryType(LevelDrillEntry);
     QVERIFY2(save(entry), qPrintable(m_result.fullText()));
     QCOMPARE(queryRows(database(), QStringLiteral("select iif(e.LESSON_NUM is null, 1, 0), "
@@ -339,7 +339,15 @@ void TestCourseEntry::nullColumns()
     QCOMPARE(queryColumn(database(), QStringLiteral("select LESSON_NUM from G_COURSE_ENTRY "
                                                     "where COURSE_NUM = %1")
                                          .arg(entry.COURSE_NUM)),
-             QStringList{"9"});
+             QStringList{"20101"});
+    // A lesson entry whose lesson is not chosen yet names none.
+    entry.LESSON_NUM = 0;
+    entry.modified = true;
+    QVERIFY2(save(entry), qPrintable(m_result.fullText()));
+    QCOMPARE(queryColumn(database(), QStringLiteral("select coalesce(LESSON_NUM, -1) from "
+                                                    "G_COURSE_ENTRY where COURSE_NUM = %1")
+                                         .arg(entry.COURSE_NUM)),
+             QStringList{"-1"});
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCourseEntry)

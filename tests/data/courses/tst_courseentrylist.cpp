@@ -62,9 +62,11 @@ void TestCourseEntryList::init()
     m_levelSyllabusTopic = level.first().section(QLatin1Char('|'), 1);
     // The reader keeps its footing on the rows a school held before the
     // keys refused them: questions of an entry that is gone or of a
-    // question the library lacks.
+    // question the library lacks, a lesson and a level that are gone.
     addRows({"alter table G_COURSE_ENTRY_QUESTION drop constraint FK_G_COURSE_ENTRY_QUEST_ENTRY",
              "alter table G_COURSE_ENTRY_QUESTION drop constraint FK_G_COURSE_ENTRY_QUEST_QUEST",
+             "alter table G_COURSE_ENTRY drop constraint FK_G_COURSE_ENTRY_LESSON",
+             "alter table G_COURSE_ENTRY_DRILL drop constraint FK_G_COURSE_ENTRY_DRILL_LEVEL",
              "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (7, 0, "
              "1, 'Warm-up')",
              "insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) values (40, 1, "

@@ -29,11 +29,12 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // The content version whose package brings the starter library and the
 // lessons courses, the one that brings the delete rules, the one that
 // brings the re-graded levels of the default syllabus, the one that brings
-// cadence steps 6 and 7 into the school's terminology and the one that
-// brings the cadence pieces.
+// the other foreign keys, the one that brings cadence steps 6 and 7 into
+// the school's terminology and the one that brings the cadence pieces.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
+constexpr int moreKeysContent = 11407;
 constexpr int cadenceStepsContent = 11408;
 constexpr int cadencePiecesContent = 11409;
 
@@ -58,6 +59,7 @@ private slots:
     void installedDatabaseTakesTheStarterLibrary();
     void installedDatabaseTakesTheLessonsCourses();
     void installedOrphansAreRemovedAndLogged();
+    void schoolWithTheFirstKeysTakesTheOthers();
     void installedDatabaseTakesTheRegradedLevels();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
@@ -382,17 +384,19 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
         "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
     const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
     // The installed version has neither the rules nor the check nor the
-    // keys of the references they keep: those to courses, entries, levels
-    // and syllabi (but a syllabus's countries', which it always had) and
-    // the entries' library questions.
+    // keys of the references they keep: those to courses, entries, levels,
+    // syllabi and lessons (but a syllabus's countries', which it always
+    // had), the entries' and levels' library questions and the questions'
+    // extracts.
     const QStringList laterKeys = queryRows(installed.database(), QStringLiteral(
         "SELECT TRIM(c.RDB$RELATION_NAME), TRIM(c.RDB$CONSTRAINT_NAME) "
         "FROM RDB$RELATION_CONSTRAINTS c "
         "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
         "WHERE (r.RDB$CONST_NAME_UQ IN ('PK_G_COURSE', 'PK_G_COURSE_ENTRY', 'PK_G_LEVEL', "
-        "'PK_G_SYLLABUS') AND c.RDB$RELATION_NAME <> 'G_SYLLABUS_COUNTRY') "
-        "OR c.RDB$CONSTRAINT_NAME = 'FK_G_COURSE_ENTRY_QUEST_QUEST'"));
-    QCOMPARE(laterKeys.size(), 16);
+        "'PK_G_SYLLABUS', 'PK_G_LESSON') AND c.RDB$RELATION_NAME <> 'G_SYLLABUS_COUNTRY') "
+        "OR c.RDB$CONSTRAINT_NAME IN ('FK_G_COURSE_ENTRY_QUEST_QUEST', "
+        "'FK_L_CONTENT_QUESTION_QUESTION', 'FK_C_QUESTION_EXTRACT_EXTRACT')"));
+    QCOMPARE(laterKeys.size(), 25);
     for (const QString &key : laterKeys) {
         const QStringList names = key.split(QLatin1Char('|'));
         QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
@@ -406,7 +410,10 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
         QCOMPARE(installed.exec(QLatin1String(sql)), QString());
     // A deleted test's entry in a course, a deleted course's entries, class
     // link and drill options, a deleted level's results and settings, a
-    // deleted syllabus's class links and default, an unreferenced blob.
+    // deleted syllabus's class links and default, an unreferenced blob; an
+    // entry of a missing lesson and a drill of a missing level, a platform
+    // task of a missing course, test and level, a level's missing library
+    // question and a question's missing extract.
     const QStringList leftovers{
         "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000700, 0, "
         "1, 'Kept course')",
@@ -426,15 +433,28 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
         "INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) VALUES (1000795, 1000794, "
         "'Kept class')",
         "INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (1000795, 1000794)",
-        "INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('{00000000-0000-4000-8000-0000000a0793}')"};
+        "INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('{00000000-0000-4000-8000-0000000a0793}')",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES "
+        "(1000700, 3, 1, 987654)",
+        "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000700, 4, 0)",
+        "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) VALUES (1000700, "
+        "4, 1000796)",
+        "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM, TEST_NUM, LEVEL_DEF_NUM) "
+        "VALUES ('kept-task', 1000799, 1000799, 1000796)",
+        "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) VALUES "
+        "(20101, 99, 1000792)",
+        "INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+        "EXTRACT_NUM) VALUES (1, 99, 0, 1000791)"};
     for (const QString &sql : leftovers)
         QCOMPARE(installed.exec(sql), QString());
     QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
                                 .arg(deleteRulesContent - 1)),
              QString());
     QMap<QString, int> expected = everyTableRowCount(installed.database());
-    expected["G_COURSE_ENTRY"] -= 2;
-    expected["G_COURSE_ENTRY_DRILL"] -= 1;
+    expected["G_COURSE_ENTRY"] -= 4;
+    expected["G_COURSE_ENTRY_DRILL"] -= 2;
+    expected["L_CONTENT_QUESTION"] -= 1;
+    expected["C_QUESTION_EXTRACT"] -= 1;
     expected["G_COURSE_CLASS"] -= 1;
     expected["G_DRILL_OPTIONS"] -= 1;
     expected["G_STATS"] -= 1;
@@ -454,21 +474,34 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
     QMap<QString, int> after = everyTableRowCount(installed.database());
-    QCOMPARE(after.take(QStringLiteral("G_ORPHAN_LOG")), 10);
+    QCOMPARE(after.take(QStringLiteral("G_ORPHAN_LOG")), 18);
     expected.remove(QStringLiteral("G_ORPHAN_LOG"));
     QCOMPARE(after, expected);
     QCOMPARE(queryRows(installed.database(),
                        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
                                       "G_ORPHAN_LOG ORDER BY 1, 2")),
              (QStringList{"C_CONTENT_FILE_DATA|UUID|C_CONTENT_FILE|1",
+                          "C_QUESTION_EXTRACT|EXTRACT_NUM|C_CONTENT_EXTRACT|1",
                           "G_CLASS|SYLLABUS_NUM|G_SYLLABUS|1",
                           "G_CLASS_SYLLABUS|SYLLABUS_NUM|G_SYLLABUS|1",
                           "G_COURSE_CLASS|COURSE_NUM|G_COURSE|1",
                           "G_COURSE_ENTRY|COURSE_NUM|G_COURSE|1",
+                          "G_COURSE_ENTRY|LESSON_NUM|G_LESSON|1",
                           "G_COURSE_ENTRY|TEST_NUM|G_COURSE|1",
+                          // The drill of the entry removed for its missing
+                          // level goes in the next round.
                           "G_COURSE_ENTRY_DRILL|ENTRY_NUM|G_COURSE_ENTRY|1",
+                          "G_COURSE_ENTRY_DRILL|ENTRY_NUM|G_COURSE_ENTRY|1",
+                          "G_COURSE_ENTRY_DRILL|LEVEL_DEF_NUM|G_LEVEL|1",
                           "G_DRILL_OPTIONS|DRILL_OPTIONS_NUM|an owner|1",
-                          "G_STATS|LEVEL_DEF_NUM|G_LEVEL|1", "L_INTERVAL|LEVEL_DEF_NUM|G_LEVEL|1"}));
+                          "G_LTI_TASK|COURSE_NUM|G_COURSE|1", "G_LTI_TASK|LEVEL_DEF_NUM|G_LEVEL|1",
+                          "G_LTI_TASK|TEST_NUM|G_COURSE|1", "G_STATS|LEVEL_DEF_NUM|G_LEVEL|1",
+                          "L_CONTENT_QUESTION|QUESTION_NUM|C_CONTENT_QUESTION|1",
+                          "L_INTERVAL|LEVEL_DEF_NUM|G_LEVEL|1"}));
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT LTI_RESOURCE_LINK_ID, COURSE_NUM, TEST_NUM, "
+                                      "LEVEL_DEF_NUM FROM G_LTI_TASK")),
+             QStringList{"kept-task|||"});
     // The kept course's display entry closes the gap; the class stays
     // without a default syllabus; the rules are in place.
     QCOMPARE(queryRows(installed.database(),
@@ -484,6 +517,95 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
                                       "IN ('G_COURSE_BD_REFERENCES', 'G_LEVEL_BD_DEPENDANTS', "
                                       "'G_SYLLABUS_BD_DEPENDANTS')")),
              QStringList{"3"});
+    QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
+}
+
+// A school that has the first keys (content 11405) but not those of the
+// lessons, a drill's level, a class's syllabi, the platforms' tasks and the
+// library's links, holding what those left behind (and a level setting):
+// content 11407 removes it, logs it and declares the keys, and drops the
+// extracts' trigger that the key makes needless.
+void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QString foreignKeys = QStringLiteral(
+        "SELECT TRIM(c.RDB$CONSTRAINT_NAME), TRIM(c.RDB$RELATION_NAME), TRIM(r.RDB$CONST_NAME_UQ), "
+        "TRIM(r.RDB$UPDATE_RULE), TRIM(r.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS c "
+        "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
+    const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
+    const QStringList laterKeys = queryRows(installed.database(), QStringLiteral(
+        "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+        "WHERE RDB$CONSTRAINT_NAME IN ('FK_G_COURSE_ENTRY_LESSON', "
+        "'FK_G_COURSE_ENTRY_DRILL_LEVEL', 'FK_G_CLASS_DEFAULT_SYLLABUS', "
+        "'FK_G_CLASS_SYLLABUS_SYLLABUS', 'FK_G_LTI_TASK_COURSE', 'FK_G_LTI_TASK_TEST', "
+        "'FK_G_LTI_TASK_LEVEL', 'FK_L_CONTENT_QUESTION_QUESTION', "
+        "'FK_C_QUESTION_EXTRACT_EXTRACT')"));
+    QCOMPARE(laterKeys.size(), 9);
+    for (const QString &key : laterKeys) {
+        const QStringList names = key.split(QLatin1Char('|'));
+        QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
+                                    .arg(names.at(0), names.at(1))),
+                 QString());
+    }
+    // The trigger of content 11404 that the extract's key replaces.
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "CREATE TRIGGER C_CONTENT_EXTRACT_AD_LINKS FOR C_CONTENT_EXTRACT ACTIVE AFTER "
+                 "DELETE POSITION 10 AS BEGIN UPDATE C_QUESTION_EXTRACT SET EXTRACT_NUM = NULL "
+                 "WHERE EXTRACT_NUM = OLD.EXTRACT_NUM; END")),
+             QString());
+    for (const char *sql :
+         {"INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000700, 0, "
+          "1, 'Kept course')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES "
+          "(1000700, 1, 1, 987654)",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, ENTRY_TITLE) VALUES "
+          "(1000700, 2, 3, 'Kept entry')",
+          "INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) VALUES (1000795, 1000794, "
+          "'Kept class')",
+          "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES ('kept-task', "
+          "1000796)",
+          "INSERT INTO L_INTERVAL (LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM) VALUES (1000796, 1, 14)",
+          "INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+          "EXTRACT_NUM) VALUES (1, 99, 0, 1000791)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                .arg(moreKeysContent - 1)),
+             QString());
+    QMap<QString, int> expected = everyTableRowCount(installed.database());
+    expected["G_COURSE_ENTRY"] -= 1;
+    expected["L_INTERVAL"] -= 1;
+    expected["C_QUESTION_EXTRACT"] -= 1;
+    expected["G_ORPHAN_LOG"] += 5;
+
+    QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                             programSchemaVersion, moreKeysContent - 1, 0,
+                                             nullptr),
+             QString());
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+             QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(moreKeysContent)});
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+    QCOMPARE(everyTableRowCount(installed.database()), expected);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORPHANS FROM G_ORPHAN_LOG "
+                                      "ORDER BY 1, 2")),
+             (QStringList{"C_QUESTION_EXTRACT|EXTRACT_NUM|1", "G_CLASS|SYLLABUS_NUM|1",
+                          "G_COURSE_ENTRY|LESSON_NUM|1", "G_LTI_TASK|LEVEL_DEF_NUM|1",
+                          "L_INTERVAL|LEVEL_DEF_NUM|1"}));
+    // The kept entry closes the gap; the class and the task stay emptied.
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT ENTRY_NUM, ENTRY_TITLE FROM G_COURSE_ENTRY WHERE "
+                                      "COURSE_NUM = 1000700")),
+             QStringList{"1|Kept entry"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000795 AND "
+                                      "SYLLABUS_NUM IS NULL")),
+             QStringList{"1"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                                      "'C_CONTENT_EXTRACT_AD_LINKS'")),
+             QStringList{"0"});
     QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
 }
 

@@ -596,10 +596,39 @@ void TestSeedDatabase::referencesToNothingAreRefused_data()
         << "INSERT INTO G_PROGRESS (USER_NUM, TOPIC_NUM, SYLLABUS_NUM) VALUES (1000992, 201, "
            "1000990)"
         << "FK_G_PROGRESS_SYLLABUS";
+    QTest::newRow("entry showing a missing lesson")
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, LESSON_NUM) VALUES "
+           "(900201, 99, 1, 1000990)"
+        << "FK_G_COURSE_ENTRY_LESSON";
+    QTest::newRow("drill of a missing level")
+        << "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) VALUES "
+           "(900201, 1, 1000990)"
+        << "FK_G_COURSE_ENTRY_DRILL_LEVEL";
+    QTest::newRow("class defaulting to a missing syllabus")
+        << "UPDATE G_CLASS SET SYLLABUS_NUM = 1000990 WHERE CLASS_NUM = 1"
+        << "FK_G_CLASS_DEFAULT_SYLLABUS";
+    QTest::newRow("class using a missing syllabus")
+        << "INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (1, 1000990)"
+        << "FK_G_CLASS_SYLLABUS_SYLLABUS";
+    QTest::newRow("platform task of a missing course")
+        << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) VALUES ('c', 1000990)"
+        << "FK_G_LTI_TASK_COURSE";
+    QTest::newRow("platform task of a missing level")
+        << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES ('l', 1000990)"
+        << "FK_G_LTI_TASK_LEVEL";
+    QTest::newRow("level asking a missing question")
+        << "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) VALUES "
+           "(20101, 99, 1000990)"
+        << "FK_L_CONTENT_QUESTION_QUESTION";
+    QTest::newRow("question showing a missing extract")
+        << "INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+           "EXTRACT_NUM) VALUES (1, 99, 0, 1000990)"
+        << "FK_C_QUESTION_EXTRACT_EXTRACT";
 }
 
-// A row that names a course, test, entry, level, syllabus or library
-// question that does not exist is refused by the key that guards it.
+// A row that names a course, test, entry, lesson, level, syllabus,
+// library question or extract that does not exist is refused by the key
+// that guards it.
 void TestSeedDatabase::referencesToNothingAreRefused()
 {
     QFETCH(QString, row);

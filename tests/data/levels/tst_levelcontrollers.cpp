@@ -213,6 +213,9 @@ void TestLevelControllers::roundTripOnFirebird()
     QFETCH(QString, row);
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec(QStringLiteral("INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES (%1, 201)")
+                           .arg(levelNum)),
+             QString());
     TTaskResult result;
     TLevelControllers readBack;
     // A first row is replaced, not doubled.

@@ -71,6 +71,7 @@ void TestLevelDurations::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
 }
 
 void TestLevelDurations::init()

@@ -205,6 +205,8 @@ void TestLevelHarmony::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
+    QCOMPARE(m_seed->addLevel(handWrittenLevel), QString());
     TTaskResult result;
     QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
     QStringList definitions;

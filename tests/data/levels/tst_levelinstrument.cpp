@@ -76,6 +76,7 @@ void TestLevelInstrument::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
     TTaskResult result;
     QVERIFY2(instrumentData().load(result, m_seed->database()), qPrintable(result.fullText()));
     QVERIFY(instrumentData().instruments.count() >= 3);

@@ -112,6 +112,8 @@ void TestLevelIntervalGroup::readKeepsOfferedRowsAndWritesThem()
 
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.addLevel(sourceLevel), QString());
+    QCOMPARE(seed.addLevel(targetLevel), QString());
     QCOMPARE(seed.exec(QStringLiteral("insert into L_INTERVAL values (%1, 3, 24)").arg(targetLevel)),
              QString());
     QVERIFY2(group.writeDetails(result, seed.database(), targetLevel),

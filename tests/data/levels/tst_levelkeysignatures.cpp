@@ -88,6 +88,8 @@ void TestLevelKeySignatures::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(sourceLevel), QString());
+    QCOMPARE(m_seed->addLevel(targetLevel), QString());
 }
 
 void TestLevelKeySignatures::init()

@@ -79,6 +79,7 @@ void TestLevelMelody::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
     TTaskResult result;
     QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
 }

@@ -148,6 +148,7 @@ void TestLevelMelodyRhythm::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
     QCOMPARE(loadGeneratorTables(m_seed->database(), MelodyTables | RhythmFragmentTable), QString());
 }
 

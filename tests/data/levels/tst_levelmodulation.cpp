@@ -58,6 +58,7 @@ void TestLevelModulation::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(targetLevel), QString());
 }
 
 void TestLevelModulation::newLevel()
@@ -141,12 +142,14 @@ void TestLevelModulation::rowRoundTrip()
     QFETCH(int, sharps);
     QFETCH(int, flats);
     const QSqlDatabase database = m_seed->database();
-    if (!values.isEmpty())
+    if (!values.isEmpty()) {
+        QCOMPARE(m_seed->addLevel(levelDefNum), QString());
         QCOMPARE(m_seed->exec(QStringLiteral("insert into V_MOD (LEVEL_DEF_NUM, %1) values (%2, %3)")
                                   .arg(allColumns)
                                   .arg(levelDefNum)
                                   .arg(values)),
                  QString());
+    }
     for (const QString &sql :
          {QStringLiteral("delete from V_MOD where LEVEL_DEF_NUM = %1").arg(targetLevel),
           QStringLiteral("insert into V_MOD (LEVEL_DEF_NUM) values (%1)").arg(targetLevel)})

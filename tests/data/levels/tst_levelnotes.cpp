@@ -54,6 +54,7 @@ void TestLevelNotes::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(noteLevel), QString());
 }
 
 void TestLevelNotes::newValueSelectsNothing()

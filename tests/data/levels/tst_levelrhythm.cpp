@@ -102,6 +102,7 @@ void TestLevelRhythm::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
     QCOMPARE(loadGeneratorTables(m_seed->database(), RhythmFragmentTable), QString());
     QCOMPARE(findRhythmFragment(missingFragment), -1);
 }

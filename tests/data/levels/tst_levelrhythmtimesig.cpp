@@ -68,6 +68,7 @@ void TestLevelRhythmTimeSig::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
     QCOMPARE(loadGeneratorTables(m_seed->database(), RhythmFragmentTable), QString());
     QVERIFY(rhythmFragments().at(findRhythmFragment(tripletFragment))->hasTuplet);
 }

@@ -281,6 +281,9 @@ void TestClass::newClassLinksTheCoursesOfItsCountry()
     QCOMPARE(queryColumn(seed.database(), links), (QStringList{"1", "2", "3"}));
 
     // Saved again as changed: no new links, the syllabus links rewritten.
+    QVERIFY(seed.exec(QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES "
+                                     "(20, 'Strings')"))
+                .isEmpty());
     schoolClass.setSyllabi({15, 20}, 20);
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
     QCOMPARE(queryColumn(seed.database(), links), (QStringList{"1", "2", "3"}));
@@ -350,6 +353,8 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QStringList setUp{
+        "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (2, 'Winds')",
+        "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (20, 'Strings')",
         "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (7, 'Band', NULL)",
         "INSERT INTO G_CLASS_SYLLABUS VALUES (7, 2)", "INSERT INTO G_CLASS_SYLLABUS VALUES (7, 20)",
         "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (8, 'Aria', 20)",
@@ -384,6 +389,7 @@ void TestClass::filteredReadAndLookUps()
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QStringList setUp{
+        "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME) VALUES (20, 'Strings')",
         "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM, HIDDEN) VALUES (3, 'Brass', 15, 1)",
         "INSERT INTO G_CLASS_SYLLABUS VALUES (3, 15)",
         "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, SYLLABUS_NUM) VALUES (5, 'alto', 20)",

@@ -47,6 +47,22 @@ QList<int> numbersOf(const TLtiTask &task)
             task.LESSON_NUM};
 }
 
+// The courses, tests and levels that the tasks here name.
+QString addTargets(const SeedDatabase &seed)
+{
+    return seed.exec(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE N INTEGER; BEGIN "
+        "FOR SELECT N FROM (SELECT 3 N FROM RDB$DATABASE UNION SELECT 4 FROM RDB$DATABASE "
+        "UNION SELECT 5 FROM RDB$DATABASE UNION SELECT 8 FROM RDB$DATABASE) INTO :N DO "
+        "IF (NOT EXISTS (SELECT 1 FROM G_COURSE WHERE COURSE_NUM = :N)) THEN "
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+        "VALUES (:N, 0, 1, 'Course ' || :N); "
+        "FOR SELECT N FROM (SELECT 3 N FROM RDB$DATABASE UNION SELECT 7 FROM RDB$DATABASE "
+        "UNION SELECT 42 FROM RDB$DATABASE) INTO :N DO "
+        "IF (NOT EXISTS (SELECT 1 FROM G_LEVEL WHERE LEVEL_DEF_NUM = :N)) THEN "
+        "INSERT INTO G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) VALUES (:N, 201); END"));
+}
+
 } // namespace
 
 void TestLtiTask::targets_data()
@@ -87,6 +103,12 @@ void TestLtiTask::kindsOfReadRows()
 {
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
+    // The zeros are kept as a school held them before the keys refused them.
+    for (const char *key : {"FK_G_LTI_TASK_COURSE", "FK_G_LTI_TASK_TEST", "FK_G_LTI_TASK_LEVEL"})
+        QCOMPARE(seed.exec(QStringLiteral("ALTER TABLE G_LTI_TASK DROP CONSTRAINT %1")
+                               .arg(QLatin1String(key))),
+                 QString());
     QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM, LESSON_NUM) "
                        "values ('both', 5, 7)"),
              QString());
@@ -112,6 +134,7 @@ void TestLtiTask::retargetedTaskWritesNulls()
 {
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
     TTaskResult result;
 
     TLtiTask task;
@@ -154,6 +177,7 @@ void TestLtiTask::hasResults()
 
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
     QCOMPARE(seed.exec("insert into G_USER (USER_NUM, LOGIN_NAME) values (1000001, 'pupil')"),
              QString());
     QCOMPARE(seed.exec("insert into G_LTI_RESULT values (1000001, 'graded', 1)"), QString());
@@ -193,6 +217,7 @@ void TestLtiTask::attemptsThroughTheLink()
 {
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
     for (const char *sql : {"insert into G_USER (USER_NUM, LOGIN_NAME) values (1000001, 'pupil')",
                             "insert into G_USER (USER_NUM, LOGIN_NAME) values (1000002, 'other')",
                             "insert into G_LTI_RESULT values (1000001, 'other-link', 7)",
@@ -233,6 +258,7 @@ void TestLtiTask::failedAttemptWritesNameTheStep()
 {
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
     TLtiTask task;
     task.LTI_RESOURCE_LINK_ID = QStringLiteral("link-7");
     TTaskResult unknownUser;
@@ -257,6 +283,7 @@ void TestLtiTask::readOneTask()
 {
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
     QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('a', 3)"),
              QString());
     QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('b', 4)"),
@@ -293,6 +320,7 @@ void TestLtiTask::failedReadLeavesListEmpty()
 {
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
     QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, TEST_NUM) values ('a', 3)"),
              QString());
     TLtiTaskList list;
@@ -315,6 +343,7 @@ void TestLtiTask::clearingKeepsTasksAlive()
 {
     const SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(addTargets(seed), QString());
     QCOMPARE(seed.exec("insert into G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) "
                        "values ('kept', 8)"),
              QString());

@@ -104,7 +104,14 @@ void TestTopicLevel::init()
                          "VALUE_NUM integer not null check (VALUE_NUM > 0), "
                          "primary key (LEVEL_DEF_NUM, VALUE_NUM))"),
           QStringLiteral("insert into T_SAMPLE_LEVEL values (1000001, 1)"),
-          QStringLiteral("insert into T_KEY_ONLY_LEVEL values (1000001)")})
+          QStringLiteral("insert into T_KEY_ONLY_LEVEL values (1000001)"),
+          // The levels and the library questions that their rows name.
+          QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) values (1000001, 201)"),
+          QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, TOPIC_NUM) values (1000002, 201)"),
+          QStringLiteral("execute block as declare n integer = 1; begin while (n <= 78) do begin "
+                         "if (not exists (select 1 from C_CONTENT_QUESTION where QUESTION_NUM = "
+                         ":n)) then insert into C_CONTENT_QUESTION (QUESTION_NUM) values (:n); "
+                         "n = iif(n = 12, 77, n + 1); end end")})
         QCOMPARE(m_seed->exec(sql), QString());
 }
 

@@ -308,6 +308,11 @@ void TestGenericDrillForm::initTestCase()
     TProgramSettings::instance()->databaseCloud = false;
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    // The library's items live in memory alone: the questions' links name
+    // extracts the database does not hold.
+    QCOMPARE(m_seed->exec(QStringLiteral("ALTER TABLE C_QUESTION_EXTRACT DROP CONSTRAINT "
+                                         "FK_C_QUESTION_EXTRACT_EXTRACT")),
+             QString());
     TTaskResult result;
     QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
     QVERIFY2(TChordCatalogue::instance()->load(result, m_seed->database()),

@@ -775,6 +775,7 @@ void TestGenericDrillInfo::customLevelKeepsControllers()
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const int levelDefNum = 1000101;
+    QCOMPARE(seed.addLevel(levelDefNum), QString());
     TGenericLevel saved;
     saved.levelDefNum = levelDefNum;
     saved.topicNum = customTopicNum;

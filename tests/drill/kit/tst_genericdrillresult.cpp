@@ -96,6 +96,11 @@ class ResultLibrary
 public:
     ResultLibrary()
     {
+        // The library's items live in memory alone: the questions' links
+        // name extracts the database does not hold (a failed drop shows in
+        // the first link written).
+        seed.exec(QStringLiteral("ALTER TABLE C_QUESTION_EXTRACT DROP CONSTRAINT "
+                                 "FK_C_QUESTION_EXTRACT_EXTRACT"));
         addFile(1, Notation, QStringLiteral("Melody"), melodyExtract,
                 resultNotationBlob(3, QStringLiteral("L4 CDEF")), 2);
         addFile(3, Audio, QStringLiteral("Recording"), recordingExtract, QByteArray("RIFF"), 4);

@@ -39,6 +39,7 @@ void TestGenericLevel::savesItsControllerRow()
     QFETCH(QStringList, rows);
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.addLevel(1000001), QString());
     TGenericLevel level;
     level.levelDefNum = 1000001;
     if (withGuitar)

@@ -54,6 +54,7 @@ void TestVScaLevel::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
     TTaskResult result;
     QVERIFY2(TScaleList::instance()->load(result, m_seed->database()),
              qPrintable(result.fullText()));
