@@ -34959,11 +34959,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Perfect, plagal, imperfect and interrupted cadences in major and minor keys, each heard alone after the tonic chord or as the close of a short phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzschluss, plagaler Schluss, Halbschluss und Trugschluss in Dur- und Molltonarten, jeweils allein nach dem Tonikaakkord oder als Schluss einer kurzen Phrase gehört.</translation>
     </message>
     <message>
         <source>Tell the cadences that close on the tonic, the dominant and the submediant, in major and minor keys, each heard alone after the tonic chord or at the end of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüsse auf der Tonika, der Dominante und der VI. Stufe unterscheiden, in Dur- und Molltonarten, jeweils allein nach dem Tonikaakkord oder am Ende einer Melodie gehört.</translation>
     </message>
 </context>
 <context>
@@ -36026,11 +36026,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Cadences Ending on I, V and VI</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsse auf I, V und VI</translation>
     </message>
     <message>
         <source>The Four Cadences, Alone or After a Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Kadenzen, allein oder nach einer Phrase</translation>
     </message>
 </context>
 <context>
