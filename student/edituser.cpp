@@ -8,6 +8,7 @@
 #include "student/editusernamerows.h"
 #include "student/edituserpasswordrows.h"
 #include "student/edituservoicerows.h"
+#include "student/editusertexts.h"
 #include "student/edituserwidgets.h"
 #include "widgets/combobox.h"
 #include "widgets/lineeditupper.h"
@@ -99,7 +100,7 @@ void TEditUser::setupUi()
 
 void TEditUser::retranslateUi()
 {
-    setWindowTitle(editUserText("Form"));
+    setWindowTitle(TEditUserTexts::tr("Form"));
     m_names->retranslate();
     m_passwords->retranslate(m_formType == eufMustChangePassword
                              || m_formType == eufChangeOwnPassword

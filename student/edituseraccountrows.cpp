@@ -1,5 +1,6 @@
 #include "student/edituseraccountrows.h"
 
+#include "student/editusertexts.h"
 #include "student/edituserwidgets.h"
 #include "widgets/combobox.h"
 #include "widgets/lineeditupper.h"
@@ -63,18 +64,18 @@ TEditUserAccountRows::TEditUserAccountRows(QFrame *host, QGridLayout *grid, cons
 
 void TEditUserAccountRows::retranslate()
 {
-    m_lblEmail->setText(editUserText("email:"));
-    m_lblExternalID->setText(editUserText("External ID:"));
-    m_lblComboAccess->setText(editUserText("Access:"));
-    m_lblComboInstrument->setText(editUserText("Instrument:"));
-    m_useInstrumentForDrills->setText(editUserText("Use instrument clef(s) in drills"));
-    m_labelClasses->setText(editUserText("Classes:"));
-    m_lblApp->setText(editUserText("Programs:"));
-    m_cbAppVelmora->setText(editUserText("Velmora"));
-    m_cbAppDravenix->setText(editUserText("Dravenix"));
-    m_labelOptions->setText(editUserText("Options:"));
-    m_cbShowCorrectFeedback->setText(editUserText("Show message for correct answers"));
-    m_mustChangePassword->setText(editUserText("Must change password at next login"));
+    m_lblEmail->setText(TEditUserTexts::tr("email:"));
+    m_lblExternalID->setText(TEditUserTexts::tr("External ID:"));
+    m_lblComboAccess->setText(TEditUserTexts::tr("Access:"));
+    m_lblComboInstrument->setText(TEditUserTexts::tr("Instrument:"));
+    m_useInstrumentForDrills->setText(TEditUserTexts::tr("Use instrument clef(s) in drills"));
+    m_labelClasses->setText(TEditUserTexts::tr("Classes:"));
+    m_lblApp->setText(TEditUserTexts::tr("Programs:"));
+    m_cbAppVelmora->setText(TEditUserTexts::tr("Velmora"));
+    m_cbAppDravenix->setText(TEditUserTexts::tr("Dravenix"));
+    m_labelOptions->setText(TEditUserTexts::tr("Options:"));
+    m_cbShowCorrectFeedback->setText(TEditUserTexts::tr("Show message for correct answers"));
+    m_mustChangePassword->setText(TEditUserTexts::tr("Must change password at next login"));
 }
 
 void TEditUserAccountRows::setLengthLimits(const QSqlDatabase &database)

@@ -1,6 +1,7 @@
 #include "student/editusernamerows.h"
 
 #include "data/settings/programsettings.h"
+#include "student/editusertexts.h"
 #include "student/edituserwidgets.h"
 #include "widgets/lineeditupper.h"
 
@@ -29,9 +30,9 @@ TEditUserNameRows::TEditUserNameRows(QFrame *host, QGridLayout *grid, int firstR
 
 void TEditUserNameRows::retranslate()
 {
-    m_lblLoginName->setText(editUserText("User Name:"));
-    m_lblFirstName->setText(editUserText("First Name:"));
-    m_lblLastName->setText(editUserText("Last Name:"));
+    m_lblLoginName->setText(TEditUserTexts::tr("User Name:"));
+    m_lblFirstName->setText(TEditUserTexts::tr("First Name:"));
+    m_lblLastName->setText(TEditUserTexts::tr("Last Name:"));
 }
 
 void TEditUserNameRows::setLengthLimits(const QSqlDatabase &database)

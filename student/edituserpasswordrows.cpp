@@ -1,6 +1,7 @@
 #include "student/edituserpasswordrows.h"
 
 #include "data/session/user.h"
+#include "student/editusertexts.h"
 #include "student/edituserwidgets.h"
 #include "widgets/lineeditupper.h"
 
@@ -43,13 +44,13 @@ void TEditUserPasswordRows::setLengthLimits()
 
 void TEditUserPasswordRows::retranslate(bool newPassword)
 {
-    m_lblCurPassword->setText(editUserText("Current Password:"));
-    m_lblPassword->setText(newPassword ? editUserText("New Password:")
-                                       : editUserText("Password:"));
-    m_lblPassword2->setText(newPassword ? editUserText("New Password (repeated):")
-                                        : editUserText("Password (repeated):"));
-    m_lblChangePassword->setText(editUserText("Password:"));
-    m_btnChangePassword->setText(editUserText("Change password..."));
+    m_lblCurPassword->setText(TEditUserTexts::tr("Current Password:"));
+    m_lblPassword->setText(newPassword ? TEditUserTexts::tr("New Password:")
+                                       : TEditUserTexts::tr("Password:"));
+    m_lblPassword2->setText(newPassword ? TEditUserTexts::tr("New Password (repeated):")
+                                        : TEditUserTexts::tr("Password (repeated):"));
+    m_lblChangePassword->setText(TEditUserTexts::tr("Password:"));
+    m_btnChangePassword->setText(TEditUserTexts::tr("Change password..."));
 }
 
 void TEditUserPasswordRows::setUpperCase(bool upper)

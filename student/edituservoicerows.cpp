@@ -3,6 +3,7 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
+#include "student/editusertexts.h"
 #include "student/edituserwidgets.h"
 #include "theory/interval.h"
 #include "theory/notes/musicstring.h"
@@ -106,15 +107,15 @@ void TEditUserVoiceRows::setupVoiceRange()
 
 void TEditUserVoiceRows::retranslate()
 {
-    m_lblComboVoice->setText(editUserText("Voice Type:"));
-    m_lblGroupVoice->setText(editUserText("Voice Type:"));
-    m_rbSoprano->setText(editUserText("Soprano"));
-    m_rbAlto->setText(editUserText("Alto"));
-    m_rbTenor->setText(editUserText("Tenor"));
-    m_rbBass->setText(editUserText("Bass"));
-    m_labelVocalRange->setText(editUserText("Vocal Range:"));
-    m_rbVoiceRangeDefault->setText(editUserText("Default"));
-    m_rbVoiceRangeCustom->setText(editUserText("Custom"));
+    m_lblComboVoice->setText(TEditUserTexts::tr("Voice Type:"));
+    m_lblGroupVoice->setText(TEditUserTexts::tr("Voice Type:"));
+    m_rbSoprano->setText(TEditUserTexts::tr("Soprano"));
+    m_rbAlto->setText(TEditUserTexts::tr("Alto"));
+    m_rbTenor->setText(TEditUserTexts::tr("Tenor"));
+    m_rbBass->setText(TEditUserTexts::tr("Bass"));
+    m_labelVocalRange->setText(TEditUserTexts::tr("Vocal Range:"));
+    m_rbVoiceRangeDefault->setText(TEditUserTexts::tr("Default"));
+    m_rbVoiceRangeCustom->setText(TEditUserTexts::tr("Custom"));
 }
 
 void TEditUserVoiceRows::fillVoiceCombo(int selectValue)

@@ -2,7 +2,6 @@
 
 #include "widgets/lineeditupper.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,11 +12,6 @@ namespace {
 constexpr int editUserUnlimitedLength = 32767;
 
 } // namespace
-
-QString editUserText(const char *text)
-{
-    return QCoreApplication::translate("formEditUser", text);
-}
 
 QLabel *addEditUserLabel(QFrame *host, QGridLayout *grid, int row, const char *name,
                          Qt::Alignment alignment)

@@ -14,8 +14,6 @@ class TLineEditUpper;
 // What the user editor and its rows build alike: the widgets sit in the
 // editor's grid and belong to its frame, named for the tests.
 
-// The editor's texts are looked up under its form's name.
-QString editUserText(const char *text);
 // A widget of the host (or of one of its groups), named.
 template <typename T, typename Parent> T *newEditUserWidget(Parent *parent, const char *name)
 {

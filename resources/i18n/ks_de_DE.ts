@@ -17804,6 +17804,101 @@ Stimm- oder eigener Umfang</translation>
     </message>
 </context>
 <context>
+    <name>TVIntComEditForm</name>
+    <message>
+        <source>minor 2nd</source>
+        <translation>kleine Sekunde</translation>
+    </message>
+    <message>
+        <source>Major 2nd</source>
+        <translation>große Sekunde</translation>
+    </message>
+    <message>
+        <source>minor 3rd</source>
+        <translation>kleine Terz</translation>
+    </message>
+    <message>
+        <source>Major 3rd</source>
+        <translation>große Terz</translation>
+    </message>
+    <message>
+        <source>Perfect 4th</source>
+        <translation>reine Quarte</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Tritonus</translation>
+    </message>
+    <message>
+        <source>Perfect 5th</source>
+        <translation>reine Quinte</translation>
+    </message>
+    <message>
+        <source>minor 6th</source>
+        <translation>kleine Sexte</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>große Sexte</translation>
+    </message>
+    <message>
+        <source>minor 7th</source>
+        <translation>kleine Septime</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>große Septime</translation>
+    </message>
+    <message>
+        <source>Perfect 8ve</source>
+        <translation>reine Oktave</translation>
+    </message>
+    <message>
+        <source>Intervals should...</source>
+        <translation>Die Intervalle sollen...</translation>
+    </message>
+    <message>
+        <source>Start on the same note</source>
+        <translation>Auf demselben Ton beginnen</translation>
+    </message>
+    <message>
+        <source>Have different starting notes</source>
+        <translation>Verschiedene Anfangstöne haben</translation>
+    </message>
+    <message>
+        <source>Maximum distance apart:</source>
+        <translation>Größter Abstand:</translation>
+    </message>
+    <message>
+        <source>Please choose the maximum distance that the two starting notes can be apart.</source>
+        <translation>Wählen Sie bitte den größten Abstand, den die beiden Anfangstöne voneinander haben dürfen.</translation>
+    </message>
+    <message>
+        <source>Start on natural notes only</source>
+        <translation>Nur auf Stammtönen beginnen</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Should the second interval be played in the same direction as the first?</source>
+        <translation>Soll das zweite Intervall in derselben Richtung erklingen wie das erste?</translation>
+    </message>
+    <message>
+        <source>Use the same direction for both.</source>
+        <translation>Beide in derselben Richtung.</translation>
+    </message>
+    <message>
+        <source>Second interval direction can be different. </source>
+        <translation>Das zweite Intervall darf in der anderen Richtung erklingen. </translation>
+    </message>
+    <message>
+        <source>Custom Level</source>
+        <translation>Eigene Stufe</translation>
+    </message>
+</context>
+<context>
     <name>TVIntComLevel</name>
     <message>
         <source>You cannot select only one ascending interval!</source>
@@ -29823,6 +29918,129 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
 </context>
 <context>
+    <name>formEditUser</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>External ID:</source>
+        <translation>Externe ID:</translation>
+    </message>
+    <message>
+        <source>Access:</source>
+        <translation>Zugriff:</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrument:</translation>
+    </message>
+    <message>
+        <source>Use instrument clef(s) in drills</source>
+        <translation>Schlüssel des Instruments in den Übungen verwenden</translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation>Klassen:</translation>
+    </message>
+    <message>
+        <source>Programs:</source>
+        <translation>Programme:</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Dravenix</source>
+        <translation>Dravenix</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Show message for correct answers</source>
+        <translation>Meldung bei richtigen Antworten anzeigen</translation>
+    </message>
+    <message>
+        <source>Must change password at next login</source>
+        <translation>Muss das Passwort bei der nächsten Anmeldung ändern</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Aktuelles Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password (repeated):</source>
+        <translation>Neues Passwort (Wiederholung):</translation>
+    </message>
+    <message>
+        <source>Password (repeated):</source>
+        <translation>Passwort (Wiederholung):</translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation>Passwort ändern...</translation>
+    </message>
+    <message>
+        <source>Voice Type:</source>
+        <translation>Stimmlage:</translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Sopran</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation>Tenor</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <source>Vocal Range:</source>
+        <translation>Stimmumfang:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener</translation>
+    </message>
+</context>
+<context>
     <name>formLevelEditorInstrument</name>
     <message>
         <source>Form</source>
@@ -31087,6 +31305,53 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <message>
         <source>Login Details</source>
         <translation>Anmeldedaten</translation>
+    </message>
+</context>
+<context>
+    <name>frmV_IntRecLevelEdit</name>
+    <message>
+        <source>Custom Level</source>
+        <translation>Eigene Stufe</translation>
+    </message>
+    <message>
+        <source>Simple intervals</source>
+        <translation>Einfache Intervalle</translation>
+    </message>
+    <message>
+        <source>Compound intervals</source>
+        <translation>Zusammengesetzte Intervalle</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Zusammenhang</translation>
+    </message>
+    <message>
+        <source>Alone</source>
+        <translation>Allein</translation>
+    </message>
+    <message>
+        <source>At the start or end of a melody</source>
+        <translation>Am Anfang oder Ende einer Melodie</translation>
+    </message>
+    <message>
+        <source>Start of a melody</source>
+        <translation>Anfang einer Melodie</translation>
+    </message>
+    <message>
+        <source>End of a melody</source>
+        <translation>Ende einer Melodie</translation>
+    </message>
+    <message>
+        <source>Starting Note</source>
+        <translation>Anfangston</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
     </message>
 </context>
 <context>

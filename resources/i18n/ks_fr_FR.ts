@@ -17627,6 +17627,101 @@ vocal or custom range</source>
     </message>
 </context>
 <context>
+    <name>TVIntComEditForm</name>
+    <message>
+        <source>minor 2nd</source>
+        <translation type="unfinished">2de mineure</translation>
+    </message>
+    <message>
+        <source>Major 2nd</source>
+        <translation type="unfinished">Tierce majeure {2n?}</translation>
+    </message>
+    <message>
+        <source>minor 3rd</source>
+        <translation type="unfinished">3ce mineure</translation>
+    </message>
+    <message>
+        <source>Major 3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect 4th</source>
+        <translation type="unfinished">Quinzième juste {4t?}</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation type="unfinished">Triton</translation>
+    </message>
+    <message>
+        <source>Perfect 5th</source>
+        <translation type="unfinished">Quinzième juste {5t?}</translation>
+    </message>
+    <message>
+        <source>minor 6th</source>
+        <translation type="unfinished">6te mineure</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+    </message>
+    <message>
+        <source>minor 7th</source>
+        <translation type="unfinished">7e mineure</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation type="unfinished">Quatorzième majeure {7t?}</translation>
+    </message>
+    <message>
+        <source>Perfect 8ve</source>
+        <translation type="unfinished">Octave juste</translation>
+    </message>
+    <message>
+        <source>Intervals should...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start on the same note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have different starting notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum distance apart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the maximum distance that the two starting notes can be apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start on natural notes only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should the second interval be played in the same direction as the first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the same direction for both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second interval direction can be different. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Level</source>
+        <translation type="unfinished">Niveau personnalisé</translation>
+    </message>
+</context>
+<context>
     <name>TVIntComLevel</name>
     <message>
         <source>You cannot select only one ascending interval!</source>
@@ -29597,6 +29692,129 @@ Check to enable depending on the drill settings. </source>
     </message>
 </context>
 <context>
+    <name>formEditUser</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Forme</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use instrument clef(s) in drills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dravenix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show message for correct answers</source>
+        <translation type="unfinished">Afficher un message pour les bonnes réponses</translation>
+    </message>
+    <message>
+        <source>Must change password at next login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password (repeated):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password (repeated):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soprano</source>
+        <translation type="unfinished">Soprano</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished">Alto</translation>
+    </message>
+    <message>
+        <source>Tenor</source>
+        <translation type="unfinished">Ténor</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation type="unfinished">Basse</translation>
+    </message>
+    <message>
+        <source>Vocal Range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>formLevelEditorInstrument</name>
     <message>
         <source>Form</source>
@@ -30860,6 +31078,53 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>Login Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmV_IntRecLevelEdit</name>
+    <message>
+        <source>Custom Level</source>
+        <translation type="unfinished">Niveau personnalisé</translation>
+    </message>
+    <message>
+        <source>Simple intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compound intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the start or end of a melody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start of a melody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of a melody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "core/i18nsystem.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
+#include "student/edituser.h"
 #include "student/settingscadence.h"
 #include "student/settingsharmony.h"
 #include "student/settingsmidiin.h"
@@ -13,6 +14,8 @@
 #include "student/settingstappingdelay.h"
 #include "student/settingswaveoptions.h"
 #include "support/testregistry.h"
+#include "topics/intervals/vintcomleveleditor.h"
+#include "topics/intervals/vintrecleveleditor.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -22,10 +25,10 @@
 #include <functional>
 #include <memory>
 
-// The settings pages opened after the school picked German, with the
-// program's translation from the build: every caption, label and button the
-// page shows in English reads otherwise in German, but for the few words
-// both languages share.
+// The settings pages (and the user and interval level editors) opened after
+// the school picked German, with the program's translation from the build:
+// every caption, label and button the page shows in English reads otherwise
+// in German, but for the few words both languages share.
 class TestSettingsPageTexts : public QObject
 {
     Q_OBJECT
@@ -44,7 +47,7 @@ using PageMaker = std::function<std::unique_ptr<QWidget>()>;
 template <typename Page>
 PageMaker maker()
 {
-    return [] { return std::make_unique<Page>(); };
+    return [] { return std::make_unique<Page>(nullptr); };
 }
 
 // The texts a page shows: its group titles, labels and buttons.
@@ -99,6 +102,13 @@ void TestSettingsPageTexts::germanPages_data()
     QTest::newRow("cadences") << maker<TSettingsCadence>() << QStringList();
     QTest::newRow("chord progressions") << maker<TSettingsHarmony>() << QStringList();
     QTest::newRow("tapping delay") << maker<TSettingsTappingDelay>() << QStringList{"&Start"};
+    QTest::newRow("user editor")
+        << maker<TEditUser>()
+        << QStringList{"Velmora", "Dravenix", "Tenor", "Bass", "Instrument:"};
+    QTest::newRow("interval comparison level editor") << maker<TVIntComLevelEditor>()
+                                                      << QStringList();
+    QTest::newRow("interval recognition level editor") << maker<TVIntRecLevelEditor>()
+                                                       << QStringList();
 }
 
 void TestSettingsPageTexts::germanPages()

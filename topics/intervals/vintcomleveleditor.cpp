@@ -17,18 +17,26 @@
 
 namespace {
 
-// The texts belong to the editor's form.
-const char formContext[] = "TVIntComEditForm";
-
-QString formText(const char *text)
+// The texts of the editor's form, filed for translation under its context.
+struct TIntComFormTexts
 {
-    return QCoreApplication::translate(formContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TVIntComEditForm)
+};
 
 // Item i of the distance box stands for i + 1 semitones.
-const char *const distanceNames[] = {"minor 2nd",   "Major 2nd", "minor 3rd",   "Major 3rd",
-                                     "Perfect 4th", "Tritone",   "Perfect 5th", "minor 6th",
-                                     "Major 6th",   "minor 7th", "Major 7th",   "Perfect 8ve"};
+const char *const distanceNames[] = {
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "minor 2nd"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Major 2nd"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "minor 3rd"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Major 3rd"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Perfect 4th"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Tritone"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Perfect 5th"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "minor 6th"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Major 6th"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "minor 7th"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Major 7th"),
+    QT_TRANSLATE_NOOP("TVIntComEditForm", "Perfect 8ve")};
 
 constexpr int formGridMinWidth = 300;
 constexpr int formGridMinHeight = 340;
@@ -115,25 +123,25 @@ TVIntComLevelEditor::TVIntComLevelEditor(QWidget *parent)
 
 void TVIntComLevelEditor::retranslate()
 {
-    m_intervalShouldBox->setTitle(formText("Intervals should..."));
-    m_sameStartNote->setText(formText("Start on the same note"));
-    m_differentStartNote->setText(formText("Have different starting notes"));
-    m_distanceLabel->setText(formText("Maximum distance apart:"));
-    m_distanceNote->setText(
-        formText("Please choose the maximum distance that the two starting notes can be apart."));
-    m_naturalStartNote->setText(formText("Start on natural notes only"));
-    m_directionBox->setTitle(formText("Direction"));
-    m_eitherUpDownNotes->setText(
-        formText("Should the second interval be played in the same direction as the first?"));
-    m_dirSame->setText(formText("Use the same direction for both."));
-    m_dirEither->setText(formText("Second interval direction can be different. "));
+    m_intervalShouldBox->setTitle(TIntComFormTexts::tr("Intervals should..."));
+    m_sameStartNote->setText(TIntComFormTexts::tr("Start on the same note"));
+    m_differentStartNote->setText(TIntComFormTexts::tr("Have different starting notes"));
+    m_distanceLabel->setText(TIntComFormTexts::tr("Maximum distance apart:"));
+    m_distanceNote->setText(TIntComFormTexts::tr(
+        "Please choose the maximum distance that the two starting notes can be apart."));
+    m_naturalStartNote->setText(TIntComFormTexts::tr("Start on natural notes only"));
+    m_directionBox->setTitle(TIntComFormTexts::tr("Direction"));
+    m_eitherUpDownNotes->setText(TIntComFormTexts::tr(
+        "Should the second interval be played in the same direction as the first?"));
+    m_dirSame->setText(TIntComFormTexts::tr("Use the same direction for both."));
+    m_dirEither->setText(TIntComFormTexts::tr("Second interval direction can be different. "));
 
     const int current = m_startNoteIntervalBox->currentIndex();
     m_startNoteIntervalBox->clear();
     for (const char *name : distanceNames)
-        m_startNoteIntervalBox->addItem(formText(name));
+        m_startNoteIntervalBox->addItem(TIntComFormTexts::tr(name));
     m_startNoteIntervalBox->setCurrentIndex(current);
-    setTabText(indexOf(m_customPage), formText("Custom Level"));
+    setTabText(indexOf(m_customPage), TIntComFormTexts::tr("Custom Level"));
 }
 
 TVIntComLevel *TVIntComLevelEditor::editedLevel() const

@@ -25,10 +25,11 @@ constexpr int intRecGridMinimumHeight = 360;
 const char *const intRecFormContext = "frmV_IntRecLevelEdit";
 const QString intRecMelodyIndent = QStringLiteral("margin-left: 20px;");
 
-QString intRecFormText(const char *text)
+// The texts of the form, filed for translation under its context.
+struct TIntRecFormTexts
 {
-    return QCoreApplication::translate(intRecFormContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(frmV_IntRecLevelEdit)
+};
 
 } // namespace
 
@@ -112,17 +113,17 @@ TVIntRecLevel *TVIntRecLevelEditor::editedLevel() const
 
 void TVIntRecLevelEditor::retranslate()
 {
-    setTabText(indexOf(m_customPage), intRecFormText("Custom Level"));
-    m_intervalsSimple->setProperty("title", intRecFormText("Simple intervals"));
-    m_intervalsCompound->setProperty("title", intRecFormText("Compound intervals"));
-    m_contextBox->setTitle(intRecFormText("Context"));
-    m_contextAlone->setText(intRecFormText("Alone"));
-    m_contextMelody->setText(intRecFormText("At the start or end of a melody"));
-    m_melodyStart->setText(intRecFormText("Start of a melody"));
-    m_melodyEnd->setText(intRecFormText("End of a melody"));
-    m_startNoteBox->setTitle(intRecFormText("Starting Note"));
-    m_startRandom->setText(intRecFormText("Random"));
-    m_startFixed->setText(intRecFormText("Fixed"));
+    setTabText(indexOf(m_customPage), TIntRecFormTexts::tr("Custom Level"));
+    m_intervalsSimple->setProperty("title", TIntRecFormTexts::tr("Simple intervals"));
+    m_intervalsCompound->setProperty("title", TIntRecFormTexts::tr("Compound intervals"));
+    m_contextBox->setTitle(TIntRecFormTexts::tr("Context"));
+    m_contextAlone->setText(TIntRecFormTexts::tr("Alone"));
+    m_contextMelody->setText(TIntRecFormTexts::tr("At the start or end of a melody"));
+    m_melodyStart->setText(TIntRecFormTexts::tr("Start of a melody"));
+    m_melodyEnd->setText(TIntRecFormTexts::tr("End of a melody"));
+    m_startNoteBox->setTitle(TIntRecFormTexts::tr("Starting Note"));
+    m_startRandom->setText(TIntRecFormTexts::tr("Random"));
+    m_startFixed->setText(TIntRecFormTexts::tr("Fixed"));
 }
 
 void TVIntRecLevelEditor::loadLevel()
