@@ -22228,6 +22228,26 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
         <source>Entry </source>
         <translation>Eintrag </translation>
     </message>
+    <message>
+        <source>A level of &apos;%1&apos; names the built-in library question %2, which this installation does not have.</source>
+        <translation>Eine Stufe von „%1“ nennt die eingebaute Bibliotheksfrage %2, die es in dieser Installation nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Unable to prepare class syllabus lookup</source>
+        <translation>Die Abfrage der Lehrpläne der Klasse kann nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to execute class syllabus lookup</source>
+        <translation>Die Abfrage der Lehrpläne der Klasse kann nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Class &apos;%1&apos; names the built-in syllabus %2, which this installation does not have; the class is imported without it.</source>
+        <translation>Die Klasse „%1“ nennt den eingebauten Lehrplan %2, den es in dieser Installation nicht gibt; die Klasse wird ohne ihn importiert.</translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; names the level %3, which this installation does not have.</source>
+        <translation>Der Eintrag %1 von „%2“ nennt die Stufe %3, die es in dieser Installation nicht gibt.</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

@@ -22020,6 +22020,26 @@ Do you wish to replace your current &apos;%1&apos; syllabus?</source>
         <source>Entry </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A level of &apos;%1&apos; names the built-in library question %2, which this installation does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to prepare class syllabus lookup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to execute class syllabus lookup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class &apos;%1&apos; names the built-in syllabus %2, which this installation does not have; the class is imported without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 of &apos;%2&apos; names the level %3, which this installation does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>
