@@ -23,7 +23,7 @@ constexpr double kSilentPower = 1e-12;
 
 void CReattackDetector::setSampleRate(float sampleRate)
 {
-    const auto blocksOf = [this](float ms, float blockMs) {
+    const auto blocksOf = [](float ms, float blockMs) {
         return std::max(1, int(std::lround(ms / blockMs)));
     };
     m_blockLength = std::max(1, int(std::lround(sampleRate * kBlockMs / kReattackMsPerSecond)));
