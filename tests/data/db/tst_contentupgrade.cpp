@@ -583,7 +583,8 @@ void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
                                              nullptr),
              QString());
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
-             QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(moreKeysContent)});
+             QStringList{
+                 QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
     QCOMPARE(everyTableRowCount(installed.database()), expected);
