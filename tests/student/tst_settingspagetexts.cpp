@@ -13,6 +13,7 @@
 #include "student/settingsscaledegrees.h"
 #include "student/settingstappingdelay.h"
 #include "student/settingswaveoptions.h"
+#include "support/schoollanguage.h"
 #include "support/testregistry.h"
 #include "topics/intervals/vintcomleveleditor.h"
 #include "topics/intervals/vintrecleveleditor.h"
@@ -64,12 +65,6 @@ QStringList shownTexts(const QWidget &page)
     return texts;
 }
 
-bool switchTo(const QString &language)
-{
-    TProgramSettings::instance()->LANG_CURRENT = language;
-    return Ti18nSystem::instance()->setLanguage(language, true, QStringLiteral("Velmora"));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(PageMaker)
@@ -82,7 +77,7 @@ void TestSettingsPageTexts::initTestCase()
 
 void TestSettingsPageTexts::cleanup()
 {
-    QVERIFY(switchTo(QStringLiteral("en_US")));
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
 }
 
 void TestSettingsPageTexts::germanPages_data()
@@ -116,11 +111,11 @@ void TestSettingsPageTexts::germanPages()
     QFETCH(PageMaker, makePage);
     QFETCH(QStringList, sameInGerman);
 
-    QVERIFY(switchTo(QStringLiteral("en_US")));
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
     const QStringList english = shownTexts(*makePage());
     QVERIFY(!english.isEmpty());
 
-    QVERIFY(switchTo(QStringLiteral("de_DE")));
+    QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
     QVERIFY(Ti18nSystem::instance()->programTranslator());
     const QStringList german = shownTexts(*makePage());
     QStringList stillEnglish;
