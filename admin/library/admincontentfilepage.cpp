@@ -29,6 +29,7 @@
 #include "widgets/lineedit.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -45,12 +46,11 @@ constexpr int fileTreeStretch = 3;
 constexpr int questionsStretch = 1;
 constexpr int imageFetchDelayMs = 100;
 
-const char *const designerContext = "adminContentFilePage";
-
-QString designerText(const char *text)
+// The texts of the page's form, filed for translation under its context.
+struct TContentFilePageTexts
 {
-    return QCoreApplication::translate(designerContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminContentFilePage)
+};
 
 class TAdminContentFilePageADMIN_CONTENT_FILE : public TAdminPageFactory
 {
@@ -237,16 +237,16 @@ QString TAdminContentFilePage::helpPath() const
 
 void TAdminContentFilePage::retranslate()
 {
-    label_3->setText(designerText("Content"));
-    search->setPlaceholderText(designerText(
+    label_3->setText(TContentFilePageTexts::tr("Content"));
+    search->setPlaceholderText(TContentFilePageTexts::tr(
         "Search for library items and questions.  Eg. Mozart, Dictation, 3/4, D Major, 8 bars"));
-    btnNew->setToolTip(designerText("Import"));
-    btnDelete->setToolTip(designerText("Delete"));
-    btnCopy->setToolTip(designerText("Copy"));
-    btnEdit->setToolTip(designerText("Edit"));
-    btnEyeImagePreview->setToolTip(designerText("View image"));
-    btnMiscMenu->setToolTip(designerText("Open Content Menu"));
-    playControls->setDefaultToolTip(designerText("Play"));
+    btnNew->setToolTip(TContentFilePageTexts::tr("Import"));
+    btnDelete->setToolTip(TContentFilePageTexts::tr("Delete"));
+    btnCopy->setToolTip(TContentFilePageTexts::tr("Copy"));
+    btnEdit->setToolTip(TContentFilePageTexts::tr("Edit"));
+    btnEyeImagePreview->setToolTip(TContentFilePageTexts::tr("View image"));
+    btnMiscMenu->setToolTip(TContentFilePageTexts::tr("Open Content Menu"));
+    playControls->setDefaultToolTip(TContentFilePageTexts::tr("Play"));
     const struct
     {
         QAction *action;
@@ -272,9 +272,9 @@ void TAdminContentFilePage::retranslate()
         {actionShowMidi, QT_TRANSLATE_NOOP("adminContentFilePage", "Show Midi"), nullptr},
     };
     for (const auto &entry : actionTexts) {
-        entry.action->setText(designerText(entry.text));
+        entry.action->setText(TContentFilePageTexts::tr(entry.text));
         if (entry.toolTip)
-            entry.action->setToolTip(designerText(entry.toolTip));
+            entry.action->setToolTip(TContentFilePageTexts::tr(entry.toolTip));
     }
     if (fileTree->columnCount() == ColumnCount)
         setUpColumns();

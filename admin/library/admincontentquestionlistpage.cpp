@@ -21,6 +21,7 @@
 #include "student/progressform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -38,12 +39,12 @@ constexpr qulonglong everyEditorPart = std::numeric_limits<qulonglong>::max();
 // being handled ends first.
 constexpr int questionReselectDelayMs = 10;
 
-const char *const questionListControlsContext = "adminContentQuestionListPage";
-
-QString controlText(const char *text)
+// The texts of the page's controls, filed for translation under its form's
+// context.
+struct TQuestionListPageTexts
 {
-    return QCoreApplication::translate(questionListControlsContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(adminContentQuestionListPage)
+};
 
 TContentQuestionList *library()
 {
@@ -120,14 +121,14 @@ void TAdminContentQuestionListPage::buildControls()
 
 void TAdminContentQuestionListPage::retranslate()
 {
-    label->setText(controlText("Questions"));
-    btnNew->setToolTip(controlText("New Question"));
-    btnDelete->setToolTip(controlText("Delete Question"));
-    btnEdit->setToolTip(controlText("Edit Question"));
-    btnCopy->setToolTip(controlText("Copy Question"));
-    btnRunDrill->setToolTip(controlText("Run Drill"));
-    actionEditQuestion->setText(controlText("Edit question..."));
-    actionEditQuestion->setToolTip(controlText("Edit question"));
+    label->setText(TQuestionListPageTexts::tr("Questions"));
+    btnNew->setToolTip(TQuestionListPageTexts::tr("New Question"));
+    btnDelete->setToolTip(TQuestionListPageTexts::tr("Delete Question"));
+    btnEdit->setToolTip(TQuestionListPageTexts::tr("Edit Question"));
+    btnCopy->setToolTip(TQuestionListPageTexts::tr("Copy Question"));
+    btnRunDrill->setToolTip(TQuestionListPageTexts::tr("Run Drill"));
+    actionEditQuestion->setText(TQuestionListPageTexts::tr("Edit question..."));
+    actionEditQuestion->setToolTip(TQuestionListPageTexts::tr("Edit question"));
     questions->retranslateHeaders();
     if (!m_updating)
         updateControls();

@@ -12,12 +12,12 @@
 
 namespace {
 
-const char *const importContext = "TAdminContentFilePage";
-
-QString importText(const char *text)
+// The import's messages, filed for translation under the Library page's
+// context, where the import reports them.
+struct TMediaImportTexts
 {
-    return QCoreApplication::translate(importContext, text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TAdminContentFilePage)
+};
 
 bool failWithoutDetail(TTaskResult &result, const QString &message)
 {
@@ -29,8 +29,8 @@ bool checkImage(TTaskResult &result, TContentExtract *whole, QIODevice *source)
     TBoundedImageReader reader(source);
     const QImage image = reader.read();
     if (image.isNull())
-        return result.setError(importText("Unable to read image."), TTaskResult::GeneralError,
-                               reader.errorString());
+        return result.setError(TMediaImportTexts::tr("Unable to read image."),
+                               TTaskResult::GeneralError, reader.errorString());
     whole->START_POS = image.width();
     whole->END_POS = image.height();
     whole->modified = true;
@@ -55,7 +55,7 @@ bool TMediaImportFile::prepareImportFile(TTaskResult &result, const QString &pat
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        return result.setError(importText("Unable to open file for reading."),
+        return result.setError(TMediaImportTexts::tr("Unable to open file for reading."),
                                TTaskResult::GeneralError, file->errorString());
     return prepareImportDevice(result, std::move(file), parent);
 }
@@ -68,10 +68,11 @@ bool TMediaImportFile::prepareImportDevice(TTaskResult &result, std::unique_ptr<
     m_converted.close();
     m_converted.setData(QByteArray());
     if (!m_converted.open(QIODevice::WriteOnly))
-        return failWithoutDetail(result,
-                                 importText("Unable to open a buffer for the converted content."));
+        return failWithoutDetail(
+            result, TMediaImportTexts::tr("Unable to open a buffer for the converted content."));
     if (!checkImportContent(result, m_file.get(), m_source.get(), &m_converted, parent)) {
-        result.wrap(importText("There was a problem checking the contents of the file."));
+        result.wrap(
+            TMediaImportTexts::tr("There was a problem checking the contents of the file."));
         return false;
     }
     m_converted.close();
@@ -94,13 +95,14 @@ bool TMediaImportFile::checkImportContent(TTaskResult &result, TContentFile *fil
 {
     TContentExtract *whole = file->defaultExtract();
     if (!whole)
-        return failWithoutDetail(result,
-                                 importText("Internal error: file missing default extract."));
+        return failWithoutDetail(
+            result, TMediaImportTexts::tr("Internal error: file missing default extract."));
     switch (file->CONTENT_TYPE) {
     case TContentFile::KindUnknown:
         return failWithoutDetail(
             result,
-            importText("The file '%1' is not in a supported file format.").arg(file->FILE_NAME));
+            TMediaImportTexts::tr("The file '%1' is not in a supported file format.")
+                .arg(file->FILE_NAME));
     case TContentFile::KindImage:
         return checkImage(result, whole, source);
     case TContentFile::KindAudio:

@@ -3107,6 +3107,30 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <source>No composer set</source>
         <translation>Kein Komponist angegeben</translation>
     </message>
+    <message>
+        <source>Unable to read image.</source>
+        <translation>Das Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to open file for reading.</source>
+        <translation>Die Datei kann nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to open a buffer for the converted content.</source>
+        <translation>Für den umgewandelten Inhalt kann kein Puffer geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>There was a problem checking the contents of the file.</source>
+        <translation>Beim Prüfen des Dateiinhalts ist ein Problem aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Internal error: file missing default extract.</source>
+        <translation>Interner Fehler: Der Datei fehlt der Standardausschnitt.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not in a supported file format.</source>
+        <translation>Die Datei „%1“ hat kein unterstütztes Dateiformat.</translation>
+    </message>
 </context>
 <context>
     <name>TAdminContentQuestion</name>
@@ -23532,6 +23556,77 @@ Möchten Sie beenden?</translation>
     <message>
         <source>Show Midi</source>
         <translation>MIDI anzeigen</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Search for library items and questions.  Eg. Mozart, Dictation, 3/4, D Major, 8 bars</source>
+        <translation>Bibliothekseinträge und Fragen suchen.  Z. B. Mozart, Diktat, 3/4, D-Dur, 8 Takte</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View image</source>
+        <translation>Bild ansehen</translation>
+    </message>
+    <message>
+        <source>Open Content Menu</source>
+        <translation>Inhaltsmenü öffnen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>adminContentQuestionListPage</name>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>New Question</source>
+        <translation>Neue Frage</translation>
+    </message>
+    <message>
+        <source>Delete Question</source>
+        <translation>Frage löschen</translation>
+    </message>
+    <message>
+        <source>Edit Question</source>
+        <translation>Frage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy Question</source>
+        <translation>Frage kopieren</translation>
+    </message>
+    <message>
+        <source>Run Drill</source>
+        <translation>Übung starten</translation>
+    </message>
+    <message>
+        <source>Edit question...</source>
+        <translation>Frage bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit question</source>
+        <translation>Frage bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -3102,6 +3102,30 @@ Double-click any cell to change its value.</source>
         <source>No composer set</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to read image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file for reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open a buffer for the converted content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem checking the contents of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal error: file missing default extract.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not in a supported file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAdminContentQuestion</name>
@@ -23307,6 +23331,77 @@ Do you wish to exit?</source>
     </message>
     <message>
         <source>Show Midi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for library items and questions.  Eg. Mozart, Dictation, 3/4, D Major, 8 bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Content Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Écouter</translation>
+    </message>
+</context>
+<context>
+    <name>adminContentQuestionListPage</name>
+    <message>
+        <source>Questions</source>
+        <translation type="unfinished">Questions</translation>
+    </message>
+    <message>
+        <source>New Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit question...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit question</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,15 +5,19 @@
 // selection.
 
 #include "admin/library/admincontentquestionlistpage.h"
+#include "core/i18nsystem.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/content/contentquestion.h"
 #include "data/content/contentquestiondata.h"
 #include "data/session/user.h"
 #include "student/contentquestionswidget.h"
 #include "support/libraryseed.h"
 #include "support/messageboxrecorder.h"
+#include "support/schoollanguage.h"
 #include "support/testregistry.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -65,6 +69,17 @@ bool enabled(const QWidget &page, const char *button)
     return child<QToolButton>(&page, button)->isEnabled();
 }
 
+// The heading, the buttons' tips and the context menu entry of the page.
+QStringList shownTexts(const QWidget &page)
+{
+    QStringList texts{child<QLabel>(&page, "label")->text()};
+    for (const char *button : {"btnNew", "btnDelete", "btnEdit", "btnCopy", "btnRunDrill"})
+        texts << child<QToolButton>(&page, button)->toolTip();
+    const QAction *edit = rows(page)->actions().first();
+    texts << edit->text() << edit->toolTip();
+    return texts;
+}
+
 int databaseCount(const LibrarySeed &seed, const QString &where)
 {
     return seed.value(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_QUESTION WHERE ") + where)
@@ -92,6 +107,7 @@ private slots:
     void unsavedQuestionCanBeDiscarded_data();
     void unsavedQuestionCanBeDiscarded();
     void editAndDrillAskTheHost();
+    void textsReadInGerman();
 
 private:
     std::unique_ptr<TAdminContentQuestionListPage> showPage(const QList<int> &numbers);
@@ -371,6 +387,27 @@ void TestAdminContentQuestionListPage::editAndDrillAskTheHost()
     QCOMPARE(asked.at(1), (QList<QVariant>{drillForm, qulonglong(0),
                                             int(LibrarySeed::chordQuestion)}));
     QCOMPARE(asked.at(2).at(0).toInt(), editorForm);
+}
+
+// After the school picked German every text of the page reads in German,
+// with the program's translation from the build.
+void TestAdminContentQuestionListPage::textsReadInGerman()
+{
+    initResourceSearchPaths();
+    const auto englishPage = showPage({});
+    QVERIFY(englishPage);
+    const QStringList english = shownTexts(*englishPage);
+    QVERIFY(!english.contains(QString()));
+
+    QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
+    const auto germanPage = showPage({});
+    const bool translated = Ti18nSystem::instance()->programTranslator();
+    const QStringList german = germanPage ? shownTexts(*germanPage) : QStringList();
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    QVERIFY(translated);
+    QCOMPARE(german.size(), english.size());
+    for (int index = 0; index < english.size(); ++index)
+        QVERIFY2(german.at(index) != english.at(index), qPrintable(english.at(index)));
 }
 
 KORVEL_TEST_MAIN(TestAdminContentQuestionListPage)
