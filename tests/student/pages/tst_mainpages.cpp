@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
@@ -34,6 +35,8 @@ private slots:
     void toolBarFollowsTheUserAndTheRights();
     void settingsMenuRunsUnlessThePageRefuses_data();
     void settingsMenuRunsUnlessThePageRefuses();
+    void settingsButtonIsLetGoAfterItsDialog_data();
+    void settingsButtonIsLetGoAfterItsDialog();
     void titlesFollowTheLanguage();
     void everyPageIdHasItsPictures();
     void aPageIsMadeOnceAndRelaysItsNotice();
@@ -256,6 +259,67 @@ void TestMainPages::settingsMenuRunsUnlessThePageRefuses()
     // The settings button never shows a page of its own.
     QCOMPARE(pages.currentPage()->adminKey(), TMainPages::practisePageKey);
     QCOMPARE(pages.pageStack()->count(), 1);
+}
+
+// A settings entry that opens a modal window runs while the menu is still
+// being handled; once the window is closed and the pointer has moved on,
+// the button must look as it did before it was used.
+void TestMainPages::settingsButtonIsLetGoAfterItsDialog_data()
+{
+    QTest::addColumn<bool>("pointerIntoDialog");
+    QTest::newRow("closed with the pointer on the button") << false;
+    QTest::newRow("closed with the pointer in the window") << true;
+}
+
+void TestMainPages::settingsButtonIsLetGoAfterItsDialog()
+{
+    QFETCH(bool, pointerIntoDialog);
+    const StyleSheetInForce styleSheet;
+    TAppSession session(true);
+    setUpUser(session, Teacher, true);
+    TMainPages pages(&session, nullptr);
+    pages.resize(1280, 600);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    pages.resetAfterLogin();
+    auto *settings = qobject_cast<QToolButton *>(toolButton(pages, TMainPages::settingsKey));
+    QAbstractButton *practise = toolButton(pages, TMainPages::practisePageKey);
+    QTest::mouseMove(practise);
+    const QImage untouched = settings->grab().toImage();
+    bool dialogShown = false;
+    connect(&pages, &TMainPages::showAdmin, this, [&pages, &dialogShown, pointerIntoDialog] {
+        QDialog dialog(pages.window());
+        dialog.resize(300, 200);
+        QTimer::singleShot(0, &dialog, [&dialog, &dialogShown, pointerIntoDialog] {
+            dialogShown = QTest::qWaitForWindowExposed(&dialog);
+            if (pointerIntoDialog)
+                QTest::mouseMove(&dialog, dialog.rect().center());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        dialog.exec();
+    });
+    QTimer::singleShot(100, this, [&pages] {
+        QMenu *menu = pages.settingsMenu();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Security"))
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    QTest::mouseMove(settings);
+    QTRY_VERIFY(settings->testAttribute(Qt::WA_UnderMouse));
+    QTest::mouseClick(settings, Qt::LeftButton);
+    QTRY_VERIFY(dialogShown);
+    QTRY_VERIFY(!pages.settingsMenu()->isVisible());
+    // Away to the page and onto another button, as a hand would.
+    QTest::mouseMove(pages.pageStack());
+    QTest::mouseMove(practise);
+    QTRY_VERIFY(practise->testAttribute(Qt::WA_UnderMouse));
+    QVERIFY(!pages.pageButton(TMainPages::settingsKey)->isChecked());
+    QVERIFY(!settings->isDown());
+    QVERIFY(!settings->testAttribute(Qt::WA_UnderMouse));
+    QCOMPARE(settings->grab().toImage(), untouched);
 }
 
 void TestMainPages::titlesFollowTheLanguage()
