@@ -38,6 +38,26 @@ constexpr int moreKeysContent = 11407;
 constexpr int cadenceStepsContent = 11408;
 constexpr int cadencePiecesContent = 11409;
 
+// Every foreign key with its table, referenced key and rules.
+const QString foreignKeys = QStringLiteral(
+    "SELECT TRIM(c.RDB$CONSTRAINT_NAME), TRIM(c.RDB$RELATION_NAME), TRIM(r.RDB$CONST_NAME_UQ), "
+    "TRIM(r.RDB$UPDATE_RULE), TRIM(r.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS c "
+    "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
+
+// Drops the keys, each given as "table|constraint"; the first error.
+QString dropKeys(const SeedDatabase &database, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        const QStringList names = key.split(QLatin1Char('|'));
+        const QString error =
+            database.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
+                              .arg(names.at(0), names.at(1)));
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
 } // namespace
 
 // A database installed at content 11400, before the practice reports read
@@ -378,10 +398,6 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
 {
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
-    const QString foreignKeys = QStringLiteral(
-        "SELECT TRIM(c.RDB$CONSTRAINT_NAME), TRIM(c.RDB$RELATION_NAME), TRIM(r.RDB$CONST_NAME_UQ), "
-        "TRIM(r.RDB$UPDATE_RULE), TRIM(r.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS c "
-        "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
     const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
     // The installed version has neither the rules nor the check nor the
     // keys of the references they keep: those to courses, entries, levels,
@@ -397,12 +413,7 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
         "OR c.RDB$CONSTRAINT_NAME IN ('FK_G_COURSE_ENTRY_QUEST_QUEST', "
         "'FK_L_CONTENT_QUESTION_QUESTION', 'FK_C_QUESTION_EXTRACT_EXTRACT')"));
     QCOMPARE(laterKeys.size(), 25);
-    for (const QString &key : laterKeys) {
-        const QStringList names = key.split(QLatin1Char('|'));
-        QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
-                                    .arg(names.at(0), names.at(1))),
-                 QString());
-    }
+    QCOMPARE(dropKeys(installed, laterKeys), QString());
     for (const char *sql :
          {"DROP TRIGGER G_COURSE_BD_REFERENCES", "DROP TRIGGER G_COURSE_AD_DEPENDANTS",
           "DROP TRIGGER G_LEVEL_BD_DEPENDANTS", "DROP TRIGGER G_SYLLABUS_BD_DEPENDANTS",
@@ -529,10 +540,6 @@ void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
 {
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
-    const QString foreignKeys = QStringLiteral(
-        "SELECT TRIM(c.RDB$CONSTRAINT_NAME), TRIM(c.RDB$RELATION_NAME), TRIM(r.RDB$CONST_NAME_UQ), "
-        "TRIM(r.RDB$UPDATE_RULE), TRIM(r.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS c "
-        "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
     const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
     const QStringList laterKeys = queryRows(installed.database(), QStringLiteral(
         "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
@@ -542,12 +549,7 @@ void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
         "'FK_G_LTI_TASK_LEVEL', 'FK_L_CONTENT_QUESTION_QUESTION', "
         "'FK_C_QUESTION_EXTRACT_EXTRACT')"));
     QCOMPARE(laterKeys.size(), 9);
-    for (const QString &key : laterKeys) {
-        const QStringList names = key.split(QLatin1Char('|'));
-        QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE \"%1\" DROP CONSTRAINT \"%2\"")
-                                    .arg(names.at(0), names.at(1))),
-                 QString());
-    }
+    QCOMPARE(dropKeys(installed, laterKeys), QString());
     // The trigger of content 11404 that the extract's key replaces.
     QCOMPARE(installed.exec(QStringLiteral(
                  "CREATE TRIGGER C_CONTENT_EXTRACT_AD_LINKS FOR C_CONTENT_EXTRACT ACTIVE AFTER "
