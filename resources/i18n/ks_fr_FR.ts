@@ -16833,208 +16833,209 @@ vocal or custom range</source>
     <name>TVChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Chord
 Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms
+d&apos;accords</translation>
     </message>
     <message>
         <source>Select one or more elements to enter, and optionally show others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un ou plusieurs éléments à saisir et, si vous le souhaitez, affichez-en d&apos;autres.</translation>
     </message>
     <message>
         <source>Starting Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ</translation>
     </message>
     <message>
         <source>Tonic Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique</translation>
     </message>
     <message>
         <source>Perfect Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence parfaite</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la première note</translation>
     </message>
     <message>
         <source>Display first chord symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le premier symbole d&apos;accord</translation>
     </message>
     <message>
         <source>Show &apos;Play Answer&apos; for notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher « Écouter la réponse » pour la notation</translation>
     </message>
     <message>
         <source>Time Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage de mesure</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished">2/4</translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished">4/4</translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished">3/4</translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les armures avec ... </translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Total number of cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de cadences</translation>
     </message>
     <message>
         <source>The possible number of cadences is determined by the length of progression that you have chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre possible de cadences dépend de la longueur de l&apos;enchaînement choisi.</translation>
     </message>
     <message>
         <source>1 Cadence (final)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cadence (finale)</translation>
     </message>
     <message>
         <source>2 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>2 cadences</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Chords and Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords et cadences</translation>
     </message>
 </context>
 <context>
     <name>TVChoProInfoWidget</name>
     <message>
         <source>Select a chord from the list to see its notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un accord dans la liste pour voir ses notes</translation>
     </message>
     <message>
         <source>Show major chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les accords majeurs</translation>
     </message>
     <message>
         <source>Show minor chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les accords mineurs</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Play tonic chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer l&apos;accord de tonique</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Arpeggiate chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpéger l&apos;accord</translation>
     </message>
 </context>
 <context>
     <name>TVChoProLevelEditor</name>
     <message>
         <source>1 Cadence (final)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cadence (finale)</translation>
     </message>
     <message>
         <source>2 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>2 cadences</translation>
     </message>
     <message>
         <source>3 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>3 cadences</translation>
     </message>
     <message>
         <source>4 Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>4 cadences</translation>
     </message>
 </context>
 <context>
     <name>TVChoRecAssessor</name>
     <message>
         <source>Invalid answer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de réponse non valides</translation>
     </message>
     <message>
         <source>Invalid user answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse de l&apos;utilisateur non valide</translation>
     </message>
 </context>
 <context>
     <name>TVChoRecDrill</name>
     <message>
         <source>TVChoRecDrill::generateQuestion: Unable to choose a chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoRecDrill::generateQuestion : impossible de choisir un accord.</translation>
     </message>
     <message>
         <source>TVChoRecDrill::generateQuestion: Unable to choose a chord context for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoRecDrill::generateQuestion : impossible de choisir un contexte d&apos;accord pour %1.</translation>
     </message>
     <message>
         <source>Identify the chord.</source>
@@ -17050,7 +17051,7 @@ Names</source>
     </message>
     <message>
         <source>TVChoRecDrill.generateQuestion: Unable to choose a key</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoRecDrill.generateQuestion : impossible de choisir une tonalité</translation>
     </message>
     <message>
         <source>The chord was %1.</source>
@@ -17073,11 +17074,11 @@ Names</source>
     <name>TVChoRecDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You have not selected a chord, or entered any notes!</source>
@@ -17088,114 +17089,116 @@ Names</source>
     <name>TVChoRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Play chords ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les accords ...</translation>
     </message>
     <message>
         <source>Once only</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule fois</translation>
     </message>
     <message>
         <source>As a &apos;block&apos; chord</source>
-        <translation type="unfinished"></translation>
+        <translation>En accord plaqué</translation>
     </message>
     <message>
         <source>Arpeggiated</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpégés</translation>
     </message>
     <message>
         <source>Two times</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux fois</translation>
     </message>
     <message>
         <source>Arpeggio - Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège - Accord</translation>
     </message>
     <message>
         <source>Chord - Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord - Arpège</translation>
     </message>
     <message>
         <source>Three times</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois fois</translation>
     </message>
     <message>
         <source>Chord - Arpeggio - Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord - Arpège - Accord</translation>
     </message>
     <message>
         <source>Arpeggio - Chord - Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège - Accord - Arpège</translation>
     </message>
     <message>
         <source>Play arpeggiated chords ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les accords arpégés ...</translation>
     </message>
     <message>
         <source>Chord Voicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des accords</translation>
     </message>
     <message>
         <source>Use voiced chords if possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser si possible des accords disposés</translation>
     </message>
     <message>
         <source>Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Fixed Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Note fixe</translation>
     </message>
     <message>
         <source>Use tonalities and keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les modes et les tonalités</translation>
     </message>
 </context>
 <context>
     <name>TVChoRecLevel</name>
     <message>
         <source>You must select at least two chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux accords !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected either direction for your melodic (arpeggiated) chords!  Chords must be played either UP or DOWN!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune direction pour vos accords mélodiques (arpégés) ! Les accords doivent être joués vers le HAUT ou vers le BAS !</translation>
     </message>
     <message>
         <source>You must select one or more keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une ou plusieurs tonalités !</translation>
     </message>
 </context>
 <context>
     <name>TVChoRecLevelEditor</name>
     <message>
         <source>Chord selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des accords</translation>
     </message>
     <message>
         <source>You can&apos;t select a fixed starting note or change your fixed starting note, as the options you&apos;ve chosen will result in a range that is too large.
 
 You will need to change some of your chords, or select a different combination of Ascending and Descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez ni choisir une note de départ fixe ni changer celle-ci, car les options choisies donneraient une tessiture trop étendue.
+
+Vous devrez changer certains de vos accords ou choisir une autre combinaison d&apos;ascendant et de descendant.</translation>
     </message>
 </context>
 <context>
     <name>TVChoSinDrill</name>
     <message>
         <source>TVChoSinDrill::generateQuestion: No chords to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoSinDrill::generateQuestion : aucun accord à choisir.</translation>
     </message>
     <message>
         <source>TVChoSinDrill::generateQuestion: Unable to choose a chord context for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoSinDrill::generateQuestion : impossible de choisir un contexte d&apos;accord pour %1.</translation>
     </message>
     <message>
         <source>%1 ASCENDING</source>
@@ -17207,7 +17210,7 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>TVChoSinDrill.generateQuestion: Unable to choose a key</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoSinDrill.generateQuestion : impossible de choisir une tonalité</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -17242,7 +17245,7 @@ You will need to change some of your chords, or select a different combination o
     <name>TVChoSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Chord name</source>
@@ -17250,7 +17253,7 @@ You will need to change some of your chords, or select a different combination o
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -17265,66 +17268,67 @@ You will need to change some of your chords, or select a different combination o
     <name>TVChoSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Sing chords ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les accords ...</translation>
     </message>
     <message>
         <source>Starting Note and Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ et tessiture</translation>
     </message>
     <message>
         <source>Random / Fixed starting note
 vocal or custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ au hasard / fixe
+tessiture vocale ou personnalisée</translation>
     </message>
     <message>
         <source>Use keys and contexts - vocal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les tonalités et les contextes - tessiture vocale</translation>
     </message>
     <message>
         <source>Show notes on these controllers (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notes sur ces contrôleurs (facultatif)</translation>
     </message>
     <message>
         <source>Available Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords disponibles</translation>
     </message>
 </context>
 <context>
     <name>TVChoSinLevel</name>
     <message>
         <source>You must select at least one chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un accord !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected either direction for your chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune direction pour vos accords !</translation>
     </message>
     <message>
         <source>You must select one or more keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une ou plusieurs tonalités !</translation>
     </message>
     <message>
         <source>The fixed starting note that you have selected needs to be changed.  The spot where you have placed it won&apos;t allow the largest chord to fit within your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ fixe que vous avez choisie doit être changée. À l&apos;endroit où vous l&apos;avez placée, l&apos;accord le plus grand ne tient pas dans votre tessiture.</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for your largest chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>La tessiture choisie n&apos;est pas assez étendue pour votre accord le plus grand !</translation>
     </message>
 </context>
 <context>
     <name>TVCluChoDrill</name>
     <message>
         <source>Unable to generate chord %1, previous &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de produire l&apos;accord %1, précédent « %2 ».</translation>
     </message>
     <message>
         <source>Unable to find note %1 in chord %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver la note %1 dans l&apos;accord %2.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
@@ -17343,7 +17347,7 @@ vocal or custom range</source>
     <name>TVCluChoDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter the chords.</source>
@@ -17354,22 +17358,22 @@ vocal or custom range</source>
     <name>TVCluChoEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Number of chords to identify (including starting note):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;accords à reconnaître (note de départ comprise) :</translation>
     </message>
     <message>
         <source>If you choose 4 chords, the last chord will have 4 notes, but two of the notes will be changed from the third chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous choisissez 4 accords, le dernier accord aura 4 notes, mais deux de ses notes seront changées par rapport au troisième accord.</translation>
     </message>
 </context>
 <context>
     <name>TVCluChoLevel</name>
     <message>
         <source>The number of chords must be from 1 to 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;accords doit être compris entre 1 et 4.</translation>
     </message>
 </context>
 <context>
@@ -17411,11 +17415,11 @@ vocal or custom range</source>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -17426,38 +17430,38 @@ vocal or custom range</source>
     <name>TVCouSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Sing the top line of the example</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la voix supérieure de l&apos;exemple</translation>
     </message>
     <message>
         <source>Sing the bottom line of the example</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la voix inférieure de l&apos;exemple</translation>
     </message>
     <message>
         <source>Number of chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;accords</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture</translation>
     </message>
 </context>
 <context>
     <name>TVCouSinLevel</name>
     <message>
         <source>You haven&apos;t selected to sing either the top or bottom line!</source>
-        <translation type="unfinished">Vous n&apos;avez choisi de chanter ni la partie supérieure ni la partie inférieure !</translation>
+        <translation>Vous n&apos;avez choisi de chanter ni la voix supérieure ni la voix inférieure !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected the number of chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi le nombre d&apos;accords !</translation>
     </message>
 </context>
 <context>
@@ -17479,7 +17483,7 @@ vocal or custom range</source>
     <name>TVForDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>What is the form of the played extract?</source>
@@ -17487,7 +17491,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message>
         <source>Each section of the form will be between 4 and 8 bars in length.</source>
@@ -17502,54 +17506,54 @@ vocal or custom range</source>
     <name>TVForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes</translation>
     </message>
     <message>
         <source>Binary (AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire (AB)</translation>
     </message>
     <message>
         <source>Ternary (ABA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ternaire (ABA)</translation>
     </message>
     <message>
         <source>Rondo (ABACA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo (ABACA)</translation>
     </message>
     <message>
         <source>AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA</translation>
     </message>
     <message>
         <source>Theme and Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème et variations</translation>
     </message>
     <message>
         <source>Sound Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de son</translation>
     </message>
     <message>
         <source>Use a different instrument sound for each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un son d&apos;instrument différent pour chaque partie</translation>
     </message>
     <message>
         <source>Use the same sound for each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le même son pour chaque partie</translation>
     </message>
 </context>
 <context>
     <name>TVForLevel</name>
     <message>
         <source>You must select at least two forms!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux formes !</translation>
     </message>
     <message>
         <source>You must allow same and/or different sounds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez autoriser des sons identiques et/ou différents !</translation>
     </message>
 </context>
 <context>
@@ -17654,121 +17658,121 @@ vocal or custom range</source>
     <name>TVIntComEditForm</name>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">2de mineure</translation>
+        <translation>Seconde mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">Tierce majeure {2n?}</translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quinzième juste {4t?}</translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Triton</translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinzième juste {5t?}</translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Quatorzième majeure {7t?}</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">Octave juste</translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>Intervals should...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervalles doivent...</translation>
     </message>
     <message>
         <source>Start on the same note</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer sur la même note</translation>
     </message>
     <message>
         <source>Have different starting notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avoir des notes de départ différentes</translation>
     </message>
     <message>
         <source>Maximum distance apart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart maximal :</translation>
     </message>
     <message>
         <source>Please choose the maximum distance that the two starting notes can be apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;écart maximal entre les deux notes de départ.</translation>
     </message>
     <message>
         <source>Start on natural notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer uniquement sur des notes naturelles</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Should the second interval be played in the same direction as the first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second intervalle doit-il être joué dans la même direction que le premier ?</translation>
     </message>
     <message>
         <source>Use the same direction for both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même direction pour les deux.</translation>
     </message>
     <message>
         <source>Second interval direction can be different. </source>
-        <translation type="unfinished"></translation>
+        <translation>La direction du second intervalle peut être différente. </translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TVIntComLevel</name>
     <message>
         <source>You cannot select only one ascending interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas choisir un seul intervalle ascendant !</translation>
     </message>
     <message>
         <source>You cannot select only one descending interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas choisir un seul intervalle descendant !</translation>
     </message>
     <message>
         <source>You cannot select only one harmonic interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas choisir un seul intervalle harmonique !</translation>
     </message>
     <message>
         <source>You must select a maximum distance apart!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un écart maximal !</translation>
     </message>
 </context>
 <context>
     <name>TVIntImiDrill</name>
     <message>
         <source>TVIntImiDrill::generateQuestion: No intervals to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVIntImiDrill::generateQuestion : aucun intervalle à choisir.</translation>
     </message>
     <message>
         <source>Sing the played interval.</source>
@@ -17835,72 +17839,72 @@ vocal or custom range</source>
     <name>TVIntImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Interval name</source>
-        <translation type="unfinished">Nom de l&apos;intervalle</translation>
+        <translation>Nom de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished">Progression</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
 </context>
 <context>
     <name>TVIntImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Harmonic intervals can be sung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervalles harmoniques peuvent être chantés...</translation>
     </message>
     <message>
         <source>Bottom to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Du grave à l&apos;aigu</translation>
     </message>
     <message>
         <source>Top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;aigu au grave</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display interval name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de l&apos;intervalle</translation>
     </message>
     <message>
         <source>Start on natural notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer uniquement sur des notes naturelles</translation>
     </message>
     <message>
         <source>Range and Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture et note de départ</translation>
     </message>
 </context>
 <context>
     <name>TVIntImiLevel</name>
     <message>
         <source>You must select at least one interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un intervalle !</translation>
     </message>
     <message>
         <source>You must select at least one acceptable direction for singing back harmonic intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une direction acceptée pour chanter les intervalles harmoniques.</translation>
     </message>
 </context>
 <context>
     <name>TVIntRecDrill</name>
     <message>
         <source>TVIntRecDrill::generateQuestion: No intervals to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVIntRecDrill::generateQuestion : aucun intervalle à choisir.</translation>
     </message>
     <message>
         <source>Identify the interval.</source>
@@ -17912,7 +17916,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Can&apos;t find an interval for a melody!  Interval %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver un intervalle pour une mélodie ! Intervalle %1.</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of the melody.</source>
@@ -18067,7 +18071,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Note: a tritone is the same interval as an augmented fourth or diminished fifth.</source>
@@ -18082,37 +18086,41 @@ vocal or custom range</source>
     <name>TVIntRecLevel</name>
     <message>
         <source>You must select at least two distinct intervals!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux intervalles différents !</translation>
     </message>
     <message>
         <source>You must select at least two DISTINCT intervals.
 
 You may have selected the same interval both ascending and descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux intervalles DIFFÉRENTS.
+
+Vous avez peut-être choisi le même intervalle à la fois ascendant et descendant.</translation>
     </message>
     <message>
         <source>You need to select whether your intervals will be identified at the START or the END of a melody!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir si vos intervalles seront reconnus au DÉBUT ou à la FIN d&apos;une mélodie !</translation>
     </message>
 </context>
 <context>
     <name>TVIntRecLevelEditor</name>
     <message>
         <source>Interval selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des intervalles</translation>
     </message>
     <message>
         <source>You can&apos;t select a fixed starting note or change your fixed starting note, as the options you&apos;ve chosen will result in a range that is too large.
 
 You will need to change some of your intervals, or select a different combination of Ascending and Descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez ni choisir une note de départ fixe ni changer celle-ci, car les options choisies donneraient une tessiture trop étendue.
+
+Vous devrez changer certains de vos intervalles ou choisir une autre combinaison d&apos;ascendant et de descendant.</translation>
     </message>
 </context>
 <context>
     <name>TVIntSinDrill</name>
     <message>
         <source>TVIntSinDrill::generateQuestion: No intervals to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVIntSinDrill::generateQuestion : aucun intervalle à choisir.</translation>
     </message>
     <message>
         <source>Sing the interval.</source>
@@ -18195,7 +18203,7 @@ You will need to change some of your intervals, or select a different combinatio
     <name>TVIntSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Interval name</source>
@@ -18203,237 +18211,240 @@ You will need to change some of your intervals, or select a different combinatio
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
 </context>
 <context>
     <name>TVIntSinLevel</name>
     <message>
         <source>You must select at least one interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un intervalle !</translation>
     </message>
     <message>
         <source>The fixed starting note that you have selected needs to be changed.  The spot where you have placed it won&apos;t allow the largest interval to fit within your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ fixe que vous avez choisie doit être changée. À l&apos;endroit où vous l&apos;avez placée, l&apos;intervalle le plus grand ne tient pas dans votre tessiture.</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for your largest interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>La tessiture choisie n&apos;est pas assez étendue pour votre intervalle le plus grand !</translation>
     </message>
 </context>
 <context>
     <name>TVJazChoProDrill</name>
     <message>
         <source>No progressions are selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enchaînement n&apos;est choisi !</translation>
     </message>
     <message>
         <source>We couldn&apos;t select an appropriate key for any of the progressions that you have chosen for this level.  Please select more keys and/or more progressions for this level.
 
 The drill will now exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tonalité appropriée n&apos;a pu être choisie pour les enchaînements choisis pour ce niveau. Choisissez davantage de tonalités et/ou d&apos;enchaînements pour ce niveau.
+
+L&apos;exercice va maintenant se fermer.</translation>
     </message>
     <message>
         <source>No question types are selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun type de question n&apos;est choisi !</translation>
     </message>
     <message>
         <source>Unable to find progression with midifile %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver l&apos;enchaînement avec le fichier MIDI %1 !</translation>
     </message>
     <message>
         <source>Unable to load progression with midifile %1!
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;enchaînement avec le fichier MIDI %1 !
+%2</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
 </context>
 <context>
     <name>TVJazChoProDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You haven&apos;t selected an answer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune réponse !</translation>
     </message>
     <message>
         <source>You haven&apos;t clicked in enough chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas cliqué assez d&apos;accords !</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter the chords.&lt;/b&gt; Key: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Saisissez les accords.&lt;/b&gt; Tonalité : %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Select the played progression.&lt;/b&gt; Key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Choisissez l&apos;enchaînement joué.&lt;/b&gt; Tonalité : %1</translation>
     </message>
 </context>
 <context>
     <name>TVJazChoProEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de question à poser</translation>
     </message>
     <message>
         <source>Enter chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les symboles d&apos;accords</translation>
     </message>
     <message>
         <source>Show first chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le premier accord</translation>
     </message>
     <message>
         <source>margin-left: 20px;</source>
-        <translation type="unfinished"></translation>
+        <translation>margin-left: 20px;</translation>
     </message>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple</translation>
     </message>
     <message>
         <source>Answer variation %</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation des réponses %</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les armures avec ... </translation>
     </message>
     <message>
         <source>Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Bass Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de basse</translation>
     </message>
     <message>
         <source>Two in the bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux par mesure</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Walking</translation>
     </message>
     <message>
         <source>Progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements</translation>
     </message>
     <message>
         <source>Tonality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Show progressions using...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les enchaînements avec...</translation>
     </message>
     <message>
         <source>II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I</translation>
     </message>
     <message>
         <source>II - V - I with subs.</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I avec substitutions</translation>
     </message>
     <message>
         <source>Standard Extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraits de standards</translation>
     </message>
     <message>
         <source>Turnarounds</source>
-        <translation type="unfinished">Turnarounds</translation>
+        <translation>Turnarounds</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues</translation>
     </message>
     <message>
         <source>Coltrane Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Coltrane Changes</translation>
     </message>
     <message>
         <source>Rhythm changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes (A)</translation>
     </message>
     <message>
         <source>Rhythm changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes (B)</translation>
     </message>
     <message>
         <source>Maximum Length (Chords):</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale (accords) :</translation>
     </message>
     <message>
         <source>If available, include Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Si disponibles, inclure les accords à basse différente (slash chords)</translation>
     </message>
 </context>
 <context>
     <name>TVJazChoProLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least major or minor for your progressions!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins majeur ou mineur pour vos enchaînements !</translation>
     </message>
     <message>
         <source>You must select at least one key signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une armure.</translation>
     </message>
     <message>
         <source>You must select at least one instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un instrument.</translation>
     </message>
     <message>
         <source>You must select at least one bass style!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un style de basse !</translation>
     </message>
     <message>
         <source>You must select at least one progression!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un enchaînement !</translation>
     </message>
     <message>
         <source>Unknown field %1 in table %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ inconnu %1 dans la table %2.</translation>
     </message>
 </context>
 <context>
@@ -18455,7 +18466,7 @@ The drill will now exit.</source>
     <name>TVJazForDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Which of the following best describes the played jazz structure?</source>
@@ -18463,7 +18474,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
     <message>
         <source>You must select an answer!</source>
@@ -18474,120 +18485,120 @@ The drill will now exit.</source>
     <name>TVJazForEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes</translation>
     </message>
     <message>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I majeur</translation>
     </message>
     <message>
         <source>Major Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround majeur</translation>
     </message>
     <message>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mineur</translation>
     </message>
     <message>
         <source>Minor Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround mineur</translation>
     </message>
     <message>
         <source>Coltrane Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Coltrane</translation>
     </message>
     <message>
         <source>Basic Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues simple</translation>
     </message>
     <message>
         <source>Basic Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes simples (A)</translation>
     </message>
     <message>
         <source>Jazz Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues jazz</translation>
     </message>
     <message>
         <source>Jazz Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes jazz (A)</translation>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished">Blues mineure</translation>
+        <translation>Blues mineur</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes (B)</translation>
     </message>
     <message>
         <source>Parker Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Parker</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>TVJazForLevel</name>
     <message>
         <source>You must select at least two Jazz forms!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux formes de jazz !</translation>
     </message>
 </context>
 <context>
     <name>TVMelComDrill</name>
     <message>
         <source>There is no melody comparison level to ask from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun niveau de comparaison de mélodies d&apos;où tirer les questions.</translation>
     </message>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>Too many melody attempts</source>
-        <translation type="unfinished">Trop de tentatives de mélodie</translation>
+        <translation>Trop de tentatives de création de mélodie</translation>
     </message>
     <message>
         <source>Cannot create a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une mélodie.</translation>
     </message>
     <message>
         <source>Cannot create a melody to compare to the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer une mélodie à comparer à l&apos;originale.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>The second melody was DIFFERENT to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde mélodie était DIFFÉRENTE de la première.</translation>
     </message>
     <message>
         <source>The second melody was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde mélodie était IDENTIQUE à la première.</translation>
     </message>
 </context>
 <context>
     <name>TVMelComDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Melody 1</source>
@@ -18599,7 +18610,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>lblMelody1NumReplays</source>
-        <translation type="unfinished"></translation>
+        <translation>lblMelody1NumReplays</translation>
     </message>
     <message>
         <source>Select the pitches that are altered in the second melody.</source>
@@ -18623,24 +18634,24 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Select the 1 pitch that is altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la note modifiée dans la seconde mélodie.</translation>
     </message>
     <message numerus="yes">
         <source>Select the %n pitches that are altered in the second melody.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Choisissez la %n note modifiée dans la seconde mélodie.</numerusform>
+            <numerusform>Choisissez les %n notes modifiées dans la seconde mélodie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Correct the 1 pitch that is altered in the second melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez la note modifiée dans la seconde mélodie.</translation>
     </message>
     <message numerus="yes">
         <source>Correct the %n pitches that are altered in the second melody.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Corrigez la %n note modifiée dans la seconde mélodie.</numerusform>
+            <numerusform>Corrigez les %n notes modifiées dans la seconde mélodie.</numerusform>
         </translation>
     </message>
 </context>
@@ -18648,118 +18659,118 @@ The drill will now exit.</source>
     <name>TVMelComEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Highlight pitch differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence les différences de hauteur</translation>
     </message>
     <message>
         <source>Indicate same or different</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer identique ou différent</translation>
     </message>
     <message>
         <source>Notate changed melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter la mélodie modifiée</translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés</translation>
     </message>
     <message>
         <source>Maximum Interval Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement d&apos;intervalle maximal</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les armures avec ... </translation>
     </message>
     <message>
         <source>Alterations per Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications par mélodie</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre :</translation>
     </message>
     <message>
         <source>Display the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rythme</translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson</translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">2de mineure</translation>
+        <translation>Seconde mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">Seconde majeure</translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">Tierce majeure</translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quarte juste</translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinte juste</translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Septième majeure</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave</translation>
     </message>
 </context>
 <context>
     <name>TVMelComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>Your number of alterations must not exceed the number of bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de modifications ne doit pas dépasser le nombre de mesures.</translation>
     </message>
 </context>
 <context>
@@ -18789,11 +18800,11 @@ The drill will now exit.</source>
     <name>TVMelDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Notate the played melody.&lt;/b&gt; A tonic note, chord or perfect cadence will be played before the melody.</source>
@@ -18804,46 +18815,46 @@ The drill will now exit.</source>
     <name>TVMelDicEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les armures avec ... </translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la première note</translation>
     </message>
     <message>
         <source>Allow students to hear their answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves d&apos;écouter leur réponse</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rythme</translation>
+        <translation>Rythme</translation>
     </message>
 </context>
 <context>
     <name>TVMetRecAssessor</name>
     <message>
         <source>Invalid answer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de réponse non valides</translation>
     </message>
     <message>
         <source>Invalid user answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse de l&apos;utilisateur non valide</translation>
     </message>
 </context>
 <context>
@@ -18869,23 +18880,23 @@ The drill will now exit.</source>
     <name>TVMetRecDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>extra instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>extra instructions placeholder</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message>
         <source>ts128</source>
-        <translation type="unfinished"></translation>
+        <translation>ts128</translation>
     </message>
     <message>
         <source>You have not selected an answer! Click on a time signature to select it.</source>
@@ -18904,14 +18915,14 @@ The drill will now exit.</source>
     <name>TVMetRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TVModDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>The played melody starts in the key of %1. To which key does it modulate?</source>
@@ -18930,102 +18941,102 @@ The drill will now exit.</source>
     <name>TVModEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Identify modulation type</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître le type de modulation</translation>
     </message>
     <message>
         <source>Identify final key</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître la tonalité d&apos;arrivée</translation>
     </message>
     <message>
         <source>Starting Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure de la tonalité de départ</translation>
     </message>
     <message>
         <source>Up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à </translation>
     </message>
     <message>
         <source>Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>dièses</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>Up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à</translation>
     </message>
     <message>
         <source> Flats</source>
-        <translation type="unfinished"></translation>
+        <translation> bémols</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Modulation Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de modulation</translation>
     </message>
     <message>
         <source>Major Tonic to Major Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Du majeur vers la sous-dominante (majeur)</translation>
     </message>
     <message>
         <source>Major Tonic to Major Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Du majeur vers la dominante (majeur)</translation>
     </message>
     <message>
         <source>Major Tonic to Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Du majeur vers le relatif mineur</translation>
     </message>
     <message>
         <source>Major Tonic to Minor Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Du majeur vers le ton mineur du IIe degré</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Du mineur vers la dominante (mineur)</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Du mineur vers la sous-dominante (mineur)</translation>
     </message>
     <message>
         <source>Minor Tonic to Major Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Du mineur vers l&apos;homonyme majeur</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Du mineur vers le relatif majeur</translation>
     </message>
     <message>
         <source>Minor Tonic to Major Natural Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Du mineur vers le ton majeur du VIIe degré naturel</translation>
     </message>
 </context>
 <context>
     <name>TVModLevelEditor</name>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
 </context>
 <context>
@@ -19148,7 +19159,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Unexpected question note count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre inattendu de notes dans la question.</translation>
     </message>
     <message>
         <source>The note you sang was not in the chord.</source>
@@ -19167,15 +19178,15 @@ The drill will now exit.</source>
     <name>TVNotRecDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>question</source>
-        <translation type="unfinished"></translation>
+        <translation>question</translation>
     </message>
     <message>
         <source>singing instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>singing instructions placeholder</translation>
     </message>
     <message>
         <source>Sing this note from the played chord.</source>
@@ -19186,90 +19197,90 @@ The drill will now exit.</source>
     <name>TVNotRecEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de question à poser</translation>
     </message>
     <message>
         <source>2 Note Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de 2 notes</translation>
     </message>
     <message>
         <source>3 Note Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de 3 notes</translation>
     </message>
     <message>
         <source>Major Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur, état fondamental</translation>
     </message>
     <message>
         <source>Major 1st Inversion</source>
-        <translation type="unfinished">Majeur, 1er renversement</translation>
+        <translation>Majeur, 1er renversement</translation>
     </message>
     <message>
         <source>Major 2nd Inversion</source>
-        <translation type="unfinished">Majeur, 2e renversement</translation>
+        <translation>Majeur, 2e renversement</translation>
     </message>
     <message>
         <source>Minor Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur, état fondamental</translation>
     </message>
     <message>
         <source>Minor 1st Inversion</source>
-        <translation type="unfinished">Mineur, 1er renversement</translation>
+        <translation>Mineur, 1er renversement</translation>
     </message>
     <message>
         <source>Minor 2nd Inversion</source>
-        <translation type="unfinished">Mineur, 2e renversement</translation>
+        <translation>Mineur, 2e renversement</translation>
     </message>
     <message>
         <source>Sing the top note</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la note supérieure</translation>
     </message>
     <message>
         <source>Sing the bottom note</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la note inférieure</translation>
     </message>
     <message>
         <source>Sing the middle note</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la note du milieu</translation>
     </message>
     <message>
         <source>Sing the tonic note</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la fondamentale</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
 </context>
 <context>
     <name>TVNotRecLevel</name>
     <message>
         <source>You must select whether to practise 2 or 3 note chords! (or both)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir de travailler les accords de 2 ou de 3 notes ! (ou les deux)</translation>
     </message>
     <message>
         <source>You must select at least one note for your 2 note chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une note pour vos accords de 2 notes !</translation>
     </message>
     <message>
         <source>You must select some 3 note chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des accords de 3 notes !</translation>
     </message>
     <message>
         <source>You must select at least one note for your 3 note chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une note pour vos accords de 3 notes !</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for the chords you have selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>La tessiture choisie n&apos;est pas assez étendue pour les accords choisis !</translation>
     </message>
 </context>
 <context>
@@ -19323,7 +19334,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Note 1</source>
@@ -19358,35 +19369,35 @@ The drill will now exit.</source>
     <name>TVPitComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Interval range</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue des intervalles</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <source>Second note may be</source>
-        <translation type="unfinished"></translation>
+        <translation>La seconde note peut être</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished">Plus aiguë</translation>
+        <translation>Plus aiguë</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished">Plus grave</translation>
+        <translation>Plus grave</translation>
     </message>
     <message>
         <source>Same</source>
@@ -19394,114 +19405,114 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Play second note with</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la seconde note avec</translation>
     </message>
     <message>
         <source>Same Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Le même instrument</translation>
     </message>
     <message>
         <source>Different Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre instrument</translation>
     </message>
     <message>
         <source>2 notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>2 notes seulement</translation>
     </message>
     <message>
         <source>First and last note in a 2 bar melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Première et dernière note d&apos;une mélodie de 2 mesures</translation>
     </message>
     <message>
         <source>First and last note in a 4 bar melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Première et dernière note d&apos;une mélodie de 4 mesures</translation>
     </message>
     <message>
         <source>First and last note in a 8 bar melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Première et dernière note d&apos;une mélodie de 8 mesures</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson</translation>
     </message>
     <message>
         <source>Minor 2nd</source>
-        <translation type="unfinished">Seconde mineure</translation>
+        <translation>Seconde mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">Seconde majeure</translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>Minor 3rd</source>
-        <translation type="unfinished">Tierce mineure</translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">Tierce majeure</translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quarte juste</translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Triton</translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinte juste</translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Minor 6th</source>
-        <translation type="unfinished">Quatorzième mineure {6t?}</translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation type="unfinished">Septième mineure</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Septième majeure</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished">Octave juste</translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>Compound Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Double octave</translation>
     </message>
 </context>
 <context>
     <name>TVPitComLevel</name>
     <message>
         <source>Minimum interval must not exceed maximum interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle minimal ne doit pas dépasser l&apos;intervalle maximal.</translation>
     </message>
     <message>
         <source>You must have a Unison interval chosen for &apos;From&apos; if you have chosen to have the &apos;Same&apos; second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir l&apos;unisson pour « De » si vous avez choisi une seconde note « Identique ».</translation>
     </message>
     <message>
         <source>You must choose different intervals if you have not chosen to have the &apos;Same&apos; second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des intervalles différents si vous n&apos;avez pas choisi une seconde note « Identique ».</translation>
     </message>
     <message>
         <source>You must choose at least two of &apos;Higher / Lower / Same&apos; for the second note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux options parmi « Plus aiguë / Plus grave / Identique » pour la seconde note.</translation>
     </message>
     <message>
         <source>You must allow second instrument to be same or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez autoriser un second instrument identique ou différent.</translation>
     </message>
     <message>
         <source>The allowed notes do not form any allowed intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes autorisées ne forment aucun des intervalles autorisés.</translation>
     </message>
 </context>
 <context>
@@ -19547,11 +19558,11 @@ The drill will now exit.</source>
     <name>TVPitDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Scale degree palette</source>
@@ -19570,65 +19581,65 @@ The drill will now exit.</source>
     <name>TVPitDicEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Place each note on staff with mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer chaque note sur la portée avec la souris</translation>
     </message>
     <message>
         <source>Select scale degree for each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le degré de chaque note</translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés</translation>
     </message>
     <message>
         <source>Number of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de notes</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les armures avec ... </translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la première note</translation>
     </message>
     <message>
         <source>Allow student playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre à l&apos;élève de réécouter</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>TVPitDicLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>Number of pitches must be in the range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de notes doit être compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>TVPitImiDrill</name>
     <message>
         <source>TVPitImiDrill.generateQuestion: No notes to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVPitImiDrill.generateQuestion : aucune note à choisir</translation>
     </message>
     <message>
         <source>The name of the note is %1.</source>
@@ -19667,11 +19678,11 @@ The drill will now exit.</source>
     <name>TVPitImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>______</source>
-        <translation type="unfinished"></translation>
+        <translation>______</translation>
     </message>
     <message>
         <source>Target</source>
@@ -19679,7 +19690,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>Sing the played note.</source>
@@ -19690,46 +19701,46 @@ The drill will now exit.</source>
     <name>TVPitImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de la note</translation>
     </message>
     <message>
         <source>Display note on staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la note sur la portée</translation>
     </message>
     <message>
         <source>Restrict target note to vocal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la note cible à la tessiture vocale</translation>
     </message>
     <message>
         <source>Allow reply in a different octave </source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la réponse dans une autre octave </translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Default for syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut du programme</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>TVPitImiLevel</name>
     <message>
         <source>At least one note should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une note doit être autorisée !</translation>
     </message>
 </context>
 <context>
@@ -19776,26 +19787,26 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Internal error - unexpected result = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne - résultat inattendu = %1</translation>
     </message>
 </context>
 <context>
     <name>TVPulTapDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>extra instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>extra instructions placeholder</translation>
     </message>
     <message>
         <source>tapping start placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>tapping start placeholder</translation>
     </message>
     <message>
         <source>Ready....</source>
@@ -19839,117 +19850,117 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>Internal error - unexpected tap result = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne - résultat de frappe inattendu = %1.</translation>
     </message>
 </context>
 <context>
     <name>TVPulTapEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Show Feedback during drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le retour pendant l&apos;exercice</translation>
     </message>
     <message>
         <source>Display Time Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le chiffrage de mesure</translation>
     </message>
     <message>
         <source>Start tapping by the start of bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à frapper avant le début de la mesure :</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
 </context>
 <context>
     <name>TVRhyComDrill</name>
     <message>
         <source>No time signatures selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun chiffrage de mesure choisi.</translation>
     </message>
     <message>
         <source>Unable to generate melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de produire la mélodie.</translation>
     </message>
     <message>
         <source>You needed to highlight 1 note as having changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous deviez marquer 1 note comme modifiée.</translation>
     </message>
     <message>
         <source>You needed to highlight %1 notes as having changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous deviez marquer %1 notes comme modifiées.</translation>
     </message>
     <message>
         <source>You highlighted 1 extra note that hadn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez marqué 1 note de trop qui n&apos;avait pas changé.</translation>
     </message>
     <message>
         <source>You highlighted %1 extra notes that hadn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez marqué %1 notes de trop qui n&apos;avaient pas changé.</translation>
     </message>
     <message>
         <source>You missed 1 note that had changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez manqué 1 note qui avait changé.</translation>
     </message>
     <message>
         <source>You missed %1 notes that had changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez manqué %1 notes qui avaient changé.</translation>
     </message>
     <message>
         <source>You highlighted 1 extra note that hadn&apos;t changed and missed 1 note that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez marqué 1 note de trop qui n&apos;avait pas changé et manqué 1 note qui avait changé.</translation>
     </message>
     <message>
         <source>You highlighted %1 extra notes that hadn&apos;t changed and missed 1 note that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez marqué %1 notes de trop qui n&apos;avaient pas changé et manqué 1 note qui avait changé.</translation>
     </message>
     <message>
         <source>You highlighted 1 extra note that hadn&apos;t changed and missed %1 notes that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez marqué 1 note de trop qui n&apos;avait pas changé et manqué %1 notes qui avaient changé.</translation>
     </message>
     <message>
         <source>You highlighted %1 extra notes that hadn&apos;t changed and missed %2 notes that had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez marqué %1 notes de trop qui n&apos;avaient pas changé et manqué %2 notes qui avaient changé.</translation>
     </message>
     <message>
         <source>The second rhythm was DIFFERENT to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second rythme était DIFFÉRENT du premier.</translation>
     </message>
     <message>
         <source>The second rhythm was the SAME as the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le second rythme était IDENTIQUE au premier.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>You needed to notate %1 notes as having changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous deviez noter %1 notes comme modifiées.</translation>
     </message>
 </context>
 <context>
@@ -19964,7 +19975,7 @@ The drill will now exit.</source>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message numerus="yes">
         <source>%n bar(s) have been changed.</source>
@@ -20006,53 +20017,53 @@ The drill will now exit.</source>
     <name>TVRhyComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Highlight rhythm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les changements de rythme</translation>
     </message>
     <message>
         <source>Identify rhythms as same or different</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître si les rythmes sont identiques ou différents</translation>
     </message>
     <message>
         <source>Notate rhythm changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les changements de rythme</translation>
     </message>
     <message>
         <source>Alterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <source>Number of bars altered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures modifiées :</translation>
     </message>
     <message>
         <source>Display the number of alterations</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre de modifications</translation>
     </message>
 </context>
 <context>
     <name>TVRhyComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least one alteration for highlight or notate question types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une modification pour les types de question « marquer » ou « noter ».</translation>
     </message>
 </context>
 <context>
     <name>TVRhyDicAssessor</name>
     <message>
         <source>Invalid user answer notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation de la réponse de l&apos;utilisateur non valide</translation>
     </message>
 </context>
 <context>
@@ -20078,11 +20089,11 @@ The drill will now exit.</source>
     <name>TVRhyDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Notate the rhythm.</source>
@@ -20093,127 +20104,127 @@ The drill will now exit.</source>
     <name>TVRhyDicEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TVRhyEleDicDrill</name>
     <message>
         <source>No elements selected.</source>
-        <translation type="unfinished">Aucun élément choisi.</translation>
+        <translation>Aucun élément choisi.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
-        <translation type="unfinished">Réponse incomplète.</translation>
+        <translation>Réponse incomplète.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Correct answer</source>
-        <translation type="unfinished">Bonne réponse</translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
 </context>
 <context>
     <name>TVRhyEleDicDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You have not entered all the elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas saisi tous les éléments !</translation>
     </message>
     <message>
         <source>Notate the played rhythm.</source>
-        <translation type="unfinished">Notez le rythme joué.</translation>
+        <translation>Notez le rythme joué.</translation>
     </message>
 </context>
 <context>
     <name>TVRhyEleDicEditForm</name>
     <message>
         <source>Number of Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures</translation>
     </message>
     <message>
         <source>Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrages de mesure</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished">2/4</translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished">3/4</translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished">4/4</translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>5/4</source>
-        <translation type="unfinished">5/4</translation>
+        <translation>5/4</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished">6/8</translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished">9/8</translation>
+        <translation>9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished">12/8</translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>Simple Time Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo des mesures simples</translation>
     </message>
     <message>
         <source>Compound Time Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo des mesures composées</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TVRhyEleDicLevel</name>
     <message>
         <source>You haven&apos;t selected any rhythm elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucun élément rythmique !</translation>
     </message>
     <message>
         <source>You must select at least two simple time rhythm elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux éléments rythmiques de mesure simple !</translation>
     </message>
     <message>
         <source>You must select at least two compound time rhythm elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux éléments rythmiques de mesure composée !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any simple time signatures!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune mesure simple !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any compound time signatures!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune mesure composée !</translation>
     </message>
     <message>
         <source>The number of bars %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de mesures %1 dépasse %2.</translation>
     </message>
 </context>
 <context>
@@ -20243,11 +20254,11 @@ The drill will now exit.</source>
     <name>TVRhyEleDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>You have not selected an answer!</source>
@@ -20262,18 +20273,18 @@ The drill will now exit.</source>
     <name>TVRhyEleEditForm</name>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TVRhyEleLevel</name>
     <message>
         <source>You must select at least two elements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux éléments !</translation>
     </message>
 </context>
 <context>
@@ -20291,15 +20302,15 @@ The drill will now exit.</source>
     <name>TVRhyImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>extra instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>extra instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Tap</source>
@@ -20314,7 +20325,7 @@ The drill will now exit.</source>
     <name>TVRhyImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -20336,7 +20347,7 @@ The drill will now exit.</source>
     <name>TVRhyStyDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Identify the rhythm style.</source>
@@ -20351,25 +20362,25 @@ The drill will now exit.</source>
     <name>TVRhyStyEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Rhythm Styles</source>
-        <translation type="unfinished">Styles rythmiques</translation>
+        <translation>Styles rythmiques</translation>
     </message>
 </context>
 <context>
     <name>TVRhyStyLevel</name>
     <message>
         <source>You must select at least two rhythm styles!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux styles rythmiques !</translation>
     </message>
 </context>
 <context>
     <name>TVScaDrill</name>
     <message>
         <source>TVScaDrill::generateQuestion: Not enough scales to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVScaDrill::generateQuestion : pas assez de gammes à choisir.</translation>
     </message>
     <message>
         <source>The scale %1 has no notes to play.</source>
@@ -20408,11 +20419,11 @@ The drill will now exit.</source>
     <name>TVScaDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>numNotesEntered placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>numNotesEntered placeholder</translation>
     </message>
     <message>
         <source>Help</source>
@@ -20434,51 +20445,53 @@ The drill will now exit.</source>
     <name>TVScaEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <source>Play scales...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les gammes...</translation>
     </message>
     <message>
         <source>NOTE: Melodic minor can only be played &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE : la gamme mineure mélodique ne peut être jouée qu&apos;« Ascendante » et « Ascendante puis descendante ».</translation>
     </message>
     <message>
         <source>Available Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes disponibles</translation>
     </message>
 </context>
 <context>
     <name>TVScaLevel</name>
     <message>
         <source>You must select at least two scales!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux gammes !</translation>
     </message>
 </context>
 <context>
     <name>TVScaLevelEditor</name>
     <message>
         <source>Scales selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des gammes</translation>
     </message>
     <message>
         <source>You can&apos;t select a fixed starting note or change your fixed starting note, as the options you&apos;ve chosen will result in a range that is too large.
 
 You will need to select a different combination of Ascending and Descending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez ni choisir une note de départ fixe ni changer celle-ci, car les options choisies donneraient une tessiture trop étendue.
+
+Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</translation>
     </message>
 </context>
 <context>
@@ -20497,7 +20510,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>TVScaSinDrill::generateQuestion: No scales to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVScaSinDrill::generateQuestion : aucune gamme à choisir.</translation>
     </message>
     <message>
         <source>This scale has too many notes to sing (at most %1).</source>
@@ -20524,7 +20537,7 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVScaSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Scale name</source>
@@ -20532,11 +20545,11 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>singing instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>singing instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -20551,42 +20564,42 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVScaSinEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Sing scales...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les gammes...</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notes sur les contrôleurs (facultatif)</translation>
     </message>
     <message>
         <source>Range and Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture et note de départ</translation>
     </message>
     <message>
         <source>NOTE: Melodic minor can be sung &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE : la gamme mineure mélodique peut être chantée « Ascendante » et « Ascendante puis descendante ».</translation>
     </message>
     <message>
         <source>Available Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes disponibles</translation>
     </message>
 </context>
 <context>
     <name>TVScaSinLevel</name>
     <message>
         <source>You must select at least one scale!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une gamme !</translation>
     </message>
     <message>
         <source>The fixed starting note that you have selected needs to be changed.  The spot where you have placed it won&apos;t allow the largest interval to fit within your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ fixe que vous avez choisie doit être changée. À l&apos;endroit où vous l&apos;avez placée, l&apos;intervalle le plus grand ne tient pas dans votre tessiture.</translation>
     </message>
     <message>
         <source>The range that you have selected isn&apos;t large enough for your largest interval!</source>
-        <translation type="unfinished"></translation>
+        <translation>La tessiture choisie n&apos;est pas assez étendue pour votre intervalle le plus grand !</translation>
     </message>
 </context>
 <context>
@@ -20624,15 +20637,15 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVSigSinDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>singing instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>singing instructions placeholder</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sing the melody.&lt;/b&gt; %1</source>
@@ -20643,61 +20656,61 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVSigSinEditForm</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Number of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de notes</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Play first note</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la première note</translation>
     </message>
     <message>
         <source>Allow answer in different octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la réponse dans une autre octave</translation>
     </message>
     <message>
         <source>Give immediate feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner un retour immédiat</translation>
     </message>
     <message>
         <source>Show solfege syllables</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les syllabes de solfège</translation>
     </message>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés</translation>
     </message>
     <message>
         <source>Best Clef for Voice type</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure clé pour le type de voix</translation>
     </message>
     <message>
         <source>Use key signatures with ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les armures avec ... </translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>TVSigSinLevel</name>
     <message>
         <source>Number of pitches must be in the range %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de notes doit être compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>TVTunDrill</name>
     <message>
         <source>TVTunDrill: Unable to select question type.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVTunDrill : impossible de choisir le type de question.</translation>
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
@@ -20709,7 +20722,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>TVTunDrill: Unable to select interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVTunDrill : impossible de choisir l&apos;intervalle.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
@@ -20772,11 +20785,11 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVTunDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>First Note</source>
@@ -20824,7 +20837,7 @@ You will need to select a different combination of Ascending and Descending.</so
     </message>
     <message>
         <source>btnPlayAnswer</source>
-        <translation type="unfinished"></translation>
+        <translation>btnPlayAnswer</translation>
     </message>
     <message>
         <source>Please select either sharp or flat!</source>
@@ -20835,712 +20848,716 @@ You will need to select a different combination of Ascending and Descending.</so
     <name>TVTunEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question types to be asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de question à poser</translation>
     </message>
     <message>
         <source>Is the second note sharp or flat?</source>
-        <translation type="unfinished">La seconde note est-elle trop haute ou trop basse ?</translation>
+        <translation>La seconde note est-elle trop haute ou trop basse ?</translation>
     </message>
     <message>
         <source>Tune the interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder l&apos;intervalle</translation>
     </message>
     <message>
         <source>Question Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation de la question</translation>
     </message>
     <message>
         <source>Current Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur actuelle :</translation>
     </message>
     <message>
         <source>25</source>
-        <translation type="unfinished">25</translation>
+        <translation>25</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>There are 100 cents in a half-step.  We have limited the possibilities here to between 1 and 40 cents.  Click on the Play buttons to hear an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Un demi-ton compte 100 cents. Les possibilités sont ici limitées à 1 à 40 cents. Cliquez sur les boutons Écouter pour entendre un exemple</translation>
     </message>
     <message>
         <source>Intervals to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles à utiliser</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quarte juste</translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinte juste</translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Perfect Octave</source>
-        <translation type="unfinished">Octave juste</translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>These interval selections are used for BOTH question types.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces intervalles choisis valent pour LES DEUX types de question.</translation>
     </message>
     <message>
         <source>Answer Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation de la réponse</translation>
     </message>
     <message>
         <source>This is the amount that the student&apos;s answer can differ from the correct answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;écart permis entre la réponse de l&apos;élève et la bonne réponse.</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished">10</translation>
+        <translation>10</translation>
     </message>
 </context>
 <context>
     <name>TVTunLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any intervals!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucun intervalle !</translation>
     </message>
 </context>
 <context>
     <name>TVTunLevelEditor</name>
     <message>
         <source>There are 100 cents in a half-step.  We have limited the possibilities here to between 1 and 40 cents.  Click on the Play buttons to hear an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un demi-ton compte 100 cents. Les possibilités sont ici limitées à 1 à 40 cents. Cliquez sur les boutons Écouter pour entendre un exemple.</translation>
     </message>
     <message>
         <source>There are 100 cents in a semitone.  We have limited the possibilities here to between 1 and 40 cents.  Click on the Play buttons to hear an example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un demi-ton compte 100 cents. Les possibilités sont ici limitées à 1 à 40 cents. Cliquez sur les boutons Écouter pour entendre un exemple.</translation>
     </message>
 </context>
 <context>
     <name>TWaveInputAlsa</name>
     <message>
         <source>The sound input device is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique d&apos;entrée audio n&apos;est pas ouvert.</translation>
     </message>
     <message>
         <source>The sound device is not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique audio ne répond pas.</translation>
     </message>
     <message>
         <source>Recording from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement depuis %1</translation>
     </message>
 </context>
 <context>
     <name>TWaveOutputAlsa</name>
     <message>
         <source>Secondary has not been prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tampon secondaire n&apos;a pas été préparé.</translation>
     </message>
     <message>
         <source>The sound device is not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique audio ne répond pas.</translation>
     </message>
     <message>
         <source>Playing on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture sur %1</translation>
     </message>
 </context>
 <context>
     <name>TWaveSource</name>
     <message>
         <source>Unable to open wav source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source WAV en lecture.</translation>
     </message>
     <message>
         <source>Unable to read wav RIFF header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;en-tête RIFF du fichier WAV.</translation>
     </message>
     <message>
         <source>Invalid wav RIFF header id or length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant ou longueur de l&apos;en-tête RIFF du fichier WAV non valide.</translation>
     </message>
     <message>
         <source>Unable to read wav format header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;en-tête de format du fichier WAV.</translation>
     </message>
     <message>
         <source>Invalid wav WAV header id </source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant WAV de l&apos;en-tête non valide </translation>
     </message>
     <message>
         <source>Unable to find the wav &apos;data&apos; sub header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le sous-en-tête « data » du fichier WAV.</translation>
     </message>
     <message>
         <source>Unable to reposition to wav sub header at offset %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se positionner sur le sous-en-tête WAV à la position %1.</translation>
     </message>
     <message>
         <source>Unable to read the next wav chunk header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;en-tête du bloc WAV suivant.</translation>
     </message>
     <message>
         <source>Invalid wav chunk header length %1, remaining %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur %1 de l&apos;en-tête de bloc WAV non valide, reste %2.</translation>
     </message>
     <message>
         <source>Invalid WAVE file format - could not read format block</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier WAVE non valide - impossible de lire le bloc de format</translation>
     </message>
     <message>
         <source>Unable to read wav fmt block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le bloc fmt du fichier WAV.</translation>
     </message>
     <message>
         <source>Unable to read wav format extension header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;en-tête de l&apos;extension de format du fichier WAV.</translation>
     </message>
     <message>
         <source>Unable to read wav format extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;extension de format du fichier WAV.</translation>
     </message>
     <message>
         <source>Unsupported Wave file format (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier WAVE non pris en charge (%1)</translation>
     </message>
     <message>
         <source>Unexpected wav number of channels %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de canaux WAV inattendu : %1.</translation>
     </message>
     <message>
         <source>Unsupported wav bytes per sample %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;octets par échantillon WAV non pris en charge : %1.</translation>
     </message>
     <message>
         <source>Source device has disappeared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique source a disparu.</translation>
     </message>
     <message>
         <source>Unable to seek to wav start position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;atteindre la position de départ du fichier WAV.</translation>
     </message>
 </context>
 <context>
     <name>TXmlExport</name>
     <message>
         <source>Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : </translation>
     </message>
     <message>
         <source>XML file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier XML : </translation>
     </message>
     <message>
         <source>Saving to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement dans le fichier</translation>
     </message>
     <message>
         <source>SaveEncrypted: Unable to open file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveEncrypted : impossible d&apos;ouvrir le fichier de sortie</translation>
     </message>
     <message>
         <source>SaveEncrypted: Unable to write file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveEncrypted : impossible d&apos;écrire le fichier de sortie</translation>
     </message>
     <message>
         <source>SaveText: Unable to open file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveText : impossible d&apos;ouvrir le fichier de sortie</translation>
     </message>
     <message>
         <source>SaveText: Unable to write file for output</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveText : impossible d&apos;écrire le fichier de sortie</translation>
     </message>
     <message>
         <source>Exporting course</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du cours</translation>
     </message>
     <message>
         <source>There was an error when exporting your course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation de votre cours.</translation>
     </message>
     <message>
         <source>Exporting test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du test</translation>
     </message>
     <message>
         <source>There was an error when exporting your test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation de votre test.</translation>
     </message>
     <message>
         <source>GetCourseSyllabi: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetCourseSyllabi : impossible de préparer la requête</translation>
     </message>
     <message>
         <source>GetCourseTests: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetCourseTests : impossible de préparer la requête</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_DRILL_OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse : impossible de préparer la requête sur G_DRILL_OPTIONS</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse : impossible de préparer la requête sur G_COURSE</translation>
     </message>
     <message>
         <source>Exporting course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du cours %1</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_ENTRY</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse : impossible de préparer la requête sur G_COURSE_ENTRY</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_ENTRY_DRILL</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse : impossible de préparer la requête sur G_COURSE_ENTRY_DRILL</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_TIMESLOT</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse : impossible de préparer la requête sur G_COURSE_TIMESLOT</translation>
     </message>
     <message>
         <source>OutputCourse: Unable to prepare select on G_COURSE_ENTRY_QUESTION</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputCourse : impossible de préparer la requête sur G_COURSE_ENTRY_QUESTION</translation>
     </message>
     <message>
         <source>Exporting %1 from database version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de %1 depuis la version %2 de la base de données</translation>
     </message>
     <message>
         <source>Exporting classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des classes</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_CLASS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables : impossible de préparer la requête sur G_CLASS</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_CLASS_SYLLABUS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables : impossible de préparer la requête sur G_CLASS_SYLLABUS</translation>
     </message>
     <message>
         <source>Exporting users</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des utilisateurs</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on user G_DRILL_OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables : impossible de préparer la requête sur G_DRILL_OPTIONS de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_USER</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables : impossible de préparer la requête sur G_USER</translation>
     </message>
     <message>
         <source>loadContentTables: Unable to prepare select on G_USER_CLASS</source>
-        <translation type="unfinished"></translation>
+        <translation>loadContentTables : impossible de préparer la requête sur G_USER_CLASS</translation>
     </message>
     <message>
         <source>OutputTest35: Unable to prepare select on G_TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputTest35 : impossible de préparer la requête sur G_TEST</translation>
     </message>
     <message>
         <source>Exporting 3.5 test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du test 3.5 %1</translation>
     </message>
     <message>
         <source>OutputTest35: Unable to prepare select on G_TESTENTRIES</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputTest35 : impossible de préparer la requête sur G_TESTENTRIES</translation>
     </message>
     <message>
         <source>OutputTest35: Unable to prepare select on G_TESTCLASS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputTest35 : impossible de préparer la requête sur G_TESTCLASS</translation>
     </message>
     <message>
         <source>loadTests: Unable to prepare select on G_TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>loadTests : impossible de préparer la requête sur G_TEST</translation>
     </message>
     <message>
         <source>There was an error when exporting a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation d&apos;un test.</translation>
     </message>
     <message>
         <source>GetSyllabi35: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetSyllabi35 : impossible de préparer la requête</translation>
     </message>
     <message>
         <source>There was an error when exporting a syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation d&apos;un programme.</translation>
     </message>
     <message>
         <source>exportCourses: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>exportCourses : impossible de s&apos;assurer que le dossier « %1 » existe.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your courses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation de tous vos cours.</translation>
     </message>
     <message>
         <source>exportSyllabi: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>exportSyllabi : impossible de s&apos;assurer que le dossier « %1 » existe.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your syllabi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation de tous vos programmes.</translation>
     </message>
     <message>
         <source>exportTests: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>exportTests : impossible de s&apos;assurer que le dossier « %1 » existe.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation de tous vos tests.</translation>
     </message>
     <message>
         <source>exportCourses: Unable to prepare select on G_COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>exportCourses : impossible de préparer la requête sur G_COURSE</translation>
     </message>
     <message>
         <source>exportSyllabi: Unable to prepare select on G_SYLLABUS</source>
-        <translation type="unfinished"></translation>
+        <translation>exportSyllabi : impossible de préparer la requête sur G_SYLLABUS</translation>
     </message>
     <message>
         <source>exportTests: Unable to prepare select for tests on G_COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>exportTests : impossible de préparer la requête des tests sur G_COURSE</translation>
     </message>
     <message>
         <source>checkDuplicateLoginNames: Unable to execute select on G_USER; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>checkDuplicateLoginNames : impossible d&apos;exécuter la requête sur G_USER ; %1</translation>
     </message>
     <message>
         <source>The item that you are exporting contains custom library content or questions, which are not currently supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément que vous exportez contient des contenus ou des questions de bibliothèque personnalisés, qui ne sont pas pris en charge pour l&apos;instant.</translation>
     </message>
     <message>
         <source>OutputQuery: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputQuery : impossible d&apos;exécuter la requête</translation>
     </message>
     <message>
         <source>GetIntList: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetIntList : impossible d&apos;exécuter la requête</translation>
     </message>
     <message>
         <source>CheckContentTable: Unable to prepare select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckContentTable : impossible de préparer la requête sur la table « %1 », champ « %2 »</translation>
     </message>
     <message>
         <source>CheckContentTable: Unable to execute select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckContentTable : impossible d&apos;exécuter la requête sur la table « %1 », champ « %2 »</translation>
     </message>
     <message>
         <source>CheckLevel: Unable to prepare select on D_CHOSCAREL_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckLevel : impossible de préparer la requête sur D_CHOSCAREL_RELATION</translation>
     </message>
     <message>
         <source>CheckLevel: Unable to execute select on D_CHOSCAREL_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckLevel : impossible d&apos;exécuter la requête sur D_CHOSCAREL_RELATION</translation>
     </message>
     <message>
         <source>OutputContentTables: Unrecognised field &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables : champ « %1 » non reconnu</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables : impossible de préparer la requête sur la table « %1 », champ « %2 »</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on C_SCALE_HOMEKEYS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables : impossible de préparer la requête sur C_SCALE_HOMEKEYS</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on C_CHORD_CONTEXT_L</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables : impossible de préparer la requête sur C_CHORD_CONTEXT_L</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputContentTables : impossible de préparer la requête sur C_CHORDSCALE_RELATION</translation>
     </message>
     <message>
         <source>OutputDetailRows: Unable to prepare select on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputDetailRows : impossible de préparer la requête sur %1</translation>
     </message>
     <message>
         <source>CheckDrillOptionsChords: Unable to prepare select on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CheckDrillOptionsChords : impossible de préparer la requête sur %1</translation>
     </message>
     <message>
         <source>Exporting syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du programme</translation>
     </message>
     <message>
         <source>There was an error when exporting your syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;exportation de votre programme.</translation>
     </message>
     <message>
         <source>GetSyllabusTopics: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>GetSyllabusTopics : impossible de préparer la requête</translation>
     </message>
     <message>
         <source>LevelSubTable: Unable to prepare select on table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LevelSubTable : impossible de préparer la requête sur la table %1</translation>
     </message>
     <message>
         <source>OutputSyllabus: Unable to prepare select on G_DRILL_OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputSyllabus : impossible de préparer la requête sur G_DRILL_OPTIONS</translation>
     </message>
     <message>
         <source>OutputSyllabus: Unable to prepare select on G_SYLLABUS</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputSyllabus : impossible de préparer la requête sur G_SYLLABUS</translation>
     </message>
     <message>
         <source>Exporting syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du programme %1</translation>
     </message>
     <message>
         <source>OutputSyllabus: Unable to prepare select on G_DRILL_SOLFEGE</source>
-        <translation type="unfinished"></translation>
+        <translation>OutputSyllabus : impossible de préparer la requête sur G_DRILL_SOLFEGE</translation>
     </message>
 </context>
 <context>
     <name>TXmlImport</name>
     <message>
         <source>Importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation</translation>
     </message>
     <message>
         <source>LoadFile: Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>LoadFile : impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>LoadFile: Unable to parse XML</source>
-        <translation type="unfinished"></translation>
+        <translation>LoadFile : impossible d&apos;analyser le XML</translation>
     </message>
     <message>
         <source>the file was written with another site&apos;s key, or it is not an exchange file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a été écrit avec la clé d&apos;un autre site, ou ce n&apos;est pas un fichier d&apos;échange</translation>
     </message>
     <message>
         <source>the file is not an exchange file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas un fichier d&apos;échange</translation>
     </message>
     <message>
         <source>the file is not UTF-8 text; it may have been saved in another encoding, cut short or written with another site&apos;s key</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas un texte UTF-8 ; il a peut-être été enregistré dans un autre codage, tronqué ou écrit avec la clé d&apos;un autre site</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est tronqué</translation>
     </message>
     <message>
         <source>%1 (line %2, column %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ligne %2, colonne %3)</translation>
     </message>
     <message>
         <source>The file that you are trying to import is not a valid %1 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier que vous essayez d&apos;importer n&apos;est pas un fichier %1 valide.</translation>
     </message>
     <message>
         <source>The file that you are trying to import was created with a different database version to your own.  Please ensure that you are running the latest version - it is available for download from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier que vous essayez d&apos;importer a été créé avec une version de base de données différente de la vôtre. Vérifiez que vous utilisez la dernière version : elle peut être téléchargée sur %1.</translation>
     </message>
     <message>
         <source>If you continue to receive this error, ensure that the person who has exported the file has also updated to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette erreur persiste, vérifiez que la personne qui a exporté le fichier a elle aussi installé la dernière version.</translation>
     </message>
     <message>
         <source>There was an error when importing the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;importation du fichier.</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : </translation>
     </message>
     <message>
         <source>Unable to get DBVersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir DBVersion</translation>
     </message>
     <message>
         <source>Connected DBVersion %1 is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>La DBVersion %1 connectée est trop ancienne</translation>
     </message>
     <message>
         <source>XML has root node %1, expected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XML a le nœud racine %1, %2 attendu</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"> ou </translation>
+        <translation> ou </translation>
     </message>
     <message>
         <source>XML has incompatible DB version %1, expected %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XML a une version de base incompatible %1, %2 attendue</translation>
     </message>
     <message>
         <source>Importing %1 version %2 into database version %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1 version %2 dans la base de données version %3</translation>
     </message>
     <message>
         <source>The Course that you are wanting to import uses topics from %2, which are not in this program %1.  Please import it using %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours que vous voulez importer utilise des thèmes de %2, qui ne figurent pas dans ce programme %1. Importez-le avec %2.</translation>
     </message>
     <message>
         <source>The Test that you are wanting to import uses topics from %2, which are not in this program %1.  Please import it using %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test que vous voulez importer utilise des thèmes de %2, qui ne figurent pas dans ce programme %1. Importez-le avec %2.</translation>
     </message>
     <message>
         <source>Unknown top node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœud de premier niveau inconnu « %1 »</translation>
     </message>
     <message>
         <source>There was an error during transfer xml:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du transfert du XML :</translation>
     </message>
     <message>
         <source>Unable to begin the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de commencer l&apos;importation</translation>
     </message>
     <message>
         <source>Unable to commit the import</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider l&apos;importation</translation>
     </message>
     <message>
         <source>Unknown attribute &apos;%1&apos; of &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut inconnu « %1 » de « %2 »</translation>
     </message>
     <message>
         <source>Unable to prepare %2 for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer %2 pour « %1 »</translation>
     </message>
     <message>
         <source>Unable to execute %2 for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter %2 pour « %1 »</translation>
     </message>
     <message>
         <source>Row %1 of table &apos;%2&apos; (line %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 de la table « %2 » (ligne %3)</translation>
     </message>
     <message>
         <source>Row %1 of table &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 de la table « %2 »</translation>
     </message>
     <message>
         <source>%1, column &apos;%2&apos;: &apos;%3&apos; is not %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, colonne « %2 » : « %3 » n&apos;est pas %4.</translation>
     </message>
     <message>
         <source>Unknown table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Table inconnue « %1 »</translation>
     </message>
     <message>
         <source>GetID: Unable to get new key for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>GetID : impossible d&apos;obtenir une nouvelle clé pour « %1 »</translation>
     </message>
     <message>
         <source>GetID: Unexpected result %1 for &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>GetID : résultat inattendu %1 pour « %2 »</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Clearing table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidage de la table %1</translation>
     </message>
     <message>
         <source>Unable to delete user records from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les enregistrements d&apos;utilisateurs de %1</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>test</translation>
     </message>
     <message>
         <source>lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>leçon</translation>
     </message>
     <message>
         <source>library question</source>
-        <translation type="unfinished"></translation>
+        <translation>question de bibliothèque</translation>
     </message>
     <message>
         <source>time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>fuseau horaire</translation>
     </message>
     <message>
         <source>Unable to look up built-in %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément intégré introuvable : %1 %2.</translation>
     </message>
     <message>
         <source>Timeslot %1 of &apos;%2&apos; names the built-in %3 %4, which this installation does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage horaire %1 de « %2 » désigne l&apos;élément intégré %3 %4, absent de cette installation.</translation>
     </message>
     <message>
         <source>Entry %1 of &apos;%2&apos; names the built-in %3 %4, which this installation does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 de « %2 » désigne l&apos;élément intégré %3 %4, absent de cette installation.</translation>
     </message>
     <message>
         <source>A test already exists with name &apos;%2&apos; (id %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un test nommé « %2 » existe déjà (n° %1)</translation>
     </message>
     <message>
         <source>A course already exists with name &apos;%2&apos; (id %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cours nommé « %2 » existe déjà (n° %1)</translation>
     </message>
     <message>
         <source>Skipping matching course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours identique %1 ignoré</translation>
     </message>
     <message>
         <source>Unable to read existing course imported flag %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;indicateur d&apos;importation du cours existant %1.</translation>
     </message>
     <message>
         <source>You already have the original version of the test &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this test but you will import a copy, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version originale du test « %1 » se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce test, mais vous importerez une copie, qui ne remplacera pas votre original.
+
+Voulez-vous poursuivre l&apos;importation ?</translation>
     </message>
     <message>
         <source>You already have the original version of the course &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this course but you will import a copy, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version originale du cours « %1 » se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce cours, mais vous importerez une copie, qui ne remplacera pas votre original.
+
+Voulez-vous poursuivre l&apos;importation ?</translation>
     </message>
     <message>
         <source>Import locked test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le test verrouillé ?</translation>
     </message>
     <message>
         <source>Import locked course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le cours verrouillé ?</translation>
     </message>
     <message>
         <source>Importing test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du test %1</translation>
     </message>
     <message>
         <source>Importing course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du cours %1</translation>
     </message>
     <message>
         <source>The test you are importing, &apos;%1&apos; is already present in your system.  If you choose to replace it then we will transfer any existing results that are linked to the new version of the test, where possible.  Any results that we can&apos;t match will be LOST.
@@ -21548,7 +21565,11 @@ Do you wish to continue the import?</source>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test que vous importez, « %1 », existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats existants liés seront transférés à la nouvelle version du test, dans la mesure du possible. Tous les résultats qui ne peuvent pas être rapprochés seront PERDUS.
+
+Cette opération peut prendre du temps, selon le volume des résultats.
+
+Voulez-vous remplacer votre test « %1 » actuel ?</translation>
     </message>
     <message>
         <source>The course you are importing, &apos;%1&apos; is already present in your system.  If you choose to replace it then we will transfer any existing results that are linked to the new version of the course, where possible.  Any results that we can&apos;t match will be LOST.
@@ -21556,437 +21577,447 @@ Do you wish to replace your current &apos;%1&apos; test?</source>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours que vous importez, « %1 », existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats existants liés seront transférés à la nouvelle version du cours, dans la mesure du possible. Tous les résultats qui ne peuvent pas être rapprochés seront PERDUS.
+
+Cette opération peut prendre du temps, selon le volume des résultats.
+
+Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Replace existing test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le test existant ?</translation>
     </message>
     <message>
         <source>Replace existing course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le cours existant ?</translation>
     </message>
     <message>
         <source>Replacing test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacement du test %1</translation>
     </message>
     <message>
         <source>Replacing course %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacement du cours %1</translation>
     </message>
     <message>
         <source>Would you like to assign the imported test to the Default Class - highly recommended!
 
 (if the test is not assigned to any classes, then you won&apos;t be able to use it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous attribuer le test importé à la classe par défaut ? C&apos;est vivement recommandé !
+
+(si le test n&apos;est attribué à aucune classe, vous ne pourrez pas l&apos;utiliser)</translation>
     </message>
     <message>
         <source>Would you like to assign the imported course to the Default Class - highly recommended!
 
 (if the course is not assigned to any classes, then you won&apos;t be able to use it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous attribuer le cours importé à la classe par défaut ? C&apos;est vivement recommandé !
+
+(si le cours n&apos;est attribué à aucune classe, vous ne pourrez pas l&apos;utiliser)</translation>
     </message>
     <message>
         <source>Assign Default Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer la classe par défaut</translation>
     </message>
     <message>
         <source>Add Default Class to imported course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la classe par défaut au cours importé « %1 »</translation>
     </message>
     <message>
         <source>Unexpected course sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-nœud de cours inattendu « %1 »</translation>
     </message>
     <message>
         <source>The item that you are importing contains custom library content or questions, which are not currently supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément que vous importez contient des contenus ou des questions de bibliothèque personnalisés, qui ne sont pas pris en charge pour l&apos;instant.</translation>
     </message>
     <message>
         <source>InputCourseEntry: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputCourseEntry : le nœud « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>ReplaceCourse: Unable to prepare replace course</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceCourse : impossible de préparer le remplacement du cours</translation>
     </message>
     <message>
         <source>ReplaceCourse: Unable to execute replace course</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceCourse : impossible d&apos;exécuter le remplacement du cours</translation>
     </message>
     <message>
         <source>InputChord: Has unexpected sub-nodes on older version</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChord : sous-nœuds inattendus dans une version plus ancienne</translation>
     </message>
     <message>
         <source>Unexpected chord sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-nœud d&apos;accord inattendu « %1 »</translation>
     </message>
     <message>
         <source>InputChordSub: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordSub : le nœud « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Unexpected scale sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-nœud de gamme inattendu « %1 »</translation>
     </message>
     <message>
         <source>InputScaleSub: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputScaleSub : le nœud « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>InputChordScale: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordScale : impossible de préparer la requête</translation>
     </message>
     <message>
         <source>InputChordScale: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordScale : impossible d&apos;exécuter la requête</translation>
     </message>
     <message>
         <source>InputChordScale: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChordScale : sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>InputConcept: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputConcept : sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>InputTerm: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTerm : sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>InputDrillOptions: Has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputDrillOptions : sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>InputChord: Unable to prepare select on C_CHORD_SYMBOL</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChord : impossible de préparer la requête sur C_CHORD_SYMBOL</translation>
     </message>
     <message>
         <source>InputChord: Unable to execute select on C_CHORD_SYMBOL</source>
-        <translation type="unfinished"></translation>
+        <translation>InputChord : impossible d&apos;exécuter la requête sur C_CHORD_SYMBOL</translation>
     </message>
     <message>
         <source>FindName: Unable to prepare select for table &apos;%1&apos; key &apos;%2&apos; name &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FindName : impossible de préparer la requête pour la table « %1 », clé « %2 », nom « %3 »</translation>
     </message>
     <message>
         <source>FindName: Unable to execute select for table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FindName : impossible d&apos;exécuter la requête pour la table « %1 »</translation>
     </message>
     <message>
         <source>FixupName: Unable to prepare select for table &apos;%1&apos; name &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupName : impossible de préparer la requête pour la table « %1 », nom « %2 »</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé</translation>
     </message>
     <message>
         <source>FixupName: Unable to execute select for table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupName : impossible d&apos;exécuter la requête pour la table « %1 »</translation>
     </message>
     <message>
         <source>KeyExists: Unable to prepare select for table &apos;%1&apos; key &apos;%2&apos; name &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>KeyExists : impossible de préparer la requête pour la table « %1 », clé « %2 », nom « %3 »</translation>
     </message>
     <message>
         <source>KeyExists: Unable to execute select for table &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>KeyExists : impossible d&apos;exécuter la requête pour la table « %1 »</translation>
     </message>
     <message>
         <source>Old key %1 already in map for field &apos;%2.%3&apos; </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancienne clé %1 figure déjà dans la correspondance du champ « %2.%3 » </translation>
     </message>
     <message>
         <source>FixupReference: Old key for node &apos;%1&apos; field &apos;%2&apos; value %3 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupReference : ancienne clé introuvable pour le nœud « %1 », champ « %2 », valeur %3</translation>
     </message>
     <message>
         <source>FixupChordScale: Node is &apos;%1&apos;, expected &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupChordScale : le nœud est « %1 », « %2 » attendu</translation>
     </message>
     <message>
         <source>FixupChordScale: Found sub-node &apos;%1&apos;, expected C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FixupChordScale : sous-nœud « %1 » trouvé, C_CHORDSCALE_RELATION attendu</translation>
     </message>
     <message>
         <source>Unable to prepare delete for C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la suppression dans C_CHORDSCALE_RELATION</translation>
     </message>
     <message>
         <source>Unable to execute delete for C_CHORDSCALE_RELATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la suppression dans C_CHORDSCALE_RELATION</translation>
     </message>
     <message>
         <source>InsertSubLevel: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InsertSubLevel : le nœud « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Unable to read the topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les thèmes</translation>
     </message>
     <message>
         <source>InputLevel: Invalid syllabus sub-node &apos;%1&apos;, expected G_LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>InputLevel : sous-nœud de programme « %1 » non valide, G_LEVEL attendu</translation>
     </message>
     <message>
         <source>Importing classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des classes</translation>
     </message>
     <message>
         <source>Unknown classes node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœud de classes inconnu « %1 »</translation>
     </message>
     <message>
         <source>Class &apos;%1&apos; has unexpected standard id %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe « %1 » a un numéro standard inattendu %2</translation>
     </message>
     <message>
         <source>Class node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nœud de classe « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Importing users</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des utilisateurs</translation>
     </message>
     <message>
         <source>Unknown users node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœud d&apos;utilisateurs inconnu « %1 »</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; has a higher access level than yours</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur « %1 » a un niveau d&apos;accès supérieur au vôtre</translation>
     </message>
     <message>
         <source>User node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nœud d&apos;utilisateur « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>UserClass node %1,%2 has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nœud UserClass %1,%2 a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Updating class-user</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour des utilisateurs des classes</translation>
     </message>
     <message>
         <source>Unable to prepare class user update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la mise à jour des utilisateurs de classe</translation>
     </message>
     <message>
         <source>Unable to execute class user update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la mise à jour des utilisateurs de classe</translation>
     </message>
     <message>
         <source>Updating class-syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour des programmes des classes</translation>
     </message>
     <message>
         <source>Unable to prepare class syllabus insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;insertion des programmes de classe</translation>
     </message>
     <message>
         <source>Unable to execute class syllabus insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter l&apos;insertion des programmes de classe</translation>
     </message>
     <message>
         <source>Unable to prepare class syllabus update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la mise à jour des programmes de classe</translation>
     </message>
     <message>
         <source>Unable to execute class syllabus update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la mise à jour des programmes de classe</translation>
     </message>
     <message>
         <source>Updating pulse tapping accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la précision de frappe de la pulsation</translation>
     </message>
     <message>
         <source>Unable to prepare pulse tapping accuracy update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la mise à jour de la précision de frappe de la pulsation</translation>
     </message>
     <message>
         <source>Unable to execute pulse tapping accuracy update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la mise à jour de la précision de frappe de la pulsation</translation>
     </message>
     <message>
         <source>Updating tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour des divisions irrégulières</translation>
     </message>
     <message>
         <source>Unable to prepare tuplet insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;insertion des divisions irrégulières</translation>
     </message>
     <message>
         <source>Unable to execute tuplet insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter l&apos;insertion des divisions irrégulières</translation>
     </message>
     <message>
         <source>There was an error during transfer results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du transfert des résultats :</translation>
     </message>
     <message>
         <source>Transferring 3.5 test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert des résultats de tests 3.5</translation>
     </message>
     <message>
         <source>Cannot select old test names</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;interroger les anciens noms de tests</translation>
     </message>
     <message>
         <source>Cannot select new course by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;interroger le nouveau cours par son nom</translation>
     </message>
     <message>
         <source>Cannot execute new course by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête du nouveau cours par son nom</translation>
     </message>
     <message>
         <source>Cannot execute delete new course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la suppression du nouveau résultat de cours</translation>
     </message>
     <message>
         <source>Cannot execute delete new course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la suppression du nouvel utilisateur de cours</translation>
     </message>
     <message>
         <source>Cannot execute select test result users</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête des utilisateurs des résultats de test</translation>
     </message>
     <message>
         <source>Cannot prepare select test result last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la requête de la dernière entrée du résultat de test</translation>
     </message>
     <message>
         <source>Cannot prepare select courser user number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la requête du numéro d&apos;utilisateur de cours</translation>
     </message>
     <message>
         <source>Cannot prepare insert course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;insertion de l&apos;utilisateur de cours</translation>
     </message>
     <message>
         <source>Cannot prepare select test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la requête du résultat de test</translation>
     </message>
     <message>
         <source>Cannot prepare insert course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;insertion du résultat de cours</translation>
     </message>
     <message>
         <source>Cannot execute select course user number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête du numéro d&apos;utilisateur de cours</translation>
     </message>
     <message>
         <source>Cannot execute select test result last entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête de la dernière entrée du résultat de test</translation>
     </message>
     <message>
         <source>Cannot execute insert course user</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter l&apos;insertion de l&apos;utilisateur de cours</translation>
     </message>
     <message>
         <source>Cannot execute select test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête du résultat de test</translation>
     </message>
     <message>
         <source>Cannot execute insert course result</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter l&apos;insertion du résultat de cours</translation>
     </message>
     <message>
         <source>Transferring 3.5 practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert des résultats d&apos;entraînement 3.5</translation>
     </message>
     <message>
         <source>Cannot execute select old syllabus names</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête des anciens noms de programmes</translation>
     </message>
     <message>
         <source>Cannot prepare select old level numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la requête des anciens numéros de niveaux</translation>
     </message>
     <message>
         <source>Cannot prepare select new syllabus by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la requête du nouveau programme par son nom</translation>
     </message>
     <message>
         <source>Cannot prepare select new level number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la requête du nouveau numéro de niveau</translation>
     </message>
     <message>
         <source>Cannot execute new syllabus by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête du nouveau programme par son nom</translation>
     </message>
     <message>
         <source>Cannot execute select old level numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête des anciens numéros de niveaux</translation>
     </message>
     <message>
         <source>Cannot execute select new level number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête du nouveau numéro de niveau</translation>
     </message>
     <message>
         <source>Levels in syllabus %1 are missing. This is typically caused by Korvel Software syllabus changes and is not a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des niveaux du programme %1 manquent. Cela vient en général de modifications du programme par Korvel Software et ne pose pas de problème.</translation>
     </message>
     <message>
         <source>Cannot execute delete new progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la suppression de la nouvelle progression</translation>
     </message>
     <message>
         <source>Cannot execute delete new stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la suppression des nouvelles statistiques</translation>
     </message>
     <message>
         <source>Cannot execute select old progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête de l&apos;ancienne progression</translation>
     </message>
     <message>
         <source>Cannot prepare insert progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;insertion de la progression</translation>
     </message>
     <message>
         <source>Cannot execute insert progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter l&apos;insertion de la progression</translation>
     </message>
     <message>
         <source>Cannot execute select old stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête des anciennes statistiques</translation>
     </message>
     <message>
         <source>Cannot prepare insert stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer l&apos;insertion des statistiques</translation>
     </message>
     <message>
         <source>Cannot execute insert stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter l&apos;insertion des statistiques</translation>
     </message>
     <message>
         <source>Importing syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du programme %1</translation>
     </message>
     <message>
         <source>Unable to read existing syllabus levels %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les niveaux existants du programme %1.</translation>
     </message>
     <message>
         <source>Unable to read existing syllabus imported flag %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;indicateur d&apos;importation du programme existant %1.</translation>
     </message>
     <message>
         <source>Import locked syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer le programme verrouillé ?</translation>
     </message>
     <message>
         <source>You already have the original version of the syllabus &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this syllabus but you will import a copy of the syllabus, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version originale du programme « %1 » se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce programme, mais vous importerez une copie du programme, qui ne remplacera pas votre original.
+
+Voulez-vous poursuivre l&apos;importation ?</translation>
     </message>
     <message>
         <source>Replace existing syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le programme existant ?</translation>
     </message>
     <message>
         <source>The syllabus you are importing, &apos;%1&apos; is already present in your system.  If you choose to replace it then we will transfer any existing results and test entries that are linked to the new version of the syllabus, where possible.  Any results or test entries that we can&apos;t match will be LOST.
@@ -21994,164 +22025,169 @@ Do you wish to continue the import?</source>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme que vous importez, « %1 », existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats et les entrées de tests existants liés seront transférés à la nouvelle version du programme, dans la mesure du possible. Tous les résultats ou entrées de tests qui ne peuvent pas être rapprochés seront PERDUS.
+
+Cette opération peut prendre du temps, selon le volume des résultats.
+
+Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Replacing syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacement du programme %1</translation>
     </message>
     <message>
         <source>A syllabus already exists with name &apos;%2&apos; (imported id %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programme nommé « %2 » existe déjà (n° importé %1)</translation>
     </message>
     <message>
         <source>Skipping matching syllabus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme identique %1 ignoré</translation>
     </message>
     <message>
         <source>InputLevel: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputLevel : le nœud « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>ReplaceSyllabus: Unable to prepare replace syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceSyllabus : impossible de préparer le remplacement du programme</translation>
     </message>
     <message>
         <source>ReplaceSyllabus: Unable to execute replace syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>ReplaceSyllabus : impossible d&apos;exécuter le remplacement du programme</translation>
     </message>
     <message>
         <source>Importing 3.5 test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du test 3.5 %1</translation>
     </message>
     <message>
         <source>InputTestEntry35: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTestEntry35 : le nœud « %1 » a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Unexpected 3.5 test sub-node &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-nœud de test 3.5 inattendu « %1 »</translation>
     </message>
     <message>
         <source>InputTestEntry35: Unable to prepare select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTestEntry35 : impossible de préparer la requête</translation>
     </message>
     <message>
         <source>InputTestEntry35: Unable to execute select</source>
-        <translation type="unfinished"></translation>
+        <translation>InputTestEntry35 : impossible d&apos;exécuter la requête</translation>
     </message>
     <message>
         <source>Entry </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée </translation>
     </message>
     <message>
         <source>A level of &apos;%1&apos; names the built-in library question %2, which this installation does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un niveau de « %1 » désigne la question de bibliothèque intégrée %2, absente de cette installation.</translation>
     </message>
     <message>
         <source>Unable to prepare class syllabus lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la recherche des programmes de la classe</translation>
     </message>
     <message>
         <source>Unable to execute class syllabus lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la recherche des programmes de la classe</translation>
     </message>
     <message>
         <source>Class &apos;%1&apos; names the built-in syllabus %2, which this installation does not have; the class is imported without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe « %1 » désigne le programme intégré %2, absent de cette installation ; la classe est importée sans lui.</translation>
     </message>
     <message>
         <source>Entry %1 of &apos;%2&apos; names the level %3, which this installation does not have.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 de « %2 » désigne le niveau %3, absent de cette installation.</translation>
     </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>
     <message>
         <source>Invalid number &apos;%1&apos; in element %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre non valide « %1 » dans l&apos;élément %2.</translation>
     </message>
     <message>
         <source>Element %1 value %2 is outside the allowed range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %2 de l&apos;élément %1 est hors de l&apos;intervalle autorisé de %3 à %4.</translation>
     </message>
     <message>
         <source>Invalid number &apos;%1&apos; in attribute %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre non valide « %1 » dans l&apos;attribut %2.</translation>
     </message>
     <message>
         <source>Attribute %1 value %2 is outside the allowed range %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %2 de l&apos;attribut %1 est hors de l&apos;intervalle autorisé de %3 à %4.</translation>
     </message>
     <message>
         <source>%1
 Line %2, column %3, context %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ligne %2, colonne %3, contexte %4.</translation>
     </message>
     <message>
         <source>end element %1: context is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>élément de fin %1 : le contexte est vide.</translation>
     </message>
     <message>
         <source>end element %1: does not match context %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>élément de fin %1 : ne correspond pas au contexte %2.</translation>
     </message>
 </context>
 <context>
     <name>TempoInput</name>
     <message>
         <source>=</source>
-        <translation type="unfinished"></translation>
+        <translation>=</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>DB %1, content %2</source>
-        <translation type="unfinished"></translation>
+        <translation>BD %1, contenus %2</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminGeneral</name>
     <message>
         <source>Security &amp; Record Keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité et enregistrement</translation>
     </message>
     <message>
         <source>We couldn&apos;t get user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir les informations sur l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Leave empty to keep it</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser vide pour le conserver</translation>
     </message>
     <message>
         <source>You must create a System Administrator user in the User editor before enabling full security.  You do not presently have a System Administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez créer un utilisateur administrateur système dans l&apos;éditeur d&apos;utilisateurs avant d&apos;activer la sécurité complète. Vous n&apos;avez actuellement aucun administrateur système.</translation>
     </message>
     <message>
         <source>You have selected to use full security.  You will be prompted to enter a user name and password.  If you don&apos;t know a System Administrator user name and password, you will not be able to change the security setting again.  Are you sure you wish to continue changing the security setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi la sécurité complète. Un nom d&apos;utilisateur et un mot de passe vous seront demandés. Si vous ne connaissez pas le nom d&apos;utilisateur et le mot de passe d&apos;un administrateur système, vous ne pourrez plus modifier ce réglage de sécurité. Voulez-vous vraiment modifier le réglage de sécurité ?</translation>
     </message>
     <message>
         <source>You haven&apos;t selected a user to automatically login!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucun utilisateur pour la connexion automatique !</translation>
     </message>
     <message>
         <source>Your user password is incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe est incorrect !</translation>
     </message>
     <message>
         <source>We couldn&apos;t save security details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages de sécurité.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit security details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les réglages de sécurité.</translation>
     </message>
 </context>
 <context>
@@ -22217,224 +22253,230 @@ Voulez-vous que %1 le fasse pour vous ?</translation>
     <name>TfrmAdminNetwork</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Local Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données locale</translation>
     </message>
     <message>
         <source>Cloud Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service cloud</translation>
     </message>
     <message>
         <source>Shared Database (LAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données partagée (réseau local)</translation>
     </message>
     <message>
         <source>Allow users to select Cloud connection at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux utilisateurs de choisir la connexion cloud à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Cloud Service Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du service cloud</translation>
     </message>
     <message>
         <source>School Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de l&apos;école :</translation>
     </message>
     <message>
         <source>Use proxy server</source>
-        <translation type="unfinished">Utiliser un serveur proxy</translation>
+        <translation>Utiliser un serveur proxy</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages réseau</translation>
     </message>
     <message>
         <source>You must specify a school code for your cloud service!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer un code d&apos;école pour votre service cloud !</translation>
     </message>
     <message>
         <source>Internal error.  Unable to get main screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne. Impossible d&apos;obtenir la fenêtre principale.</translation>
     </message>
     <message>
         <source>You have chosen a cloud database and will be asked to login.
 
 Are you ready to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi une base de données cloud ; vous devrez vous connecter.
+
+Êtes-vous prêt à continuer ?</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminPassword</name>
     <message>
         <source>Please enter the drill information password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe des informations sur les exercices.</translation>
     </message>
     <message>
         <source>The password was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe était incorrect.</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminSoundPic</name>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du son</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Emphasis</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation</translation>
     </message>
     <message>
         <source>Library Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de la bibliothèque</translation>
     </message>
     <message>
         <source>Clear Library Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le cache de la bibliothèque</translation>
     </message>
     <message>
         <source>Input Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;entrée</translation>
     </message>
     <message>
         <source>Disable microphone input</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;entrée micro</translation>
     </message>
     <message>
         <source>Stop question playback when MIDI Input is detected or onscreen controller is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture de la question quand une entrée MIDI est détectée ou qu&apos;un contrôleur à l&apos;écran est utilisé</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rythme</translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Major beats are emphasized.  A metronome may also be played before and during questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les temps forts sont accentués. Un métronome peut aussi être joué avant et pendant les questions.</translation>
     </message>
     <message>
         <source>Metronome:</source>
-        <translation type="unfinished"></translation>
+        <translation>Métronome :</translation>
     </message>
     <message>
         <source>Major beats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps forts :</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>The bass line emphasis in chord progressions, advanced chord progressions, and cadences can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accentuation de la basse dans les enchaînements d&apos;accords, les enchaînements avancés et les cadences peut être modifiée.</translation>
     </message>
     <message>
         <source>Melodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodies</translation>
     </message>
     <message>
         <source>When Melodies are played the major beats are emphasized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lors de la lecture des mélodies, les temps forts sont accentués.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Refreshing input devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation des périphériques d&apos;entrée</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear your library cache?
 
 You should only do this if you need to recover some disk space.  Any items required in the future will be downloaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment vider le cache de la bibliothèque ?
+
+Ne le faites que si vous devez libérer de l&apos;espace disque. Les éléments nécessaires par la suite seront de nouveau téléchargés.</translation>
     </message>
     <message>
         <source>%1 can&apos;t save your changes.
 
 Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas enregistrer vos modifications.
+
+Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela suppose en général un accès administrateur à votre machine locale, mais seulement pour modifier les réglages.)</translation>
     </message>
     <message>
         <source>Unable to save sound details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les réglages du son.</translation>
     </message>
     <message>
         <source>Unable to commit sound details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les réglages du son.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications</translation>
     </message>
 </context>
 <context>
     <name>TfrmAdminTopic</name>
     <message>
         <source>Use ^ to indicate where the label can wrap if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez ^ pour indiquer où l&apos;étiquette peut passer à la ligne si nécessaire.</translation>
     </message>
 </context>
 <context>
     <name>TfrmChangeDetails</name>
     <message>
         <source>We couldn&apos;t read your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire vos informations d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer vos informations d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t write your program user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire vos informations d&apos;utilisateur du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider vos informations d&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorChords</name>
     <message>
         <source>Not shown in combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Non affiché dans la liste</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeurs</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineurs</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new chord voicing number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un nouveau numéro de disposition d&apos;accord.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new chord symbol number.</source>
