@@ -22480,263 +22480,263 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>We couldn&apos;t get a new chord symbol number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un nouveau numéro de symbole d&apos;accord.</translation>
     </message>
     <message>
         <source>You cannot have two chords with the same Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux accords ne peuvent pas avoir le même nom</translation>
     </message>
     <message>
         <source>The voicing has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>La disposition ne contient aucune note !</translation>
     </message>
     <message>
         <source> &lt; NEW CHORD &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEL ACCORD &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; chord?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;accord « %1 » ?</translation>
     </message>
     <message>
         <source>You may not delete the chord &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer l&apos;accord « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new chord number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un nouveau numéro d&apos;accord.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save chord details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les informations de l&apos;accord.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit chord details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les informations de l&apos;accord.</translation>
     </message>
     <message>
         <source>You may not delete the voicing &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la disposition « %1 ».</translation>
     </message>
     <message>
         <source>Each chord must have at least one voicing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque accord doit avoir au moins une disposition.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; voicing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la disposition « %1 » ?</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source> &lt; NEW VOICING &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVELLE DISPOSITION &gt; </translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorComposers</name>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source> &lt; First Name &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; Prénom &gt; </translation>
     </message>
     <message>
         <source> &lt; Last Name &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; Nom &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the composer &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le compositeur « %1 » ?</translation>
     </message>
     <message>
         <source>You may not delete the composer &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le compositeur « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new composer number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un nouveau numéro de compositeur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save composer details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les informations du compositeur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit composer details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les informations du compositeur.</translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorConcepts</name>
     <message>
         <source> &lt; NEW Concept &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVELLE notion &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; Concept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la notion « %1 » ?</translation>
     </message>
     <message>
         <source>You may not delete the &apos;%1&apos; concept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la notion « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t save concept details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les informations de la notion.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit concept details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les informations de la notion.</translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorScales</name>
     <message>
         <source> &lt; NEW Scale &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVELLE gamme &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la gamme « %1 » ?</translation>
     </message>
     <message>
         <source>You may not delete the scale &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la gamme « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new scale number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un nouveau numéro de gamme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save scale details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les informations de la gamme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit scale details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les informations de la gamme.</translation>
     </message>
 </context>
 <context>
     <name>TfrmEditorTerms</name>
     <message>
         <source> &lt; NEW Term &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEAU terme &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; term?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le terme « %1 » ?</translation>
     </message>
     <message>
         <source>You may not delete the &apos;%1&apos; term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le terme « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new term number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un nouveau numéro de terme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save term details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les informations du terme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit term details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les informations du terme.</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputList</name>
     <message>
         <source>Please select at least one entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins une entrée.</translation>
     </message>
     <message>
         <source>Please select an entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une entrée.</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputNoteNames</name>
     <message>
         <source>You must pick some notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des notes !</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputRange</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture</translation>
     </message>
     <message>
         <source>Vocal Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture vocale</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture personnalisée</translation>
     </message>
     <message>
         <source>If a single note turns red, your notes are either the same, or overlapping.  If both notes go red, your range is too small for the content you have specified.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Si une seule note devient rouge, vos notes sont identiques ou se chevauchent. Si les deux notes deviennent rouges, votre tessiture est trop petite pour le contenu indiqué.  </translation>
     </message>
     <message>
         <source>&amp;Bottom Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note la plus &amp;grave</translation>
     </message>
     <message>
         <source>&amp;Top Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note la plus &amp;aiguë</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputRangeStartNote</name>
     <message>
         <source>Range and Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture et note de départ</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture</translation>
     </message>
     <message>
         <source>Vocal Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture vocale</translation>
     </message>
     <message>
         <source>Custom Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture personnalisée</translation>
     </message>
     <message>
         <source>If notes turn red,  your range is too small for the smallest interval required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si des notes deviennent rouges, votre tessiture est trop petite pour le plus petit intervalle demandé.</translation>
     </message>
     <message>
         <source>If a single note turns red, your notes are either the same, or overlapping.  If both notes go red, your range is too small for the content you have specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si une seule note devient rouge, vos notes sont identiques ou se chevauchent. Si les deux notes deviennent rouges, votre tessiture est trop petite pour le contenu indiqué.</translation>
     </message>
     <message>
         <source>&amp;Bottom Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note la plus &amp;grave</translation>
     </message>
     <message>
         <source>&amp;Top Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note la plus &amp;aiguë</translation>
     </message>
     <message>
         <source>Starting Note within Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ dans la tessiture</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <source>Select your starting note on the staff.
@@ -22744,42 +22744,47 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
 If the note turns red, then it is not valid.
 
 It is either outside the range, or it is too high or low for the content you have specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre note de départ sur la portée.
+
+Si la note devient rouge, elle n&apos;est pas valide.
+
+Elle est soit hors de la tessiture, soit trop aiguë ou trop grave pour le contenu indiqué.</translation>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputStartNote</name>
     <message>
         <source>Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ</translation>
     </message>
     <message>
         <source>Select your starting note on the staff.
 If a note that you have selected turns red, then it is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre note de départ sur la portée.
+Si une note choisie devient rouge, elle n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>  It is either out of the range that is specified for this topic, or, it is too high or low for the content you have specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Elle est soit hors de la tessiture indiquée pour ce thème, soit trop aiguë ou trop grave pour le contenu indiqué.</translation>
     </message>
 </context>
 <context>
     <name>TfrmInputTuplet</name>
     <message>
         <source>Left cannot be higher than twice right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gauche ne peut pas dépasser le double de la droite.</translation>
     </message>
     <message>
         <source>Left cannot be lower than half right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gauche ne peut pas être inférieure à la moitié de la droite.</translation>
     </message>
     <message>
         <source>Left cannot be the same as right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gauche ne peut pas être égale à la droite.</translation>
     </message>
 </context>
 <context>
@@ -22831,7 +22836,7 @@ Le plus probable est que son contenu n&apos;a pas encore été ajouté. Il est a
     <name>TfrmLogin</name>
     <message>
         <source>https://www.korvel-software.com/cloudsupport/</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.korvel-software.com/cloudsupport/</translation>
     </message>
     <message>
         <source>Cloud Login</source>
@@ -22913,124 +22918,128 @@ Sinon, demandez un accès à votre professeur ou à votre administrateur.</trans
     <name>TfrmMicSetup</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Single pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Note seule</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Sing at a moderate level and adjust the slider until the volume level is between the two lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chantez à un volume modéré et réglez le curseur jusqu&apos;à ce que le niveau se trouve entre les deux lignes.</translation>
     </message>
     <message>
         <source>%1 can&apos;t save your changes.
 
 Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas enregistrer vos modifications.
+
+Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela suppose en général un accès administrateur à votre machine locale, mais seulement pour modifier les réglages.)</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Replay Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter le chant</translation>
     </message>
     <message>
         <source>Play Singing</source>
-        <translation type="unfinished">Écouter le chant</translation>
+        <translation>Écouter le chant</translation>
     </message>
 </context>
 <context>
     <name>TfrmMustChangePassword</name>
     <message>
         <source>You must change your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez changer votre mot de passe</translation>
     </message>
     <message>
         <source>Change your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer votre mot de passe</translation>
     </message>
     <message>
         <source>Set the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le mot de passe</translation>
     </message>
     <message>
         <source>You must change your password.  If you do not change it now, %1 will exit.
 
 Do you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez changer votre mot de passe. Si vous ne le changez pas maintenant, %1 va se fermer.
+
+Voulez-vous quitter ?</translation>
     </message>
     <message>
         <source>You must change the password to a different one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un mot de passe différent !</translation>
     </message>
     <message>
         <source>Your password could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe n&apos;a pas pu être changé.</translation>
     </message>
     <message>
         <source>Your current password was not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe actuel était incorrect.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer vos informations d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save your user program details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer vos informations d&apos;utilisateur du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit your user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider vos informations d&apos;utilisateur.</translation>
     </message>
 </context>
 <context>
     <name>TfrmNotePalette</name>
     <message>
         <source>Unexpected palette element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de palette inattendu %1</translation>
     </message>
 </context>
 <context>
     <name>TfrmProfessorAdvice</name>
     <message>
         <source>Well Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo !</translation>
     </message>
     <message>
         <source>Because you&apos;re doing so well, your teacher thinks that you should move on a level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous réussissez si bien que votre professeur pense que vous devriez passer au niveau suivant !</translation>
     </message>
     <message>
         <source>Keep Trying</source>
-        <translation type="unfinished"></translation>
+        <translation>Persévérez</translation>
     </message>
     <message>
         <source>Your teacher thinks that this level may be a little too difficult for you at present.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre professeur pense que ce niveau est peut-être un peu trop difficile pour vous pour l&apos;instant.</translation>
     </message>
 </context>
 <context>
@@ -23044,1168 +23053,1169 @@ Do you wish to exit?</source>
     <name>UserImportOptionsForm</name>
     <message>
         <source>User Import Preview and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu et options de l&apos;importation d&apos;utilisateurs</translation>
     </message>
     <message>
         <source>Student Import Preview and Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu et options de l&apos;importation d&apos;élèves</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>All imported students will be given STUDENT access. Any duplicate names will be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les élèves importés recevront l&apos;accès ÉLÈVE. Les noms en double seront ignorés.</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>If you have not specified a class using the CLASS column for any of your students, then the class chosen below will be automatically assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous n&apos;avez indiqué de classe dans la colonne CLASS pour aucun de vos élèves, la classe choisie ci-dessous leur sera attribuée automatiquement.</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe :</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Many teachers choose to assign a default password for their students and then use the check box below to force their students to choose their own password after they have logged in for the first time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beaucoup de professeurs attribuent un mot de passe par défaut à leurs élèves, puis cochent la case ci-dessous pour obliger les élèves à choisir leur propre mot de passe après leur première connexion.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Force imported users to change their password next time they login</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliger les utilisateurs importés à changer leur mot de passe à leur prochaine connexion</translation>
     </message>
     <message>
         <source>Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments</translation>
     </message>
     <message>
         <source>Use instrument clef(s) in drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la ou les clés de l&apos;instrument dans les exercices</translation>
     </message>
     <message>
         <source>Note that your students will have to select their own instrument under &apos;Change my details&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos élèves devront choisir eux-mêmes leur instrument sous « Modifier mes informations ».</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>If you haven&apos;t specified which programs your students are able to use via the VELMORA and DRAVENIX columns then the defaults shown below will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous n&apos;avez pas indiqué, par les colonnes VELMORA et DRAVENIX, quels programmes vos élèves peuvent utiliser, les valeurs par défaut ci-dessous seront utilisées.</translation>
     </message>
     <message>
         <source>Default programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes par défaut :</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Dravenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravenix</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
     <name>UserSystemSettings</name>
     <message>
         <source>User &amp; Password Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des utilisateurs et des mots de passe</translation>
     </message>
     <message>
         <source>System User Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des utilisateurs du système</translation>
     </message>
     <message>
         <source>Automatic user registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription automatique des utilisateurs</translation>
     </message>
     <message>
         <source>If enabled, people who have not used Velmora or Dravenix before can be added automatically to the user database. When they first use the program, they will be asked for their name, a password and their voice type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est activée, les personnes qui n&apos;ont jamais utilisé Velmora ou Dravenix peuvent être ajoutées automatiquement à la base des utilisateurs. À leur première utilisation du programme, on leur demandera leur nom, un mot de passe et leur type de voix.</translation>
     </message>
     <message>
         <source>Allow users to change their settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux utilisateurs de modifier leurs réglages</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Use login name rather than full name in lists and reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;identifiant plutôt que le nom complet dans les listes et les rapports</translation>
     </message>
     <message>
         <source>Password strength</source>
-        <translation type="unfinished">Robustesse du mot de passe</translation>
+        <translation>Robustesse du mot de passe</translation>
     </message>
     <message>
         <source>Minimum length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur minimale :</translation>
     </message>
     <message>
         <source>Passwords must have:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe doivent contenir :</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>Punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponctuation</translation>
     </message>
     <message>
         <source>Upper and lowercase characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscules et minuscules</translation>
     </message>
     <message>
         <source>If you change these settings all passwords will be assessed upon next login or edit and may need to be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous modifiez ces réglages, tous les mots de passe seront vérifiés à la prochaine connexion ou modification et devront peut-être être changés.</translation>
     </message>
 </context>
 <context>
     <name>adminClassesPage</name>
     <message>
         <source>People</source>
-        <translation type="unfinished">Personnes</translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle classe</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Delete Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la classe</translation>
     </message>
     <message>
         <source>Copy Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la classe</translation>
     </message>
     <message>
         <source>Class Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la classe</translation>
     </message>
     <message>
         <source>Open Class Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu de la classe</translation>
     </message>
     <message>
         <source>Class Details</source>
-        <translation type="unfinished">Détails des classes</translation>
+        <translation>Détails de la classe</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Teacher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Professeur :</translation>
     </message>
     <message>
         <source>Syllabi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes :</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Hide class from students</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la classe aux élèves</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">Entraînement</translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Clear practice results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;entraînement des classes choisies</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Clear course results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de cours des classes choisies</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Clear test results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de test des classes choisies</translation>
     </message>
     <message>
         <source>Topics, Levels and Retries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes, niveaux et nouvelles tentatives...</translation>
     </message>
     <message>
         <source>Rarozizod...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod...</translation>
     </message>
     <message>
         <source>Metronome and Controllers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Métronome et contrôleurs...</translation>
     </message>
     <message>
         <source>Select Complete syllabus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir seulement le programme complet</translation>
     </message>
     <message>
         <source>Select all syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir tous les programmes</translation>
     </message>
 </context>
 <context>
     <name>adminContentFilePage</name>
     <message>
         <source>Import files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des fichiers...</translation>
     </message>
     <message>
         <source>Import one or more files and create extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un ou plusieurs fichiers et créer des extraits</translation>
     </message>
     <message>
         <source>New notation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle notation...</translation>
     </message>
     <message>
         <source>Enter some notation directly into the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir de la notation directement dans la bibliothèque</translation>
     </message>
     <message>
         <source>New extract...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel extrait...</translation>
     </message>
     <message>
         <source>New extract on current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel extrait du fichier courant</translation>
     </message>
     <message>
         <source>Edit notation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la notation...</translation>
     </message>
     <message>
         <source>Edit the notation content</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le contenu de la notation</translation>
     </message>
     <message>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés...</translation>
     </message>
     <message>
         <source>Edit details associated with the file or extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les informations du fichier ou de l&apos;extrait</translation>
     </message>
     <message>
         <source>Show Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;audio</translation>
     </message>
     <message>
         <source>Show Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les images</translation>
     </message>
     <message>
         <source>Show Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la notation</translation>
     </message>
     <message>
         <source>Show Midi</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le MIDI</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Search for library items and questions.  Eg. Mozart, Dictation, 3/4, D Major, 8 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherchez des éléments et des questions de la bibliothèque. Par ex. Mozart, dictée, 3/4, ré majeur, 8 mesures</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>View image</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l&apos;image</translation>
     </message>
     <message>
         <source>Open Content Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu du contenu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Écouter</translation>
     </message>
 </context>
 <context>
     <name>adminContentQuestionListPage</name>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>New Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle question</translation>
     </message>
     <message>
         <source>Delete Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la question</translation>
     </message>
     <message>
         <source>Edit Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la question</translation>
     </message>
     <message>
         <source>Copy Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la question</translation>
     </message>
     <message>
         <source>Run Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;exercice</translation>
     </message>
     <message>
         <source>Edit question...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la question...</translation>
     </message>
     <message>
         <source>Edit question</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la question</translation>
     </message>
 </context>
 <context>
     <name>adminReportsPage</name>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Rapports</translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;View Report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le rapport</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Test Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de test</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <source>All separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes séparément</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure</translation>
     </message>
     <message>
         <source>All combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes combinées</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bonne</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule</translation>
     </message>
     <message>
         <source>Only show completed test attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les tentatives de test terminées</translation>
     </message>
     <message>
         <source>Grade incomplete tests using...</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter les tests incomplets d&apos;après...</translation>
     </message>
     <message>
         <source>Total questions and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total des questions et des points</translation>
     </message>
     <message>
         <source>Attempted questions and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions traitées et leurs points</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de tests</translation>
     </message>
     <message>
         <source>Regular test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des tests ordinaires</translation>
     </message>
     <message>
         <source>Course test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des tests des cours</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Course Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de cours</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la dernière tentative</translation>
     </message>
     <message>
         <source>All attempts listed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, une par une</translation>
     </message>
     <message>
         <source>Combined results from all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats combinés de toutes les tentatives</translation>
     </message>
     <message>
         <source>Results from a single attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;une seule tentative</translation>
     </message>
     <message>
         <source>Course Entries</source>
-        <translation type="unfinished">Éléments des cours</translation>
+        <translation>Éléments des cours</translation>
     </message>
     <message>
         <source>Show all entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les éléments</translation>
     </message>
     <message>
         <source>Hide lesson and display entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les éléments de leçon et d&apos;affichage</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>Show users who have not attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les utilisateurs sans tentative</translation>
     </message>
     <message>
         <source>Syllabi</source>
-        <translation type="unfinished">Programmes</translation>
+        <translation>Programmes</translation>
     </message>
     <message>
         <source>Date Range</source>
-        <translation type="unfinished">Période</translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Inactive Students</source>
-        <translation type="unfinished">Élèves inactifs</translation>
+        <translation>Élèves inactifs</translation>
     </message>
     <message>
         <source>No practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat d&apos;entraînement</translation>
     </message>
     <message>
         <source>No test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat de test</translation>
     </message>
     <message>
         <source>No course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat de cours</translation>
     </message>
     <message>
         <source>Never logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais connecté</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
 </context>
 <context>
     <name>adminSyllabusPage</name>
     <message>
         <source>Syllabus List</source>
-        <translation type="unfinished">Liste des programmes</translation>
+        <translation>Liste des programmes</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>New Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau programme</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Delete Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le programme</translation>
     </message>
     <message>
         <source>Copy Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le programme</translation>
     </message>
     <message>
         <source>Syllabus Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du programme</translation>
     </message>
     <message>
         <source>Open Syllabus Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu du programme</translation>
     </message>
     <message>
         <source>Syllabus Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du programme</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Copyright (if applicable):</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits d&apos;auteur (le cas échéant) :</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Read-only after being imported</source>
-        <translation type="unfinished"></translation>
+        <translation>En lecture seule après importation</translation>
     </message>
     <message>
         <source>Import Syllabus...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un programme...</translation>
     </message>
     <message>
         <source>Export Syllabus...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le programme...</translation>
     </message>
     <message>
         <source>Show included syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les programmes fournis</translation>
     </message>
     <message>
         <source>Show custom syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les programmes personnalisés</translation>
     </message>
     <message>
         <source>Show syllabi from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les programmes de tous les pays</translation>
     </message>
     <message>
         <source>Drill Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des exercices...</translation>
     </message>
     <message>
         <source>Chord Symbol Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des symboles d&apos;accords...</translation>
     </message>
     <message>
         <source>Beaming Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des ligatures...</translation>
     </message>
     <message>
         <source>Beaming Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des ligatures</translation>
     </message>
 </context>
 <context>
     <name>adminTopicGroupPage</name>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Group Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du groupe</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
 </context>
 <context>
     <name>adminTopicPage</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Topic Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du thème</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Default marks
 per question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par défaut
+par question :</translation>
     </message>
 </context>
 <context>
     <name>adminUsersPage</name>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>User List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des utilisateurs</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>New User</source>
-        <translation type="unfinished">Nouvel utilisateur</translation>
+        <translation>Nouvel utilisateur</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Open Users Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des utilisateurs</translation>
     </message>
     <message>
         <source>User Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>color: blue;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: blue;</translation>
     </message>
     <message>
         <source>Learning platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateforme d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Import students...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des élèves...</translation>
     </message>
     <message>
         <source>Export students...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des élèves...</translation>
     </message>
     <message>
         <source>All Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les cours</translation>
     </message>
     <message>
         <source>All Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout l&apos;entraînement</translation>
     </message>
     <message>
         <source>All Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tests</translation>
     </message>
     <message>
         <source>Selected courses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours choisis...</translation>
     </message>
     <message>
         <source>Selected tests...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests choisis...</translation>
     </message>
     <message>
         <source>Show users in selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les utilisateurs de la classe choisie</translation>
     </message>
     <message>
         <source>Show users in all classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les utilisateurs de toutes les classes</translation>
     </message>
 </context>
 <context>
     <name>adminWebKitViewerPage</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
 </context>
 <context>
     <name>c_chopro_chord.chord_name_base</name>
     <message>
         <source>Augmented Mediant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de médiante augmentée</translation>
     </message>
     <message>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <source>Dominant Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante augmenté</translation>
     </message>
     <message>
         <source>Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Flattened VII Triad (Nat. min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord du VIIe degré abaissé (mineur naturel)</translation>
     </message>
     <message>
         <source>French Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte française</translation>
     </message>
     <message>
         <source>German Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte allemande</translation>
     </message>
     <message>
         <source>Italian Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte italienne</translation>
     </message>
     <message>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sensible</translation>
     </message>
     <message>
         <source>Leading Note 7th (Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (diminuée)</translation>
     </message>
     <message>
         <source>Leading Note 7th (Half Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (semi-diminuée)</translation>
     </message>
     <message>
         <source>Major Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sous-dominante majeure</translation>
     </message>
     <message>
         <source>Major Subdominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sous-dominante majeur</translation>
     </message>
     <message>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante</translation>
     </message>
     <message>
         <source>Mediant (major)</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante (majeure)</translation>
     </message>
     <message>
         <source>Mediant (major) Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de médiante (majeure)</translation>
     </message>
     <message>
         <source>Mediant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de médiante</translation>
     </message>
     <message>
         <source>Minor Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante mineure</translation>
     </message>
     <message>
         <source>Minor Dominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante mineur</translation>
     </message>
     <message>
         <source>Minor Leading Note Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible en mineur</translation>
     </message>
     <message>
         <source>Minor Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sus-tonique en mineur</translation>
     </message>
     <message>
         <source>Minor Supertonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-tonique en mineur</translation>
     </message>
     <message>
         <source>Minor Tonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de tonique mineure</translation>
     </message>
     <message>
         <source>Mixture Leading Note Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : accord de sensible</translation>
     </message>
     <message>
         <source>Mixture Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : médiante</translation>
     </message>
     <message>
         <source>Mixture Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : sous-dominante</translation>
     </message>
     <message>
         <source>Mixture Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : septième de sous-dominante</translation>
     </message>
     <message>
         <source>Mixture Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : sus-dominante</translation>
     </message>
     <message>
         <source>Mixture Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : sus-tonique</translation>
     </message>
     <message>
         <source>Mixture Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : septième de sus-tonique</translation>
     </message>
     <message>
         <source>Mixture Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : tonique</translation>
     </message>
     <message>
         <source>Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitaine</translation>
     </message>
     <message>
         <source>Neapolitan Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte napolitaine</translation>
     </message>
     <message>
         <source>Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante</translation>
     </message>
     <message>
         <source>Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sous-dominante</translation>
     </message>
     <message>
         <source>Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante</translation>
     </message>
     <message>
         <source>Submediant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sus-dominante</translation>
     </message>
     <message>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique</translation>
     </message>
     <message>
         <source>Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sus-tonique</translation>
     </message>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique</translation>
     </message>
     <message>
         <source>Tonic Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique augmenté</translation>
     </message>
     <message>
         <source>Tonic Major (Tierce de Picardie)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure (tierce picarde)</translation>
     </message>
     <message>
         <source>Tonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de tonique</translation>
     </message>
 </context>
 <context>
     <name>c_chord.chord_desc</name>
     <message>
         <source>A diminished triad with a diminished seventh: three minor thirds stacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait diminué avec septième diminuée : trois tierces mineures superposées.</translation>
     </message>
     <message>
         <source>A diminished triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait diminué avec septième mineure.</translation>
     </message>
     <message>
         <source>A dominant ninth with a major thirteenth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec treizième majeure.</translation>
     </message>
     <message>
         <source>A dominant ninth with a perfect eleventh; the third is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec onzième juste ; la tierce est omise.</translation>
     </message>
     <message>
         <source>A dominant ninth with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une neuvième de dominante avec onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec neuvième majeure.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and a minor thirteenth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec neuvième mineure et treizième mineure.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth and an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec neuvième mineure et onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with a minor ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec neuvième mineure.</translation>
     </message>
     <message>
         <source>A dominant seventh with a perfect fourth in place of the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec quarte juste à la place de la tierce.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with an augmented ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec neuvième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with raised fifth and augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec quinte augmentée et onzième augmentée.</translation>
     </message>
     <message>
         <source>A dominant seventh with raised fifth and raised ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec quinte augmentée et neuvième augmentée.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with a minor ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante avec neuvième mineure.</translation>
     </message>
     <message>
         <source>A dominant thirteenth with a perfect fourth in place of the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une treizième de dominante avec quarte juste à la place de la tierce.</translation>
     </message>
     <message>
         <source>A half-diminished seventh with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième semi-diminuée avec neuvième majeure.</translation>
     </message>
     <message>
         <source>A major ninth chord with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième majeure avec onzième augmentée.</translation>
     </message>
     <message>
         <source>A major seventh chord with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième majeure avec neuvième majeure.</translation>
     </message>
     <message>
         <source>A major seventh chord with an augmented eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième majeure avec onzième augmentée.</translation>
     </message>
     <message>
         <source>A major triad with a major ninth and no seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec neuvième majeure, sans septième.</translation>
     </message>
     <message>
         <source>A major triad with a major seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec septième majeure.</translation>
     </message>
     <message>
         <source>A major triad with a major sixth and a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec sixte majeure et neuvième majeure.</translation>
     </message>
     <message>
         <source>A major triad with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec sixte majeure.</translation>
     </message>
     <message>
         <source>A major triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec septième mineure.</translation>
     </message>
     <message>
         <source>A major triad with the second added inside the triad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait majeur avec la seconde ajoutée à l&apos;intérieur de l&apos;accord.</translation>
     </message>
     <message>
         <source>A minor major seventh chord with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord mineur avec septième majeure et neuvième majeure.</translation>
     </message>
     <message>
         <source>A minor ninth chord with a perfect eleventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de neuvième mineure avec onzième juste.</translation>
     </message>
     <message>
         <source>A minor seventh chord with a major ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de septième mineure avec neuvième majeure.</translation>
     </message>
     <message>
         <source>A minor triad with a major seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec septième majeure.</translation>
     </message>
     <message>
         <source>A minor triad with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec sixte majeure.</translation>
     </message>
     <message>
         <source>A minor triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait mineur avec septième mineure.</translation>
     </message>
     <message>
         <source>A perfect fourth in place of the third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une quarte juste à la place de la tierce.</translation>
     </message>
     <message>
         <source>A suspended dominant seventh with a minor ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième de dominante avec retard de la quarte et neuvième mineure.</translation>
     </message>
     <message>
         <source>An augmented triad with a major seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait augmenté avec septième majeure.</translation>
     </message>
     <message>
         <source>An augmented triad with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord parfait augmenté avec septième mineure.</translation>
     </message>
     <message>
         <source>Major third and perfect fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure et quinte juste au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>Minor third and perfect fifth above the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure et quinte juste au-dessus de la fondamentale.</translation>
     </message>
     <message>
         <source>The dominant seventh with its fifth in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec la quinte à la basse.</translation>
     </message>
     <message>
         <source>The dominant seventh with its seventh in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec la septième à la basse.</translation>
     </message>
     <message>
         <source>The dominant seventh with its third in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>La septième de dominante avec la tierce à la basse.</translation>
     </message>
     <message>
         <source>The major triad with its fifth in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord parfait majeur avec la quinte à la basse.</translation>
     </message>
     <message>
         <source>The major triad with its third in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord parfait majeur avec la tierce à la basse.</translation>
     </message>
     <message>
         <source>The minor triad with its fifth in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord parfait mineur avec la quinte à la basse.</translation>
     </message>
     <message>
         <source>The minor triad with its third in the bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord parfait mineur avec la tierce à la basse.</translation>
     </message>
     <message>
         <source>Two major thirds stacked: the fifth is raised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tierces majeures superposées : la quinte est augmentée.</translation>
     </message>
     <message>
         <source>Two minor thirds stacked: the fifth is lowered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tierces mineures superposées : la quinte est diminuée.</translation>
     </message>
 </context>
 <context>
@@ -24403,2614 +24413,2614 @@ per question:</source>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>
-        <translation type="unfinished"></translation>
+        <translation>Aaron</translation>
     </message>
     <message>
         <source>Anton</source>
-        <translation type="unfinished"></translation>
+        <translation>Anton</translation>
     </message>
     <message>
         <source>Antonio</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonio</translation>
     </message>
     <message>
         <source>Antonín</source>
-        <translation type="unfinished"></translation>
+        <translation>Antonín</translation>
     </message>
     <message>
         <source>Arcangelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arcangelo</translation>
     </message>
     <message>
         <source>Arnold</source>
-        <translation type="unfinished"></translation>
+        <translation>Arnold</translation>
     </message>
     <message>
         <source>Arvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Benjamin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benjamin</translation>
     </message>
     <message>
         <source>Camille</source>
-        <translation type="unfinished"></translation>
+        <translation>Camille</translation>
     </message>
     <message>
         <source>Carl Philipp Emanuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Carl Philipp Emanuel</translation>
     </message>
     <message>
         <source>Christoph Willibald</source>
-        <translation type="unfinished"></translation>
+        <translation>Christoph Willibald</translation>
     </message>
     <message>
         <source>Clara</source>
-        <translation type="unfinished"></translation>
+        <translation>Clara</translation>
     </message>
     <message>
         <source>Claude</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude</translation>
     </message>
     <message>
         <source>Dmitri</source>
-        <translation type="unfinished"></translation>
+        <translation>Dmitri</translation>
     </message>
     <message>
         <source>Domenico</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenico</translation>
     </message>
     <message>
         <source>Duke</source>
-        <translation type="unfinished"></translation>
+        <translation>Duke</translation>
     </message>
     <message>
         <source>Edvard</source>
-        <translation type="unfinished"></translation>
+        <translation>Edvard</translation>
     </message>
     <message>
         <source>Edward</source>
-        <translation type="unfinished"></translation>
+        <translation>Edward</translation>
     </message>
     <message>
         <source>Erik</source>
-        <translation type="unfinished"></translation>
+        <translation>Erik</translation>
     </message>
     <message>
         <source>Felix</source>
-        <translation type="unfinished"></translation>
+        <translation>Felix</translation>
     </message>
     <message>
         <source>Franz</source>
-        <translation type="unfinished"></translation>
+        <translation>Franz</translation>
     </message>
     <message>
         <source>François</source>
-        <translation type="unfinished"></translation>
+        <translation>François</translation>
     </message>
     <message>
         <source>Frédéric</source>
-        <translation type="unfinished"></translation>
+        <translation>Frédéric</translation>
     </message>
     <message>
         <source>Gabriel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabriel</translation>
     </message>
     <message>
         <source>Georg Philipp</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Philipp</translation>
     </message>
     <message>
         <source>George</source>
-        <translation type="unfinished"></translation>
+        <translation>George</translation>
     </message>
     <message>
         <source>George Frideric</source>
-        <translation type="unfinished"></translation>
+        <translation>Georg Friedrich</translation>
     </message>
     <message>
         <source>Georges</source>
-        <translation type="unfinished"></translation>
+        <translation>Georges</translation>
     </message>
     <message>
         <source>Giacomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Giacomo</translation>
     </message>
     <message>
         <source>Gioachino</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioachino</translation>
     </message>
     <message>
         <source>Gustav</source>
-        <translation type="unfinished"></translation>
+        <translation>Gustav</translation>
     </message>
     <message>
         <source>Hector</source>
-        <translation type="unfinished"></translation>
+        <translation>Hector</translation>
     </message>
     <message>
         <source>Igor</source>
-        <translation type="unfinished"></translation>
+        <translation>Igor</translation>
     </message>
     <message>
         <source>Jean</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean</translation>
     </message>
     <message>
         <source>Jean-Philippe</source>
-        <translation type="unfinished"></translation>
+        <translation>Jean-Philippe</translation>
     </message>
     <message>
         <source>Johann Sebastian</source>
-        <translation type="unfinished"></translation>
+        <translation>Johann Sebastian</translation>
     </message>
     <message>
         <source>Johannes</source>
-        <translation type="unfinished"></translation>
+        <translation>Johannes</translation>
     </message>
     <message>
         <source>John</source>
-        <translation type="unfinished"></translation>
+        <translation>John</translation>
     </message>
     <message>
         <source>Joseph</source>
-        <translation type="unfinished"></translation>
+        <translation>Joseph</translation>
     </message>
     <message>
         <source>Leonard</source>
-        <translation type="unfinished"></translation>
+        <translation>Leonard</translation>
     </message>
     <message>
         <source>Ludwig van</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludwig van</translation>
     </message>
     <message>
         <source>Maurice</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurice</translation>
     </message>
     <message>
         <source>Modest</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeste</translation>
     </message>
     <message>
         <source>Muzio</source>
-        <translation type="unfinished"></translation>
+        <translation>Muzio</translation>
     </message>
     <message>
         <source>Nikolai</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikolaï</translation>
     </message>
     <message>
         <source>Philip</source>
-        <translation type="unfinished"></translation>
+        <translation>Philip</translation>
     </message>
     <message>
         <source>Pyotr Ilyich</source>
-        <translation type="unfinished"></translation>
+        <translation>Piotr Ilitch</translation>
     </message>
     <message>
         <source>Ralph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralph</translation>
     </message>
     <message>
         <source>Richard</source>
-        <translation type="unfinished"></translation>
+        <translation>Richard</translation>
     </message>
     <message>
         <source>Robert</source>
-        <translation type="unfinished"></translation>
+        <translation>Robert</translation>
     </message>
     <message>
         <source>Sergei</source>
-        <translation type="unfinished"></translation>
+        <translation>Sergueï</translation>
     </message>
     <message>
         <source>Steve</source>
-        <translation type="unfinished"></translation>
+        <translation>Steve</translation>
     </message>
     <message>
         <source>Wolfgang Amadeus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolfgang Amadeus</translation>
     </message>
 </context>
 <context>
     <name>c_composer.name_last</name>
     <message>
         <source>Bach</source>
-        <translation type="unfinished"></translation>
+        <translation>Bach</translation>
     </message>
     <message>
         <source>Beethoven</source>
-        <translation type="unfinished"></translation>
+        <translation>Beethoven</translation>
     </message>
     <message>
         <source>Berlioz</source>
-        <translation type="unfinished"></translation>
+        <translation>Berlioz</translation>
     </message>
     <message>
         <source>Bernstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Bernstein</translation>
     </message>
     <message>
         <source>Bizet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizet</translation>
     </message>
     <message>
         <source>Brahms</source>
-        <translation type="unfinished"></translation>
+        <translation>Brahms</translation>
     </message>
     <message>
         <source>Britten</source>
-        <translation type="unfinished"></translation>
+        <translation>Britten</translation>
     </message>
     <message>
         <source>Bruckner</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruckner</translation>
     </message>
     <message>
         <source>Cage</source>
-        <translation type="unfinished"></translation>
+        <translation>Cage</translation>
     </message>
     <message>
         <source>Chopin</source>
-        <translation type="unfinished"></translation>
+        <translation>Chopin</translation>
     </message>
     <message>
         <source>Clementi</source>
-        <translation type="unfinished"></translation>
+        <translation>Clementi</translation>
     </message>
     <message>
         <source>Copland</source>
-        <translation type="unfinished"></translation>
+        <translation>Copland</translation>
     </message>
     <message>
         <source>Corelli</source>
-        <translation type="unfinished"></translation>
+        <translation>Corelli</translation>
     </message>
     <message>
         <source>Couperin</source>
-        <translation type="unfinished"></translation>
+        <translation>Couperin</translation>
     </message>
     <message>
         <source>Debussy</source>
-        <translation type="unfinished"></translation>
+        <translation>Debussy</translation>
     </message>
     <message>
         <source>Dvořák</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvořák</translation>
     </message>
     <message>
         <source>Elgar</source>
-        <translation type="unfinished"></translation>
+        <translation>Elgar</translation>
     </message>
     <message>
         <source>Ellington</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellington</translation>
     </message>
     <message>
         <source>Fauré</source>
-        <translation type="unfinished"></translation>
+        <translation>Fauré</translation>
     </message>
     <message>
         <source>Gershwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Gershwin</translation>
     </message>
     <message>
         <source>Glass</source>
-        <translation type="unfinished"></translation>
+        <translation>Glass</translation>
     </message>
     <message>
         <source>Gluck</source>
-        <translation type="unfinished"></translation>
+        <translation>Gluck</translation>
     </message>
     <message>
         <source>Grieg</source>
-        <translation type="unfinished"></translation>
+        <translation>Grieg</translation>
     </message>
     <message>
         <source>Handel</source>
-        <translation type="unfinished"></translation>
+        <translation>Haendel</translation>
     </message>
     <message>
         <source>Haydn</source>
-        <translation type="unfinished"></translation>
+        <translation>Haydn</translation>
     </message>
     <message>
         <source>Holst</source>
-        <translation type="unfinished"></translation>
+        <translation>Holst</translation>
     </message>
     <message>
         <source>Mahler</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahler</translation>
     </message>
     <message>
         <source>Mendelssohn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendelssohn</translation>
     </message>
     <message>
         <source>Mozart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozart</translation>
     </message>
     <message>
         <source>Mussorgsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Moussorgski</translation>
     </message>
     <message>
         <source>Puccini</source>
-        <translation type="unfinished"></translation>
+        <translation>Puccini</translation>
     </message>
     <message>
         <source>Pärt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pärt</translation>
     </message>
     <message>
         <source>Rachmaninoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Rachmaninov</translation>
     </message>
     <message>
         <source>Rameau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rameau</translation>
     </message>
     <message>
         <source>Ravel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravel</translation>
     </message>
     <message>
         <source>Reich</source>
-        <translation type="unfinished"></translation>
+        <translation>Reich</translation>
     </message>
     <message>
         <source>Rimsky-Korsakov</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimski-Korsakov</translation>
     </message>
     <message>
         <source>Rossini</source>
-        <translation type="unfinished"></translation>
+        <translation>Rossini</translation>
     </message>
     <message>
         <source>Saint-Saëns</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Saëns</translation>
     </message>
     <message>
         <source>Satie</source>
-        <translation type="unfinished"></translation>
+        <translation>Satie</translation>
     </message>
     <message>
         <source>Scarlatti</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarlatti</translation>
     </message>
     <message>
         <source>Schoenberg</source>
-        <translation type="unfinished"></translation>
+        <translation>Schönberg</translation>
     </message>
     <message>
         <source>Schubert</source>
-        <translation type="unfinished"></translation>
+        <translation>Schubert</translation>
     </message>
     <message>
         <source>Schumann</source>
-        <translation type="unfinished"></translation>
+        <translation>Schumann</translation>
     </message>
     <message>
         <source>Shostakovich</source>
-        <translation type="unfinished"></translation>
+        <translation>Chostakovitch</translation>
     </message>
     <message>
         <source>Sibelius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sibelius</translation>
     </message>
     <message>
         <source>Stravinsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Stravinsky</translation>
     </message>
     <message>
         <source>Tchaikovsky</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchaïkovski</translation>
     </message>
     <message>
         <source>Telemann</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemann</translation>
     </message>
     <message>
         <source>Vaughan Williams</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaughan Williams</translation>
     </message>
     <message>
         <source>Vivaldi</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivaldi</translation>
     </message>
     <message>
         <source>Wagner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagner</translation>
     </message>
     <message>
         <source>Williams</source>
-        <translation type="unfinished"></translation>
+        <translation>Williams</translation>
     </message>
 </context>
 <context>
     <name>c_concept.answer_1</name>
     <message>
         <source>A change of key in the middle of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Un changement de tonalité au milieu d&apos;un morceau</translation>
     </message>
     <message>
         <source>A chord progression that ends a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enchaînement d&apos;accords qui termine une phrase</translation>
     </message>
     <message>
         <source>A chord with the same root</source>
-        <translation type="unfinished"></translation>
+        <translation>Un accord de même fondamentale</translation>
     </message>
     <message>
         <source>A dance in triple time</source>
-        <translation type="unfinished"></translation>
+        <translation>Une danse à trois temps</translation>
     </message>
     <message>
         <source>A fast ornament of two neighbouring notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ornement rapide sur deux notes voisines</translation>
     </message>
     <message>
         <source>A key with the same key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tonalité de même armure</translation>
     </message>
     <message>
         <source>A kind of time signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sorte de chiffrage de mesure</translation>
     </message>
     <message>
         <source>A major second</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seconde majeure</translation>
     </message>
     <message>
         <source>A major third</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce majeure</translation>
     </message>
     <message>
         <source>A melody that rises by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mélodie qui monte par degrés conjoints</translation>
     </message>
     <message>
         <source>A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>La mineur</translation>
     </message>
     <message>
         <source>A minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Une septième mineure</translation>
     </message>
     <message>
         <source>A minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tierce mineure</translation>
     </message>
     <message>
         <source>A note a semitone higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note un demi-ton plus haut</translation>
     </message>
     <message>
         <source>A note of the same length</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de même durée</translation>
     </message>
     <message>
         <source>A note one octave higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note une octave plus haut</translation>
     </message>
     <message>
         <source>A perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une quinte juste</translation>
     </message>
     <message>
         <source>A perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Une quarte juste</translation>
     </message>
     <message>
         <source>A repeated rhythm in the bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rythme répété à la basse</translation>
     </message>
     <message>
         <source>A single chord held at the end of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul accord tenu à la fin d&apos;un morceau</translation>
     </message>
     <message>
         <source>A tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Un triton</translation>
     </message>
     <message>
         <source>Accenting a beat or part of a beat that is normally weak</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accentuation d&apos;un temps ou d&apos;une partie de temps normalement faible</translation>
     </message>
     <message>
         <source>An octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Une octave</translation>
     </message>
     <message>
         <source>B flat major</source>
-        <translation type="unfinished"></translation>
+        <translation>Si bémol majeur</translation>
     </message>
     <message>
         <source>B flat minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Si bémol mineur</translation>
     </message>
     <message>
         <source>C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Do majeur</translation>
     </message>
     <message>
         <source>C minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mineur</translation>
     </message>
     <message>
         <source>D major</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré majeur</translation>
     </message>
     <message>
         <source>D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré mineur</translation>
     </message>
     <message>
         <source>Dividing a beat into three</source>
-        <translation type="unfinished"></translation>
+        <translation>La division d&apos;un temps en trois</translation>
     </message>
     <message>
         <source>E minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi mineur</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source>F major</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa majeur</translation>
     </message>
     <message>
         <source>F minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa mineur</translation>
     </message>
     <message>
         <source>F sharp minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa dièse mineur</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Four beats in each bar, grouped in threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre temps par mesure, chacun divisé en trois</translation>
     </message>
     <message>
         <source>G minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol mineur</translation>
     </message>
     <message>
         <source>Getting gradually faster</source>
-        <translation type="unfinished"></translation>
+        <translation>En accélérant peu à peu</translation>
     </message>
     <message>
         <source>Holding a note beyond its written length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir une note au-delà de sa durée écrite</translation>
     </message>
     <message>
         <source>It adds a quarter of the note&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ajoute le quart de la valeur de la note</translation>
     </message>
     <message>
         <source>It adds half of the note&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ajoute la moitié de la valeur de la note</translation>
     </message>
     <message>
         <source>It cancels a sharp or flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Il annule un dièse ou un bémol</translation>
     </message>
     <message>
         <source>It changes the key of the piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Il change la tonalité du morceau</translation>
     </message>
     <message>
         <source>It doubles the note&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Il double la valeur de la note</translation>
     </message>
     <message>
         <source>It lowers a note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Il abaisse une note d&apos;un demi-ton</translation>
     </message>
     <message>
         <source>It makes a note longer</source>
-        <translation type="unfinished"></translation>
+        <translation>Il allonge une note</translation>
     </message>
     <message>
         <source>It makes the note detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fait jouer la note détachée</translation>
     </message>
     <message>
         <source>It marks a pause on the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Il marque un arrêt sur la note</translation>
     </message>
     <message>
         <source>It marks the end of a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Il marque la fin d&apos;un morceau</translation>
     </message>
     <message>
         <source>It raises a note by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Il élève une note d&apos;un demi-ton</translation>
     </message>
     <message>
         <source>It raises a note by a whole tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Il élève une note d&apos;un ton</translation>
     </message>
     <message>
         <source>It raises the note a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>Il élève la note d&apos;un demi-ton</translation>
     </message>
     <message>
         <source>It repeats the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Il répète la note</translation>
     </message>
     <message>
         <source>It shortens the note to half its value</source>
-        <translation type="unfinished"></translation>
+        <translation>Il réduit la note à la moitié de sa valeur</translation>
     </message>
     <message>
         <source>It tells the player to rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Il indique au musicien de se taire</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Un</translation>
     </message>
     <message>
         <source>Playing every note short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer chaque note courte et détachée</translation>
     </message>
     <message>
         <source>Playing the strong beats louder</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les temps forts plus fort</translation>
     </message>
     <message>
         <source>Playing two rhythms at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer deux rythmes en même temps</translation>
     </message>
     <message>
         <source>Repeating a rhythm throughout a piece</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter un rythme tout au long d&apos;un morceau</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Six eighth notes in two groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Six croches en deux groupes</translation>
     </message>
     <message>
         <source>The Dorian mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode dorien</translation>
     </message>
     <message>
         <source>The blues scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme blues</translation>
     </message>
     <message>
         <source>The chromatic scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme chromatique</translation>
     </message>
     <message>
         <source>The harmonic minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure harmonique</translation>
     </message>
     <message>
         <source>The major scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure</translation>
     </message>
     <message>
         <source>The music is played three times</source>
-        <translation type="unfinished"></translation>
+        <translation>La musique est jouée trois fois</translation>
     </message>
     <message>
         <source>The natural minor scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure naturelle</translation>
     </message>
     <message>
         <source>The pentatonic scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme pentatonique</translation>
     </message>
     <message>
         <source>The same melody in another key</source>
-        <translation type="unfinished"></translation>
+        <translation>La même mélodie dans une autre tonalité</translation>
     </message>
     <message>
         <source>The same note in a different clef</source>
-        <translation type="unfinished"></translation>
+        <translation>La même note dans une autre clé</translation>
     </message>
     <message>
         <source>The same pitch written with a different note name</source>
-        <translation type="unfinished"></translation>
+        <translation>La même hauteur écrite avec un autre nom de note</translation>
     </message>
     <message>
         <source>The tempo is three quarters of the normal speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tempo vaut les trois quarts de la vitesse normale</translation>
     </message>
     <message>
         <source>The whole-tone scale</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme par tons</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Three eighth-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois temps à la croche par mesure</translation>
     </message>
     <message>
         <source>Three half-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois temps à la blanche par mesure</translation>
     </message>
     <message>
         <source>Three quarter-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois temps à la noire par mesure</translation>
     </message>
     <message>
         <source>Twelve</source>
-        <translation type="unfinished"></translation>
+        <translation>Douze</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Two quarter-note beats in each bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux temps à la noire par mesure</translation>
     </message>
 </context>
 <context>
     <name>c_concept.question</name>
     <message>
         <source>How many semitones make a perfect fifth?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de demi-tons forment une quinte juste ?</translation>
     </message>
     <message>
         <source>How many sharps are in the key signature of D major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de dièses compte l&apos;armure de ré majeur ?</translation>
     </message>
     <message>
         <source>What does a dot after a note do?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi sert un point après une note ?</translation>
     </message>
     <message>
         <source>What does a natural sign do?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quoi sert un bécarre ?</translation>
     </message>
     <message>
         <source>What does the time signature 3/4 mean?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que signifie le chiffrage de mesure 3/4 ?</translation>
     </message>
     <message>
         <source>What is a cadence?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qu&apos;une cadence ?</translation>
     </message>
     <message>
         <source>What is an enharmonic equivalent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qu&apos;un équivalent enharmonique ?</translation>
     </message>
     <message>
         <source>What is syncopation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qu&apos;une syncope ?</translation>
     </message>
     <message>
         <source>What is the relative minor of C major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le relatif mineur de do majeur ?</translation>
     </message>
     <message>
         <source>Which chord is the dominant in the key of G major?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel accord est la dominante en sol majeur ?</translation>
     </message>
     <message>
         <source>Which interval lies between the first and third notes of a major scale?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel intervalle sépare la première et la troisième note d&apos;une gamme majeure ?</translation>
     </message>
     <message>
         <source>Which scale has the pattern tone, tone, semitone, tone, tone, tone, semitone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle gamme suit le schéma ton, ton, demi-ton, ton, ton, ton, demi-ton ?</translation>
     </message>
 </context>
 <context>
     <name>c_content_extract.extract_desc</name>
     <message>
         <source>A four-bar melody for dictation and sight singing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mélodie de quatre mesures pour la dictée et le déchiffrage chanté.</translation>
     </message>
     <message>
         <source>The recording of melody 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 1.</translation>
     </message>
     <message>
         <source>The first two bars of melody 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 1.</translation>
     </message>
     <message>
         <source>The recording of melody 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 2.</translation>
     </message>
     <message>
         <source>The first two bars of melody 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 2.</translation>
     </message>
     <message>
         <source>The recording of melody 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 3.</translation>
     </message>
     <message>
         <source>The first two bars of melody 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 3.</translation>
     </message>
     <message>
         <source>The recording of melody 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 4.</translation>
     </message>
     <message>
         <source>The first two bars of melody 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 4.</translation>
     </message>
     <message>
         <source>The recording of melody 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 5.</translation>
     </message>
     <message>
         <source>The first two bars of melody 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 5.</translation>
     </message>
     <message>
         <source>The recording of melody 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 6.</translation>
     </message>
     <message>
         <source>The first two bars of melody 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 6.</translation>
     </message>
     <message>
         <source>The recording of melody 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 7.</translation>
     </message>
     <message>
         <source>The first two bars of melody 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 7.</translation>
     </message>
     <message>
         <source>The recording of melody 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 8.</translation>
     </message>
     <message>
         <source>The first two bars of melody 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 8.</translation>
     </message>
     <message>
         <source>The recording of melody 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 9.</translation>
     </message>
     <message>
         <source>The first two bars of melody 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 9.</translation>
     </message>
     <message>
         <source>The recording of melody 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 10.</translation>
     </message>
     <message>
         <source>The first two bars of melody 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 10.</translation>
     </message>
     <message>
         <source>The recording of melody 11.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 11.</translation>
     </message>
     <message>
         <source>The first two bars of melody 11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 11.</translation>
     </message>
     <message>
         <source>The recording of melody 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la mélodie 12.</translation>
     </message>
     <message>
         <source>The first two bars of melody 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de la mélodie 12.</translation>
     </message>
     <message>
         <source>A cadence in four parts: the chord before it and its two chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cadence à quatre voix : l&apos;accord qui la précède et ses deux accords.</translation>
     </message>
     <message>
         <source>The recording of cadence 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 1.</translation>
     </message>
     <message>
         <source>The recording of cadence 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 2.</translation>
     </message>
     <message>
         <source>The recording of cadence 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 3.</translation>
     </message>
     <message>
         <source>The recording of cadence 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 4.</translation>
     </message>
     <message>
         <source>The recording of cadence 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 5.</translation>
     </message>
     <message>
         <source>The recording of cadence 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 6.</translation>
     </message>
     <message>
         <source>The recording of cadence 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 7.</translation>
     </message>
     <message>
         <source>The recording of cadence 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 8.</translation>
     </message>
     <message>
         <source>The recording of cadence 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 9.</translation>
     </message>
     <message>
         <source>The recording of cadence 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la cadence 10.</translation>
     </message>
     <message>
         <source>A progression of four chords in four parts, a chord to a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enchaînement de quatre accords à quatre voix, un accord par mesure.</translation>
     </message>
     <message>
         <source>The recording of progression 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 1.</translation>
     </message>
     <message>
         <source>The recording of progression 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 2.</translation>
     </message>
     <message>
         <source>The recording of progression 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 3.</translation>
     </message>
     <message>
         <source>The recording of progression 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 4.</translation>
     </message>
     <message>
         <source>The recording of progression 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 5.</translation>
     </message>
     <message>
         <source>The recording of progression 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 6.</translation>
     </message>
     <message>
         <source>The recording of progression 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 7.</translation>
     </message>
     <message>
         <source>The recording of progression 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 8.</translation>
     </message>
     <message>
         <source>The recording of progression 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 9.</translation>
     </message>
     <message>
         <source>The recording of progression 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de l&apos;enchaînement 10.</translation>
     </message>
     <message>
         <source>A rhythm played on one woodblock note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rythme joué sur une seule note de wood-block.</translation>
     </message>
     <message>
         <source>The recording of rhythm 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 1.</translation>
     </message>
     <message>
         <source>The recording of rhythm 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 2.</translation>
     </message>
     <message>
         <source>The recording of rhythm 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 3.</translation>
     </message>
     <message>
         <source>The recording of rhythm 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 4.</translation>
     </message>
     <message>
         <source>The recording of rhythm 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 5.</translation>
     </message>
     <message>
         <source>The recording of rhythm 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 6.</translation>
     </message>
     <message>
         <source>The recording of rhythm 7.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 7.</translation>
     </message>
     <message>
         <source>The recording of rhythm 8.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 8.</translation>
     </message>
     <message>
         <source>The recording of rhythm 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 9.</translation>
     </message>
     <message>
         <source>The recording of rhythm 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de le rythme 10.</translation>
     </message>
     <message>
         <source>A short excerpt for an ensemble.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un court extrait pour un ensemble.</translation>
     </message>
     <message>
         <source>The recording of string quartet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du quatuor à cordes.</translation>
     </message>
     <message>
         <source>The first two bars of the excerpt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux premières mesures de l&apos;extrait.</translation>
     </message>
     <message>
         <source>The recording of flute and clarinet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la flûte et de la clarinette.</translation>
     </message>
     <message>
         <source>The recording of brass chorale.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du choral de cuivres.</translation>
     </message>
     <message>
         <source>The recording of violin and cello.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du violon et du violoncelle.</translation>
     </message>
     <message>
         <source>The recording of woodwind trio.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du trio de bois.</translation>
     </message>
     <message>
         <source>The recording of choir.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du chœur.</translation>
     </message>
     <message>
         <source>The recording of guitar and bass.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de la guitare et de la basse.</translation>
     </message>
     <message>
         <source>The recording of string trio.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement du trio à cordes.</translation>
     </message>
     <message>
         <source>A phrase played on one instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une phrase jouée par un seul instrument.</translation>
     </message>
     <message>
         <source>The flute playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>La flûte joue une phrase.</translation>
     </message>
     <message>
         <source>The oboe playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le hautbois joue une phrase.</translation>
     </message>
     <message>
         <source>The clarinet playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clarinette joue une phrase.</translation>
     </message>
     <message>
         <source>The bassoon playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le basson joue une phrase.</translation>
     </message>
     <message>
         <source>The trumpet playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>La trompette joue une phrase.</translation>
     </message>
     <message>
         <source>The french horn playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cor joue une phrase.</translation>
     </message>
     <message>
         <source>The trombone playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trombone joue une phrase.</translation>
     </message>
     <message>
         <source>The violin playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le violon joue une phrase.</translation>
     </message>
     <message>
         <source>The cello playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le violoncelle joue une phrase.</translation>
     </message>
     <message>
         <source>The harp playing a phrase.</source>
-        <translation type="unfinished"></translation>
+        <translation>La harpe joue une phrase.</translation>
     </message>
     <message>
         <source>The first bar of the melody and rests to write the rest of it over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première mesure de la mélodie et des silences sur lesquels écrire la suite.</translation>
     </message>
 </context>
 <context>
     <name>c_content_extract.extract_name</name>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Bassoon (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson (enregistrement)</translation>
     </message>
     <message>
         <source>Brass chorale</source>
-        <translation type="unfinished"></translation>
+        <translation>Choral de cuivres</translation>
     </message>
     <message>
         <source>Brass chorale (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choral de cuivres (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 1</translation>
     </message>
     <message>
         <source>Cadence 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 1 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 10</translation>
     </message>
     <message>
         <source>Cadence 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 10 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 2</translation>
     </message>
     <message>
         <source>Cadence 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 2 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 3</translation>
     </message>
     <message>
         <source>Cadence 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 3 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 4</translation>
     </message>
     <message>
         <source>Cadence 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 4 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 5</translation>
     </message>
     <message>
         <source>Cadence 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 5 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 6</translation>
     </message>
     <message>
         <source>Cadence 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 6 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 7</translation>
     </message>
     <message>
         <source>Cadence 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 7 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 8</translation>
     </message>
     <message>
         <source>Cadence 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 8 (enregistrement)</translation>
     </message>
     <message>
         <source>Cadence 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 9</translation>
     </message>
     <message>
         <source>Cadence 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 9 (enregistrement)</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Cello (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle (enregistrement)</translation>
     </message>
     <message>
         <source>Choir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur</translation>
     </message>
     <message>
         <source>Choir (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur (enregistrement)</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Clarinet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette (enregistrement)</translation>
     </message>
     <message>
         <source>First phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Première phrase</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>Flute (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte (enregistrement)</translation>
     </message>
     <message>
         <source>Flute and clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte et clarinette</translation>
     </message>
     <message>
         <source>Flute and clarinet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte et clarinette (enregistrement)</translation>
     </message>
     <message>
         <source>French horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>French horn (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor (enregistrement)</translation>
     </message>
     <message>
         <source>Guitar and bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare et basse</translation>
     </message>
     <message>
         <source>Guitar and bass (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare et basse (enregistrement)</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Harp (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 1</source>
-        <translation type="unfinished">Mélodie 1</translation>
+        <translation>Mélodie 1</translation>
     </message>
     <message>
         <source>Melody 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 1 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 1 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 1 – feuille de réponse</translation>
     </message>
     <message>
         <source>Melody 10</source>
-        <translation type="unfinished">Mélodie 10</translation>
+        <translation>Mélodie 10</translation>
     </message>
     <message>
         <source>Melody 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 10 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 11</source>
-        <translation type="unfinished">Mélodie 11</translation>
+        <translation>Mélodie 11</translation>
     </message>
     <message>
         <source>Melody 11 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 11 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 12</source>
-        <translation type="unfinished">Mélodie 12</translation>
+        <translation>Mélodie 12</translation>
     </message>
     <message>
         <source>Melody 12 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 12 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 2</source>
-        <translation type="unfinished">Mélodie 2</translation>
+        <translation>Mélodie 2</translation>
     </message>
     <message>
         <source>Melody 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 2 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 2 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 2 – feuille de réponse</translation>
     </message>
     <message>
         <source>Melody 3</source>
-        <translation type="unfinished">Mélodie 3</translation>
+        <translation>Mélodie 3</translation>
     </message>
     <message>
         <source>Melody 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 3 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 4</source>
-        <translation type="unfinished">Mélodie 4</translation>
+        <translation>Mélodie 4</translation>
     </message>
     <message>
         <source>Melody 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 4 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 4 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 4 – feuille de réponse</translation>
     </message>
     <message>
         <source>Melody 5</source>
-        <translation type="unfinished">Mélodie 5</translation>
+        <translation>Mélodie 5</translation>
     </message>
     <message>
         <source>Melody 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 5 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 6</source>
-        <translation type="unfinished">Mélodie 6</translation>
+        <translation>Mélodie 6</translation>
     </message>
     <message>
         <source>Melody 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 6 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 7</source>
-        <translation type="unfinished">Mélodie 7</translation>
+        <translation>Mélodie 7</translation>
     </message>
     <message>
         <source>Melody 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 7 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 7 answer sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 7 – feuille de réponse</translation>
     </message>
     <message>
         <source>Melody 8</source>
-        <translation type="unfinished">Mélodie 8</translation>
+        <translation>Mélodie 8</translation>
     </message>
     <message>
         <source>Melody 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 8 (enregistrement)</translation>
     </message>
     <message>
         <source>Melody 9</source>
-        <translation type="unfinished">Mélodie 9</translation>
+        <translation>Mélodie 9</translation>
     </message>
     <message>
         <source>Melody 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie 9 (enregistrement)</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Oboe (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois (enregistrement)</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Progression 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 1</translation>
     </message>
     <message>
         <source>Progression 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 1 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 10</translation>
     </message>
     <message>
         <source>Progression 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 10 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 2</translation>
     </message>
     <message>
         <source>Progression 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 2 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 3</translation>
     </message>
     <message>
         <source>Progression 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 3 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 4</translation>
     </message>
     <message>
         <source>Progression 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 4 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 5</translation>
     </message>
     <message>
         <source>Progression 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 5 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 6</translation>
     </message>
     <message>
         <source>Progression 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 6 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 7</translation>
     </message>
     <message>
         <source>Progression 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 7 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 8</translation>
     </message>
     <message>
         <source>Progression 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 8 (enregistrement)</translation>
     </message>
     <message>
         <source>Progression 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 9</translation>
     </message>
     <message>
         <source>Progression 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 9 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished">Rythme 1</translation>
+        <translation>Rythme 1</translation>
     </message>
     <message>
         <source>Rhythm 1 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 1 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 10</source>
-        <translation type="unfinished">Rythme 10</translation>
+        <translation>Rythme 10</translation>
     </message>
     <message>
         <source>Rhythm 10 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 10 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished">Rythme 2</translation>
+        <translation>Rythme 2</translation>
     </message>
     <message>
         <source>Rhythm 2 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 2 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished">Rythme 3</translation>
+        <translation>Rythme 3</translation>
     </message>
     <message>
         <source>Rhythm 3 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 3 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished">Rythme 4</translation>
+        <translation>Rythme 4</translation>
     </message>
     <message>
         <source>Rhythm 4 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 4 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished">Rythme 5</translation>
+        <translation>Rythme 5</translation>
     </message>
     <message>
         <source>Rhythm 5 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 5 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 6</source>
-        <translation type="unfinished">Rythme 6</translation>
+        <translation>Rythme 6</translation>
     </message>
     <message>
         <source>Rhythm 6 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 6 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 7</source>
-        <translation type="unfinished">Rythme 7</translation>
+        <translation>Rythme 7</translation>
     </message>
     <message>
         <source>Rhythm 7 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 7 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 8</source>
-        <translation type="unfinished">Rythme 8</translation>
+        <translation>Rythme 8</translation>
     </message>
     <message>
         <source>Rhythm 8 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 8 (enregistrement)</translation>
     </message>
     <message>
         <source>Rhythm 9</source>
-        <translation type="unfinished">Rythme 9</translation>
+        <translation>Rythme 9</translation>
     </message>
     <message>
         <source>Rhythm 9 (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme 9 (enregistrement)</translation>
     </message>
     <message>
         <source>String quartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatuor à cordes</translation>
     </message>
     <message>
         <source>String quartet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatuor à cordes (enregistrement)</translation>
     </message>
     <message>
         <source>String trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio à cordes</translation>
     </message>
     <message>
         <source>String trio (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio à cordes (enregistrement)</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trombone (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone (enregistrement)</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Trumpet (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette (enregistrement)</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Violin (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon (enregistrement)</translation>
     </message>
     <message>
         <source>Violin and cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon et violoncelle</translation>
     </message>
     <message>
         <source>Violin and cello (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon et violoncelle (enregistrement)</translation>
     </message>
     <message>
         <source>Woodwind trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio de bois</translation>
     </message>
     <message>
         <source>Woodwind trio (recording)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio de bois (enregistrement)</translation>
     </message>
 </context>
 <context>
     <name>c_content_extract.tags</name>
     <message>
         <source>cadence, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, harmonie</translation>
     </message>
     <message>
         <source>chord progression, harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>enchaînement d&apos;accords, harmonie</translation>
     </message>
     <message>
         <source>ensemble</source>
-        <translation type="unfinished"></translation>
+        <translation>ensemble</translation>
     </message>
     <message>
         <source>instrument, timbre</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre</translation>
     </message>
     <message>
         <source>melody, dictation, sight singing</source>
-        <translation type="unfinished"></translation>
+        <translation>mélodie, dictée, déchiffrage chanté</translation>
     </message>
     <message>
         <source>rhythm, tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>rythme, frappe</translation>
     </message>
 </context>
 <context>
     <name>c_content_file.copyright</name>
     <message>
         <source>Written for the Velmora starter library</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit pour la bibliothèque de départ de Velmora</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.drill_title</name>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished">Cadences</translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Chord progressions</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînements d&apos;accords</translation>
     </message>
     <message>
         <source>Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruments</translation>
     </message>
     <message>
         <source>Melodic dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique</translation>
     </message>
     <message>
         <source>Metre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Rhythm imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation rythmique</translation>
     </message>
     <message>
         <source>The tune moves</source>
-        <translation type="unfinished"></translation>
+        <translation>La mélodie se déplace</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.instructions</name>
     <message>
         <source>Listen to the end of the phrase. Which cadence do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la fin de la phrase. Quelle cadence entendez-vous ?</translation>
     </message>
     <message>
         <source>Listen to the flute and the clarinet. Highlight the bar in which the clarinet imitates the flute&apos;s opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la flûte et la clarinette. Marquez la mesure où la clarinette imite le début de la flûte.</translation>
     </message>
     <message>
         <source>Listen to the four chords. Which progression do you hear?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les quatre accords. Quel enchaînement entendez-vous ?</translation>
     </message>
     <message>
         <source>Listen to the melody. The first bar is written for you: write the notes of bars 2 to 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la mélodie. La première mesure est écrite pour vous : écrivez les notes des mesures 2 à 4.</translation>
     </message>
     <message>
         <source>Listen to the phrase and feel its beat. Which time signature fits it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la phrase et sentez sa pulsation. Quel chiffrage de mesure lui convient ?</translation>
     </message>
     <message>
         <source>Listen to the phrase. Which instrument plays it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez la phrase. Quel instrument la joue ?</translation>
     </message>
     <message>
         <source>Listen to the progression. In the bass part, highlight the bar that holds the dominant chord (V).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez l&apos;enchaînement. Dans la partie de basse, marquez la mesure qui contient l&apos;accord de dominante (V).</translation>
     </message>
     <message>
         <source>Listen to the rhythm, then tap it back on the space bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez le rythme, puis reproduisez-le en frappant sur la barre d&apos;espace.</translation>
     </message>
     <message>
         <source>Listen to the string quartet and follow the score. Highlight the bars in which the cello plays the tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez le quatuor à cordes en suivant la partition. Marquez les mesures où le violoncelle joue la mélodie.</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.question_name</name>
     <message>
         <source>Cadence 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 1</translation>
     </message>
     <message>
         <source>Cadence 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 10</translation>
     </message>
     <message>
         <source>Cadence 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 2</translation>
     </message>
     <message>
         <source>Cadence 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 3</translation>
     </message>
     <message>
         <source>Cadence 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 4</translation>
     </message>
     <message>
         <source>Cadence 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 5</translation>
     </message>
     <message>
         <source>Cadence 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 6</translation>
     </message>
     <message>
         <source>Cadence 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 7</translation>
     </message>
     <message>
         <source>Cadence 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 8</translation>
     </message>
     <message>
         <source>Cadence 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence 9</translation>
     </message>
     <message>
         <source>Dominant chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante</translation>
     </message>
     <message>
         <source>Imitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitation</translation>
     </message>
     <message>
         <source>Instrument 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 1</translation>
     </message>
     <message>
         <source>Instrument 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 10</translation>
     </message>
     <message>
         <source>Instrument 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 2</translation>
     </message>
     <message>
         <source>Instrument 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 3</translation>
     </message>
     <message>
         <source>Instrument 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 4</translation>
     </message>
     <message>
         <source>Instrument 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 5</translation>
     </message>
     <message>
         <source>Instrument 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 6</translation>
     </message>
     <message>
         <source>Instrument 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 7</translation>
     </message>
     <message>
         <source>Instrument 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 8</translation>
     </message>
     <message>
         <source>Instrument 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument 9</translation>
     </message>
     <message>
         <source>Melodic dictation 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique 1</translation>
     </message>
     <message>
         <source>Melodic dictation 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique 2</translation>
     </message>
     <message>
         <source>Melodic dictation 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique 3</translation>
     </message>
     <message>
         <source>Melodic dictation 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictée mélodique 4</translation>
     </message>
     <message>
         <source>Melody in the cello</source>
-        <translation type="unfinished"></translation>
+        <translation>La mélodie au violoncelle</translation>
     </message>
     <message>
         <source>Metre 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure 1</translation>
     </message>
     <message>
         <source>Metre 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure 2</translation>
     </message>
     <message>
         <source>Metre 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure 3</translation>
     </message>
     <message>
         <source>Metre 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure 4</translation>
     </message>
     <message>
         <source>Progression 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 1</translation>
     </message>
     <message>
         <source>Progression 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 2</translation>
     </message>
     <message>
         <source>Progression 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 3</translation>
     </message>
     <message>
         <source>Progression 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 4</translation>
     </message>
     <message>
         <source>Progression 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 5</translation>
     </message>
     <message>
         <source>Progression 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement 6</translation>
     </message>
     <message>
         <source>Rhythm 1</source>
-        <translation type="unfinished">Rythme 1</translation>
+        <translation>Rythme 1</translation>
     </message>
     <message>
         <source>Rhythm 2</source>
-        <translation type="unfinished">Rythme 2</translation>
+        <translation>Rythme 2</translation>
     </message>
     <message>
         <source>Rhythm 3</source>
-        <translation type="unfinished">Rythme 3</translation>
+        <translation>Rythme 3</translation>
     </message>
     <message>
         <source>Rhythm 4</source>
-        <translation type="unfinished">Rythme 4</translation>
+        <translation>Rythme 4</translation>
     </message>
     <message>
         <source>Rhythm 5</source>
-        <translation type="unfinished">Rythme 5</translation>
+        <translation>Rythme 5</translation>
     </message>
 </context>
 <context>
     <name>c_content_question.tags</name>
     <message>
         <source>cadence, imperfect, C major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, demi-cadence, do majeur</translation>
     </message>
     <message>
         <source>cadence, imperfect, D minor</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, demi-cadence, ré mineur</translation>
     </message>
     <message>
         <source>cadence, imperfect, F major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, demi-cadence, fa majeur</translation>
     </message>
     <message>
         <source>cadence, interrupted, C major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, rompue, do majeur</translation>
     </message>
     <message>
         <source>cadence, interrupted, G major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, rompue, sol majeur</translation>
     </message>
     <message>
         <source>cadence, perfect, A minor</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, parfaite, la mineur</translation>
     </message>
     <message>
         <source>cadence, perfect, C major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, parfaite, do majeur</translation>
     </message>
     <message>
         <source>cadence, perfect, D major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, parfaite, ré majeur</translation>
     </message>
     <message>
         <source>cadence, plagal, F major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, plagale, fa majeur</translation>
     </message>
     <message>
         <source>cadence, plagal, G major</source>
-        <translation type="unfinished"></translation>
+        <translation>cadence, plagale, sol majeur</translation>
     </message>
     <message>
         <source>chord progression, harmony, dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>enchaînement d&apos;accords, harmonie, dominante</translation>
     </message>
     <message>
         <source>chord progression, harmony, major</source>
-        <translation type="unfinished"></translation>
+        <translation>enchaînement d&apos;accords, harmonie, majeur</translation>
     </message>
     <message>
         <source>chord progression, harmony, minor</source>
-        <translation type="unfinished"></translation>
+        <translation>enchaînement d&apos;accords, harmonie, mineur</translation>
     </message>
     <message>
         <source>ensemble, imitation, texture</source>
-        <translation type="unfinished"></translation>
+        <translation>ensemble, imitation, texture</translation>
     </message>
     <message>
         <source>ensemble, string quartet, texture</source>
-        <translation type="unfinished"></translation>
+        <translation>ensemble, quatuor à cordes, texture</translation>
     </message>
     <message>
         <source>instrument, timbre, bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, basson</translation>
     </message>
     <message>
         <source>instrument, timbre, cello</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, violoncelle</translation>
     </message>
     <message>
         <source>instrument, timbre, clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, clarinette</translation>
     </message>
     <message>
         <source>instrument, timbre, flute</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, flûte</translation>
     </message>
     <message>
         <source>instrument, timbre, french horn</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, cor</translation>
     </message>
     <message>
         <source>instrument, timbre, harp</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, harpe</translation>
     </message>
     <message>
         <source>instrument, timbre, oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, hautbois</translation>
     </message>
     <message>
         <source>instrument, timbre, trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, trombone</translation>
     </message>
     <message>
         <source>instrument, timbre, trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, trompette</translation>
     </message>
     <message>
         <source>instrument, timbre, violin</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument, timbre, violon</translation>
     </message>
     <message>
         <source>melody, dictation</source>
-        <translation type="unfinished"></translation>
+        <translation>mélodie, dictée</translation>
     </message>
     <message>
         <source>metre, time signature, 2/4</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure, chiffrage de mesure, 2/4</translation>
     </message>
     <message>
         <source>metre, time signature, 3/4</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure, chiffrage de mesure, 3/4</translation>
     </message>
     <message>
         <source>metre, time signature, 4/4</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure, chiffrage de mesure, 4/4</translation>
     </message>
     <message>
         <source>metre, time signature, 6/8</source>
-        <translation type="unfinished"></translation>
+        <translation>mesure, chiffrage de mesure, 6/8</translation>
     </message>
     <message>
         <source>rhythm, tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>rythme, frappe</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name</name>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Élémentaire</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermédiaire</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_uk</name>
     <message>
         <source>A Level</source>
-        <translation type="unfinished"></translation>
+        <translation>A Level</translation>
     </message>
     <message>
         <source>GCSE</source>
-        <translation type="unfinished"></translation>
+        <translation>GCSE</translation>
     </message>
     <message>
         <source>Key Stage 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Key Stage 2</translation>
     </message>
     <message>
         <source>Key Stage 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Key Stage 3</translation>
     </message>
     <message>
         <source>Undergraduate</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
 </context>
 <context>
     <name>c_content_rating.rating_name_edu_us</name>
     <message>
         <source>Advanced Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced Placement</translation>
     </message>
     <message>
         <source>College</source>
-        <translation type="unfinished"></translation>
+        <translation>College</translation>
     </message>
     <message>
         <source>Elementary School</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementary School</translation>
     </message>
     <message>
         <source>High School</source>
-        <translation type="unfinished"></translation>
+        <translation>High School</translation>
     </message>
     <message>
         <source>Middle School</source>
-        <translation type="unfinished"></translation>
+        <translation>Middle School</translation>
     </message>
 </context>
 <context>
     <name>c_ensemble.ensemble_name</name>
     <message>
         <source>Big Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Big band</translation>
     </message>
     <message>
         <source>Brass Quintet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintette de cuivres</translation>
     </message>
     <message>
         <source>Chamber Orchestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchestre de chambre</translation>
     </message>
     <message>
         <source>Choir</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur</translation>
     </message>
     <message>
         <source>Concert Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchestre d&apos;harmonie</translation>
     </message>
     <message>
         <source>Duo</source>
-        <translation type="unfinished"></translation>
+        <translation>Duo</translation>
     </message>
     <message>
         <source>Jazz Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Combo de jazz</translation>
     </message>
     <message>
         <source>Piano Trio</source>
-        <translation type="unfinished"></translation>
+        <translation>Trio avec piano</translation>
     </message>
     <message>
         <source>Rock Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de rock</translation>
     </message>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>String Quartet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatuor à cordes</translation>
     </message>
     <message>
         <source>Symphony Orchestra</source>
-        <translation type="unfinished"></translation>
+        <translation>Orchestre symphonique</translation>
     </message>
     <message>
         <source>Vocal Ensemble</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble vocal</translation>
     </message>
     <message>
         <source>Wind Quintet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintette à vent</translation>
     </message>
 </context>
 <context>
     <name>c_instrument.instrument_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Acoustic Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Alto Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Bagpipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Baryton</translation>
     </message>
     <message>
         <source>Baritone Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Bass Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette basse</translation>
     </message>
     <message>
         <source>Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse</translation>
     </message>
     <message>
         <source>Bass Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare basse</translation>
     </message>
     <message>
         <source>Bass Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone basse</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Bongos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongos</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Classical Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare classique</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Congas</source>
-        <translation type="unfinished"></translation>
+        <translation>Congas</translation>
     </message>
     <message>
         <source>Contrabassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasson</translation>
     </message>
     <message>
         <source>Cornet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornet</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de vache</translation>
     </message>
     <message>
         <source>Crash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash</translation>
     </message>
     <message>
         <source>Double Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Electric Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique</translation>
     </message>
     <message>
         <source>Electric Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>Euphonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Euphonium</translation>
     </message>
     <message>
         <source>Flugelhorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugle</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte traversière</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Mezzo-soprano</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzo-soprano</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Ride Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Snare Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Soprano Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel-drums</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambourin</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Tenor Saxophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>Tom-tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto (violon alto)</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_answer.answer_text</name>
     <message>
         <source>12 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ou plus</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Across the body</source>
-        <translation type="unfinished"></translation>
+        <translation>En travers du corps</translation>
     </message>
     <message>
         <source>Alto clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 3e ligne</translation>
     </message>
     <message>
         <source>Aluminium</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Bag under the arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sac sous le bras</translation>
     </message>
     <message>
         <source>Bag with pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sac muni de tuyaux</translation>
     </message>
     <message>
         <source>Bamboo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambou</translation>
     </message>
     <message>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Between the knees</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre les genoux</translation>
     </message>
     <message>
         <source>Blowing another pipe or hole</source>
-        <translation type="unfinished"></translation>
+        <translation>En soufflant dans un autre tuyau ou trou</translation>
     </message>
     <message>
         <source>Bowl or kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bol ou un chaudron</translation>
     </message>
     <message>
         <source>Box with bellows</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse munie d&apos;un soufflet</translation>
     </message>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres</translation>
     </message>
     <message>
         <source>Bronze</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze</translation>
     </message>
     <message>
         <source>By blowing a double reed</source>
-        <translation type="unfinished"></translation>
+        <translation>En soufflant dans une anche double</translation>
     </message>
     <message>
         <source>By blowing a single reed</source>
-        <translation type="unfinished"></translation>
+        <translation>En soufflant dans une anche simple</translation>
     </message>
     <message>
         <source>By blowing across an edge</source>
-        <translation type="unfinished"></translation>
+        <translation>En soufflant sur un biseau</translation>
     </message>
     <message>
         <source>By bowing strings</source>
-        <translation type="unfinished"></translation>
+        <translation>En frottant des cordes avec un archet</translation>
     </message>
     <message>
         <source>By buzzing the lips</source>
-        <translation type="unfinished"></translation>
+        <translation>En faisant vibrer les lèvres</translation>
     </message>
     <message>
         <source>By plucking strings</source>
-        <translation type="unfinished"></translation>
+        <translation>En pinçant des cordes</translation>
     </message>
     <message>
         <source>By pressing keys</source>
-        <translation type="unfinished"></translation>
+        <translation>En appuyant sur des touches</translation>
     </message>
     <message>
         <source>By singing</source>
-        <translation type="unfinished"></translation>
+        <translation>En chantant</translation>
     </message>
     <message>
         <source>By striking it</source>
-        <translation type="unfinished"></translation>
+        <translation>En le frappant</translation>
     </message>
     <message>
         <source>Chromatic, one set per key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatique, un jeu par tonalité</translation>
     </message>
     <message>
         <source>Coiled tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube enroulé</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivre</translation>
     </message>
     <message>
         <source>Curved tube, upturned bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube courbé, pavillon tourné vers le haut</translation>
     </message>
     <message>
         <source>Diatonic, one string per note</source>
-        <translation type="unfinished"></translation>
+        <translation>Diatonique, une corde par note</translation>
     </message>
     <message>
         <source>Different strings and pedals</source>
-        <translation type="unfinished"></translation>
+        <translation>Différentes cordes et pédales</translation>
     </message>
     <message>
         <source>Drum shell with a head</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fût muni d&apos;une peau</translation>
     </message>
     <message>
         <source>E A D G B E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi La Ré Sol Si Mi</translation>
     </message>
     <message>
         <source>Finger holes or keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Des trous ou des clés</translation>
     </message>
     <message>
         <source>Fingers pressing the strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les doigts appuient sur les cordes</translation>
     </message>
     <message>
         <source>Flat bars over a frame</source>
