@@ -27024,329 +27024,329 @@ par question :</translation>
     </message>
     <message>
         <source>Flat bars over a frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Des lames plates sur un cadre</translation>
     </message>
     <message>
         <source>Folded tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tube replié</translation>
     </message>
     <message>
         <source>Grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Double portée</translation>
     </message>
     <message>
         <source>Guitars</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitares</translation>
     </message>
     <message>
         <source>Hanging metal tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Des tubes métalliques suspendus</translation>
     </message>
     <message>
         <source>Head tension (pedal, screws)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tension de la peau (pédale, vis)</translation>
     </message>
     <message>
         <source>Hollow block</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloc creux</translation>
     </message>
     <message>
         <source>Hollow body with a waist</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse creuse avec une taille</translation>
     </message>
     <message>
         <source>Hollow shell on a handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Une coque creuse sur un manche</translation>
     </message>
     <message>
         <source>Horizontally, bell forward</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;horizontale, pavillon vers l&apos;avant</translation>
     </message>
     <message>
         <source>Human voice: no instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix humaine : pas d&apos;instrument</translation>
     </message>
     <message>
         <source>Human voice: nothing to hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix humaine : rien à tenir</translation>
     </message>
     <message>
         <source>Human voice: the singer&apos;s body</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix humaine : le corps du chanteur</translation>
     </message>
     <message>
         <source>In fifths (C G D A)</source>
-        <translation type="unfinished"></translation>
+        <translation>En quintes (do sol ré la)</translation>
     </message>
     <message>
         <source>In fifths (G D A E)</source>
-        <translation type="unfinished"></translation>
+        <translation>En quintes (sol ré la mi)</translation>
     </message>
     <message>
         <source>In fourths (E A D G)</source>
-        <translation type="unfinished"></translation>
+        <translation>En quartes (mi la ré sol)</translation>
     </message>
     <message>
         <source>In the hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les mains</translation>
     </message>
     <message>
         <source>It has no definite pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;a pas de hauteur déterminée</translation>
     </message>
     <message>
         <source>Keyboard in a case</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clavier dans un meuble</translation>
     </message>
     <message>
         <source>Keyboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Claviers</translation>
     </message>
     <message>
         <source>Leaning on the shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyé sur l&apos;épaule</translation>
     </message>
     <message>
         <source>Long straight tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Un long tube droit</translation>
     </message>
     <message>
         <source>Metal and wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal et bois</translation>
     </message>
     <message>
         <source>Metal bar bent in a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Une barre de métal pliée en triangle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>On a strap or on the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une sangle ou posé au sol</translation>
     </message>
     <message>
         <source>On the chest, on straps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur la poitrine, avec des sangles</translation>
     </message>
     <message>
         <source>On the floor or on a stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Au sol ou sur un support</translation>
     </message>
     <message>
         <source>On the lap, hand in the bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur les genoux, la main dans le pavillon</translation>
     </message>
     <message>
         <source>Open G (G D G B D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Open G (sol ré sol si ré)</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Pair of round sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Une paire de baguettes rondes</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions</translation>
     </message>
     <message>
         <source>Percussion clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de percussion</translation>
     </message>
     <message>
         <source>Pitched percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions à hauteur déterminée</translation>
     </message>
     <message>
         <source>Plastic or composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Plastique ou composite</translation>
     </message>
     <message>
         <source>Pressing keys</source>
-        <translation type="unfinished"></translation>
+        <translation>En appuyant sur des touches</translation>
     </message>
     <message>
         <source>Round body with a long neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse ronde avec un long manche</translation>
     </message>
     <message>
         <source>Round frame with jingles</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre rond muni de cymbalettes</translation>
     </message>
     <message>
         <source>Round metal plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque de métal</translation>
     </message>
     <message>
         <source>Row of pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une rangée de tuyaux</translation>
     </message>
     <message>
         <source>Sideways, to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>De côté, vers la droite</translation>
     </message>
     <message>
         <source>Silver-plated metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Métal argenté</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Coulisse</translation>
     </message>
     <message>
         <source>Small box with a row of holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Une petite boîte percée d&apos;une rangée de trous</translation>
     </message>
     <message>
         <source>Solid body with a neck</source>
-        <translation type="unfinished"></translation>
+        <translation>Un corps plein avec un manche</translation>
     </message>
     <message>
         <source>Steel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acier</translation>
     </message>
     <message>
         <source>Striking another bar or note</source>
-        <translation type="unfinished"></translation>
+        <translation>En frappant une autre lame ou note</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes</translation>
     </message>
     <message>
         <source>Tenor clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé d&apos;ut 4e ligne</translation>
     </message>
     <message>
         <source>The singer&apos;s vocal folds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cordes vocales du chanteur</translation>
     </message>
     <message>
         <source>To the notes of the raga</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur les notes du raga</translation>
     </message>
     <message>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>Triangular frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadre triangulaire</translation>
     </message>
     <message>
         <source>Tucked under the chin</source>
-        <translation type="unfinished"></translation>
+        <translation>Calé sous le menton</translation>
     </message>
     <message>
         <source>Upright on an end pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout sur une pique</translation>
     </message>
     <message>
         <source>Upright on the lap, bell up</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout sur les genoux, pavillon vers le haut</translation>
     </message>
     <message>
         <source>Upright, in front of the body</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout, devant le corps</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistons</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Wood</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
     <message>
         <source>Woodwind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_group.group_name</name>
     <message>
         <source>Brass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres</translation>
     </message>
     <message>
         <source>Guitars</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitares</translation>
     </message>
     <message>
         <source>Keyboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Claviers</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions</translation>
     </message>
     <message>
         <source>Pitched Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions à hauteur déterminée</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Woodwind</source>
-        <translation type="unfinished"></translation>
+        <translation>Bois</translation>
     </message>
 </context>
 <context>
     <name>c_instrument_question.question_text</name>
     <message>
         <source>How are its strings tuned?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment ses cordes sont-elles accordées ?</translation>
     </message>
     <message>
         <source>How does the player change the pitch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le musicien change-t-il la hauteur du son ?</translation>
     </message>
     <message>
         <source>How is it held when played?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le tient-on pour en jouer ?</translation>
     </message>
     <message>
         <source>How is the sound made?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment le son est-il produit ?</translation>
     </message>
     <message>
         <source>How many strings does it have?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de cordes a-t-il ?</translation>
     </message>
     <message>
         <source>To which family does this instrument belong?</source>
-        <translation type="unfinished"></translation>
+        <translation>À quelle famille cet instrument appartient-il ?</translation>
     </message>
     <message>
         <source>What is its body usually made of?</source>
-        <translation type="unfinished"></translation>
+        <translation>En quoi sa caisse est-elle généralement faite ?</translation>
     </message>
     <message>
         <source>What shape is its body?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la forme de sa caisse ?</translation>
     </message>
     <message>
         <source>Which clef does it usually read?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans quelle clé est-il généralement écrit ?</translation>
     </message>
 </context>
 <context>
@@ -28610,386 +28610,386 @@ par question :</translation>
     <name>c_music_genre.genre_name</name>
     <message>
         <source>Art Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie (lied)</translation>
     </message>
     <message>
         <source>Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues</translation>
     </message>
     <message>
         <source>Chamber Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de chambre</translation>
     </message>
     <message>
         <source>Choral Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique chorale</translation>
     </message>
     <message>
         <source>Concerto</source>
-        <translation type="unfinished"></translation>
+        <translation>Concerto</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <source>Film Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de film</translation>
     </message>
     <message>
         <source>Folk</source>
-        <translation type="unfinished"></translation>
+        <translation>Folk</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Musical Theatre</source>
-        <translation type="unfinished"></translation>
+        <translation>Comédie musicale</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opéra</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Sonata</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonate</translation>
     </message>
     <message>
         <source>Symphony</source>
-        <translation type="unfinished"></translation>
+        <translation>Symphonie</translation>
     </message>
 </context>
 <context>
     <name>c_music_period.broader_period_name</name>
     <message>
         <source>Common practice period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de la tonalité classique</translation>
     </message>
     <message>
         <source>Early music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique ancienne</translation>
     </message>
     <message>
         <source>Modern and contemporary</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique moderne et contemporaine</translation>
     </message>
 </context>
 <context>
     <name>c_music_period.music_period_name</name>
     <message>
         <source>Baroque</source>
-        <translation type="unfinished"></translation>
+        <translation>Baroque</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Contemporary</source>
-        <translation type="unfinished"></translation>
+        <translation>Contemporain</translation>
     </message>
     <message>
         <source>Medieval</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen Âge</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne</translation>
     </message>
     <message>
         <source>Renaissance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renaissance</translation>
     </message>
     <message>
         <source>Romantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Romantique</translation>
     </message>
 </context>
 <context>
     <name>c_polrhy_pattern.pattern_name</name>
     <message>
         <source>2 against 3</source>
-        <translation type="unfinished"></translation>
+        <translation>2 contre 3</translation>
     </message>
     <message>
         <source>3 against 2</source>
-        <translation type="unfinished"></translation>
+        <translation>3 contre 2</translation>
     </message>
     <message>
         <source>3 against 4</source>
-        <translation type="unfinished"></translation>
+        <translation>3 contre 4</translation>
     </message>
     <message>
         <source>4 against 3</source>
-        <translation type="unfinished"></translation>
+        <translation>4 contre 3</translation>
     </message>
     <message>
         <source>5 against 3</source>
-        <translation type="unfinished"></translation>
+        <translation>5 contre 3</translation>
     </message>
     <message>
         <source>5 against 4</source>
-        <translation type="unfinished"></translation>
+        <translation>5 contre 4</translation>
     </message>
 </context>
 <context>
     <name>c_question_choice.choice_text</name>
     <message>
         <source>2/4</source>
-        <translation type="unfinished">2/4</translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished">3/4</translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished">4/4</translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished">6/8</translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>French horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
     <message>
         <source>Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>I – ii – V – I</source>
-        <translation type="unfinished"></translation>
+        <translation>I – ii – V – I</translation>
     </message>
     <message>
         <source>I – IV – V – I</source>
-        <translation type="unfinished"></translation>
+        <translation>I – IV – V – I</translation>
     </message>
     <message>
         <source>i – iv – V – i</source>
-        <translation type="unfinished"></translation>
+        <translation>i – iv – V – i</translation>
     </message>
     <message>
         <source>i – iv – VI – V</source>
-        <translation type="unfinished"></translation>
+        <translation>i – iv – VI – V</translation>
     </message>
     <message>
         <source>I – V – vi – IV</source>
-        <translation type="unfinished"></translation>
+        <translation>I – V – vi – IV</translation>
     </message>
     <message>
         <source>i – V – VI – iv</source>
-        <translation type="unfinished"></translation>
+        <translation>i – V – VI – iv</translation>
     </message>
     <message>
         <source>I – vi – IV – V</source>
-        <translation type="unfinished"></translation>
+        <translation>I – vi – IV – V</translation>
     </message>
     <message>
         <source>i – VI – iv – V</source>
-        <translation type="unfinished"></translation>
+        <translation>i – VI – iv – V</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished">Demi-cadence</translation>
+        <translation>Demi-cadence</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished">Rompue</translation>
+        <translation>Rompue</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished">Parfaite</translation>
+        <translation>Parfaite</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished">Plagale</translation>
+        <translation>Plagale</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
 </context>
 <context>
     <name>c_scale.scale_desc</name>
     <message>
         <source>A Japanese pentatonic scale with two half steps: 1, flat 2, 4, 5, flat 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une gamme pentatonique japonaise avec deux demi-tons : 1, 2 bémol, 4, 5, 6 bémol.</translation>
     </message>
     <message>
         <source>A Japanese pentatonic scale: 1, 2, flat 3, 5, flat 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une gamme pentatonique japonaise : 1, 2, 3 bémol, 5, 6 bémol.</translation>
     </message>
     <message>
         <source>All twelve half steps of the octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les douze demi-tons de l&apos;octave.</translation>
     </message>
     <message>
         <source>Five notes of the major scale without its fourth and seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes de la gamme majeure, sans sa quarte ni sa septième.</translation>
     </message>
     <message>
         <source>Five notes of the natural minor without its second and sixth; &quot;do&quot; is its second note, as in the relative major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq notes du mineur naturel, sans sa seconde ni sa sixte ; « do » est sa deuxième note, comme dans le relatif majeur.</translation>
     </message>
     <message>
         <source>Half and whole steps in turn, beginning with a half step: the scale of the dominant seventh with flat ninth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-tons et tons en alternance, en commençant par un demi-ton : la gamme de la septième de dominante avec neuvième mineure.</translation>
     </message>
     <message>
         <source>Minor second and minor sixth, each followed by an augmented second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde mineure et sixte mineure, chacune suivie d&apos;une seconde augmentée.</translation>
     </message>
     <message>
         <source>Mixolydian with the major seventh added as a passing note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mixolydien avec la septième majeure ajoutée comme note de passage.</translation>
     </message>
     <message>
         <source>Six whole steps to the octave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six tons jusqu&apos;à l&apos;octave.</translation>
     </message>
     <message>
         <source>The first mode of the major scale, the same notes as the major scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier mode de la gamme majeure, avec les mêmes notes que la gamme majeure.</translation>
     </message>
     <message>
         <source>The harmonic minor begun on its fifth note: Phrygian with a major third.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur harmonique commencé sur sa cinquième note : un phrygien avec tierce majeure.</translation>
     </message>
     <message>
         <source>The harmonic minor with a raised fourth: two augmented seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur harmonique avec quarte augmentée : deux secondes augmentées.</translation>
     </message>
     <message>
         <source>The major pentatonic with the minor third added as a blue note.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pentatonique majeure avec la tierce mineure ajoutée comme blue note.</translation>
     </message>
     <message>
         <source>The major scale begun on its fifth note: a major scale with a minor seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure commencée sur sa cinquième note : une gamme majeure avec septième mineure.</translation>
     </message>
     <message>
         <source>The major scale begun on its fourth note: a major scale with an augmented fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure commencée sur sa quatrième note : une gamme majeure avec quarte augmentée.</translation>
     </message>
     <message>
         <source>The major scale begun on its second note: a minor scale with a major sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure commencée sur sa deuxième note : une gamme mineure avec sixte majeure.</translation>
     </message>
     <message>
         <source>The major scale begun on its seventh note: minor second and diminished fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure commencée sur sa septième note : seconde mineure et quinte diminuée.</translation>
     </message>
     <message>
         <source>The major scale begun on its sixth note, the same notes as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure commencée sur sa sixième note, avec les mêmes notes que le mineur naturel.</translation>
     </message>
     <message>
         <source>The major scale begun on its sixth note: W H W W H W W.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure commencée sur sa sixième note : T dT T T dT T T.</translation>
     </message>
     <message>
         <source>The major scale begun on its third note: a minor scale with a minor second.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure commencée sur sa troisième note : une gamme mineure avec seconde mineure.</translation>
     </message>
     <message>
         <source>The major scale with a minor sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure avec sixte mineure.</translation>
     </message>
     <message>
         <source>The major scale with the augmented fifth added as a passing note.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme majeure avec la quinte augmentée ajoutée comme note de passage.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fifth note: Mixolydian with a minor sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur mélodique commencé sur sa cinquième note : un mixolydien avec sixte mineure.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fourth note: Mixolydian with an augmented fourth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur mélodique commencé sur sa quatrième note : un mixolydien avec quarte augmentée.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its second note: Dorian with a minor second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur mélodique commencé sur sa deuxième note : un dorien avec seconde mineure.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its seventh note: every tension of a dominant chord altered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur mélodique commencé sur sa septième note : toutes les tensions d&apos;un accord de dominante altérées.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its sixth note: Locrian with a major second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur mélodique commencé sur sa sixième note : un locrien avec seconde majeure.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its third note: Lydian with an augmented fifth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur mélodique commencé sur sa troisième note : un lydien avec quinte augmentée.</translation>
     </message>
     <message>
         <source>The minor pentatonic with the diminished fifth added as a blue note.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pentatonique mineure avec la quinte diminuée ajoutée comme blue note.</translation>
     </message>
     <message>
         <source>The natural minor with a raised seventh, leaving an augmented second between the sixth and seventh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur naturel avec septième haussée, ce qui laisse une seconde augmentée entre la sixte et la septième.</translation>
     </message>
     <message>
         <source>The natural minor with raised sixth and seventh on the way up; it comes down as the natural minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mineur naturel avec sixte et septième haussées en montant ; en descendant, c&apos;est le mineur naturel.</translation>
     </message>
     <message>
         <source>Whole and half steps in the pattern W W H W W W H: the scale of the major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons et demi-tons selon le schéma T T dT T T T dT : la gamme des tonalités majeures.</translation>
     </message>
     <message>
         <source>Whole and half steps in turn, beginning with a whole step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons et demi-tons en alternance, en commençant par un ton.</translation>
     </message>
 </context>
 <context>
@@ -29131,238 +29131,238 @@ par question :</translation>
     <name>c_symbol.answer_1</name>
     <message>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Cancels a sharp or a flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Annule un dièse ou un bémol</translation>
     </message>
     <message>
         <source>Coda sign: jump to the closing section</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de coda : sauter à la section finale</translation>
     </message>
     <message>
         <source>Common time: four quarter-note beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à C : quatre temps à la noire par mesure</translation>
     </message>
     <message>
         <source>Cut time: two half-note beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla breve : deux temps à la blanche par mesure</translation>
     </message>
     <message>
         <source>Eighth note (quaver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Croche</translation>
     </message>
     <message>
         <source>End of a repeated section: go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin d&apos;une section reprise : revenir en arrière</translation>
     </message>
     <message>
         <source>Gradually get louder</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter peu à peu le volume</translation>
     </message>
     <message>
         <source>Gradually get softer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer peu à peu le volume</translation>
     </message>
     <message>
         <source>Half note (minim)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanche</translation>
     </message>
     <message>
         <source>Hold the note for its full value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir la note pendant toute sa valeur</translation>
     </message>
     <message>
         <source>Lowers it by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;abaisse d&apos;un demi-ton</translation>
     </message>
     <message>
         <source>Pause: hold the note longer than its value</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;orgue : tenir la note plus longtemps que sa valeur</translation>
     </message>
     <message>
         <source>Play loudly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer fort</translation>
     </message>
     <message>
         <source>Play moderately loudly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer moyennement fort</translation>
     </message>
     <message>
         <source>Play softly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer doucement</translation>
     </message>
     <message>
         <source>Play the note short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la note courte et détachée</translation>
     </message>
     <message>
         <source>Play the note with an accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer la note accentuée</translation>
     </message>
     <message>
         <source>Play very softly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer très doucement</translation>
     </message>
     <message>
         <source>Press the sustain pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoncer la pédale de résonance</translation>
     </message>
     <message>
         <source>Quarter note (crotchet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noire</translation>
     </message>
     <message>
         <source>Quarter-note rest (crotchet rest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soupir</translation>
     </message>
     <message>
         <source>Raises it by a semitone</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élève d&apos;un demi-ton</translation>
     </message>
     <message>
         <source>Release the sustain pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâcher la pédale de résonance</translation>
     </message>
     <message>
         <source>Segno: the sign a dal segno returns to</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno : le signe auquel renvoie un dal segno</translation>
     </message>
     <message>
         <source>Start of a repeated section</source>
-        <translation type="unfinished"></translation>
+        <translation>Début d&apos;une section reprise</translation>
     </message>
     <message>
         <source>Take a breath</source>
-        <translation type="unfinished"></translation>
+        <translation>Respirer</translation>
     </message>
     <message>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>Whole note (semibreve)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde</translation>
     </message>
 </context>
 <context>
     <name>c_symbol.question_text</name>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent</translation>
     </message>
     <message>
         <source>Bass clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de fa</translation>
     </message>
     <message>
         <source>Breath mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Signe de respiration</translation>
     </message>
     <message>
         <source>Coda</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda</translation>
     </message>
     <message>
         <source>Common time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure à C</translation>
     </message>
     <message>
         <source>Crescendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescendo</translation>
     </message>
     <message>
         <source>Cut time</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla breve</translation>
     </message>
     <message>
         <source>Diminuendo</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuendo</translation>
     </message>
     <message>
         <source>End repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de reprise (fin)</translation>
     </message>
     <message>
         <source>Fermata</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;orgue</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished">Trop basse</translation>
+        <translation>Bémol</translation>
     </message>
     <message>
         <source>Forte</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>Mezzo forte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzo forte</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Bécarre</translation>
     </message>
     <message>
         <source>Pedal down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pédale enfoncée</translation>
     </message>
     <message>
         <source>Pedal up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pédale relâchée</translation>
     </message>
     <message>
         <source>Pianissimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianissimo</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Segno</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished">Trop haute</translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Staccato</source>
-        <translation type="unfinished"></translation>
+        <translation>Staccato</translation>
     </message>
     <message>
         <source>Start repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de reprise (début)</translation>
     </message>
     <message>
         <source>Tenuto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenuto</translation>
     </message>
     <message>
         <source>Treble clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé de sol</translation>
     </message>
     <message>
         <source>[[duration=1 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=1 sentence]]</translation>
     </message>
     <message>
         <source>[[duration=2 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=2 sentence]]</translation>
     </message>
     <message>
         <source>[[duration=4 rest sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=4 rest sentence]]</translation>
     </message>
     <message>
         <source>[[duration=4 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=4 sentence]]</translation>
     </message>
     <message>
         <source>[[duration=8 sentence]]</source>
-        <translation type="unfinished"></translation>
+        <translation>[[duration=8 sentence]]</translation>
     </message>
 </context>
 <context>
@@ -29440,211 +29440,211 @@ par question :</translation>
     <name>c_term.answer_1</name>
     <message>
         <source>A closing section</source>
-        <translation type="unfinished"></translation>
+        <translation>Une section finale</translation>
     </message>
     <message>
         <source>A curve joining two notes of the same pitch into one sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Une courbe qui lie deux notes de même hauteur en un seul son</translation>
     </message>
     <message>
         <source>A vertical line that divides the music into measures</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trait vertical qui divise la musique en mesures</translation>
     </message>
     <message>
         <source>Agitated and restless</source>
-        <translation type="unfinished"></translation>
+        <translation>Agité et inquiet</translation>
     </message>
     <message>
         <source>All performers together</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les interprètes ensemble</translation>
     </message>
     <message>
         <source>At a walking pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Au pas</translation>
     </message>
     <message>
         <source>Back at the speed before</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au tempo précédent</translation>
     </message>
     <message>
         <source>Back to the original speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au tempo initial</translation>
     </message>
     <message>
         <source>Becoming louder</source>
-        <translation type="unfinished"></translation>
+        <translation>En augmentant le volume</translation>
     </message>
     <message>
         <source>Broad and very slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Large et très lent</translation>
     </message>
     <message>
         <source>Brought out above the other parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis en valeur au-dessus des autres voix</translation>
     </message>
     <message>
         <source>Expressively</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec expression</translation>
     </message>
     <message>
         <source>Fast and lively</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide et animé</translation>
     </message>
     <message>
         <source>Gracefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec grâce</translation>
     </message>
     <message>
         <source>Gradually getting faster</source>
-        <translation type="unfinished"></translation>
+        <translation>En accélérant peu à peu</translation>
     </message>
     <message>
         <source>Gradually getting louder</source>
-        <translation type="unfinished"></translation>
+        <translation>En augmentant peu à peu le volume</translation>
     </message>
     <message>
         <source>Gradually getting slower</source>
-        <translation type="unfinished"></translation>
+        <translation>En ralentissant peu à peu</translation>
     </message>
     <message>
         <source>Gradually getting softer</source>
-        <translation type="unfinished"></translation>
+        <translation>En diminuant peu à peu le volume</translation>
     </message>
     <message>
         <source>In a singing style</source>
-        <translation type="unfinished"></translation>
+        <translation>En chantant</translation>
     </message>
     <message>
         <source>Lightly</source>
-        <translation type="unfinished"></translation>
+        <translation>Légèrement</translation>
     </message>
     <message>
         <source>Lively, quick</source>
-        <translation type="unfinished"></translation>
+        <translation>Animé, rapide</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Majestically</source>
-        <translation type="unfinished"></translation>
+        <translation>Majestueusement</translation>
     </message>
     <message>
         <source>Merrily</source>
-        <translation type="unfinished"></translation>
+        <translation>Joyeusement</translation>
     </message>
     <message>
         <source>Moderately loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennement fort</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourdine</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec sourdine</translation>
     </message>
     <message>
         <source>Played with the bow</source>
-        <translation type="unfinished"></translation>
+        <translation>Joué avec l&apos;archet</translation>
     </message>
     <message>
         <source>Plucked with the fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincé avec les doigts</translation>
     </message>
     <message>
         <source>Quietly</source>
-        <translation type="unfinished"></translation>
+        <translation>Calmement</translation>
     </message>
     <message>
         <source>Repeat from the beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre depuis le début</translation>
     </message>
     <message>
         <source>Repeat from the sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre depuis le signe</translation>
     </message>
     <message>
         <source>Short and detached</source>
-        <translation type="unfinished"></translation>
+        <translation>Court et détaché</translation>
     </message>
     <message>
         <source>Slow and at ease</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent et à l&apos;aise</translation>
     </message>
     <message>
         <source>Slowly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentement</translation>
     </message>
     <message>
         <source>Smoothly connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Lié</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux</translation>
     </message>
     <message>
         <source>Somewhat moving, a little faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Un peu animé, un peu plus vite</translation>
     </message>
     <message>
         <source>Suddenly soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Subitement doux</translation>
     </message>
     <message>
         <source>Sweet and gentle</source>
-        <translation type="unfinished"></translation>
+        <translation>Doux et tendre</translation>
     </message>
     <message>
         <source>Sweetly</source>
-        <translation type="unfinished"></translation>
+        <translation>Doucement</translation>
     </message>
     <message>
         <source>Tenderly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendrement</translation>
     </message>
     <message>
         <source>The end</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin</translation>
     </message>
     <message>
         <source>The unaccented note or notes before the first bar line</source>
-        <translation type="unfinished"></translation>
+        <translation>La ou les notes non accentuées avant la première barre de mesure</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Very loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Très fort</translation>
     </message>
     <message>
         <source>Very soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Très doux</translation>
     </message>
     <message>
         <source>With a mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec sourdine</translation>
     </message>
     <message>
         <source>With a sudden strong accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un accent fort et soudain</translation>
     </message>
     <message>
         <source>With expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec expression</translation>
     </message>
     <message>
         <source>With freely flexible timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec une mesure librement souple</translation>
     </message>
     <message>
         <source>Yield: hold back a little</source>
-        <translation type="unfinished"></translation>
+        <translation>Céder : retenir un peu</translation>
     </message>
 </context>
 <context>
@@ -29694,1326 +29694,1327 @@ par question :</translation>
     <name>checkBoxWrap</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>label</source>
-        <translation type="unfinished"></translation>
+        <translation>label</translation>
     </message>
 </context>
 <context>
     <name>classMetroPage</name>
     <message>
         <source>Metronome &amp; Controllers Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du métronome et des contrôleurs</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished">Métronome</translation>
+        <translation>Métronome</translation>
     </message>
     <message>
         <source>Enable the metronome in relevant topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le métronome dans les thèmes concernés</translation>
     </message>
     <message>
         <source>Allow students to enable or disable the metronome during practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves d&apos;activer ou de désactiver le métronome pendant l&apos;entraînement</translation>
     </message>
     <message>
         <source>Onscreen controller settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des contrôleurs à l&apos;écran</translation>
     </message>
     <message>
         <source>Uncheck to disable the controller in all topics.
 Check to enable depending on the drill settings. </source>
-        <translation type="unfinished"></translation>
+        <translation>Décochez pour désactiver le contrôleur dans tous les thèmes.
+Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
     <message>
         <source>External midi input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI externe</translation>
     </message>
     <message>
         <source>Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfège</translation>
     </message>
 </context>
 <context>
     <name>classProfessorPage</name>
     <message>
         <source>Rarozizod</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod</translation>
     </message>
     <message>
         <source>Enable Rarozizod</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer Rarozizod</translation>
     </message>
     <message>
         <source>Rarozizod Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de Rarozizod</translation>
     </message>
     <message>
         <source>Allow students to ignore professor&apos;s advice</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves d&apos;ignorer les conseils du professeur</translation>
     </message>
     <message>
         <source>Use the SAME settings for all topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les MÊMES réglages pour tous les thèmes</translation>
     </message>
     <message>
         <source>Minimum Number of Questions to be Attempted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre minimal de questions à traiter :</translation>
     </message>
     <message>
         <source>Level Up Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de passage au niveau supérieur %</translation>
     </message>
     <message>
         <source>Level Down Threshold 1-100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de retour au niveau inférieur 1-100%</translation>
     </message>
     <message>
         <source>Use INDIVIDUAL settings for each topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des réglages PROPRES à chaque thème</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>Level Down Threshold %</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de retour au niveau inférieur %</translation>
     </message>
 </context>
 <context>
     <name>classTopicsPage</name>
     <message>
         <source>Active Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes actifs</translation>
     </message>
     <message>
         <source>Students may retry questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves peuvent refaire les questions</translation>
     </message>
     <message>
         <source>Syllabus for minimum levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme des niveaux minimaux :</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thème</translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles tentatives</translation>
     </message>
     <message>
         <source>Minimum Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau minimal</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>clefs_widget</name>
     <message>
         <source>Clefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clés</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Ut 3e</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ut 4e</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
 </context>
 <context>
     <name>formEditUser</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>External ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant externe :</translation>
     </message>
     <message>
         <source>Access:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès :</translation>
     </message>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument :</translation>
     </message>
     <message>
         <source>Use instrument clef(s) in drills</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la ou les clés de l&apos;instrument dans les exercices</translation>
     </message>
     <message>
         <source>Classes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes :</translation>
     </message>
     <message>
         <source>Programs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes :</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Dravenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravenix</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Show message for correct answers</source>
-        <translation type="unfinished">Afficher un message pour les bonnes réponses</translation>
+        <translation>Afficher un message pour les bonnes réponses</translation>
     </message>
     <message>
         <source>Must change password at next login</source>
-        <translation type="unfinished"></translation>
+        <translation>Doit changer de mot de passe à la prochaine connexion</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Current Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel :</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>New Password (repeated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe (confirmation) :</translation>
     </message>
     <message>
         <source>Password (repeated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe (confirmation) :</translation>
     </message>
     <message>
         <source>Change password...</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le mot de passe...</translation>
     </message>
     <message>
         <source>Voice Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de voix :</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Vocal Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessiture :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
 </context>
 <context>
     <name>formLevelEditorInstrument</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>  Family  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Famille  </translation>
     </message>
     <message>
         <source>  Available instruments  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Instruments disponibles  </translation>
     </message>
     <message>
         <source>  Included instruments  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Instruments inclus  </translation>
     </message>
 </context>
 <context>
     <name>formLevelEditorRhythm</name>
     <message>
         <source>Time signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrages de mesure</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Choose tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les divisions irrégulières</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>Use specific fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des fragments précis</translation>
     </message>
     <message>
         <source>Choose fragments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les fragments...</translation>
     </message>
     <message>
         <source>Tempo &amp;&amp; Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo &amp;&amp; longueur</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Use default tempos</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les tempos par défaut</translation>
     </message>
     <message>
         <source>Anacrusis</source>
-        <translation type="unfinished"></translation>
+        <translation>Anacrouse</translation>
     </message>
     <message>
         <source>Syncopation (if possible)</source>
-        <translation type="unfinished"></translation>
+        <translation>Syncopes (si possible)</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Percussive Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes percussifs</translation>
     </message>
     <message>
         <source>Melodic Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythmes mélodiques</translation>
     </message>
 </context>
 <context>
     <name>formLevelRhythmFragments</name>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragments</translation>
     </message>
     <message>
         <source>Filter tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer les divisions irrégulières</translation>
     </message>
     <message>
         <source>Triplets only</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets seulement</translation>
     </message>
     <message>
         <source>Duplets only</source>
-        <translation type="unfinished"></translation>
+        <translation>Duolets seulement</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
 </context>
 <context>
     <name>formSelectAllSingle</name>
     <message>
         <source>SET THIS</source>
-        <translation type="unfinished"></translation>
+        <translation>SET THIS</translation>
     </message>
 </context>
 <context>
     <name>formSelectAvailable</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>  Available  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Disponibles  </translation>
     </message>
     <message>
         <source>  Included  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Inclus  </translation>
     </message>
 </context>
 <context>
     <name>formSelectDateRange</name>
     <message>
         <source>SET THIS</source>
-        <translation type="unfinished"></translation>
+        <translation>SET THIS</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
 </context>
 <context>
     <name>formSelectRhythmAccuracy</name>
     <message>
         <source>Tapping Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de frappe</translation>
     </message>
 </context>
 <context>
     <name>formSelectRhythmElements</name>
     <message>
         <source>Elements - Simple Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments - mesures simples</translation>
     </message>
     <message>
         <source>Elements - Compound Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments - mesures composées</translation>
     </message>
 </context>
 <context>
     <name>formSettingsCadence</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Cadences</source>
-        <translation type="unfinished">Cadences</translation>
+        <translation>Cadences</translation>
     </message>
     <message>
         <source>Perfect, plagal, interrupted, imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, imparfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentique, plagale, rompue, demi-cadence</translation>
     </message>
 </context>
 <context>
     <name>formSettingsHarmony</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Chord Progressions</source>
-        <translation type="unfinished">Enchaînements d&apos;accords</translation>
+        <translation>Enchaînements d&apos;accords</translation>
     </message>
     <message>
         <source>Figured Bass (I, I6 etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage (I, I6, etc.)</translation>
     </message>
     <message>
         <source>Letters (I, Ib etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres (I, Ib, etc.)</translation>
     </message>
 </context>
 <context>
     <name>formSettingsMIDIIn</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>MIDI Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI</translation>
     </message>
     <message>
         <source>Enable MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;entrée MIDI</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique :</translation>
     </message>
     <message>
         <source>MIDI Input Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Témoin d&apos;entrée MIDI</translation>
     </message>
     <message>
         <source>Enable MIDI through during practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le MIDI Thru pendant l&apos;entraînement</translation>
     </message>
 </context>
 <context>
     <name>formSettingsMIDIOut</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>MIDI Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie MIDI</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique :</translation>
     </message>
     <message>
         <source>Test MIDI Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la lecture MIDI</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Play GM reset on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une réinitialisation GM au démarrage</translation>
     </message>
 </context>
 <context>
     <name>formSettingsNoteNames</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Note Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des notes</translation>
     </message>
     <message>
         <source>US Style (half, quarter notes etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Style américain (half, quarter notes, etc.)</translation>
     </message>
     <message>
         <source>UK Style (minims, crotchets etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Style britannique (minims, crotchets, etc.)</translation>
     </message>
     <message>
         <source>Use H for note B natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser H pour la note B naturel (si)</translation>
     </message>
 </context>
 <context>
     <name>formSettingsPaperSize</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Paper Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Endless page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page sans fin</translation>
     </message>
     <message>
         <source>User name formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation des noms d&apos;utilisateurs</translation>
     </message>
     <message>
         <source>Only print login name</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;imprimer que l&apos;identifiant</translation>
     </message>
 </context>
 <context>
     <name>formSettingsPictures</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Correct and Incorrect Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de réponse juste et fausse</translation>
     </message>
     <message>
         <source>Tick and cross only</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche et croix seulement</translation>
     </message>
     <message>
         <source>Full range of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images</translation>
     </message>
 </context>
 <context>
     <name>formSettingsScaleDegrees</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Scale Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de la gamme</translation>
     </message>
     <message>
         <source>Tonic, Dominant etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique, dominante, etc.</translation>
     </message>
     <message>
         <source>First, Fifth etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier, cinquième, etc.</translation>
     </message>
     <message>
         <source>1, 5 etc</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 5, etc.</translation>
     </message>
 </context>
 <context>
     <name>formSettingsTappingDelay</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Tapping delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de frappe</translation>
     </message>
     <message>
         <source>This setting controls the delay that is added when performing tapping exercises.  It makes up for the time it takes for sounds to be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce réglage fixe le délai ajouté pendant les exercices de frappe. Il compense le temps nécessaire pour que les sons soient entendus.</translation>
     </message>
     <message>
         <source>Press Start, then adjust the delay until the indicator flashes in time with the tapping sound. </source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Commencer, puis réglez le délai jusqu&apos;à ce que le témoin clignote en même temps que le son de frappe. </translation>
     </message>
     <message>
         <source>Indicator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Témoin :</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai :</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Use MIDI for tapping sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le MIDI pour les sons de frappe</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>formSettingsWaveOptions</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Sound Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique audio</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique :</translation>
     </message>
     <message>
         <source>Test Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester les haut-parleurs</translation>
     </message>
     <message>
         <source>Volume:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :  </translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Switch when new device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer quand un nouveau périphérique est branché</translation>
     </message>
     <message>
         <source>Automatically switch when a new device is connected eg headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer automatiquement quand un nouveau périphérique est branché, par ex. un casque</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sonores</translation>
     </message>
     <message>
         <source>Startup sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de démarrage</translation>
     </message>
     <message>
         <source>Closing sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de fermeture</translation>
     </message>
     <message>
         <source>Correct answer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de bonne réponse</translation>
     </message>
     <message>
         <source>Incorrect answer sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de mauvaise réponse</translation>
     </message>
     <message>
         <source>Students are allowed to override these play sound settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves peuvent modifier ces réglages de sons</translation>
     </message>
 </context>
 <context>
     <name>frmAdminGeneral</name>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Logins Enabled - Use names and passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions activées - utiliser des noms et des mots de passe</translation>
     </message>
     <message>
         <source>Everyone will have to enter their name and their password to enter the software.  Only people with administrator access can use this administration system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacun devra saisir son nom et son mot de passe pour entrer dans le logiciel. Seules les personnes ayant un accès administrateur peuvent utiliser cette administration.</translation>
     </message>
     <message>
         <source>No security</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sécurité</translation>
     </message>
     <message>
         <source>You and your students will not be required to enter a name or a password to enter the program, or to enter this administration section. No statistics will be recorded, and anybody who uses the program will be able to access all parts of the administration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni vous ni vos élèves n&apos;aurez à saisir de nom ou de mot de passe pour entrer dans le programme ou dans cette partie administration. Aucune statistique ne sera enregistrée, et toute personne qui utilise le programme aura accès à toute l&apos;administration.</translation>
     </message>
     <message>
         <source>Automatic login of a Single User</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion automatique d&apos;un seul utilisateur</translation>
     </message>
     <message>
         <source>You will not be required to login, but your statistics will be recorded against the username selected below (you must have setup a user!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;aurez pas à vous connecter, mais vos statistiques seront enregistrées sous le nom d&apos;utilisateur choisi ci-dessous (vous devez avoir créé un utilisateur !)</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Options when login is not required</source>
-        <translation type="unfinished"></translation>
+        <translation>Options sans connexion</translation>
     </message>
     <message>
         <source>Voice type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de voix :</translation>
     </message>
     <message>
         <source>Show message for correct answers</source>
-        <translation type="unfinished">Afficher un message pour les bonnes réponses</translation>
+        <translation>Afficher un message pour les bonnes réponses</translation>
     </message>
 </context>
 <context>
     <name>frmAdminGeneric</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>adminBase</source>
-        <translation type="unfinished"></translation>
+        <translation>adminBase</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
 </context>
 <context>
     <name>frmAdminKorvel</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>adminBase</source>
-        <translation type="unfinished"></translation>
+        <translation>adminBase</translation>
     </message>
 </context>
 <context>
     <name>frmAdminPassword</name>
     <message>
         <source>Administration password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe d&apos;administration</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
 </context>
 <context>
     <name>frmAdminTopic</name>
     <message>
         <source>Groups and Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes et thèmes</translation>
     </message>
 </context>
 <context>
     <name>frmChangeDetails</name>
     <message>
         <source>Change your details</source>
-        <translation type="unfinished">Modifier vos informations</translation>
+        <translation>Modifier vos informations</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
 </context>
 <context>
     <name>frmChoProClear</name>
     <message>
         <source>Clear progression elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer des éléments de l&apos;enchaînement</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
 </context>
 <context>
     <name>frmEditorChords</name>
     <message>
         <source>Chord Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;accords</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut :</translation>
     </message>
     <message>
         <source>Classical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique :</translation>
     </message>
     <message>
         <source>Jazz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz :</translation>
     </message>
     <message>
         <source>Major Key Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextes en majeur</translation>
     </message>
     <message>
         <source>Minor Key Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextes en mineur</translation>
     </message>
     <message>
         <source>Stacked Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes superposées</translation>
     </message>
     <message>
         <source>Voicings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositions</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activée</translation>
     </message>
     <message>
         <source>The root of the chord can be any note.  To ensure correct transposition, chords must be entered with a tonic note of C.  For example, a Major 1st Inversion chord would be E G C.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fondamentale de l&apos;accord peut être n&apos;importe quelle note. Pour que la transposition soit correcte, les accords doivent être saisis avec do comme tonique. Par exemple, un accord majeur au 1er renversement serait mi sol do.</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Jazz chord palette group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de la palette d&apos;accords jazz</translation>
     </message>
 </context>
 <context>
     <name>frmEditorComposers</name>
     <message>
         <source>Composer Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de compositeurs</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Full Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom complet :</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Birth Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays de naissance :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Date Birth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance :</translation>
     </message>
     <message>
         <source>Age:</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge :</translation>
     </message>
     <message>
         <source>Date Death:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de décès :</translation>
     </message>
     <message>
         <source>Deceased</source>
-        <translation type="unfinished"></translation>
+        <translation>Décédé</translation>
     </message>
 </context>
 <context>
     <name>frmEditorConcepts</name>
     <message>
         <source>Concept Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de notions</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Concept Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Question sur la notion :</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Give eight possible answers to the questions. For the rating, 1 indicates the correct answer, 2 a plausible answer, 3 a less plausible answer, and 4 an outrageous answer. There should only be one answer of rating 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez huit réponses possibles aux questions. Pour la note, 1 indique la bonne réponse, 2 une réponse plausible, 3 une réponse moins plausible et 4 une réponse absurde. Il ne doit y avoir qu&apos;une seule réponse notée 1 !</translation>
     </message>
 </context>
 <context>
     <name>frmEditorScales</name>
     <message>
         <source>Scale Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de gammes</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Scale Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la gamme :</translation>
     </message>
     <message>
         <source>Scale Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de la gamme :</translation>
     </message>
     <message>
         <source>Custom Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom personnalisé :</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Base degree:</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de base :</translation>
     </message>
     <message>
         <source>Allow enharmonic equivalents for answer entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les équivalents enharmoniques dans la saisie des réponses</translation>
     </message>
     <message>
         <source>NOTE: Ensure that you enter your scales as if there was a key signature with no sharps or flats.</source>
-        <translation type="unfinished"></translation>
+        <translation>REMARQUE : saisissez vos gammes comme s&apos;il y avait une armure sans dièse ni bémol.</translation>
     </message>
 </context>
 <context>
     <name>frmEditorTerms</name>
     <message>
         <source>Terms Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de termes</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Term Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Question sur le terme :</translation>
     </message>
     <message>
         <source>Original Language of the Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue d&apos;origine du terme</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">Anglais</translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished">Allemand</translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished">Français</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Question Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie de question</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuances</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Give eight possible answers to the questions. For the rating, 1 indicates the correct answer, 2 a plausible answer, 3 a less plausible answer, and 4 an outrageous answer. There should only be one answer of rating 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnez huit réponses possibles aux questions. Pour la note, 1 indique la bonne réponse, 2 une réponse plausible, 3 une réponse moins plausible et 4 une réponse absurde. Il ne doit y avoir qu&apos;une seule réponse notée 1 !</translation>
     </message>
 </context>
 <context>
     <name>frmInputList</name>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Caption</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
     <name>frmInputNoteNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Do♯</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré♭</translation>
     </message>
     <message>
         <source>Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi♭</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa♯</translation>
     </message>
     <message>
         <source>Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol♭</translation>
     </message>
     <message>
         <source>Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>La♭</translation>
     </message>
     <message>
         <source>Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>Si♭</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré♯</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol♯</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>La♯</translation>
     </message>
 </context>
 <context>
     <name>frmInputTuplet</name>
     <message>
         <source>Input tuplet</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une division irrégulière</translation>
     </message>
     <message>
         <source>Tuplet</source>
-        <translation type="unfinished"></translation>
+        <translation>Division irrégulière</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>
@@ -31047,7 +31048,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -31079,7 +31080,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
     <message>
         <source>Register</source>
@@ -31087,7 +31088,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
 </context>
 <context>
@@ -31098,7 +31099,7 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -31106,193 +31107,193 @@ Check to enable depending on the drill settings. </source>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
     <name>frmMicSetup</name>
     <message>
         <source>Microphone Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du microphone</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Loud</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Good</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon</translation>
     </message>
     <message>
         <source>Soft</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Practise Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice d&apos;essai</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
     <message>
         <source>Replay Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>Réécouter le chant</translation>
     </message>
     <message>
         <source>Example for voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple pour la voix :</translation>
     </message>
 </context>
 <context>
     <name>frmMustChangePassword</name>
     <message>
         <source>Change your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer votre mot de passe</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
 </context>
 <context>
     <name>frmNotePalette</name>
     <message>
         <source>In</source>
-        <translation type="unfinished">In</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
 </context>
 <context>
     <name>frmProfessorAdvice</name>
     <message>
         <source>The Rarozizod!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Rarozizod !</translation>
     </message>
     <message>
         <source>Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau précédent</translation>
     </message>
     <message>
         <source>Next Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau suivant !</translation>
     </message>
     <message>
         <source>No Thanks!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non merci !</translation>
     </message>
 </context>
 <context>
     <name>frmSetupWizard</name>
     <message>
         <source>Language and Terminology</source>
-        <translation type="unfinished">Langue et terminologie</translation>
+        <translation>Langue et terminologie</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Terminology</source>
-        <translation type="unfinished">Terminologie</translation>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du son</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>User Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte utilisateur</translation>
     </message>
     <message>
         <source>instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions</translation>
     </message>
     <message>
         <source>Login Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de connexion</translation>
     </message>
 </context>
 <context>
     <name>frmV_IntRecLevelEdit</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Simple intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles simples</translation>
     </message>
     <message>
         <source>Compound intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles composés</translation>
     </message>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <source>Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul</translation>
     </message>
     <message>
         <source>At the start or end of a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début ou à la fin d&apos;une mélodie</translation>
     </message>
     <message>
         <source>Start of a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Début d&apos;une mélodie</translation>
     </message>
     <message>
         <source>End of a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin d&apos;une mélodie</translation>
     </message>
     <message>
         <source>Starting Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
 </context>
 <context>
@@ -31318,131 +31319,131 @@ Check to enable depending on the drill settings. </source>
     <name>g_admin_menu.caption</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositeurs</translation>
     </message>
     <message>
         <source>Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Notions</translation>
     </message>
     <message>
         <source>Content Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories de contenu</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Courses (Internal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours (internes)</translation>
     </message>
     <message>
         <source>Courses and Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours et tests</translation>
     </message>
     <message>
         <source>Curriculum</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursus</translation>
     </message>
     <message>
         <source>Dictionaries</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaires</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages généraux</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished">Bibliothèque</translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Library Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de la bibliothèque</translation>
     </message>
     <message>
         <source>Library Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de la bibliothèque</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished">Messages</translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished">Réseau</translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished">Personnes</translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Rapports</translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Scales</source>
-        <translation type="unfinished">Gammes</translation>
+        <translation>Gammes</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation des résultats</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished">Sécurité</translation>
+        <translation>Sécurité</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Sound and Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Son et images</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Programme</translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Termes</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Topic Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de thèmes</translation>
     </message>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <source>User and Password Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des utilisateurs et des mots de passe</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
 </context>
 <context>
