@@ -31457,1174 +31457,1174 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <name>g_country.printable_country_name</name>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanie</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algérie</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa américaines</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorre</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarctique</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua-et-Barbuda</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentine</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménie</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Autriche</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaïdjan</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahreïn</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbade</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélarus</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgique</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Bénin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermudes</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhoutan</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivie</translation>
     </message>
     <message>
         <source>Bonaire, Sint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire, Saint-Eustache et Saba</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnie-Herzégovine</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Bouvet Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Bouvet</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brésil</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Territoire britannique de l&apos;océan Indien</translation>
     </message>
     <message>
         <source>Brunei Darussalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunéi Darussalam</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarie</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap-Vert</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambodge</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cameroun</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Caïmans</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>République centrafricaine</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchad</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chili</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Chine</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Christmas</translation>
     </message>
     <message>
         <source>Cocos (Keeling) Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Cocos (Keeling)</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombie</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Comores</translation>
     </message>
     <message>
         <source>Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>République du Congo</translation>
     </message>
     <message>
         <source>Congo, The Democratic Republic of the</source>
-        <translation type="unfinished"></translation>
+        <translation>République démocratique du Congo</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Cook</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Croatie</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <source>Curaçao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Chypre</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchéquie</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte d&apos;Ivoire</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danemark</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Djibouti</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominique</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>République dominicaine</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Équateur</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Égypte</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvador</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée équatoriale</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Érythrée</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonie</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>Eswatini</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Éthiopie</translation>
     </message>
     <message>
         <source>Falkland Islands (Malvinas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Malouines (Falkland)</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Féroé</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidji</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlande</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>France</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyane française</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynésie française</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Terres australes françaises</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambie</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Géorgie</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemagne</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grèce</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenland</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenade</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernesey</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinée-Bissau</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haïti</translation>
     </message>
     <message>
         <source>Heard Island and McDonald Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Heard-et-MacDonald</translation>
     </message>
     <message>
         <source>Holy See (Vatican City State)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Siège (État de la Cité du Vatican)</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongrie</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islande</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonésie</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlande</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Île de Man</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israël</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italie</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaïque</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japon</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordanie</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakhstan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenya</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Koweït</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirghizistan</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettonie</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Liban</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Libéria</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libye</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituanie</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxembourg</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagascar</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaisie</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldives</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malte</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Marshall</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinique</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritanie</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurice</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexique</translation>
     </message>
     <message>
         <source>Micronesia, Federated States of</source>
-        <translation type="unfinished"></translation>
+        <translation>États fédérés de Micronésie</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavie</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolie</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Monténégro</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroc</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambique</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmanie</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibie</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Népal</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays-Bas</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle-Calédonie</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle-Zélande</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nioue</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Norfolk</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corée du Nord</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Macédoine du Nord</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Mariannes du Nord</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvège</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palaos</translation>
     </message>
     <message>
         <source>Palestine, State of</source>
-        <translation type="unfinished"></translation>
+        <translation>État de Palestine</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papouasie-Nouvelle-Guinée</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérou</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippines</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Pitcairn</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Pologne</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Porto Rico</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Roumanie</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fédération de Russie</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <source>Réunion</source>
-        <translation type="unfinished"></translation>
+        <translation>La Réunion</translation>
     </message>
     <message>
         <source>Saint Barthélemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Barthélemy</translation>
     </message>
     <message>
         <source>Saint Helena, Ascension and Tristan da Cunha</source>
-        <translation type="unfinished"></translation>
+        <translation>Sainte-Hélène, Ascension et Tristan da Cunha</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Christophe-et-Niévès</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sainte-Lucie</translation>
     </message>
     <message>
         <source>Saint Martin (French part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin (partie française)</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre-et-Miquelon</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Vincent-et-les-Grenadines</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Marin</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao Tomé-et-Principe</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabie saoudite</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sénégal</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbie</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapour</translation>
     </message>
     <message>
         <source>Sint Maarten (Dutch part)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin (partie néerlandaise)</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovaquie</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovénie</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Salomon</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalie</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique du Sud</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Géorgie du Sud-et-les Îles Sandwich du Sud</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corée du Sud</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Soudan du Sud</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagne</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Soudan</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Surinam</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard et Jan Mayen</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suède</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suisse</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Syrie</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taïwan</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadjikistan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzanie</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thaïlande</translation>
     </message>
     <message>
         <source>Timor-Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor oriental</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinité-et-Tobago</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisie</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkménistan</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Turques-et-Caïques</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquie</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouganda</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraine</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Émirats arabes unis</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Royaume-Uni</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>États-Unis</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles mineures éloignées des États-Unis</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouzbékistan</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Viêt Nam</translation>
     </message>
     <message>
         <source>Virgin Islands, British</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Vierges britanniques</translation>
     </message>
     <message>
         <source>Virgin Islands, U.S.</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Vierges des États-Unis</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis et Futuna</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahara occidental</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yémen</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambie</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <source>Åland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Åland</translation>
     </message>
 </context>
 <context>
     <name>g_course.course_desc</name>
     <message>
         <source>Finding the beat of music and tapping it steadily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la pulsation de la musique et la frapper régulièrement.</translation>
     </message>
     <message>
         <source>Hearing a melody and writing it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre une mélodie et l&apos;écrire.</translation>
     </message>
     <message>
         <source>Hearing a note and singing it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre une note et la rechanter.</translation>
     </message>
     <message>
         <source>Hearing a passage move to a new key and naming the modulation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un passage moduler vers une nouvelle tonalité et nommer la modulation.</translation>
     </message>
     <message>
         <source>Hearing a rhythm and tapping it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un rythme et le reproduire en frappant.</translation>
     </message>
     <message>
         <source>Hearing a rhythm and writing it down in notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre un rythme et l&apos;écrire en notation.</translation>
     </message>
     <message>
         <source>Hearing borrowed, leading-note and chromatic chords in progressions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les accords d&apos;emprunt, de sensible et chromatiques dans les enchaînements.</translation>
     </message>
     <message>
         <source>Hearing how the beats of music group into bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre comment les temps de la musique se groupent en mesures.</translation>
     </message>
     <message>
         <source>Hearing pitches in a key and writing them down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre des notes dans une tonalité et les écrire.</translation>
     </message>
     <message>
         <source>Hearing the II - V - I and the turnarounds of jazz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre le II - V - I et les turnarounds du jazz.</translation>
     </message>
     <message>
         <source>Hearing the notes of a chord and singing one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les notes d&apos;un accord et en chanter une.</translation>
     </message>
     <message>
         <source>Hearing the plan of a piece: binary, ternary, rondo, AABA and variations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre le plan d&apos;un morceau : binaire, ternaire, rondo, AABA et variations.</translation>
     </message>
     <message>
         <source>Hearing whether a note is sharp or flat, and tuning it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre si une note est trop haute ou trop basse, et l&apos;accorder.</translation>
     </message>
     <message>
         <source>Hearing whether a note of a chord has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre si une note d&apos;un accord a changé.</translation>
     </message>
     <message>
         <source>Hearing whether a second note is higher, lower or the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre si une seconde note est plus aiguë, plus grave ou identique.</translation>
     </message>
     <message>
         <source>Hearing whether two melodies are the same and which note changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre si deux mélodies sont identiques et quelle note a changé.</translation>
     </message>
     <message>
         <source>Hearing whether two rhythms are the same and where they differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre si deux rythmes sont identiques et où ils diffèrent.</translation>
     </message>
     <message>
         <source>Hearing which of two intervals is the larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre lequel de deux intervalles est le plus grand.</translation>
     </message>
     <message>
         <source>Naming notes without a reference note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer des notes sans note de référence.</translation>
     </message>
     <message>
         <source>Naming the chords of a progression by their degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer les accords d&apos;un enchaînement par leurs degrés.</translation>
     </message>
     <message>
         <source>Naming the interval between two notes by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommer à l&apos;oreille l&apos;intervalle entre deux notes.</translation>
     </message>
     <message>
         <source>Recognising seventh, sixth and ninth chords by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître à l&apos;oreille les accords de septième, de sixte et de neuvième.</translation>
     </message>
     <message>
         <source>Recognising the chord patterns of jazz: II - V - I, turnarounds, the blues and rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les grilles d&apos;accords du jazz : II - V - I, turnarounds, blues et rhythm changes.</translation>
     </message>
     <message>
         <source>Recognising the grooves of popular, jazz and Latin styles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les grooves des styles pop, jazz et latins.</translation>
     </message>
     <message>
         <source>Recognising the rhythm patterns that fill one beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les figures rythmiques qui remplissent un temps.</translation>
     </message>
     <message>
         <source>Recognising the scales jazz players use over chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaître les gammes que les jazzmen jouent sur les accords.</translation>
     </message>
     <message>
         <source>Singing an interval above or below a given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter un intervalle au-dessus ou au-dessous d&apos;une note donnée.</translation>
     </message>
     <message>
         <source>Singing back an interval you have heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter un intervalle entendu.</translation>
     </message>
     <message>
         <source>Singing back the notes of a chord you have heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter les notes d&apos;un accord entendu.</translation>
     </message>
     <message>
         <source>Singing back the notes of seventh chords you have heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter les notes d&apos;accords de septième entendus.</translation>
     </message>
     <message>
         <source>Singing one line of two while the other is played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter une voix sur deux pendant que l&apos;autre est jouée.</translation>
     </message>
     <message>
         <source>Singing scales and modes from a given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter des gammes et des modes à partir d&apos;une note donnée.</translation>
     </message>
     <message>
         <source>Singing the notes of a named chord from its root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les notes d&apos;un accord nommé à partir de sa fondamentale.</translation>
     </message>
     <message>
         <source>Singing the notes of seventh chords from their root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les notes d&apos;accords de septième à partir de leur fondamentale.</translation>
     </message>
     <message>
         <source>Singing the scales jazz players use, from a given note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les gammes des jazzmen à partir d&apos;une note donnée.</translation>
     </message>
     <message>
         <source>Singing written melodies at sight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffrer en chantant des mélodies écrites.</translation>
     </message>
     <message>
         <source>Telling scales and modes apart by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer à l&apos;oreille les gammes et les modes.</translation>
     </message>
     <message>
         <source>Telling the cadences that close a phrase apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer les cadences qui terminent une phrase.</translation>
     </message>
     <message>
         <source>Telling the qualities of chords apart by ear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer à l&apos;oreille les types d&apos;accords.</translation>
     </message>
     <message>
         <source>Writing chains of chords grown note by note from a starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire des chaînes d&apos;accords construites note après note à partir d&apos;une note de départ.</translation>
     </message>
     <message>
         <source>Writing rhythms down beat by beat from their elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire des rythmes temps par temps à partir de leurs éléments.</translation>
     </message>
     <message>
         <source>Writing the parts of a four-voice progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les voix d&apos;un enchaînement à quatre voix.</translation>
     </message>
     <message>
         <source>Writing the parts of chromatic progressions in four voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les voix d&apos;enchaînements chromatiques à quatre voix.</translation>
     </message>
 </context>
 <context>
@@ -32891,395 +32891,395 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <name>g_lesson.lesson_desc</name>
     <message>
         <source>Cadences in minor keys, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cadences en mineur et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Chords in inversion, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords renversés et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Chords of the tonic minor used in a major key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords de l&apos;homonyme mineur employés en majeur.</translation>
     </message>
     <message>
         <source>Contrary motion, the pull of the other part, and how to hold your pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mouvement contraire, l&apos;attraction de l&apos;autre voix et comment tenir sa justesse.</translation>
     </message>
     <message>
         <source>Even and swung [[duration=8 plural]], rock and shuffle, waltz and jazz waltz, bossa nova and samba.</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches régulières et swinguées, rock et shuffle, valse et valse jazz, bossa nova et samba.</translation>
     </message>
     <message>
         <source>Finding the middle note of a triad, and why the lowest note is not always the tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la note du milieu d&apos;un accord parfait, et pourquoi la note la plus grave n&apos;est pas toujours la tonique.</translation>
     </message>
     <message>
         <source>Finding the upper note of an interval with your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver avec la voix la note supérieure d&apos;un intervalle.</translation>
     </message>
     <message>
         <source>Following the top notes; harmonic and falling intervals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre les notes supérieures ; intervalles harmoniques et descendants.</translation>
     </message>
     <message>
         <source>Half-diminished and diminished sevenths, sixth chords and ninths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Septièmes semi-diminuées et diminuées, accords de sixte et neuvièmes.</translation>
     </message>
     <message>
         <source>Hearing melodies in a minor key and writing them in the bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre des mélodies en mineur et les écrire en clé de fa.</translation>
     </message>
     <message>
         <source>Hearing the bass rather than the tune, inversions and the cadential six-four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre la basse plutôt que la mélodie, les renversements et la quarte et sixte de cadence.</translation>
     </message>
     <message>
         <source>Hearing the degrees of a minor key, and writing pitches in the bass clef.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les degrés d&apos;une tonalité mineure et écrire des notes en clé de fa.</translation>
     </message>
     <message>
         <source>Hearing the diminished seventh and the augmented sixth, and telling similar chords apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre la septième diminuée et la sixte augmentée, et distinguer des accords voisins.</translation>
     </message>
     <message>
         <source>Hearing the notes of a block chord, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les notes d&apos;un accord plaqué, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Hearing the notes of a block seventh chord, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendre les notes d&apos;un accord de septième plaqué, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>How each chord of the chain adds one note to the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment chaque accord de la chaîne ajoute une note au précédent.</translation>
     </message>
     <message>
         <source>How intervals are named by their number and their quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les intervalles sont nommés par leur nombre et leur qualité.</translation>
     </message>
     <message>
         <source>How rhythm element dictation works and how to write a bar one beat at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fonctionnement de la dictée d&apos;éléments rythmiques et comment écrire une mesure temps par temps.</translation>
     </message>
     <message>
         <source>How the drums, the subdivision and the metre give each style its groove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la batterie, la subdivision et la mesure donnent à chaque style son groove.</translation>
     </message>
     <message>
         <source>How to hear beats, why brightness is not pitch, and how to move a note into tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment entendre les battements, pourquoi la brillance n&apos;est pas la hauteur, et comment amener une note à la justesse.</translation>
     </message>
     <message>
         <source>How triads are built and how major and minor sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment se construisent les accords parfaits et comment sonnent le majeur et le mineur.</translation>
     </message>
     <message>
         <source>Intervals one or two semitones apart, and intervals of two names and one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervalles distants d&apos;un ou deux demi-tons, et les intervalles de même taille sous deux noms.</translation>
     </message>
     <message>
         <source>Intervals that are easily mixed up, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les intervalles faciles à confondre, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Keeping the beat through long notes, dotted rhythms and compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la pulsation pendant les notes longues, les rythmes pointés et les mesures composées.</translation>
     </message>
     <message>
         <source>Listening for one changed note between two chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérer la note qui change entre deux accords.</translation>
     </message>
     <message>
         <source>Long-short-short against short-short-long, the dotted rhythm and its reverse, and triplets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Long-brève-brève contre brève-brève-long, le rythme pointé et son inverse, et les triolets.</translation>
     </message>
     <message>
         <source>Longer chains, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des chaînes plus longues, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Major 7, minor 7 and dominant 7 chords and how they sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords de septième majeure, de septième mineure et de septième de dominante, et leur sonorité.</translation>
     </message>
     <message>
         <source>Major and minor II - V - I, II - V - I and the turnaround, the kinds of blues, and rhythm changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le II - V - I majeur et mineur, le II - V - I et le turnaround, les sortes de blues et les rhythm changes.</translation>
     </message>
     <message>
         <source>Moving do to other keys, steps against leaps on the staff, and common slips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le do dans d&apos;autres tonalités, degrés conjoints et sauts sur la portée, et les erreurs fréquentes.</translation>
     </message>
     <message>
         <source>Natural, harmonic and melodic minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur naturel, harmonique et mélodique.</translation>
     </message>
     <message>
         <source>Neighbouring degrees that are easy to confuse, and how to tell them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les degrés voisins faciles à confondre, et comment les distinguer.</translation>
     </message>
     <message>
         <source>Notes played together, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des notes jouées ensemble, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Primary triads in minor, and the chords II and VI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords principaux en mineur, et les accords de II et de VI.</translation>
     </message>
     <message>
         <source>Remembering a played chord and singing its notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenir un accord joué et chanter ses notes.</translation>
     </message>
     <message>
         <source>Remembering two notes and singing them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenir deux notes et les rechanter.</translation>
     </message>
     <message>
         <source>Semitones, notes on different instruments, and the first and last notes of a melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les demi-tons, les notes sur différents instruments, et la première et la dernière note d&apos;une mélodie.</translation>
     </message>
     <message>
         <source>Singing back the four notes of a played seventh chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechanter les quatre notes d&apos;un accord de septième joué.</translation>
     </message>
     <message>
         <source>Singing below the given note, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter au-dessous de la note donnée, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Singing down from the top, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter en descendant depuis le haut, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Singing in a minor key, and keeping going through longer melodies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter en mineur, et tenir sur des mélodies plus longues.</translation>
     </message>
     <message>
         <source>Singing major 7, minor 7 and dominant 7 chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les accords de septième majeure, de septième mineure et de septième de dominante.</translation>
     </message>
     <message>
         <source>Singing the root, third and fifth of major and minor triads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter la fondamentale, la tierce et la quinte des accords parfaits majeurs et mineurs.</translation>
     </message>
     <message>
         <source>Singing the two most used jazz modes from their differences to major.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanter les deux modes de jazz les plus utilisés d&apos;après leurs différences avec le majeur.</translation>
     </message>
     <message>
         <source>Tapping the dotted-[[duration=4]] beat of 6/8, and holding the beat through syncopation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper la pulsation à la noire pointée du 6/8, et garder la pulsation malgré les syncopes.</translation>
     </message>
     <message>
         <source>Telling dotted rhythms from even ones, hearing rests, and the slips that cost marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer les rythmes pointés des rythmes réguliers, entendre les silences, et les erreurs qui coûtent des points.</translation>
     </message>
     <message>
         <source>Telling steps from skips, and the slips that make a melody come out wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer les degrés conjoints des sauts, et les erreurs qui faussent une mélodie.</translation>
     </message>
     <message>
         <source>Telling the relative key from the tonic key, and the dominant from the subdominant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distinguer le ton relatif du ton principal, et la dominante de la sous-dominante.</translation>
     </message>
     <message>
         <source>The altered colours, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs altérées, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>The changes that are hard to hear: note lengths on a drum, dotted rhythms and compound time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les changements difficiles à entendre : durées sur un tambour, rythmes pointés et mesures composées.</translation>
     </message>
     <message>
         <source>The character of each interval and tunes that begin with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère de chaque intervalle et des airs qui commencent par lui.</translation>
     </message>
     <message>
         <source>The chords on the second and sixth degrees, and a bass that is not the root.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords des IIe et VIe degrés, et une basse qui n&apos;est pas la fondamentale.</translation>
     </message>
     <message>
         <source>The degrees of a key and the primary triads I, IV and V.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les degrés d&apos;une tonalité et les accords principaux I, IV et V.</translation>
     </message>
     <message>
         <source>The diminished sevenths on the leading note and the Neapolitan sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les septièmes diminuées sur la sensible et la sixte napolitaine.</translation>
     </message>
     <message>
         <source>The elements of a dotted-[[duration=4]] beat and the mistakes to avoid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments d&apos;une pulsation à la noire pointée et les fautes à éviter.</translation>
     </message>
     <message>
         <source>The first levels of the topic and how to practise them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les premiers niveaux du thème et comment les travailler.</translation>
     </message>
     <message>
         <source>The Lydian dominant, altered, Locrian natural 2 and Lydian augmented scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes lydienne dominante, altérée, locrienne 2 naturelle et lydienne augmentée.</translation>
     </message>
     <message>
         <source>The minor II - V - I, turnarounds, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le II - V - I mineur, les turnarounds, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>The modes of the major scale and the chords they fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modes de la gamme majeure et les accords auxquels ils conviennent.</translation>
     </message>
     <message>
         <source>The most common progression of jazz and how its chords move.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enchaînement le plus courant du jazz et le mouvement de ses accords.</translation>
     </message>
     <message>
         <source>The natural minor scale, the modes, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme mineure naturelle, les modes, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>The questions that separate binary, ternary, rondo, AABA and variations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions qui distinguent binaire, ternaire, rondo, AABA et variations.</translation>
     </message>
     <message>
         <source>The seven modes of the major scale, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sept modes de la gamme majeure, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>The steps of the major and the natural minor scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les degrés de la gamme majeure et de la gamme mineure naturelle.</translation>
     </message>
     <message>
         <source>The steps of the major scale and how to sing them in tune.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les degrés de la gamme majeure et comment les chanter juste.</translation>
     </message>
     <message>
         <source>The two cadences that end on the tonic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux cadences qui finissent sur la tonique.</translation>
     </message>
     <message>
         <source>The two cadences that leave the phrase open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux cadences qui laissent la phrase ouverte.</translation>
     </message>
     <message>
         <source>The two diminished seventh chords, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux accords de septième diminuée, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>The two tense triads and how they differ from major and minor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux accords parfaits tendus et ce qui les distingue du majeur et du mineur.</translation>
     </message>
     <message>
         <source>The whole-tone and diminished scales, and the first levels of the topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes par tons et diminuées, et les premiers niveaux du thème.</translation>
     </message>
     <message>
         <source>Three and four beats divided in three, and how they differ from 3/4 and 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois et quatre temps divisés en trois, et ce qui les distingue du 3/4 et du 4/4.</translation>
     </message>
     <message>
         <source>What a jazz form is: II - V - I, the turnaround and the twelve-bar blues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est une forme de jazz : II - V - I, le turnaround et le blues de douze mesures.</translation>
     </message>
     <message>
         <source>What a modulation is and how to hear the music settle in a new key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est une modulation et comment entendre la musique s&apos;installer dans une nouvelle tonalité.</translation>
     </message>
     <message>
         <source>What a rhythm element is, and the elements that divide [[duration=4 an_prefix]] beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est un élément rythmique, et les éléments qui divisent un temps à la noire.</translation>
     </message>
     <message>
         <source>What absolute pitch is and how to learn a few notes by heart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est l&apos;oreille absolue et comment apprendre quelques notes par cœur.</translation>
     </message>
     <message>
         <source>What advanced part dictation adds: borrowed chords and the Neapolitan sixth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;ajoute la dictée de voix avancée : les accords d&apos;emprunt et la sixte napolitaine.</translation>
     </message>
     <message>
         <source>What an interval is, how it is measured in semitones, and what the drill asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est un intervalle, comment il se mesure en demi-tons, et ce que demande l&apos;exercice.</translation>
     </message>
     <message>
         <source>What cents are, and what in tune, sharp and flat mean.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que sont les cents, et ce que signifient juste, trop haut et trop bas.</translation>
     </message>
     <message>
         <source>What melodic dictation asks and how to listen to a melody in stages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la dictée mélodique et comment écouter une mélodie par étapes.</translation>
     </message>
     <message>
         <source>What melody comparison asks and how to remember a melody to compare it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la comparaison de mélodies et comment retenir une mélodie pour la comparer.</translation>
     </message>
     <message>
         <source>What metre is and how to hear two, three or four beats in a bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est la mesure et comment entendre deux, trois ou quatre temps par mesure.</translation>
     </message>
     <message>
         <source>What musical form is and how to label the sections of a piece.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est la forme musicale et comment nommer les sections d&apos;un morceau.</translation>
     </message>
     <message>
         <source>What note recognition asks and how to pick one note out of two or three.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la reconnaissance de notes et comment isoler une note parmi deux ou trois.</translation>
     </message>
     <message>
         <source>What part dictation asks and how to hear the four voices of a progression.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la dictée de voix et comment entendre les quatre voix d&apos;un enchaînement.</translation>
     </message>
     <message>
         <source>What pitch comparison asks and how to hear the direction from one note to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la comparaison de hauteurs et comment entendre la direction d&apos;une note à la suivante.</translation>
     </message>
     <message>
         <source>What pitch dictation asks and how to hear each pitch as a step of the scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la dictée de hauteurs et comment entendre chaque note comme un degré de la gamme.</translation>
     </message>
     <message>
         <source>What pitch imitation asks and how to match a note with your voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande l&apos;imitation de hauteur et comment reproduire une note avec la voix.</translation>
     </message>
     <message>
         <source>What rhythm comparison asks and how to remember the first rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la comparaison de rythmes et comment retenir le premier rythme.</translation>
     </message>
     <message>
         <source>What rhythm imitation asks and how to remember a rhythm before you tap it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande l&apos;imitation rythmique et comment retenir un rythme avant de le frapper.</translation>
     </message>
     <message>
         <source>What rhythmic dictation asks and how to follow the beat while you listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande la dictée rythmique et comment suivre la pulsation en écoutant.</translation>
     </message>
     <message>
         <source>What sight singing asks and how to find do and sing with the solfege syllables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande le déchiffrage chanté et comment trouver le do et chanter avec les syllabes du solfège.</translation>
     </message>
     <message>
         <source>What the pulse is and how to tap it steadily with the music.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;est la pulsation et comment la frapper régulièrement avec la musique.</translation>
     </message>
     <message>
         <source>What two-part singing asks and how to learn your line before the other joins it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que demande le chant à deux voix et comment apprendre sa voix avant que l&apos;autre ne la rejoigne.</translation>
     </message>
     <message>
         <source>Why 3/4 and 6/8 sound different although both hold six [[duration=8 plural]], and telling 2/4 from 4/4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi le 3/4 et le 6/8 sonnent différemment alors que tous deux contiennent six croches, et comment distinguer le 2/4 du 4/4.</translation>
     </message>
     <message>
         <source>Why a changed note alters two intervals, and how to place it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi une note modifiée change deux intervalles, et comment la situer.</translation>
     </message>
     <message>
         <source>Why any octave counts, and the slips that pull a sung note off pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi toute octave compte, et les erreurs qui font dévier une note chantée.</translation>
     </message>
     <message>
         <source>Why the previous question is no help, octaves, neighbouring notes and plain tones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi la question précédente n&apos;aide pas, les octaves, les notes voisines et les sons purs.</translation>
     </message>
     <message>
         <source>Writing rhythms in 6/8, notes that start between the beats, and three notes in the time of two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire des rythmes en 6/8, des notes qui commencent entre les temps, et trois notes dans le temps de deux.</translation>
     </message>
 </context>
 <context>
@@ -36003,706 +36003,706 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <name>g_midi.midi_name</name>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue acoustique</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare acoustique (acier)</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaudissements</translation>
     </message>
     <message>
         <source>Bag pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazouillis d&apos;oiseau</translation>
     </message>
     <message>
         <source>Blown Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de souffle</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano brillant</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur « Aah »</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue d&apos;église</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Drawbar Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue à tirettes</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (doigts)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (médiator)</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (son clair)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (étouffée)</translation>
     </message>
     <message>
         <source>Electric Piano 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique 1</translation>
     </message>
     <message>
         <source>Electric Piano 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano électrique 2</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon folk</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse fretless</translation>
     </message>
     <message>
         <source>FX 1 (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 1 (pluie)</translation>
     </message>
     <message>
         <source>FX 2 (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 2 (bande son)</translation>
     </message>
     <message>
         <source>FX 3 (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 3 (cristal)</translation>
     </message>
     <message>
         <source>FX 4 (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 4 (atmosphère)</translation>
     </message>
     <message>
         <source>FX 5 (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 5 (brillance)</translation>
     </message>
     <message>
         <source>FX 6 (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 6 (gobelins)</translation>
     </message>
     <message>
         <source>FX 7 (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 7 (échos)</translation>
     </message>
     <message>
         <source>FX 8 (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>FX 8 (science-fiction)</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de frettes de guitare</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de feu</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélicoptère</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Lead 1 (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 1 (carré)</translation>
     </message>
     <message>
         <source>Lead 2 (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 2 (dent de scie)</translation>
     </message>
     <message>
         <source>Lead 3 (calliope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 3 (calliope)</translation>
     </message>
     <message>
         <source>Lead 4 (chiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 4 (chiff)</translation>
     </message>
     <message>
         <source>Lead 5 (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 5 (charang)</translation>
     </message>
     <message>
         <source>Lead 6 (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 6 (voix)</translation>
     </message>
     <message>
         <source>Lead 7 (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 7 (quintes)</translation>
     </message>
     <message>
         <source>Lead 8 (bass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead 8 (basse + lead)</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Music Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à musique</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette bouchée</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d&apos;orchestre</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare overdrive</translation>
     </message>
     <message>
         <source>Pad 1 (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 1 (new age)</translation>
     </message>
     <message>
         <source>Pad 2 (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 2 (chaud)</translation>
     </message>
     <message>
         <source>Pad 3 (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 3 (polysynth)</translation>
     </message>
     <message>
         <source>Pad 4 (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 4 (chœur)</translation>
     </message>
     <message>
         <source>Pad 5 (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 5 (archet)</translation>
     </message>
     <message>
         <source>Pad 6 (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 6 (métallique)</translation>
     </message>
     <message>
         <source>Pad 7 (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 7 (halo)</translation>
     </message>
     <message>
         <source>Pad 8 (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad 8 (balayage)</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes pizzicato</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord de mer</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Slap Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 1</translation>
     </message>
     <message>
         <source>Slap Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap 2</translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel-drums</translation>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes 2</translation>
     </message>
     <message>
         <source>Synth Bass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 1</translation>
     </message>
     <message>
         <source>Synth Bass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé 2</translation>
     </message>
     <message>
         <source>Synth Brass 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 1</translation>
     </message>
     <message>
         <source>Synth Brass 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé 2</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 1</translation>
     </message>
     <message>
         <source>Synth Strings 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé 2</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambour taiko</translation>
     </message>
     <message>
         <source>Tango Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandonéon</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie de téléphone</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes trémolo</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix « Ooh »</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflement</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
 </context>
 <context>
     <name>g_mididrum.drum_name</name>
     <message>
         <source>Acoustic Bass Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse acoustique</translation>
     </message>
     <message>
         <source>Acoustic Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire acoustique</translation>
     </message>
     <message>
         <source>Bass Drum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse 1</translation>
     </message>
     <message>
         <source>Cabasa</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabasa</translation>
     </message>
     <message>
         <source>Chinese Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale chinoise</translation>
     </message>
     <message>
         <source>Claves</source>
-        <translation type="unfinished"></translation>
+        <translation>Claves</translation>
     </message>
     <message>
         <source>Closed Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston fermée</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de vache</translation>
     </message>
     <message>
         <source>Crash Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 1</translation>
     </message>
     <message>
         <source>Crash Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash 2</translation>
     </message>
     <message>
         <source>Electric Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire électrique</translation>
     </message>
     <message>
         <source>Hand Clap</source>
-        <translation type="unfinished"></translation>
+        <translation>Claquement de mains</translation>
     </message>
     <message>
         <source>Hi Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo aigu</translation>
     </message>
     <message>
         <source>Hi Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block aigu</translation>
     </message>
     <message>
         <source>Hi-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium aigu</translation>
     </message>
     <message>
         <source>High Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo aigu</translation>
     </message>
     <message>
         <source>High Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse aigu</translation>
     </message>
     <message>
         <source>High Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine aiguë</translation>
     </message>
     <message>
         <source>High Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom aigu</translation>
     </message>
     <message>
         <source>Long Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Güiro long</translation>
     </message>
     <message>
         <source>Long Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet long</translation>
     </message>
     <message>
         <source>Low Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo grave</translation>
     </message>
     <message>
         <source>Low Bongo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bongo grave</translation>
     </message>
     <message>
         <source>Low Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga grave</translation>
     </message>
     <message>
         <source>Low Floor Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom basse grave</translation>
     </message>
     <message>
         <source>Low Timbale</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbale latine grave</translation>
     </message>
     <message>
         <source>Low Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom grave</translation>
     </message>
     <message>
         <source>Low Wood Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block grave</translation>
     </message>
     <message>
         <source>Low-Mid Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom médium grave</translation>
     </message>
     <message>
         <source>Maracas</source>
-        <translation type="unfinished"></translation>
+        <translation>Maracas</translation>
     </message>
     <message>
         <source>Mute Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuica étouffée</translation>
     </message>
     <message>
         <source>Mute Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë étouffée</translation>
     </message>
     <message>
         <source>Mute Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle étouffé</translation>
     </message>
     <message>
         <source>Open Cuica</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuica ouverte</translation>
     </message>
     <message>
         <source>Open Hi Conga</source>
-        <translation type="unfinished"></translation>
+        <translation>Conga aiguë ouverte</translation>
     </message>
     <message>
         <source>Open Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston ouverte</translation>
     </message>
     <message>
         <source>Open Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle ouvert</translation>
     </message>
     <message>
         <source>Pedal Hi-Hat</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston au pied</translation>
     </message>
     <message>
         <source>Ride Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche de ride</translation>
     </message>
     <message>
         <source>Ride Cymbal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 1</translation>
     </message>
     <message>
         <source>Ride Cymbal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride 2</translation>
     </message>
     <message>
         <source>Short Guiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Güiro court</translation>
     </message>
     <message>
         <source>Short Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflet court</translation>
     </message>
     <message>
         <source>Side Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Side stick</translation>
     </message>
     <message>
         <source>Splash Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale splash</translation>
     </message>
     <message>
         <source>Tambourine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambourin</translation>
     </message>
     <message>
         <source>Vibraslap</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraslap</translation>
     </message>
 </context>
 <context>
@@ -36913,195 +36913,195 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <name>g_time_zone.time_zone_name</name>
     <message>
         <source>Adelaide</source>
-        <translation type="unfinished"></translation>
+        <translation>Adélaïde</translation>
     </message>
     <message>
         <source>Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaska</translation>
     </message>
     <message>
         <source>American Samoa, Midway</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa américaines, Midway</translation>
     </message>
     <message>
         <source>Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>Arizona</translation>
     </message>
     <message>
         <source>Atlantic Time (Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;Atlantique (Canada)</translation>
     </message>
     <message>
         <source>Auckland, Wellington</source>
-        <translation type="unfinished"></translation>
+        <translation>Auckland, Wellington</translation>
     </message>
     <message>
         <source>Azores</source>
-        <translation type="unfinished"></translation>
+        <translation>Açores</translation>
     </message>
     <message>
         <source>Baker Island, Howland Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Baker, île Howland</translation>
     </message>
     <message>
         <source>Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangkok, Hanoï, Jakarta</translation>
     </message>
     <message>
         <source>Beijing, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>Pékin, Perth, Singapour, Taipei</translation>
     </message>
     <message>
         <source>Bogota, Lima, Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogota, Lima, Panama</translation>
     </message>
     <message>
         <source>Brisbane, Guam, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisbane, Guam, Vladivostok</translation>
     </message>
     <message>
         <source>Buenos Aires, Brasilia, Montevideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Buenos Aires, Brasilia, Montevideo</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cap-Vert</translation>
     </message>
     <message>
         <source>Cairo, Johannesburg, Harare</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Caire, Johannesburg, Harare</translation>
     </message>
     <message>
         <source>Caracas, La Paz, Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracas, La Paz, Porto Rico</translation>
     </message>
     <message>
         <source>Central America, Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique centrale, Mexico</translation>
     </message>
     <message>
         <source>Central Europe (Berlin, Paris, Rome)</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe centrale (Berlin, Paris, Rome)</translation>
     </message>
     <message>
         <source>Central Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du Centre (États-Unis et Canada)</translation>
     </message>
     <message>
         <source>Chatham Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Chatham</translation>
     </message>
     <message>
         <source>Darwin</source>
-        <translation type="unfinished"></translation>
+        <translation>Darwin</translation>
     </message>
     <message>
         <source>Dhaka, Bishkek, Omsk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dacca, Bichkek, Omsk</translation>
     </message>
     <message>
         <source>Dubai, Baku, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubaï, Bakou, Tbilissi</translation>
     </message>
     <message>
         <source>Eastern Europe (Athens, Helsinki, Kyiv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe de l&apos;Est (Athènes, Helsinki, Kyiv)</translation>
     </message>
     <message>
         <source>Eastern Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;Est (États-Unis et Canada)</translation>
     </message>
     <message>
         <source>Eucla</source>
-        <translation type="unfinished"></translation>
+        <translation>Eucla</translation>
     </message>
     <message>
         <source>Fiji, Kamchatka, Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidji, Kamtchatka, Îles Marshall</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenland</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>Hawaï</translation>
     </message>
     <message>
         <source>India, Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde, Sri Lanka</translation>
     </message>
     <message>
         <source>Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaboul</translation>
     </message>
     <message>
         <source>Karachi, Tashkent, Yekaterinburg</source>
-        <translation type="unfinished"></translation>
+        <translation>Karachi, Tachkent, Iekaterinbourg</translation>
     </message>
     <message>
         <source>Line Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles de la Ligne</translation>
     </message>
     <message>
         <source>London, Dublin, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres, Dublin, Lisbonne</translation>
     </message>
     <message>
         <source>Lord Howe Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île Lord Howe</translation>
     </message>
     <message>
         <source>Marquesas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Marquises</translation>
     </message>
     <message>
         <source>Moscow, Istanbul, Nairobi, Riyadh</source>
-        <translation type="unfinished"></translation>
+        <translation>Moscou, Istanbul, Nairobi, Riyad</translation>
     </message>
     <message>
         <source>Mountain Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure des Rocheuses (États-Unis et Canada)</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Népal</translation>
     </message>
     <message>
         <source>Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>Terre-Neuve</translation>
     </message>
     <message>
         <source>Pacific Time (US and Canada)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure du Pacifique (États-Unis et Canada)</translation>
     </message>
     <message>
         <source>Reykjavik, Accra, Dakar</source>
-        <translation type="unfinished"></translation>
+        <translation>Reykjavik, Accra, Dakar</translation>
     </message>
     <message>
         <source>Solomon Islands, New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Îles Salomon, Nouvelle-Calédonie</translation>
     </message>
     <message>
         <source>South Georgia, Fernando de Noronha</source>
-        <translation type="unfinished"></translation>
+        <translation>Géorgie du Sud, Fernando de Noronha</translation>
     </message>
     <message>
         <source>Sydney, Melbourne, Hobart</source>
-        <translation type="unfinished"></translation>
+        <translation>Sydney, Melbourne, Hobart</translation>
     </message>
     <message>
         <source>Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>Téhéran</translation>
     </message>
     <message>
         <source>Tokyo, Seoul</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokyo, Séoul</translation>
     </message>
     <message>
         <source>Tonga, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga, Samoa</translation>
     </message>
     <message>
         <source>West Central Africa (Lagos, Algiers)</source>
