@@ -37105,11 +37105,11 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>West Central Africa (Lagos, Algiers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrique centrale et de l&apos;Ouest (Lagos, Alger)</translation>
     </message>
     <message>
         <source>Yangon, Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangoun, Îles Cocos</translation>
     </message>
 </context>
 <context>
@@ -37485,7 +37485,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <name>genericTopicResult</name>
     <message>
         <source>Correct/Incorrect message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message juste/faux</translation>
     </message>
     <message>
         <source>Correct Answer</source>
@@ -37500,426 +37500,432 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <name>intervals_comp</name>
     <message>
         <source>Allowed intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles autorisés</translation>
     </message>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson</translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">2de mineure</translation>
+        <translation>2de mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">Seconde majeure</translation>
+        <translation>2de majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>3ce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">Tierce majeure</translation>
+        <translation>3ce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quarte juste</translation>
+        <translation>4te juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Triton</translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinte juste</translation>
+        <translation>5te juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>6te mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+        <translation>6te majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>7e mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Septième majeure</translation>
+        <translation>7e majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">Octave juste</translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>minor 9th</source>
-        <translation type="unfinished">9e mineure</translation>
+        <translation>9e mineure</translation>
     </message>
     <message>
         <source>Major 9th</source>
-        <translation type="unfinished">Neuvième majeure</translation>
+        <translation>9e majeure</translation>
     </message>
     <message>
         <source>minor 10th</source>
-        <translation type="unfinished">10e mineure</translation>
+        <translation>10e mineure</translation>
     </message>
     <message>
         <source>Major 10th</source>
-        <translation type="unfinished">Dixième majeure</translation>
+        <translation>10e majeure</translation>
     </message>
     <message>
         <source>Perfect 11th</source>
-        <translation type="unfinished">Onzième juste</translation>
+        <translation>11e juste</translation>
     </message>
     <message>
         <source>Comp. Tritone</source>
-        <translation type="unfinished">Triton red.</translation>
+        <translation>Triton red.</translation>
     </message>
     <message>
         <source>Perfect 12th</source>
-        <translation type="unfinished">Douzième juste</translation>
+        <translation>12e juste</translation>
     </message>
     <message>
         <source>minor 13th</source>
-        <translation type="unfinished">13e mineure</translation>
+        <translation>13e mineure</translation>
     </message>
     <message>
         <source>Major 13th</source>
-        <translation type="unfinished">Treizième majeure</translation>
+        <translation>13e majeure</translation>
     </message>
     <message>
         <source>minor 14th</source>
-        <translation type="unfinished">14e mineure</translation>
+        <translation>14e mineure</translation>
     </message>
     <message>
         <source>Major 14th</source>
-        <translation type="unfinished">Quatorzième majeure</translation>
+        <translation>14e majeure</translation>
     </message>
     <message>
         <source>Perfect 15ve</source>
-        <translation type="unfinished">Octave juste {15v?}</translation>
+        <translation>Double octave</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout choisir</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
     <name>intervals_grid</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>intervals_widget</name>
     <message>
         <source>Allowed intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles autorisés</translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">2de mineure</translation>
+        <translation>2de mineure</translation>
     </message>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">Seconde majeure</translation>
+        <translation>2de majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>3ce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">Tierce majeure</translation>
+        <translation>3ce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quarte juste</translation>
+        <translation>4te juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Triton</translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinte juste</translation>
+        <translation>5te juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>6te mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+        <translation>6te majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>7e mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Septième majeure</translation>
+        <translation>7e majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">Octave juste</translation>
+        <translation>Octave juste</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>leveledit_harmony</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Tonality Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords par mode</translation>
     </message>
     <message>
         <source>Select your tonalities using the check boxes below.
 
 For EACH selected tonality, you need to choose chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos modes avec les cases ci-dessous.
+
+Pour CHAQUE mode choisi, vous devez choisir des accords.</translation>
     </message>
     <message>
         <source>Triads &amp;&amp; Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits &amp;&amp; septièmes</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Root
 Position</source>
-        <translation type="unfinished"></translation>
+        <translation>État
+fondamental</translation>
     </message>
     <message>
         <source>First
 Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier
+renversement</translation>
     </message>
     <message>
         <source>Second
 Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième
+renversement</translation>
     </message>
     <message>
         <source>Third
 Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième
+renversement</translation>
     </message>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique</translation>
     </message>
     <message>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique</translation>
     </message>
     <message>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante</translation>
     </message>
     <message>
         <source>Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante</translation>
     </message>
     <message>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <source>Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante</translation>
     </message>
     <message>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensible</translation>
     </message>
     <message>
         <source>Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sus-tonique</translation>
     </message>
     <message>
         <source>Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sous-dominante</translation>
     </message>
     <message>
         <source>Dominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Major Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords en majeur</translation>
     </message>
     <message>
         <source>Leading Note 7th (Half Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (semi-diminuée)</translation>
     </message>
     <message>
         <source>Leading Note 7th (Dim.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible (diminuée)</translation>
     </message>
     <message>
         <source>Tonic Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique augmenté</translation>
     </message>
     <message>
         <source>Dominant Augmented Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante augmenté</translation>
     </message>
     <message>
         <source>Mixture Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : tonique</translation>
     </message>
     <message>
         <source>Mixture Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : sus-tonique</translation>
     </message>
     <message>
         <source>Mixture Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : sous-dominante</translation>
     </message>
     <message>
         <source>Mixture Submediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : sus-dominante</translation>
     </message>
     <message>
         <source>Mixture Leading Note Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : accord de sensible</translation>
     </message>
     <message>
         <source>Mixture Supertonic Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : septième de sus-tonique</translation>
     </message>
     <message>
         <source>Mixture Subdominant Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunt : septième de sous-dominante</translation>
     </message>
     <message>
         <source>Minor Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords en mineur</translation>
     </message>
     <message>
         <source>Minor Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure</translation>
     </message>
     <message>
         <source>Minor Dominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de dominante mineur</translation>
     </message>
     <message>
         <source>Flattened VII Triad (Nat. min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord du VIIe degré abaissé (mineur naturel)</translation>
     </message>
     <message>
         <source>Minor Subdominant Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sous-dominante mineur</translation>
     </message>
     <message>
         <source>Minor Supertonic Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sus-tonique en mineur</translation>
     </message>
     <message>
         <source>Minor Supertonic Seventh Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sus-tonique en mineur</translation>
     </message>
     <message>
         <source>Minor Leading Note Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième de sensible en mineur</translation>
     </message>
     <message>
         <source>Mediant (major)</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante (majeure)</translation>
     </message>
     <message>
         <source>Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques</translation>
     </message>
     <message>
         <source>Italian 6/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte italienne (6/3)</translation>
     </message>
     <message>
         <source>German 6/5</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte allemande (6/5)</translation>
     </message>
     <message>
         <source>French 4/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte française (4/3)</translation>
     </message>
     <message>
         <source>Neopolitan 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte napolitaine</translation>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes secondaires</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Available Chord Vocabulary</source>
-        <translation type="unfinished"></translation>
+        <translation>Vocabulaire d&apos;accords disponible</translation>
     </message>
     <message>
         <source>Available vocab groups are determined by the chosen chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les groupes de vocabulaire disponibles dépendent des accords choisis.</translation>
     </message>
     <message>
         <source>Cadences within the exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadences dans l&apos;exercice</translation>
     </message>
     <message>
         <source>Perfect / Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite / authentique</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished">Plagale</translation>
+        <translation>Plagale</translation>
     </message>
     <message>
         <source>Interrupted / Deceptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompue / évitée</translation>
     </message>
     <message>
         <source>Imperfect / Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Imparfaite / demi-cadence</translation>
     </message>
     <message>
         <source>Final Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence finale</translation>
     </message>
 </context>
 <context>
@@ -37928,235 +37934,237 @@ Inversion</source>
         <source>Select your tonalities using the check boxes below.
 
 For EACH selected tonality, you need to choose scale degrees and options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos modes avec les cases ci-dessous.
+
+Pour CHAQUE mode choisi, vous devez choisir des degrés et des options.</translation>
     </message>
     <message>
         <source>Scale Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de la gamme</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished">Intervalles</translation>
+        <translation>Intervalles</translation>
     </message>
     <message>
         <source>Maximum Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle maximal :</translation>
     </message>
     <message>
         <source>Scale Degree Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de degrés</translation>
     </message>
 </context>
 <context>
     <name>melodyRhythmOptions</name>
     <message>
         <source>Number of Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures</translation>
     </message>
     <message>
         <source>Simple Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures simples</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished">2/4</translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished">3/4</translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished">4/4</translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Silences</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished">Triolets de croches</translation>
+        <translation>Triolets de croches</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Rhythm Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté rythmique</translation>
     </message>
     <message>
         <source>1 (easiest)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (le plus facile)</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3 (middle setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (réglage moyen)</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 (hardest)</source>
-        <translation type="unfinished"></translation>
+        <translation>5 (le plus difficile)</translation>
     </message>
     <message>
         <source>Compound Time</source>
-        <translation type="unfinished">Mesure composée</translation>
+        <translation>Mesures composées</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished">6/8</translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished">9/8</translation>
+        <translation>9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished">12/8</translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>3 (hardest)</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (le plus difficile)</translation>
     </message>
 </context>
 <context>
     <name>notes_grid_widget</name>
     <message>
         <source>Allowed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes autorisées</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>notes_widget</name>
     <message>
         <source>Allowed notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes autorisées</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>C#/Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Do♯/Ré♭</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>D#/Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré♯/Mi♭</translation>
     </message>
     <message>
         <source>E/Fb</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi/Fa♭</translation>
     </message>
     <message>
         <source>F/E#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa/Mi♯</translation>
     </message>
     <message>
         <source>F#/Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa♯/Sol♭</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>G#/Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol♯/La♭</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>A#/Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>La♯/Si♭</translation>
     </message>
     <message>
         <source>B/Cb</source>
-        <translation type="unfinished"></translation>
+        <translation>Si/Do♭</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>proxySettings</name>
     <message>
         <source>123</source>
-        <translation type="unfinished">123</translation>
+        <translation>123</translation>
     </message>
     <message>
         <source> Proxy server settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Réglages du serveur proxy </translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>00000</source>
-        <translation type="unfinished">00000</translation>
+        <translation>00000</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Use proxy authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;authentification du proxy</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Repeat Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
 </context>
 <context>
@@ -38178,458 +38186,464 @@ hex %4</translation>
     <name>selectDirections</name>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendante</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendante</translation>
     </message>
     <message>
         <source>Ascending, then descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendante puis descendante</translation>
     </message>
 </context>
 <context>
     <name>selectNoteWidget</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Switch Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de clé</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
 </context>
 <context>
     <name>select_chord_symbols</name>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords</translation>
     </message>
     <message>
         <source>Roman Numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres romains</translation>
     </message>
     <message>
         <source>Mixed Case - use capitals
 depending on each chord&apos;s
 tonality</source>
-        <translation type="unfinished"></translation>
+        <translation>Casse mixte - majuscules
+selon le mode
+de chaque accord</translation>
     </message>
     <message>
         <source>Show all chords capitalised</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les accords en majuscules</translation>
     </message>
     <message>
         <source>In Major, show chords
 capitalised.  In Minor,
 show chords small caps</source>
-        <translation type="unfinished"></translation>
+        <translation>En majeur, accords en
+majuscules. En mineur,
+accords en petites capitales</translation>
     </message>
     <message>
         <source>Inversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements</translation>
     </message>
     <message>
         <source>Figured Bass (I, I6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage (I, I6)</translation>
     </message>
     <message>
         <source>Letters (I, Ib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres (I, Ib)</translation>
     </message>
     <message>
         <source>If you don&apos;t choose &apos;Mixed Case&apos; for your roman numerals, your chords will always have a &apos;&apos;maj, min, dim, etc&apos;, written next to them.
 
 See the help file for more details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous ne choisissez pas « Casse mixte » pour vos chiffres romains, vos accords porteront toujours une mention « maj, min, dim, etc. » à côté d&apos;eux.
+
+Voir l&apos;aide pour plus de détails.</translation>
     </message>
 </context>
 <context>
     <name>select_chord_term</name>
     <message>
         <source>Chord Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminologie des accords</translation>
     </message>
     <message>
         <source>Tonic, Dominant etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique, dominante, etc.</translation>
     </message>
     <message>
         <source>1, 5 etc</source>
-        <translation type="unfinished"></translation>
+        <translation>1, 5, etc.</translation>
     </message>
     <message>
         <source>I, V etc</source>
-        <translation type="unfinished"></translation>
+        <translation>I, V, etc.</translation>
     </message>
     <message>
         <source>Alternate inversion names</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres noms des renversements</translation>
     </message>
 </context>
 <context>
     <name>select_controllers</name>
     <message>
         <source>Controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôleurs</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Piano Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier de piano</translation>
     </message>
     <message>
         <source>Guitar Fretboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche de guitare</translation>
     </message>
     <message>
         <source>Solfege Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de solfège</translation>
     </message>
     <message>
         <source>External MIDI (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI externe (si disponible)</translation>
     </message>
     <message>
         <source>Disable other entry options when controllers used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les autres modes de saisie quand des contrôleurs sont utilisés.</translation>
     </message>
 </context>
 <context>
     <name>select_durations</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Dotted note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note pointée</translation>
     </message>
     <message>
         <source>Double dotted note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note doublement pointée</translation>
     </message>
     <message>
         <source>Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence</translation>
     </message>
     <message>
         <source>Dotted rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence pointé</translation>
     </message>
     <message>
         <source>Double dotted rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence doublement pointé</translation>
     </message>
 </context>
 <context>
     <name>select_keysigs</name>
     <message>
         <source>Key Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>No sharps or flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans dièse ni bémol</translation>
     </message>
     <message>
         <source>1 Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bémol</translation>
     </message>
     <message>
         <source>1 Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dièse</translation>
     </message>
     <message>
         <source>2 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bémols</translation>
     </message>
     <message>
         <source>2 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>2 dièses</translation>
     </message>
     <message>
         <source>3 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bémols</translation>
     </message>
     <message>
         <source>3 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>3 dièses</translation>
     </message>
     <message>
         <source>4 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bémols</translation>
     </message>
     <message>
         <source>4 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>4 dièses</translation>
     </message>
     <message>
         <source>5 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>5 bémols</translation>
     </message>
     <message>
         <source>5 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>5 dièses</translation>
     </message>
     <message>
         <source>6 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bémols</translation>
     </message>
     <message>
         <source>6 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>6 dièses</translation>
     </message>
     <message>
         <source>7 Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>7 bémols</translation>
     </message>
     <message>
         <source>7 Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dièses</translation>
     </message>
     <message>
         <source>Show key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;armure</translation>
     </message>
 </context>
 <context>
     <name>select_results_percentage</name>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Select percentage type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de pourcentage :</translation>
     </message>
     <message>
         <source>Detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Show all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les résultats</translation>
     </message>
     <message>
         <source>Show results above %</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les résultats au-dessus de %</translation>
     </message>
     <message>
         <source>Show results below %</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les résultats au-dessous de %</translation>
     </message>
     <message>
         <source>If you select a percentage threshold you may not see all the available results for your students.  Please see the Help for further information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous choisissez un seuil de pourcentage, vous ne verrez peut-être pas tous les résultats disponibles de vos élèves. Voir l&apos;aide pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
     <name>select_scale_degree</name>
     <message>
         <source>Tonic Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
 </context>
 <context>
     <name>select_starting_pitch</name>
     <message>
         <source>Starting Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ</translation>
     </message>
     <message>
         <source>Tonic Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique</translation>
     </message>
     <message>
         <source>Tonic Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tonique</translation>
     </message>
     <message>
         <source>Perfect Cadence</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence parfaite</translation>
     </message>
 </context>
 <context>
     <name>select_tonalities</name>
     <message>
         <source>Tonalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsChordWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsLevel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsTimeSigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Groupings</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupements</translation>
     </message>
 </context>
 <context>
     <name>syllabusOptionsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Rhythm Terminology</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminologie rythmique</translation>
     </message>
     <message>
         <source>US style (half, quarter notes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Style américain (half, quarter notes)</translation>
     </message>
     <message>
         <source>UK style (minims, crotchets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Style britannique (minims, crotchets)</translation>
     </message>
     <message>
         <source>Solfege Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de solfège</translation>
     </message>
     <message>
         <source>Fixed Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Do fixe</translation>
     </message>
     <message>
         <source>Movable Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mobile</translation>
     </message>
     <message>
         <source>Movable Do - La</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mobile - mineur sur la</translation>
     </message>
     <message>
         <source>Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des syllabes</translation>
     </message>
     <message>
         <source>Metronome Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons du métronome</translation>
     </message>
     <message>
         <source>Start of bar sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son du début de mesure</translation>
     </message>
     <message>
         <source>Beat sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son des temps</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Instrument Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de l&apos;instrument</translation>
     </message>
     <message>
         <source>Single instrument sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul son d&apos;instrument</translation>
     </message>
     <message>
         <source>Random instrument sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons d&apos;instruments au hasard</translation>
     </message>
     <message>
         <source>Instrument Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons d&apos;instruments</translation>
     </message>
     <message>
         <source>Drum playback sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de batterie à la lecture</translation>
     </message>
     <message>
         <source>Drum tapping sound (single)</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de batterie à la frappe (une main)</translation>
     </message>
     <message>
         <source>Drum tapping sound (right hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de batterie à la frappe (main droite)</translation>
     </message>
     <message>
         <source>(left hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>(main gauche)</translation>
     </message>
 </context>
 <context>
     <name>toolBarTempo</name>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>= 90</source>
-        <translation type="unfinished"></translation>
+        <translation>= 90</translation>
     </message>
 </context>
 </TS>
