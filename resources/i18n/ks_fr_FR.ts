@@ -20056,7 +20056,7 @@ L&apos;exercice va maintenant se fermer.</translation>
     </message>
     <message>
         <source>You must select at least one alteration for highlight or notate question types.</source>
-        <translation>Vous devez choisir au moins une modification pour les types de question « marquer » ou « noter ».</translation>
+        <translation>Vous devez choisir au moins une modification pour les types de question qui font marquer ou noter les changements.</translation>
     </message>
 </context>
 <context>
@@ -36079,7 +36079,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation>Chœur « Aah »</translation>
+        <translation>Chœur Aah</translation>
     </message>
     <message>
         <source>Church Organ</source>
@@ -36499,7 +36499,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation>Voix « Ooh »</translation>
+        <translation>Voix Ooh</translation>
     </message>
     <message>
         <source>Whistle</source>
