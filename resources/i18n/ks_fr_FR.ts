@@ -5,406 +5,408 @@
     <name>AccName</name>
     <message>
         <source>Double Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Double bémol</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished">Trop basse</translation>
+        <translation>Bémol</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Bécarre</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished">Trop haute</translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Double Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Double dièse</translation>
     </message>
 </context>
 <context>
     <name>AdminContentQuestion</name>
     <message>
         <source>Multiple choice is assessed according to the student&apos;s selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix multiple est évalué d&apos;après la sélection de l&apos;élève.</translation>
     </message>
     <message>
         <source>The notation entered is compared to the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation saisie est comparée à l&apos;extrait suivant.</translation>
     </message>
     <message>
         <source>The updated notation is compared to the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation modifiée est comparée à l&apos;extrait suivant.</translation>
     </message>
     <message>
         <source>The highlights are compared to those in the question extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les surlignages sont comparés à ceux de l&apos;extrait de la question.</translation>
     </message>
     <message>
         <source>The note names entered are assessed by the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms de notes saisis sont évalués par le programme.</translation>
     </message>
     <message>
         <source>The chord symbols are compared to the symbols in the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles d&apos;accords sont comparés à ceux de l&apos;extrait suivant.</translation>
     </message>
     <message>
         <source>The text entered is compared to the text in the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte saisi est comparé au texte de l&apos;extrait suivant.</translation>
     </message>
 </context>
 <context>
     <name>AdminMessagePage</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished">Messages</translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Message Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du message</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>The name of your message, which is not seen by your students</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de votre message, que vos élèves ne voient pas</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>The title of the message, visible to your students</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre du message, visible par vos élèves</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Enter your message text, your students will see this</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte de votre message ; vos élèves le verront</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Show in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans Velmora</translation>
     </message>
     <message>
         <source>Show in Dravenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans Dravenix</translation>
     </message>
     <message>
         <source>Show message in a popup (first time only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le message dans une fenêtre (la première fois seulement)</translation>
     </message>
     <message>
         <source>Display only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement entre le</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et le</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé :</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien sélectionner</translation>
     </message>
 </context>
 <context>
     <name>BeamGrouping</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>ContentExtractEditor</name>
     <message>
         <source>Extract Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;extraits</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots-clés :</translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>mm:ss:ssss</source>
-        <translation type="unfinished"></translation>
+        <translation>mm:ss:ssss</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Start the range at the current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la plage à la position actuelle</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>End the range at the current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la plage à la position actuelle</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
 </context>
 <context>
     <name>ContentFileEditor</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Open Details Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des détails</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Composer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositeur :</translation>
     </message>
     <message>
         <source>Ensemble:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble :</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots-clés :</translation>
     </message>
     <message>
         <source>Copyright:
 (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright :
+(le cas échéant)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures :</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Alt. Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre nom :</translation>
     </message>
     <message>
         <source>Catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue :</translation>
     </message>
     <message>
         <source>Parent Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuvre parente :</translation>
     </message>
     <message>
         <source>Date composed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de composition :</translation>
     </message>
     <message>
         <source>Date premiered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création :</translation>
     </message>
     <message>
         <source>Arranger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrangeur :</translation>
     </message>
     <message>
         <source>Performer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprète :</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album :</translation>
     </message>
     <message>
         <source>Edit Composers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les compositeurs...</translation>
     </message>
     <message>
         <source>Edit Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les compositeurs</translation>
     </message>
 </context>
 <context>
     <name>ContentMusicalWidget</name>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu musical</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité :</translation>
     </message>
     <message>
         <source>Meter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètre :</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure :</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Tonic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique :</translation>
     </message>
     <message>
         <source>Tempo Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication de tempo :</translation>
     </message>
     <message>
         <source>Featured
 Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument
+principal :</translation>
     </message>
     <message>
         <source>Note:  To change how the content is played, you need to alter the original and reload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : pour changer la façon dont le contenu est joué, modifiez l&apos;original et rechargez-le.</translation>
     </message>
 </context>
 <context>
     <name>CourseDrillActionForm</name>
     <message>
         <source>The Rarozizod!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Rarozizod !</translation>
     </message>
     <message>
         <source>Choose your next activity from the options below:</source>
@@ -415,7 +417,7 @@ Instrument:</source>
     <name>CourseInfoHome</name>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>START</source>
@@ -474,334 +476,337 @@ Instrument:</source>
     <name>CourseSyllabusOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Use these settings for all library questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ces réglages pour toutes les questions de la bibliothèque</translation>
     </message>
     <message>
         <source>Use these settings to override all other syllabus and level settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ces réglages à la place de tous les autres réglages du programme et des niveaux</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
 </context>
 <context>
     <name>CourseTimeLimitEditor</name>
     <message>
         <source>Time Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de temps</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Overall Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps globale</translation>
     </message>
     <message>
         <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps (min) :</translation>
     </message>
     <message>
         <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte :</translation>
     </message>
     <message>
         <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;avertissement :</translation>
     </message>
     <message>
         <source>Entry Time Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de temps des éléments</translation>
     </message>
     <message>
         <source>Legend:      </source>
-        <translation type="unfinished"></translation>
+        <translation>Légende :      </translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CourseTimeslotEditor</name>
     <message>
         <source>Timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Créneaux</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Timeslot Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du créneau</translation>
     </message>
     <message>
         <source>Specific date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date précise :</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Start date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début :</translation>
     </message>
     <message>
         <source>End date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin :</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>À tout moment</translation>
     </message>
     <message>
         <source>Time range
 (each day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage horaire
+(chaque jour)</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début :</translation>
     </message>
     <message>
         <source>hh:mm ap</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm ap</translation>
     </message>
     <message>
         <source>End time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin :</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>Daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Type and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Type et date</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
 </context>
 <context>
     <name>CourseTree</name>
     <message>
         <source>Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur du cours</translation>
     </message>
 </context>
 <context>
     <name>DateRangesEditor</name>
     <message>
         <source>Custom Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période personnalisée</translation>
     </message>
     <message>
         <source>Please enter your custom date ranges.
 
 Double-click any cell to change its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir vos périodes personnalisées.
+
+Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>&amp;Add Range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une période</translation>
     </message>
     <message>
         <source>&amp;Delete Range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la période</translation>
     </message>
 </context>
 <context>
     <name>HtmlPlayBlob</name>
     <message>
         <source>Click to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour écouter</translation>
     </message>
 </context>
 <context>
     <name>IMessageRoutines</name>
     <message>
         <source>Copy Details to Clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails dans le presse-papiers...</translation>
     </message>
 </context>
 <context>
     <name>ImageViewerForm</name>
     <message>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse d&apos;images</translation>
     </message>
 </context>
 <context>
     <name>InputDateRange</name>
     <message>
         <source>Custom Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période personnalisée</translation>
     </message>
     <message>
         <source>Please enter the custom date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir la période personnalisée</translation>
     </message>
     <message>
         <source>From date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <source>To date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
 </context>
 <context>
     <name>LevelCustomForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished">Leçons</translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>btnStart</source>
-        <translation type="unfinished"></translation>
+        <translation>btnStart</translation>
     </message>
 </context>
 <context>
     <name>LevelEditForm</name>
     <message>
         <source>Level Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du niveau</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Current Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau actuel :</translation>
     </message>
 </context>
 <context>
     <name>LevelEditorChord</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Available Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords disponibles</translation>
     </message>
     <message>
         <source>Included Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords inclus</translation>
     </message>
     <message>
         <source>  Major Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>  Contextes majeurs</translation>
     </message>
     <message>
         <source>  Minor Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>  Contextes mineurs</translation>
     </message>
 </context>
 <context>
     <name>LicenseViewer</name>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Please read through the agreement to enable the acceptance box and button.  Use the scroll bar to move down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez lire le contrat en entier pour activer la case et le bouton d&apos;acceptation. Faites défiler vers le bas avec la barre de défilement.</translation>
     </message>
     <message>
         <source>I accept the terms and conditions of this agreement.</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;accepte les conditions générales de ce contrat.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
@@ -914,1341 +919,1341 @@ Double-click any cell to change its value.</source>
     <name>NCReport</name>
     <message>
         <source>The report has no definition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas de définition.</translation>
     </message>
     <message>
         <source>The report has no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas de sortie.</translation>
     </message>
     <message>
         <source>The report was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été annulé.</translation>
     </message>
     <message>
         <source>The report output failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie du rapport a échoué.</translation>
     </message>
 </context>
 <context>
     <name>NCReportDefReader</name>
     <message>
         <source>The report definition is not an XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport n&apos;est pas un document XML.</translation>
     </message>
     <message>
         <source>The report definition does not begin with a report element.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport ne commence pas par un élément report.</translation>
     </message>
     <message>
         <source>The report definition cannot be read: %1 (line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport est illisible : %1 (ligne %2).</translation>
     </message>
     <message>
         <source>Unknown page size %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page inconnu : %1.</translation>
     </message>
     <message>
         <source>The report&apos;s font size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de police du rapport est hors limites.</translation>
     </message>
     <message>
         <source>Unknown report element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de rapport inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown parameter element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de paramètre inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown data source element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de source de données inconnu : %1.</translation>
     </message>
     <message>
         <source>A data source needs an id of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une source de données doit avoir son propre identifiant.</translation>
     </message>
     <message>
         <source>Data source %1 is of the unknown type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 est d&apos;un type inconnu : %2.</translation>
     </message>
     <message>
         <source>Unknown group element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de groupe inconnu : %1.</translation>
     </message>
     <message>
         <source>Group %1 names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe %1 ne nomme aucune colonne.</translation>
     </message>
     <message>
         <source>Unknown band item %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de bande inconnu : %1.</translation>
     </message>
     <message>
         <source>A font size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taille de police est hors limites.</translation>
     </message>
     <message>
         <source>A field names no column, parameter, expression or page number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ ne nomme ni colonne, ni paramètre, ni expression, ni numéro de page.</translation>
     </message>
     <message>
         <source>Unknown field type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de champ inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown total %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total inconnu : %1.</translation>
     </message>
     <message>
         <source>A total names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un total ne nomme aucune colonne.</translation>
     </message>
     <message>
         <source>The value %1 of %2 is not a length the report can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %1 de %2 n&apos;est pas une longueur utilisable par le rapport.</translation>
     </message>
     <message>
         <source>An item reaches outside its band or past the page&apos;s margin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément dépasse de sa bande ou de la marge de la page.</translation>
     </message>
     <message>
         <source>The report&apos;s bands do not fit on its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bandes du rapport ne tiennent pas sur sa page.</translation>
     </message>
     <message>
         <source>The report has no detail band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas de bande de détail.</translation>
     </message>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 de la bande de détail n&apos;est pas définie.</translation>
     </message>
     <message>
         <source>A total stands outside a group or report footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un total se trouve hors d&apos;un pied de groupe ou de rapport.</translation>
     </message>
 </context>
 <context>
     <name>NCReportEvaluator</name>
     <message>
         <source>An expression ran past its limit of %1 steps or %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une expression a dépassé sa limite de %1 étapes ou de %2 ms.</translation>
     </message>
 </context>
 <context>
     <name>NCReportEvaluatorKS</name>
     <message>
         <source>time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>limite de temps</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>question</source>
-        <translation type="unfinished"></translation>
+        <translation>question</translation>
     </message>
     <message>
         <source>questions</source>
-        <translation type="unfinished"></translation>
+        <translation>questions</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>s.o.</translation>
     </message>
     <message>
         <source>INCOMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation>INCOMPLET</translation>
     </message>
     <message>
         <source>COMPLETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>TIMED OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPS ÉCOULÉ</translation>
     </message>
     <message>
         <source>NOT ATTEMPTED</source>
-        <translation type="unfinished">NON TENTÉ</translation>
+        <translation>NON TENTÉ</translation>
     </message>
 </context>
 <context>
     <name>NCReportLayout</name>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 de la bande de détail n&apos;est pas définie.</translation>
     </message>
     <message>
         <source>Data source %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 ne peut pas être ouverte : %2</translation>
     </message>
     <message>
         <source>Data source %1 stopped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 s&apos;est arrêtée : %2</translation>
     </message>
     <message>
         <source>The report was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été annulé.</translation>
     </message>
 </context>
 <context>
     <name>NCReportPdfOutput</name>
     <message>
         <source>Unable to write the PDF file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier PDF %1</translation>
     </message>
 </context>
 <context>
     <name>NCReportPreviewWindowKS</name>
     <message>
         <source>Print the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print report to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>Export to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers un fichier CSV</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Zoom in the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page</translation>
     </message>
     <message>
         <source>Zoom out page</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la page</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Original page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de page d&apos;origine</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">1:1</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>1:1 size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille 1:1</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Première</translation>
     </message>
     <message>
         <source>Go to first page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la première page</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page précédente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page suivante</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <source>Go to final page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la dernière page</translation>
     </message>
     <message>
         <source>Go to page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page...</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>Go to specified page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page indiquée</translation>
     </message>
     <message>
         <source>Printing is not available when endless pages is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;est pas disponible lorsque les pages sans fin sont choisies</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page : </translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page</translation>
     </message>
     <message>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page :</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier PDF</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF %1 ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>Export to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers un fichier CSV</translation>
     </message>
     <message>
         <source>Csv files (*.csv);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
     <name>NCReportPrinterOutput</name>
     <message>
         <source>The printer %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 ne peut pas être ouverte.</translation>
     </message>
 </context>
 <context>
     <name>NCReportSQLDataSource</name>
     <message>
         <source>Data source %1: only the program&apos;s own database connections can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de données %1 : seules les connexions à la base de données du programme peuvent être utilisées.</translation>
     </message>
     <message>
         <source>Data source %1: the database connection %2 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de données %1 : la connexion à la base de données %2 n&apos;est pas ouverte.</translation>
     </message>
     <message>
         <source>%1: the report query did not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la requête du rapport n&apos;a pas été exécutée.</translation>
     </message>
 </context>
 <context>
     <name>NotationEditor</name>
     <message>
         <source>Notation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de notation</translation>
     </message>
     <message>
         <source>Justified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Justification :</translation>
     </message>
     <message>
         <source>Single none</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, aucune</translation>
     </message>
     <message>
         <source>Single left</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, à gauche</translation>
     </message>
     <message>
         <source>Single center</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, centrée</translation>
     </message>
     <message>
         <source>Single justified</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, justifiée</translation>
     </message>
     <message>
         <source>Multi justified</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple, justifiée</translation>
     </message>
     <message>
         <source>&amp;MouseMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de la &amp;souris :</translation>
     </message>
     <message>
         <source>IgnoreClicks</source>
-        <translation type="unfinished"></translation>
+        <translation>IgnoreClicks</translation>
     </message>
     <message>
         <source>HighlightEventFG</source>
-        <translation type="unfinished"></translation>
+        <translation>HighlightEventFG</translation>
     </message>
     <message>
         <source>HighlightEventBG</source>
-        <translation type="unfinished"></translation>
+        <translation>HighlightEventBG</translation>
     </message>
     <message>
         <source>EditingNotes</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingNotes</translation>
     </message>
     <message>
         <source>EditingChord</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingChord</translation>
     </message>
     <message>
         <source>EditingBarLines</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBarLines</translation>
     </message>
     <message>
         <source>EditingKeySig</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingKeySig</translation>
     </message>
     <message>
         <source>EditingBeamingHard</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBeamingHard</translation>
     </message>
     <message>
         <source>EditingBeamingEasy</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBeamingEasy</translation>
     </message>
     <message>
         <source>SelectTimeSig</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectTimeSig</translation>
     </message>
     <message>
         <source>SelectToPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectToPlay</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom :</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished">100</translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Edit options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;édition</translation>
     </message>
     <message>
         <source>Fill empty with rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Compléter avec des silences</translation>
     </message>
     <message>
         <source>Check bar length</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la durée des mesures</translation>
     </message>
     <message>
         <source>Allow delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la suppression</translation>
     </message>
     <message>
         <source>Allow mixed tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les divisions irrégulières mixtes</translation>
     </message>
     <message>
         <source>Allow dotted tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les divisions irrégulières pointées</translation>
     </message>
     <message>
         <source>Things to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à afficher</translation>
     </message>
     <message>
         <source>All accidentals</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les altérations</translation>
     </message>
     <message>
         <source>Bar rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses de mesure</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Key sig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Part names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des parties</translation>
     </message>
     <message>
         <source>System line</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait de système</translation>
     </message>
     <message>
         <source>Time sig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage</translation>
     </message>
     <message>
         <source>to play</source>
-        <translation type="unfinished"></translation>
+        <translation>à jouer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure (Measure)</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Bar line types auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de barres de mesure auto.</translation>
     </message>
     <message>
         <source>Snap to events</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux événements</translation>
     </message>
     <message>
         <source>Add pure beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des temps purs</translation>
     </message>
     <message>
         <source>Space last event</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacer le dernier événement</translation>
     </message>
     <message>
         <source>Playback options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de lecture</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Count-in bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures de décompte :</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished">Métronome</translation>
+        <translation>Métronome</translation>
     </message>
     <message>
         <source>Play &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout jouer</translation>
     </message>
     <message>
         <source>Part options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la partie</translation>
     </message>
     <message>
         <source>Part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie :</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiable</translation>
     </message>
     <message>
         <source>Beam auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligature auto.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Use \n for multi-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez \n pour aller à la ligne.</translation>
     </message>
     <message>
         <source>&amp;Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clé :</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Ut 3e</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ut 4e</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
     <message>
         <source>Brace</source>
-        <translation type="unfinished"></translation>
+        <translation>Accolade</translation>
     </message>
     <message>
         <source>&amp;Key sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Armure :</translation>
     </message>
     <message>
         <source>#######</source>
-        <translation type="unfinished"></translation>
+        <translation>#######</translation>
     </message>
     <message>
         <source>######</source>
-        <translation type="unfinished"></translation>
+        <translation>######</translation>
     </message>
     <message>
         <source>#####</source>
-        <translation type="unfinished"></translation>
+        <translation>#####</translation>
     </message>
     <message>
         <source>####</source>
-        <translation type="unfinished"></translation>
+        <translation>####</translation>
     </message>
     <message>
         <source>###</source>
-        <translation type="unfinished"></translation>
+        <translation>###</translation>
     </message>
     <message>
         <source>##</source>
-        <translation type="unfinished"></translation>
+        <translation>##</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>bb</source>
-        <translation type="unfinished"></translation>
+        <translation>bb</translation>
     </message>
     <message>
         <source>bbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbb</translation>
     </message>
     <message>
         <source>bbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbb</translation>
     </message>
     <message>
         <source>bbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbb</translation>
     </message>
     <message>
         <source>bbbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbbb</translation>
     </message>
     <message>
         <source>bbbbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbbbb</translation>
     </message>
     <message>
         <source>Time sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage :</translation>
     </message>
     <message>
         <source>&amp;Play this part</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer cette partie</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Staff lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de portée :</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal :</translation>
     </message>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument :</translation>
     </message>
     <message>
         <source>Voice options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des voix</translation>
     </message>
     <message>
         <source>Voice 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 :</translation>
     </message>
     <message>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Indifférent</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Voice 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 3 :</translation>
     </message>
     <message>
         <source>Voice 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 2 :</translation>
     </message>
     <message>
         <source>Voice 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 4 :</translation>
     </message>
     <message>
         <source>Bar options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la mesure</translation>
     </message>
     <message>
         <source>Bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure :</translation>
     </message>
     <message>
         <source>Line type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de barre :</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>DoubleThickLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>DoubleThickLeft</translation>
     </message>
     <message>
         <source>DoubleThickRight</source>
-        <translation type="unfinished"></translation>
+        <translation>DoubleThickRight</translation>
     </message>
     <message>
         <source>Override previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la précédente</translation>
     </message>
     <message>
         <source>&amp;Time sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffrage :</translation>
     </message>
     <message>
         <source>2/2</source>
-        <translation type="unfinished">2/2</translation>
+        <translation>2/2</translation>
     </message>
     <message>
         <source>3/2</source>
-        <translation type="unfinished">3/2</translation>
+        <translation>3/2</translation>
     </message>
     <message>
         <source>4/2</source>
-        <translation type="unfinished">4/2</translation>
+        <translation>4/2</translation>
     </message>
     <message>
         <source>5/2</source>
-        <translation type="unfinished">5/2</translation>
+        <translation>5/2</translation>
     </message>
     <message>
         <source>6/2</source>
-        <translation type="unfinished">6/2</translation>
+        <translation>6/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished">1/4</translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished">2/4</translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished">3/4</translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished">4/4</translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>5/4</source>
-        <translation type="unfinished">5/4</translation>
+        <translation>5/4</translation>
     </message>
     <message>
         <source>6/4</source>
-        <translation type="unfinished">6/4</translation>
+        <translation>6/4</translation>
     </message>
     <message>
         <source>7/4</source>
-        <translation type="unfinished">7/4</translation>
+        <translation>7/4</translation>
     </message>
     <message>
         <source>8/4</source>
-        <translation type="unfinished">8/4</translation>
+        <translation>8/4</translation>
     </message>
     <message>
         <source>9/4</source>
-        <translation type="unfinished">9/4</translation>
+        <translation>9/4</translation>
     </message>
     <message>
         <source>10/4</source>
-        <translation type="unfinished">10/4</translation>
+        <translation>10/4</translation>
     </message>
     <message>
         <source>12/4</source>
-        <translation type="unfinished">12/4</translation>
+        <translation>12/4</translation>
     </message>
     <message>
         <source>2/8</source>
-        <translation type="unfinished">2/8</translation>
+        <translation>2/8</translation>
     </message>
     <message>
         <source>3/8</source>
-        <translation type="unfinished">3/8</translation>
+        <translation>3/8</translation>
     </message>
     <message>
         <source>4/8</source>
-        <translation type="unfinished">4/8</translation>
+        <translation>4/8</translation>
     </message>
     <message>
         <source>5/8</source>
-        <translation type="unfinished">5/8</translation>
+        <translation>5/8</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished">6/8</translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>7/8</source>
-        <translation type="unfinished">7/8</translation>
+        <translation>7/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished">9/8</translation>
+        <translation>9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished">12/8</translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>3/16</source>
-        <translation type="unfinished">3/16</translation>
+        <translation>3/16</translation>
     </message>
     <message>
         <source>4/16</source>
-        <translation type="unfinished">4/16</translation>
+        <translation>4/16</translation>
     </message>
     <message>
         <source>5/16</source>
-        <translation type="unfinished">5/16</translation>
+        <translation>5/16</translation>
     </message>
     <message>
         <source>6/16</source>
-        <translation type="unfinished">6/16</translation>
+        <translation>6/16</translation>
     </message>
     <message>
         <source>7/16</source>
-        <translation type="unfinished">7/16</translation>
+        <translation>7/16</translation>
     </message>
     <message>
         <source>8/16</source>
-        <translation type="unfinished">8/16</translation>
+        <translation>8/16</translation>
     </message>
     <message>
         <source>9/16</source>
-        <translation type="unfinished">9/16</translation>
+        <translation>9/16</translation>
     </message>
     <message>
         <source>10/16</source>
-        <translation type="unfinished">10/16</translation>
+        <translation>10/16</translation>
     </message>
     <message>
         <source>12/16</source>
-        <translation type="unfinished">12/16</translation>
+        <translation>12/16</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C/C</source>
-        <translation type="unfinished"></translation>
+        <translation>C/C</translation>
     </message>
     <message>
         <source>Beat groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de temps :</translation>
     </message>
     <message>
         <source>Beam groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de ligatures :</translation>
     </message>
     <message>
         <source>Measure options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la mesure</translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes :</translation>
     </message>
     <message>
         <source>&amp;Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-&amp;dessus</translation>
     </message>
     <message>
         <source>&amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>En-&amp;dessous</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan :</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>New Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle notation</translation>
     </message>
     <message>
         <source>Open Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier Notation XML...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en Notation XML...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous en Notation XML...</translation>
     </message>
     <message>
         <source>Save As Music XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous en MusicXML</translation>
     </message>
     <message>
         <source>Save As Part Midis</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous en fichiers MIDI par partie</translation>
     </message>
     <message>
         <source>Save a midi file for each part with one part boosted</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un fichier MIDI pour chaque partie, avec une partie mise en avant</translation>
     </message>
     <message>
         <source>Show Notation Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les options de notation</translation>
     </message>
 </context>
 <context>
     <name>NotationEditorSettings</name>
     <message>
         <source>Score Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la partition</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Time Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage de la mesure :</translation>
     </message>
     <message>
         <source>Number of Bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures :</translation>
     </message>
     <message>
         <source>Beat Grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupement des temps :</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Beaming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures :</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité :</translation>
     </message>
     <message>
         <source>Anacrusis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anacrouse :</translation>
     </message>
     <message>
         <source>Use short last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une dernière mesure courte</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure :</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Pitched</source>
-        <translation type="unfinished"></translation>
+        <translation>À hauteur déterminée</translation>
     </message>
     <message>
         <source>Unpitched percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions à hauteur indéterminée</translation>
     </message>
     <message>
         <source>Brace to next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Accolade avec la partie suivante</translation>
     </message>
     <message>
         <source>Part Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la partie</translation>
     </message>
     <message>
         <source>Display part name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de la partie</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Voice options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des voix</translation>
     </message>
     <message>
         <source>Voice 1 Stem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes de la voix 1 :</translation>
     </message>
     <message>
         <source>Voice 2 Stem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes de la voix 2 :</translation>
     </message>
 </context>
 <context>
     <name>NotationEditorUser</name>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Notation Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de notation</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Add bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une mesure</translation>
     </message>
     <message>
         <source>Select bar to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la mesure à supprimer</translation>
     </message>
     <message>
         <source>Score settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la partition</translation>
     </message>
     <message>
         <source>File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Fichier</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>Clear Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les notes</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Export Music XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en MusicXML...</translation>
     </message>
     <message>
         <source>Export Music XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en MusicXML</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Save As... (readable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous... (lisible)</translation>
     </message>
     <message>
         <source>Save As (readable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous (lisible)</translation>
     </message>
     <message>
         <source>Save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la bibliothèque</translation>
     </message>
 </context>
 <context>
     <name>NotationLabelsEditor</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Labels between</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes entre</translation>
     </message>
     <message>
         <source>Add a new label to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle étiquette à la fin</translation>
     </message>
     <message>
         <source>Remove this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette étiquette</translation>
     </message>
     <message>
         <source>Move label down to next note</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;étiquette vers la note suivante</translation>
     </message>
     <message>
         <source>Move label up to previous note</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;étiquette vers la note précédente</translation>
     </message>
 </context>
 <context>
     <name>PopUpTempo</name>
     <message>
         <source>= 140</source>
-        <translation type="unfinished"></translation>
+        <translation>= 140</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>printerType</source>
-        <translation type="unfinished"></translation>
+        <translation>printerType</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <source>printerLocation</source>
-        <translation type="unfinished"></translation>
+        <translation>printerLocation</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Print range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages à imprimer :</translation>
     </message>
     <message>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout imprimer</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies :</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier :</translation>
     </message>
     <message>
         <source>Duplex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto verso :</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation :</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Color mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode couleur :</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris</translation>
     </message>
 </context>
 <context>
@@ -2281,89 +2286,89 @@ Double-click any cell to change its value.</source>
     <name>Question</name>
     <message>
         <source>Submit</source>
-        <translation type="unfinished">Valider</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished">Réécouter</translation>
+        <translation>Réécouter</translation>
     </message>
 </context>
 <context>
     <name>QuestionStartingPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished">Cadence</translation>
+        <translation>Cadence</translation>
     </message>
 </context>
 <context>
     <name>ScoringSystemSettings</name>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation des résultats</translation>
     </message>
     <message>
         <source>Score Display - Practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage du score - Entraînement</translation>
     </message>
     <message>
         <source>Show question scores only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement le score des questions</translation>
     </message>
     <message>
         <source>Show question percentage and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pourcentage des questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Show question count and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre de questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Test score display is controlled in the test editor, for each individual test.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affichage du score des tests se règle dans l&apos;éditeur de tests, pour chaque test.</translation>
     </message>
     <message>
         <source>Scoring Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de notation des résultats</translation>
     </message>
     <message>
         <source>Count practice retries as a question attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter les reprises à l&apos;entraînement comme une tentative</translation>
     </message>
     <message>
         <source>If this option is enabled, each time a question is retried, the number of attempts will also increase.  This option only applies to practice drills, not to course or test drills. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est activée, chaque nouvel essai d&apos;une question augmente aussi le nombre de tentatives. Elle ne s&apos;applique qu&apos;aux exercices d&apos;entraînement, pas aux exercices des cours ni des tests. </translation>
     </message>
     <message>
         <source>Assign points per pitch in library notation questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer des points par hauteur dans les questions de notation de la bibliothèque</translation>
     </message>
     <message>
         <source>If enabled, each pitch and the duration are separately worth one point.  Otherwise, the combined note is worth one point, and any error results in a score of zero for that note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l&apos;option est activée, chaque hauteur et la durée valent chacune un point. Sinon, la note entière vaut un point, et toute erreur donne un score de zéro pour cette note.</translation>
     </message>
 </context>
 <context>
@@ -2374,7 +2379,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>View Report</source>
@@ -2382,7 +2387,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished">60%</translation>
+        <translation>60%</translation>
     </message>
     <message>
         <source>QUESTION SCORE</source>
@@ -2390,7 +2395,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished">50%</translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>DETAILED SCORE</source>
@@ -2401,1469 +2406,1469 @@ Double-click any cell to change its value.</source>
     <name>SyllabusEntriesPage</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>Edit custom topics and groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les thèmes et groupes personnalisés</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Open Topics Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des thèmes</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau niveau</translation>
     </message>
     <message>
         <source>Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le niveau</translation>
     </message>
     <message>
         <source>Copy Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le niveau</translation>
     </message>
     <message>
         <source>Edit Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau</translation>
     </message>
     <message>
         <source>Move Level Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le niveau</translation>
     </message>
     <message>
         <source>Move Level Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le niveau</translation>
     </message>
     <message>
         <source>Open Syllabus Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu du programme</translation>
     </message>
     <message>
         <source>Level Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du niveau</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Test only</source>
-        <translation type="unfinished"></translation>
+        <translation>Test seulement</translation>
     </message>
     <message>
         <source>Copy to Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans un programme</translation>
     </message>
     <message>
         <source>Copy this level to another syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier ce niveau dans un autre programme</translation>
     </message>
     <message>
         <source>Only show topics that have levels for the chosen syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les thèmes qui ont des niveaux pour le programme choisi</translation>
     </message>
     <message>
         <source>Edit level...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau...</translation>
     </message>
     <message>
         <source>Edit library questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les questions de la bibliothèque...</translation>
     </message>
     <message>
         <source>Edit Chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les accords...</translation>
     </message>
     <message>
         <source>Edit Scales...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les gammes...</translation>
     </message>
     <message>
         <source>Edit Concepts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les notions...</translation>
     </message>
     <message>
         <source>Edit Terms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les termes...</translation>
     </message>
 </context>
 <context>
     <name>TActivityToolbar</name>
     <message>
         <source>Syllabus placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement du programme</translation>
     </message>
     <message>
         <source>short</source>
-        <translation type="unfinished"></translation>
+        <translation>court</translation>
     </message>
     <message>
         <source>Next level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau suivant</translation>
     </message>
     <message>
         <source>Previous level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau précédent</translation>
     </message>
     <message>
         <source>Questions: 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions : 26</translation>
     </message>
     <message>
         <source>Score: 78/103 = 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : 78/103 = 75%</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Toggle metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver le métronome</translation>
     </message>
     <message>
         <source>Piano Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier de piano</translation>
     </message>
     <message>
         <source>Guitar Fretboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche de guitare</translation>
     </message>
     <message>
         <source>Solfege Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de solfège</translation>
     </message>
     <message>
         <source>Sound settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du son</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>TAdminClassesPage</name>
     <message>
         <source> &lt; NEW CLASS &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVELLE CLASSE &gt; </translation>
     </message>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>Delete Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la classe</translation>
     </message>
     <message>
         <source>Delete Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les classes</translation>
     </message>
     <message>
         <source>Clear results for this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de cette classe</translation>
     </message>
     <message>
         <source>Clear results for these classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de ces classes</translation>
     </message>
     <message>
         <source>Creating new class</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une nouvelle classe</translation>
     </message>
     <message>
         <source>We couldn&apos;t get new class number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu obtenir de numéro pour la nouvelle classe.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this class?  Copying may take some time, depending on your system performance and how complex the class settings are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie de cette classe ? La copie peut prendre du temps, selon les performances de votre système et la complexité des réglages de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t copy class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu copier les détails de la classe.</translation>
     </message>
     <message>
         <source>You may not delete the class &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la classe « %1 ».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; class?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la classe « %1 » ?</translation>
     </message>
     <message>
         <source>All users for this class will be reassigned to another class if they have several, or the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs de cette classe seront réaffectés à une autre de leurs classes s&apos;ils en ont plusieurs, sinon à la classe par défaut.</translation>
     </message>
     <message>
         <source>Delete multiple classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs classes</translation>
     </message>
     <message>
         <source>You have selected multiple classes to delete, but you may not delete class &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs classes, mais vous ne pouvez pas supprimer la classe « %1 ».</translation>
     </message>
     <message>
         <source>You can deselect that class, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cette classe et réessayer.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 classes ?</translation>
     </message>
     <message>
         <source>All users for these classes will be reassigned to another class if they have several, or the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs de ces classes seront réaffectés à une autre de leurs classes s&apos;ils en ont plusieurs, sinon à la classe par défaut.</translation>
     </message>
     <message>
         <source>Deleting class</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la classe</translation>
     </message>
     <message>
         <source>Deleting classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des classes</translation>
     </message>
     <message>
         <source>We couldn&apos;t modify user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu modifier les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT d&apos;une classe</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT des classes choisies</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the PRACTICE results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de %1 classes ?</translation>
     </message>
     <message>
         <source>Unable to delete practice results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats d&apos;entraînement de la classe n° %1 !</translation>
     </message>
     <message>
         <source>Clear TEST results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST d&apos;une classe</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST des classes choisies</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the TEST results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de %1 classes ?</translation>
     </message>
     <message>
         <source>Unable to delete test results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de test de la classe n° %1 !</translation>
     </message>
     <message>
         <source>Clear COURSE results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS d&apos;une classe</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS des classes choisies</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the COURSE results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de %1 classes ?</translation>
     </message>
     <message>
         <source>Unable to delete course results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de cours de la classe n° %1 !</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentCategoryPage</name>
     <message>
         <source>We couldn&apos;t save category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la catégorie.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de la catégorie.</translation>
     </message>
     <message>
         <source>Unable to get new category number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour la nouvelle catégorie.</translation>
     </message>
     <message>
         <source>&lt; New Category &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nouvelle catégorie &gt;</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; category?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la catégorie « %1 » ?</translation>
     </message>
     <message>
         <source>Deleting categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des catégories</translation>
     </message>
     <message>
         <source>We couldn&apos;t read category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la catégorie.</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentChoice</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>&lt; New Choice &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nouveau choix &gt;</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete choice %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le choix %1 ?</translation>
     </message>
     <message>
         <source>Deleting choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du choix</translation>
     </message>
     <message>
         <source>Unable to delete choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le choix.</translation>
     </message>
     <message>
         <source>Moving choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement du choix</translation>
     </message>
     <message>
         <source>Unable to move choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le choix.</translation>
     </message>
     <message>
         <source>Validate choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le choix</translation>
     </message>
     <message>
         <source>Exit choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter les choix</translation>
     </message>
     <message>
         <source>Return to choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux choix</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentFilePage</name>
     <message>
         <source>checkFileSave with modifications occurred while reloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>checkFileSave avec des modifications pendant le rechargement !</translation>
     </message>
     <message>
         <source>One or more files missing default details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque les détails par défaut d&apos;un ou plusieurs fichiers.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save file/extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du fichier ou de l&apos;extrait.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit file/extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du fichier ou de l&apos;extrait.</translation>
     </message>
     <message>
         <source>Recursive reloadFileList!</source>
-        <translation type="unfinished"></translation>
+        <translation>reloadFileList récursif !</translation>
     </message>
     <message>
         <source>Reloading items</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement des éléments</translation>
     </message>
     <message>
         <source>We couldn&apos;t read custom file and extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des fichiers et extraits personnalisés.</translation>
     </message>
     <message>
         <source>Play file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter le fichier</translation>
     </message>
     <message>
         <source>Play extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter l&apos;extrait</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les extraits</translation>
     </message>
     <message>
         <source>Delete extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;extrait</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Could not fetch image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer l&apos;image</translation>
     </message>
     <message>
         <source>Select one or more files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un ou plusieurs fichiers à importer</translation>
     </message>
     <message>
         <source>Importing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des fichiers</translation>
     </message>
     <message>
         <source>Please ensure that you have appropriate permissions to use these works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser ces œuvres.</translation>
     </message>
     <message>
         <source>Please ensure that you have appropriate permissions to use this work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser cette œuvre.</translation>
     </message>
     <message>
         <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;il s&apos;avère que vous ne disposez pas des droits nécessaires, Korvel Software se réserve le droit de retirer les éléments concernés de votre bibliothèque. Dans ce cas, les questions qui les utilisent et les résultats des élèves à ces questions seront touchés.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>You cancelled the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez annulé l&apos;envoi.</translation>
     </message>
     <message>
         <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir les clés du fichier « %1 ».</translation>
     </message>
     <message>
         <source>Unable to import file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le fichier « %1 ».</translation>
     </message>
     <message>
         <source>No content store is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer le fichier « %1 ».</translation>
     </message>
     <message>
         <source>The media file is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier média est trop volumineux.</translation>
     </message>
     <message>
         <source>Media files are limited to %1kb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers médias sont limités à %1 Ko.</translation>
     </message>
     <message>
         <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier média est volumineux, ce qui peut ralentir les séances des élèves. Il est conseillé de réduire la taille du fichier. Voulez-vous tout de même continuer ?</translation>
     </message>
     <message>
         <source>The media file size should be reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du fichier média devrait être réduite.</translation>
     </message>
     <message>
         <source>Unable to prepare file details for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les détails du fichier pour la modification.</translation>
     </message>
     <message>
         <source>Unable to get new extract number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouvel extrait.</translation>
     </message>
     <message>
         <source>Extract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait %1</translation>
     </message>
     <message>
         <source>Unable to save copy of notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la copie de la notation.</translation>
     </message>
     <message>
         <source>Remove multiple items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs éléments</translation>
     </message>
     <message>
         <source>You may only select files OR extracts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits.</translation>
     </message>
     <message>
         <source>You may only select files OR extracts, but not both at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits, pas les deux à la fois.</translation>
     </message>
     <message>
         <source>You can deselect that item, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cet élément et réessayer.</translation>
     </message>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>You may not delete an item used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
     <message>
         <source>Delete multiple items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs éléments</translation>
     </message>
     <message>
         <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs éléments, mais vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 items from the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 éléments de la bibliothèque ?</translation>
     </message>
     <message>
         <source>Deleting items</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des éléments</translation>
     </message>
     <message>
         <source>You can deselect that extract, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cet extrait et réessayer.</translation>
     </message>
     <message>
         <source>You may not delete a default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer un extrait par défaut.</translation>
     </message>
     <message>
         <source>You may not delete an extract used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this extract?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet extrait ?</translation>
     </message>
     <message>
         <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait par défaut.</translation>
     </message>
     <message>
         <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
     </message>
     <message>
         <source>Delete multiple extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs extraits</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 extracts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 extraits ?</translation>
     </message>
     <message>
         <source>Deleting extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des extraits</translation>
     </message>
     <message>
         <source>We couldn&apos;t save file details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du fichier.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit file details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du fichier.</translation>
     </message>
     <message>
         <source>Unable to upload file to cloud or database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer le fichier vers le cloud ou la base de données.</translation>
     </message>
     <message>
         <source>Unable to open notation for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la notation en lecture.</translation>
     </message>
     <message>
         <source>Could not fetch notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer la notation</translation>
     </message>
     <message>
         <source>Unable to allocate file numbers to save notation to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;attribuer des numéros de fichier pour enregistrer la notation.</translation>
     </message>
     <message>
         <source>Unable to find content file to save notation to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le fichier de contenu où enregistrer la notation.</translation>
     </message>
     <message>
         <source>Unable to save notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la notation.</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Détails</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>This item cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>Text based questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions textuelles</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>No composer set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compositeur indiqué</translation>
     </message>
     <message>
         <source>Unable to read image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image.</translation>
     </message>
     <message>
         <source>Unable to open file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier en lecture.</translation>
     </message>
     <message>
         <source>Unable to open a buffer for the converted content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir une mémoire tampon pour le contenu converti.</translation>
     </message>
     <message>
         <source>There was a problem checking the contents of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la vérification du contenu du fichier.</translation>
     </message>
     <message>
         <source>Internal error: file missing default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : il manque l&apos;extrait par défaut du fichier.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is not in a supported file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;est pas dans un format pris en charge.</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentQuestion</name>
     <message>
         <source>Checking in use and has results</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;utilisation et des résultats</translation>
     </message>
     <message>
         <source>You cannot edit this read-only question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cette question en lecture seule.</translation>
     </message>
     <message>
         <source>You cannot edit this question because it has test or course results recorded against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cette question, car des résultats de test ou de cours y sont enregistrés.</translation>
     </message>
     <message>
         <source>Edit Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les choix</translation>
     </message>
     <message>
         <source>View Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les choix</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID : %1</translation>
     </message>
     <message>
         <source>We couldn&apos;t save question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la question.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de la question.</translation>
     </message>
     <message>
         <source>Validate question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la question</translation>
     </message>
     <message>
         <source>Save and exit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et quitter quand même</translation>
     </message>
     <message>
         <source>Return to question</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la question</translation>
     </message>
     <message>
         <source>Display (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage (facultatif)</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Playback (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture (facultatif)</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Display first chord symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le premier symbole d&apos;accord</translation>
     </message>
     <message>
         <source>Tapping is assessed against the Playback notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frappe est évaluée d&apos;après la notation de lecture.</translation>
     </message>
     <message>
         <source>Tapping is assessed against the Display notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frappe est évaluée d&apos;après la notation affichée.</translation>
     </message>
     <message>
         <source>Change choice type</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le type de choix</translation>
     </message>
     <message>
         <source>Please note that by changing your multiple choice question type, all answer options you have created for the current selection will be lost.  Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : si vous changez le type de la question à choix multiple, toutes les réponses que vous avez créées pour la sélection actuelle seront perdues. Continuer ?</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentQuestionListPage</name>
     <message>
         <source>Delete question</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la question</translation>
     </message>
     <message>
         <source>Delete questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les questions</translation>
     </message>
     <message>
         <source>We couldn&apos;t save question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la question.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de la question.</translation>
     </message>
     <message>
         <source>Creating new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une nouvelle question</translation>
     </message>
     <message>
         <source>Unable to get new question number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour la nouvelle question.</translation>
     </message>
     <message>
         <source>Copying question</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de la question</translation>
     </message>
     <message>
         <source>Unable to copy question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier la question.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read custom question and category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des questions et catégories personnalisées.</translation>
     </message>
     <message>
         <source>Delete multiple questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs questions</translation>
     </message>
     <message>
         <source>You may not delete the question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la question « %1 » ?</translation>
     </message>
     <message>
         <source>You have selected multiple questions to delete, but you may not delete question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs questions, mais vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>You can deselect that question, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cette question et réessayer.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 questions ?</translation>
     </message>
     <message>
         <source>All results for the questions will be lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les résultats de ces questions seront perdus !</translation>
     </message>
     <message>
         <source>Deleting questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des questions</translation>
     </message>
 </context>
 <context>
     <name>TAdminCopyLevelSyllabusForm</name>
     <message>
         <source>Copy Level to Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le niveau dans un programme</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished">Original</translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme :</translation>
     </message>
     <message>
         <source>syllabus_name_original</source>
-        <translation type="unfinished"></translation>
+        <translation>syllabus_name_original</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>topic_name</source>
-        <translation type="unfinished"></translation>
+        <translation>topic_name</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>level_name_original</source>
-        <translation type="unfinished"></translation>
+        <translation>level_name_original</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Destination Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de destination :</translation>
     </message>
     <message>
         <source>Number of existing levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de niveaux existants :</translation>
     </message>
     <message>
         <source>number_of_levels</source>
-        <translation type="unfinished"></translation>
+        <translation>number_of_levels</translation>
     </message>
     <message>
         <source>New level name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau niveau :</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
     <message>
         <source>You must select a syllabus to copy to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir le programme de destination.</translation>
     </message>
     <message>
         <source>You must supply a level name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer un nom de niveau.</translation>
     </message>
     <message>
         <source>That level name is already in the syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de niveau existe déjà dans le programme.</translation>
     </message>
 </context>
 <context>
     <name>TAdminCourseDrillPercentageForm</name>
     <message>
         <source>Percentage Question Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des questions en pourcentage</translation>
     </message>
     <message>
         <source>Course Progress Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de progression du cours</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Move Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester</translation>
     </message>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions :</translation>
     </message>
     <message>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter l&apos;exercice</translation>
     </message>
     <message>
         <source>&lt;&lt; Review Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Revoir les leçons</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Reset questions after evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les questions après l&apos;évaluation</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TAdminCoursesPage</name>
     <message>
         <source>Course Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de cours</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>New Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau cours</translation>
     </message>
     <message>
         <source>Delete Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le cours</translation>
     </message>
     <message>
         <source>Copy Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le cours</translation>
     </message>
     <message>
         <source>Open Course Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des cours</translation>
     </message>
     <message>
         <source>Preview Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du cours</translation>
     </message>
     <message>
         <source>Course Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du cours</translation>
     </message>
     <message>
         <source>Course Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du cours</translation>
     </message>
     <message>
         <source>Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Open Classes Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des classes</translation>
     </message>
     <message>
         <source>Show...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher...</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished">Leçons</translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Platform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateforme :</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Desktop and Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur et navigateur</translation>
     </message>
     <message>
         <source>Platform information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la plateforme</translation>
     </message>
     <message>
         <source>Course type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de cours :</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Entries:</source>
-        <translation type="unfinished">Éléments :</translation>
+        <translation>Éléments :</translation>
     </message>
     <message>
         <source>Edit Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les éléments</translation>
     </message>
     <message>
         <source>Entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments...</translation>
     </message>
     <message>
         <source>Timeslots:</source>
-        <translation type="unfinished">Créneaux :</translation>
+        <translation>Créneaux :</translation>
     </message>
     <message>
         <source>Timeslots...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créneaux...</translation>
     </message>
     <message>
         <source>Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps :</translation>
     </message>
     <message>
         <source>Time Limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de temps...</translation>
     </message>
     <message>
         <source>Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives :</translation>
     </message>
     <message>
         <source>(maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(maximum)</translation>
     </message>
     <message>
         <source>(minimum is limited due to existing results)</source>
-        <translation type="unfinished"></translation>
+        <translation>(le minimum est limité par les résultats existants)</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Allow course to be resumed later</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de reprendre le cours plus tard</translation>
     </message>
     <message>
         <source>Show correct/incorrect feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer si la réponse est juste ou fausse</translation>
     </message>
     <message>
         <source>Allow students to view entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves de voir les éléments</translation>
     </message>
     <message>
         <source>Allow tempo to be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de changer le tempo</translation>
     </message>
     <message>
         <source>Read-only after being imported</source>
-        <translation type="unfinished"></translation>
+        <translation>En lecture seule après l&apos;importation</translation>
     </message>
     <message>
         <source>Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats :</translation>
     </message>
     <message>
         <source>Allow students to view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves de voir les résultats</translation>
     </message>
     <message>
         <source>Show results upon completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les résultats à la fin</translation>
     </message>
     <message>
         <source>Show question count and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre de questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Show question percentage and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pourcentage des questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Scores not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores non affichés</translation>
     </message>
     <message>
         <source>Result for task comes from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat de la tâche provient de :</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright :</translation>
     </message>
     <message>
         <source>Application:</source>
-        <translation type="unfinished"></translation>
+        <translation>Application :</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>Import Course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un cours...</translation>
     </message>
     <message>
         <source>Export Course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le cours...</translation>
     </message>
     <message>
         <source>Clear course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats du cours</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien sélectionner</translation>
     </message>
     <message>
         <source>Disable all courses for selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les cours pour la classe choisie</translation>
     </message>
     <message>
         <source>Show courses from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cours de tous les pays</translation>
     </message>
     <message>
         <source>Show included courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cours fournis</translation>
     </message>
     <message>
         <source>Show custom courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cours personnalisés</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du cours.</translation>
     </message>
     <message>
         <source>Course Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration des cours</translation>
     </message>
     <message>
         <source>Test Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration des tests</translation>
     </message>
     <message>
         <source>Clear Course Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats du cours</translation>
     </message>
     <message>
         <source>Copy Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le test</translation>
     </message>
     <message>
         <source>New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau test</translation>
     </message>
     <message>
         <source>Delete Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le test</translation>
     </message>
     <message>
         <source>Preview Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du test</translation>
     </message>
     <message>
         <source>Disable all tests for selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les tests pour la classe choisie</translation>
     </message>
     <message>
         <source>Clear Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats du test</translation>
     </message>
     <message>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le test...</translation>
     </message>
     <message>
         <source>Import Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un test...</translation>
     </message>
     <message>
         <source>Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du test</translation>
     </message>
     <message>
         <source>Open Test Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des tests</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du test</translation>
     </message>
     <message>
         <source>Test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de test</translation>
     </message>
     <message>
         <source>Show included tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tests fournis</translation>
     </message>
     <message>
         <source>Show custom tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tests personnalisés</translation>
     </message>
     <message>
         <source>Show tests from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tests de tous les pays</translation>
     </message>
     <message>
         <source>ATTACHED</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTRIBUÉ</translation>
     </message>
     <message>
         <source>Last completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière tentative terminée</translation>
     </message>
     <message>
         <source>Best completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure tentative terminée</translation>
     </message>
     <message>
         <source>Worst completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bonne tentative terminée</translation>
     </message>
     <message>
         <source>Combined completed attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble des tentatives terminées</translation>
     </message>
     <message>
         <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat de la tâche « %1 » provient de :</translation>
     </message>
     <message>
         <source>An error occurred while checking for results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
     </message>
     <message>
         <source>Allow test to be resumed later</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de reprendre le test plus tard</translation>
     </message>
     <message>
         <source>Delete Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les tests</translation>
     </message>
     <message>
         <source>Delete Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les cours</translation>
     </message>
     <message>
         <source>No entries yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément pour l&apos;instant</translation>
     </message>
     <message>
         <source>Contains 1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient 1 élément</translation>
     </message>
     <message>
         <source>Contains %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient %1 éléments</translation>
     </message>
     <message>
         <source>Available at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible à tout moment</translation>
     </message>
     <message>
         <source>Times are restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaires restreints</translation>
     </message>
     <message>
         <source>You have cannot have two %1 with the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux éléments de type %1 ne peuvent pas porter le même nom</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>test</translation>
     </message>
     <message>
         <source>course</source>
-        <translation type="unfinished"></translation>
+        <translation>cours</translation>
     </message>
     <message>
         <source>Change the %1 and try again, or discard your changes to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez le %1 et réessayez, ou abandonnez vos modifications pour continuer.</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished">Abandonner les modifications</translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished">Continuer la modification</translation>
+        <translation>Continuer la modification</translation>
     </message>
     <message>
         <source>We couldn&apos;t save test details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du test.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du cours.</translation>
     </message>
     <message>
         <source>We couldn&apos;t alter your task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu modifier votre tâche.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit test or task details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du test ou de la tâche.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit course or task details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du cours ou de la tâche.</translation>
     </message>
     <message>
         <source>XML (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez malheureusement pas exporter de %1 depuis %2 pour le moment. Cette fonction sera activée dans une prochaine version.</translation>
     </message>
     <message>
         <source>Export test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le test</translation>
     </message>
     <message>
         <source>Export course</source>
@@ -3949,7 +3954,7 @@ Are you sure you wish to attach this course?</source>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
@@ -4272,11 +4277,11 @@ Are you sure?</source>
     <name>TAdminMessagePage</name>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>All users</source>
@@ -4411,7 +4416,7 @@ Internal</source>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read test and course details.</source>
@@ -4419,11 +4424,11 @@ Internal</source>
     </message>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Reports</source>
@@ -4431,15 +4436,15 @@ Internal</source>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>All classes</source>
@@ -4482,7 +4487,7 @@ Internal</source>
     <name>TAdminSyllabusPage</name>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du programme.</translation>
     </message>
     <message>
         <source>Loading syllabus details</source>
@@ -4498,7 +4503,7 @@ Internal</source>
     </message>
     <message>
         <source>XML (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Creating new syllabus</source>
@@ -4657,11 +4662,11 @@ Are you REALLY SURE you wish to delete this syllabus?</source>
     <name>TAdminUsersPage</name>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>User accounts are controlled in %1.
@@ -4709,7 +4714,7 @@ You may only change user voice types within %2. To allow you to modify &apos;pra
     </message>
     <message>
         <source>We couldn&apos;t modify user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu modifier les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Enable security?</source>
@@ -4980,7 +4985,7 @@ Users ignored due to duplicate user names: %2</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open an existing HTML file</source>
@@ -5066,7 +5071,7 @@ Users ignored due to duplicate user names: %2</source>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Unable to initialise wave system.</source>
@@ -5354,7 +5359,7 @@ The error message is </source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You haven&apos;t clicked in enough chords!</source>
@@ -5377,15 +5382,15 @@ The error message is </source>
     <name>TChoProLevel</name>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ut 4e</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Ut 3e</translation>
     </message>
     <message>
         <source>Soprano</source>
@@ -5496,11 +5501,11 @@ The error message is </source>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
 </context>
 <context>
@@ -5523,11 +5528,11 @@ The error message is </source>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
 </context>
 <context>
@@ -5565,11 +5570,11 @@ The error message is </source>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
 </context>
 <context>
@@ -5630,7 +5635,7 @@ The error message is </source>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished">Original</translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -5657,7 +5662,7 @@ The error message is </source>
     <name>TComparisonDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -5852,7 +5857,7 @@ The error message is </source>
     </message>
     <message>
         <source>Extract Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;extraits</translation>
     </message>
     <message>
         <source>The item holds no data.</source>
@@ -5947,7 +5952,7 @@ The error message is </source>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
     <message>
         <source>%1 bars</source>
@@ -5971,7 +5976,7 @@ The error message is </source>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
 </context>
 <context>
@@ -5998,7 +6003,7 @@ The error message is </source>
     </message>
     <message>
         <source>No content store is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>Copy of</source>
@@ -6033,7 +6038,7 @@ The error message is </source>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Image</source>
@@ -6041,11 +6046,11 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Not applicable</source>
@@ -6097,7 +6102,7 @@ The error message is </source>
     </message>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu musical</translation>
     </message>
     <message>
         <source>Not allocated</source>
@@ -6131,7 +6136,7 @@ The error message is </source>
     <name>TContentMusicalWidget</name>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu musical</translation>
     </message>
     <message>
         <source>Not applicable</source>
@@ -6225,7 +6230,7 @@ The error message is </source>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -6237,7 +6242,7 @@ The error message is </source>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
 </context>
 <context>
@@ -6248,7 +6253,7 @@ The error message is </source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Question</source>
@@ -6352,31 +6357,31 @@ The error message is </source>
     <name>TCourse</name>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished">Leçons</translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Highlight timer</source>
@@ -6511,7 +6516,7 @@ The error message is </source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Syllabus</source>
@@ -6665,11 +6670,11 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Title: </source>
@@ -6692,15 +6697,15 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Library Drill</source>
@@ -6790,15 +6795,15 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps (min) :</translation>
     </message>
     <message>
         <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte :</translation>
     </message>
     <message>
         <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;avertissement :</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -6806,7 +6811,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Percentage</source>
@@ -6818,7 +6823,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme :</translation>
     </message>
     <message>
         <source>Show syllabi from all countries</source>
@@ -6826,7 +6831,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>This topic is not available on all platforms</source>
@@ -6834,7 +6839,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>  Level Description:</source>
@@ -6853,11 +6858,11 @@ You will need to clear the results before you can change the sequence of entries
     <name>TCourseEntryLessonParams</name>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -7184,7 +7189,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
@@ -7282,11 +7287,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter l&apos;exercice</translation>
     </message>
     <message>
         <source>Review lessons</source>
@@ -7391,7 +7396,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7430,7 +7435,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Entry</source>
@@ -7516,7 +7521,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>À tout moment</translation>
     </message>
 </context>
 <context>
@@ -7527,19 +7532,19 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Type and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Type et date</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Day of Week - %1</source>
@@ -7711,7 +7716,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDChoInfoWidget</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -7791,7 +7796,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -7868,7 +7873,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Repetitions</source>
@@ -8069,7 +8074,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDateRange</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Today</source>
@@ -8184,7 +8189,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDialogCaptionRow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -8470,7 +8475,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished">12/8</translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>Hip Hop</source>
@@ -8724,7 +8729,7 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Search</source>
@@ -8740,15 +8745,15 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Détails</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>You need to select a file or an extract.</source>
@@ -8926,7 +8931,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping after playback.</source>
@@ -9077,7 +9082,7 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TGenericEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
@@ -9333,7 +9338,7 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TInstrumentData</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
 </context>
 <context>
@@ -9830,7 +9835,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>View lesson</source>
@@ -10247,7 +10252,7 @@ You need to either select more cadences which have chords that belong to your ch
     <name>TLevelIntervalGroup</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Asc.</source>
@@ -10398,7 +10403,7 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>I accept</source>
@@ -10406,7 +10411,7 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>You have not accepted the agreement and you will NOT be able to use the software without accepting the agreement.
@@ -11337,7 +11342,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Open notation xml file</source>
@@ -11392,15 +11397,15 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Indifférent</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>&lt;no name&gt;</source>
@@ -11408,27 +11413,27 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Ut 3e</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ut 4e</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>none</source>
@@ -11487,7 +11492,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Piano</source>
@@ -12113,7 +12118,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C#</source>
@@ -12477,7 +12482,7 @@ Are you sure you wish to close?</source>
     <name>TPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
@@ -13068,7 +13073,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>First part playable</source>
@@ -13120,11 +13125,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Rhythm</source>
@@ -13164,7 +13169,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Key signature</source>
@@ -13192,7 +13197,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Show</source>
@@ -13212,7 +13217,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiable</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -13303,7 +13308,7 @@ Are you sure you wish to close?</source>
     <name>TQuestionMedia</name>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
 </context>
 <context>
@@ -13375,7 +13380,7 @@ Are you sure you wish to close?</source>
     <name>TRegisteredTopic</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -13414,7 +13419,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
 </context>
 <context>
@@ -13475,7 +13480,7 @@ détaillé</translation>
     <name>TReportParams</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>&lt; First Name &gt;</source>
@@ -13661,7 +13666,7 @@ détaillé</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Play question</source>
@@ -13738,7 +13743,7 @@ détaillé</translation>
     <name>TRetryPageMobile</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
@@ -13750,7 +13755,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
@@ -13891,11 +13896,11 @@ détaillé</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Première</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1st</source>
@@ -13959,7 +13964,7 @@ détaillé</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>5th</source>
@@ -14032,7 +14037,7 @@ détaillé</translation>
     <name>TScoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Overall score</source>
@@ -14137,7 +14142,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Include</source>
@@ -14172,7 +14177,7 @@ détaillé</translation>
     <name>TSelectCourseAttempts</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
@@ -14268,7 +14273,7 @@ détaillé</translation>
     <name>TSelectScaleDegree</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
@@ -14337,7 +14342,7 @@ détaillé</translation>
     <name>TSettingsTappingDelay</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -14391,7 +14396,7 @@ détaillé</translation>
     <name>TSingingProtocol</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Start again</source>
@@ -14879,7 +14884,7 @@ secondaires</translation>
     </message>
     <message>
         <source>Edit Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau</translation>
     </message>
     <message>
         <source>There are no custom questions to put in this custom topic.  Create some custom questions and try again.</source>
@@ -15190,7 +15195,7 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -15355,7 +15360,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Media items have been downloaded and the test is ready to begin.</source>
@@ -15363,7 +15368,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Start later</source>
@@ -15709,7 +15714,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTouchSpinner</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>-</source>
@@ -15717,7 +15722,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>+</source>
@@ -15732,15 +15737,15 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ut 4e</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Ut 3e</translation>
     </message>
     <message>
         <source>Soprano</source>
@@ -15924,7 +15929,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -15967,7 +15972,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Types</source>
@@ -15999,11 +16004,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Major</source>
@@ -16063,7 +16068,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>minor 2nd</source>
@@ -16126,7 +16131,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Sine wave</source>
@@ -16219,7 +16224,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
@@ -16270,7 +16275,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Identify Cadences Using ... </source>
@@ -16566,7 +16571,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
@@ -16646,11 +16651,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
@@ -16758,7 +16763,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Play chords...</source>
@@ -16803,7 +16808,7 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display chord name</source>
