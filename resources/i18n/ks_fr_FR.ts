@@ -3872,45 +3872,47 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Export course</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le cours</translation>
     </message>
     <message>
         <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez exporter aucun des tests fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
     </message>
     <message>
         <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez exporter aucun des cours fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
     </message>
     <message>
         <source>Import test</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un test</translation>
     </message>
     <message>
         <source>Import course</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un cours</translation>
     </message>
     <message>
         <source>Are you sure you wish to import this file?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment importer ce fichier ?
+
+%1</translation>
     </message>
     <message>
         <source>Attach the selected test to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le test choisi à %1</translation>
     </message>
     <message>
         <source>Attach the selected course to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le cours choisi à %1</translation>
     </message>
     <message>
         <source>Attempts are limited by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives sont limitées par %1.</translation>
     </message>
     <message>
         <source>Attaching task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribution de la tâche</translation>
     </message>
     <message>
         <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
@@ -3918,7 +3920,11 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
 Until there are results recorded for this task you can choose a different test to attach.
 
 Are you sure you wish to attach this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez attribuer le test « %1 » à votre tâche « %2 ».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
+
+Voulez-vous vraiment attribuer ce test ?</translation>
     </message>
     <message>
         <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
@@ -3926,31 +3932,35 @@ Are you sure you wish to attach this test?</source>
 Until there are results recorded for this task you can choose a different course to attach.
 
 Are you sure you wish to attach this course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez attribuer le cours « %1 » à votre tâche « %2 ».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
+
+Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>Task cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche ne peut pas être réattribuée</translation>
     </message>
     <message>
         <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas changer le test associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas changer le cours associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>Cannot check for platform specific topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les thèmes propres à la plateforme.</translation>
     </message>
     <message>
         <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version navigateur de %1 propose pour l&apos;instant un choix limité de thèmes et ne prend pas en charge les limites de temps des tests ni des éléments.</translation>
     </message>
     <message>
         <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour rendre ce test compatible avec le navigateur, nous allons en retirer tout le contenu non pris en charge et toutes les limites de temps, afin qu&apos;il fonctionne correctement !</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
@@ -3958,251 +3968,259 @@ Are you sure you wish to attach this course?</source>
     </message>
     <message>
         <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
-        <translation type="unfinished"></translation>
+        <translation>En êtes-vous vraiment sûr ? Vous ne pourrez plus récupérer les éléments ni les limites !</translation>
     </message>
     <message>
         <source>Unable to delete entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les éléments.</translation>
     </message>
     <message>
         <source>Unable to clear entry time limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les limites de temps des éléments.</translation>
     </message>
     <message>
         <source>Unable to update setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le réglage.</translation>
     </message>
     <message>
         <source>Unable to commit delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to reload entry counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger le nombre d&apos;éléments.</translation>
     </message>
     <message>
         <source>Only the following %1 topics are available in the Browser interface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les %1 thèmes suivants sont disponibles dans l&apos;interface navigateur :</translation>
     </message>
     <message>
         <source>The library questions have not been implemented in the Browser interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque ne sont pas encore disponibles dans l&apos;interface navigateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source> &lt; NEW COURSE &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEAU COURS &gt; </translation>
     </message>
     <message>
         <source>Creating new course</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouveau cours</translation>
     </message>
     <message>
         <source> &lt; NEW TEST &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEAU TEST &gt; </translation>
     </message>
     <message>
         <source>Creating new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouveau test</translation>
     </message>
     <message>
         <source> &lt; NEW LESSON &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVELLE LEÇON &gt; </translation>
     </message>
     <message>
         <source>Creating new lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une nouvelle leçon</translation>
     </message>
     <message>
         <source>Unable to create new item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le nouvel élément.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this test?  Copying may take some time, depending on your system performance and how complex the test is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie de ce test ? La copie peut prendre du temps, selon les performances de votre système et la complexité du test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this course?  Copying may take some time, depending on your system performance and how complex the course is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie de ce cours ? La copie peut prendre du temps, selon les performances de votre système et la complexité du cours.</translation>
     </message>
     <message>
         <source>Copying test</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du test</translation>
     </message>
     <message>
         <source>Copying course</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du cours</translation>
     </message>
     <message>
         <source>Unable to copy test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le test.</translation>
     </message>
     <message>
         <source>Unable to copy course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le cours.</translation>
     </message>
     <message>
         <source>You can deselect that test, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner ce test et réessayer.</translation>
     </message>
     <message>
         <source>You can deselect that course, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner ce cours et réessayer.</translation>
     </message>
     <message>
         <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le test « %1 »</translation>
     </message>
     <message>
         <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours « %1 »</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 ».</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t execute lti check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu exécuter la vérification LTI.</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You can clear the results and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez effacer les résultats et réessayer.</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>An error occurred while checking for the courses using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la recherche des cours qui l&apos;utilisent.</translation>
     </message>
     <message>
         <source>This test is used by 1 course: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test est utilisé par 1 cours : %1</translation>
     </message>
     <message>
         <source>This test is used by %1 courses: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test est utilisé par %1 cours : %2</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 ».</translation>
     </message>
     <message>
         <source>Delete multiple tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs tests</translation>
     </message>
     <message>
         <source>Delete multiple courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs cours</translation>
     </message>
     <message>
         <source>We couldn&apos;t prepare lti check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu préparer la vérification LTI.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this test?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce test ?
+
+%1</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this course?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce cours ?
+
+%1</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le test « %1 » supprimera aussi TOUS les éléments du test !
+
+Voulez-vous VRAIMENT supprimer ce test ?</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le cours « %1 » supprimera aussi TOUS les éléments du cours !
+
+Voulez-vous VRAIMENT supprimer ce cours ?</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du test « %1 »</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du cours « %1 »</translation>
     </message>
     <message>
         <source>All entries for these tests will be deleted as well!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments de ces tests seront aussi supprimés !</translation>
     </message>
     <message>
         <source>All entries for these courses will be deleted as well!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments de ces cours seront aussi supprimés !</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 tests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 tests ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 courses?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 cours ?</translation>
     </message>
     <message>
         <source>Are you REALLY sure you wish to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous VRAIMENT les supprimer ?</translation>
     </message>
     <message>
         <source>Deleting %1 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1 tests</translation>
     </message>
     <message>
         <source>Deleting %1 courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1 cours</translation>
     </message>
     <message>
         <source>Clearing test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du test</translation>
     </message>
     <message>
         <source>Clearing course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du cours</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this test?
@@ -4212,7 +4230,13 @@ Are you REALLY SURE that you wish to delete this course?</source>
 By clearing the results, students will be able to retake the test, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce test ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this course?
@@ -4222,7 +4246,13 @@ If you simply wish your students to be able to retake a test, increase the &apos
 By clearing the results, students will be able to retake the course, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce cours ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 tests?
@@ -4230,7 +4260,11 @@ If you simply wish your students to be able to retake a course, increase the &ap
 By clearing the results, students will be able to retake the tests, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 tests ?
+
+Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 courses?
@@ -4238,39 +4272,47 @@ If you simply wish your students to be able to retake a test, increase the &apos
 By clearing the results, students will be able to retake the courses, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 cours ?
+
+Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du test « %1 ».</translation>
     </message>
     <message>
         <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du cours « %1 ».</translation>
     </message>
     <message>
         <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les résultats du test « %1 ».</translation>
     </message>
     <message>
         <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les résultats du cours « %1 ».</translation>
     </message>
     <message>
         <source>You need to select a class first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord choisir une classe.</translation>
     </message>
     <message>
         <source>If you continue, there will be no tests available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous continuez, aucun test ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>If you continue, there will be no courses available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous continuez, aucun cours ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+
+Êtes-vous sûr ?</translation>
     </message>
 </context>
 <context>
@@ -4285,27 +4327,27 @@ Are you sure?</source>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
     <message>
         <source>Loading school messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des messages de l&apos;école.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du message.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du message.</translation>
     </message>
     <message>
         <source>Unable to get new message number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau message.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete message &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le message « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -4340,12 +4382,13 @@ Are you sure?</source>
     </message>
     <message>
         <source>Html Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse HTML</translation>
     </message>
     <message>
         <source>Courses
 Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours
+internes</translation>
     </message>
     <message>
         <source>Courses</source>
@@ -4396,23 +4439,23 @@ Internal</source>
     <name>TAdminReportsPage</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Reports are for teachers and administrators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rapports sont destinés aux professeurs et aux administrateurs.</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
@@ -4420,7 +4463,7 @@ Internal</source>
     </message>
     <message>
         <source>We couldn&apos;t read test and course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des tests et des cours.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
@@ -4432,7 +4475,7 @@ Internal</source>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Rapports</translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Users</source>
@@ -4448,39 +4491,39 @@ Internal</source>
     </message>
     <message>
         <source>All classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les classes</translation>
     </message>
     <message>
         <source>Single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Une classe</translation>
     </message>
     <message>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative %1</translation>
     </message>
     <message>
         <source>Please select a report!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un rapport !</translation>
     </message>
     <message>
         <source>Please select a class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une classe !</translation>
     </message>
     <message>
         <source>Please select a class or user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une classe ou un utilisateur !</translation>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished">Erreur de rapport</translation>
+        <translation>Erreur de rapport</translation>
     </message>
     <message>
         <source>We couldn&apos;t save page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du format de page.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du format de page.</translation>
     </message>
 </context>
 <context>
@@ -4491,15 +4534,15 @@ Internal</source>
     </message>
     <message>
         <source>Loading syllabus details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des détails du programme</translation>
     </message>
     <message>
         <source>We couldn&apos;t save syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du programme.</translation>
     </message>
     <message>
         <source>XML (*.xml);;All files (*.*)</source>
@@ -4507,155 +4550,161 @@ Internal</source>
     </message>
     <message>
         <source>Creating new syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouveau programme</translation>
     </message>
     <message>
         <source>Unable to get new syllabus number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau programme.</translation>
     </message>
     <message>
         <source> &lt; NEW SYLLABUS &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEAU PROGRAMME &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie du programme « %1 » ? La copie peut prendre du temps, selon les performances de votre système et la complexité du programme.</translation>
     </message>
     <message>
         <source>Copying syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du programme</translation>
     </message>
     <message>
         <source>Unable to copy syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les détails du programme.</translation>
     </message>
     <message>
         <source>You are not allowed to delete the syllabus &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le programme « %1 »</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this syllabus?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce programme ?
+
+%1</translation>
     </message>
     <message>
         <source>If you delete this syllabus, all tests, results, and settings using this syllabus will be deleted!
 
 Are you REALLY SURE you wish to delete this syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous supprimez ce programme, tous les tests, résultats et réglages qui l&apos;utilisent seront supprimés !
+
+Voulez-vous VRAIMENT supprimer ce programme ?</translation>
     </message>
     <message>
         <source>Deleting syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du programme</translation>
     </message>
     <message>
         <source>Export syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le programme</translation>
     </message>
     <message>
         <source>You cannot export any of the syllabuses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez exporter aucun des programmes fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
     </message>
     <message>
         <source>syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>programme</translation>
     </message>
     <message>
         <source>Import syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un programme</translation>
     </message>
     <message>
         <source>Are you sure you wish to import this file?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment importer ce fichier ?
+
+%1</translation>
     </message>
     <message>
         <source>Please note that this syllabus is not currently available to any of your classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : ce programme n&apos;est pour l&apos;instant disponible pour aucune de vos classes.</translation>
     </message>
     <message>
         <source>To enable it, go to &apos;People&apos; and select the relevant classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;activer, allez dans « Personnes » et choisissez les classes concernées.</translation>
     </message>
     <message>
         <source>Note that you can multi-select classes and edit the available syllabi in bulk by holding down SHIFT and clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for non-consecutive classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez sélectionner plusieurs classes et modifier leurs programmes disponibles en une fois : maintenez MAJ et cliquez pour des classes qui se suivent dans la liste, ou CTRL (Windows)/CMD (Mac) pour des classes séparées.</translation>
     </message>
 </context>
 <context>
     <name>TAdminTopicGroupPage</name>
     <message>
         <source>We couldn&apos;t save group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du groupe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du groupe.</translation>
     </message>
     <message>
         <source>Unable to move group up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter le groupe.</translation>
     </message>
     <message>
         <source>Unable to move group down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre le groupe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du groupe.</translation>
     </message>
 </context>
 <context>
     <name>TAdminTopicPage</name>
     <message>
         <source>Unnamed group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe sans nom</translation>
     </message>
     <message>
         <source>We couldn&apos;t save topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du thème.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du thème.</translation>
     </message>
     <message>
         <source>Unable to create new topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le nouveau thème.</translation>
     </message>
     <message>
         <source>You cannot delete predefined topic &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le thème prédéfini « %1 ».</translation>
     </message>
     <message>
         <source>You cannot delete topic &apos;%1&apos; as it is used by syllabus &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le thème « %1 », car il est utilisé par le programme « %2 ».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; topic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le thème « %1 » ?</translation>
     </message>
     <message>
         <source>Deleting topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des thèmes</translation>
     </message>
     <message>
         <source>Unable to move topic up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter le thème.</translation>
     </message>
     <message>
         <source>Unable to move topic down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre le thème.</translation>
     </message>
     <message>
         <source>Unable to move the topic to the chosen group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le thème dans le groupe choisi.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du thème.</translation>
     </message>
 </context>
 <context>
@@ -4672,45 +4721,49 @@ Are you REALLY SURE you wish to delete this syllabus?</source>
         <source>User accounts are controlled in %1.
 
 You may only change user voice types and classes within %2. </source>
-        <translation type="unfinished"></translation>
+        <translation>Les comptes utilisateurs sont gérés dans %1.
+
+Dans %2, vous ne pouvez modifier que les types de voix et les classes des utilisateurs. </translation>
     </message>
     <message>
         <source>Classes and user accounts are controlled in %1.
 
 You may only change user voice types within %2. To allow you to modify &apos;practise&apos; settings, within %2 all students are automatically members of the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les classes et les comptes utilisateurs sont gérés dans %1.
+
+Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour que vous puissiez modifier les réglages d&apos;« entraînement », tous les élèves sont automatiquement membres de la classe par défaut dans %2.</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>%1 Users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisateurs</translation>
     </message>
     <message>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
     <message>
         <source>Delete Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les utilisateurs</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Clear results for these users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de ces utilisateurs</translation>
     </message>
     <message>
         <source>Clear results for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de cet utilisateur</translation>
     </message>
     <message>
         <source>You cannot have two users with the same User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux utilisateurs ne peuvent pas avoir le même nom d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t modify user details.</source>
@@ -4718,133 +4771,135 @@ You may only change user voice types within %2. To allow you to modify &apos;pra
     </message>
     <message>
         <source>Enable security?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la sécurité ?</translation>
     </message>
     <message>
         <source>You do not currently have security enabled.  Do you want to enable full security where each user will be required to login?
 
 If you enable full security then %1 will immediately login as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sécurité n&apos;est pas activée pour l&apos;instant. Voulez-vous activer la sécurité complète, qui demande à chaque utilisateur de se connecter ?
+
+Si vous activez la sécurité complète, %1 se connectera immédiatement en tant que %2.</translation>
     </message>
     <message>
         <source>Unable to update security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le niveau de sécurité.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider le niveau de sécurité.</translation>
     </message>
     <message>
         <source>Please enter the password of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe de %1 :</translation>
     </message>
     <message>
         <source>Security is now enabled, but %1 was not logged in. Please log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sécurité est maintenant activée, mais %1 n&apos;a pas été connecté. Veuillez vous connecter.</translation>
     </message>
     <message>
         <source>Creating new user</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouvel utilisateur</translation>
     </message>
     <message>
         <source>Unable to get new user number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouvel utilisateur.</translation>
     </message>
     <message>
         <source>Delete user</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Delete multiple users</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs utilisateurs</translation>
     </message>
     <message>
         <source>You can unselect that user, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cet utilisateur et réessayer.</translation>
     </message>
     <message>
         <source>You cannot delete yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas vous supprimer vous-même.</translation>
     </message>
     <message>
         <source>You have selected multiple users to delete, including yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs utilisateurs, dont vous-même.</translation>
     </message>
     <message>
         <source>You can unselect yourself, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez vous désélectionner et réessayer.</translation>
     </message>
     <message>
         <source>User %1 has stored results and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur %1 a des résultats enregistrés et ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>User %1 has a higher access level and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur %1 a un niveau d&apos;accès supérieur et ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete user &apos;%1&apos;, and all of the results of this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur « %1 » et tous ses résultats ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 users, and all of their results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 utilisateurs et tous leurs résultats ?</translation>
     </message>
     <message>
         <source>Deleting user</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Deleting users</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des utilisateurs</translation>
     </message>
     <message>
         <source>Select CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Unable to create export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier d&apos;exportation.</translation>
     </message>
     <message>
         <source>Students exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves exportés : %1</translation>
     </message>
     <message>
         <source>You have chosen to import students from a CSV file, which you can export from spreadsheet applications such as Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi d&apos;importer des élèves depuis un fichier CSV, que vous pouvez exporter depuis un tableur comme Excel.</translation>
     </message>
     <message>
         <source>Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be on a separate line and the first line must only contain column headers, not student information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes prises en charge sont indiquées ci-dessous ; LOGIN_NAME et PASSWORD sont obligatoires. Chaque élève doit être sur une ligne distincte, et la première ligne ne doit contenir que les en-têtes de colonnes, pas d&apos;informations sur un élève.</translation>
     </message>
     <message>
         <source>You can download a sample CSV file to help you:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez télécharger un exemple de fichier CSV pour vous aider :</translation>
     </message>
     <message>
         <source>Download sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger l&apos;exemple</translation>
     </message>
     <message>
         <source>Are you ready to choose your file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous prêt à choisir votre fichier ?</translation>
     </message>
     <message>
         <source>Reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier</translation>
     </message>
     <message>
         <source>Unable to read import csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier CSV à importer.</translation>
     </message>
     <message>
         <source>Importing students</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des élèves</translation>
     </message>
     <message>
         <source>Users Inserted: %1
@@ -4852,136 +4907,142 @@ If you enable full security then %1 will immediately login as %2.</source>
 Users ignored due to duplicate user names: %2
 
 Lines left out as marked in the preview: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs ajoutés : %1
+
+Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2
+
+Lignes écartées comme indiqué dans l&apos;aperçu : %3</translation>
     </message>
     <message>
         <source>Users Inserted: %1
 
 Users ignored due to duplicate user names: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs ajoutés : %1
+
+Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</translation>
     </message>
     <message>
         <source>Unable to import students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer les élèves.</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT des utilisateurs choisis</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the PRACTICE results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de %1 utilisateurs ?</translation>
     </message>
     <message>
         <source>Unable to delete practice results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats d&apos;entraînement de l&apos;utilisateur n° %1 !</translation>
     </message>
     <message>
         <source>Clear TEST results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST des utilisateurs choisis</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de %1 utilisateurs ?</translation>
     </message>
     <message>
         <source>Unable to delete test results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de test de l&apos;utilisateur n° %1 !</translation>
     </message>
     <message>
         <source>Clear COURSE results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS des utilisateurs choisis</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de %1 utilisateurs ?</translation>
     </message>
     <message>
         <source>Unable to delete course results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de cours de l&apos;utilisateur n° %1 !</translation>
     </message>
     <message>
         <source>Unable to read tests done by student!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les tests passés par l&apos;élève !</translation>
     </message>
     <message>
         <source>Unable to read courses done by student!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les cours suivis par l&apos;élève !</translation>
     </message>
     <message>
         <source>This student has no test results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élève n&apos;a aucun résultat de test !</translation>
     </message>
     <message>
         <source>This student has no course results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élève n&apos;a aucun résultat de cours !</translation>
     </message>
     <message>
         <source>Test Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des tests</translation>
     </message>
     <message>
         <source>Course Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des cours</translation>
     </message>
     <message>
         <source>Select the test(s) whose results you would like to clear for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le ou les tests dont vous voulez effacer les résultats pour cet utilisateur.</translation>
     </message>
     <message>
         <source>Select one or more courses whose results you would like to clear for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un ou plusieurs cours dont vous voulez effacer les résultats pour cet utilisateur.</translation>
     </message>
     <message>
         <source>Are you sure - these results can NOT be retrieved!</source>
-        <translation type="unfinished"></translation>
+        <translation>En êtes-vous sûr ? Ces résultats ne pourront PAS être récupérés !</translation>
     </message>
     <message>
         <source>Unable to delete user single test results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de ce test pour l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Unable to delete user single course results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de ce cours pour l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit clearing selected test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de test choisis.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit clearing selected course results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de cours choisis.</translation>
     </message>
 </context>
 <context>
     <name>TAdminWebKitViewerPage</name>
     <message>
         <source>&amp;Open HTML file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un fichier HTML...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -4989,85 +5050,85 @@ Users ignored due to duplicate user names: %2</source>
     </message>
     <message>
         <source>Open an existing HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier HTML existant</translation>
     </message>
     <message>
         <source>&amp;Refresh page...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser la page...</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Refresh current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le fichier actuel</translation>
     </message>
     <message>
         <source>Open html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier HTML</translation>
     </message>
     <message>
         <source>HTML files (*.htm *.html);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.htm *.html);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
     <name>TAppSession</name>
     <message>
         <source>Unable to read current user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les détails de l&apos;utilisateur actuel.</translation>
     </message>
     <message>
         <source>Class %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe %1 n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>Unable to read default class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les détails de la classe par défaut.</translation>
     </message>
     <message>
         <source>Reading classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des classes</translation>
     </message>
     <message>
         <source>Reading class courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des cours des classes</translation>
     </message>
     <message>
         <source>Reading users</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des utilisateurs</translation>
     </message>
     <message>
         <source>Reading syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des programmes</translation>
     </message>
     <message>
         <source>Reading courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des cours</translation>
     </message>
     <message>
         <source>Reading course classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des classes des cours</translation>
     </message>
     <message>
         <source>Reading course timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des créneaux des cours</translation>
     </message>
 </context>
 <context>
     <name>TAudioSystem</name>
     <message>
         <source>The file holds %1 data, not %2 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient des données %1, et non %2.</translation>
     </message>
     <message>
         <source>Converting media</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion des médias</translation>
     </message>
     <message>
         <source>Sound data is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données sonores sont vides.</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -5075,29 +5136,31 @@ Users ignored due to duplicate user names: %2</source>
     </message>
     <message>
         <source>Unable to initialise wave system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser le système audio.</translation>
     </message>
     <message>
         <source>Error: No output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : aucun périphérique de sortie.</translation>
     </message>
     <message>
         <source>Internal error: Wave output device is NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : le périphérique de sortie audio est NULL.</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie audio</translation>
     </message>
     <message>
         <source>MIDI output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie MIDI</translation>
     </message>
     <message>
         <source>
 
 Questions cannot be heard this session.  Connect speakers or headphones, or choose another sound output under Settings, Sound (or ask your teacher or administrator), and start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Les questions ne pourront pas être entendues pendant cette séance. Branchez des haut-parleurs ou un casque, ou choisissez une autre sortie audio dans Paramètres, Son (ou demandez à votre professeur ou administrateur), puis redémarrez le programme.</translation>
     </message>
     <message>
         <source>An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  This may be due to a setting, which you can correct under Settings, Sound (or ask your teacher or administrator), or another application may be using the device.
@@ -5105,7 +5168,11 @@ Questions cannot be heard this session.  Connect speakers or headphones, or choo
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue à l&apos;ouverture du périphérique de sortie MIDI. Le MIDI sera indisponible pendant cette séance. Cela peut venir d&apos;un réglage, que vous pouvez corriger dans Paramètres, Son (ou demandez à votre professeur ou administrateur), ou une autre application utilise peut-être le périphérique.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>Notes could not be sent to the MIDI output, so some may not have been heard.
@@ -5113,11 +5180,15 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Des notes n&apos;ont pas pu être envoyées à la sortie MIDI ; certaines n&apos;ont donc peut-être pas été entendues.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI</translation>
     </message>
     <message>
         <source>An error occurred opening the MIDI input device.  MIDI input will be unavailable this session.  This may be due to a setting, which you can correct under Settings, Sound (or ask your teacher or administrator), or another application may be using the device.
@@ -5125,15 +5196,19 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue à l&apos;ouverture du périphérique d&apos;entrée MIDI. L&apos;entrée MIDI sera indisponible pendant cette séance. Cela peut venir d&apos;un réglage, que vous pouvez corriger dans Paramètres, Son (ou demandez à votre professeur ou administrateur), ou une autre application utilise peut-être le périphérique.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>Sound input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée audio</translation>
     </message>
     <message>
         <source>You don&apos;t appear to have any sound recording devices (for microphone input) installed on your system.  Some topics will be unavailable this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique d&apos;enregistrement audio (pour un microphone) ne semble installé sur votre système. Certains thèmes seront indisponibles pendant cette séance.</translation>
     </message>
     <message>
         <source>An error occurred starting the Pitch Recognition software.  Some topics will be unavailable this session.  Please ensure that the microphone device is installed and not in use by another application.
@@ -5141,7 +5216,11 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue au démarrage du logiciel de reconnaissance de hauteur. Certains thèmes seront indisponibles pendant cette séance. Vérifiez que le microphone est installé et qu&apos;il n&apos;est pas utilisé par une autre application.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>MIDI output could not be restored.
@@ -5149,213 +5228,221 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie MIDI n&apos;a pas pu être rétablie.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>An error occurred restarting the Pitch Recognition software.  Some topics will be unavailable this session.  Please ensure that the microphone device is installed and not in use by another application.
 
 The error message is </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue au redémarrage du logiciel de reconnaissance de hauteur. Certains thèmes seront indisponibles pendant cette séance. Vérifiez que le microphone est installé et qu&apos;il n&apos;est pas utilisé par une autre application.
+
+Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>MIDI input could not be restored.  You must exit the application which is using the MIDI input device if you wish to use MIDI input.
 
 The error message is </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée MIDI n&apos;a pas pu être rétablie. Si vous voulez utiliser l&apos;entrée MIDI, vous devez quitter l&apos;application qui utilise le périphérique d&apos;entrée MIDI.
+
+Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Unknown sound data starting with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données sonores inconnues commençant par %1.</translation>
     </message>
 </context>
 <context>
     <name>TBeamGroupingWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
 </context>
 <context>
     <name>TBoundedImageReader</name>
     <message>
         <source>The picture gives no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;indique pas sa taille.</translation>
     </message>
     <message>
         <source>The picture of %1 by %2 pixels is larger than %3 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de %1 sur %2 pixels dépasse %3 pixels de côté.</translation>
     </message>
 </context>
 <context>
     <name>TCheckUpdate</name>
     <message>
         <source>Problem checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème lors de la recherche de mises à jour</translation>
     </message>
     <message>
         <source>A newer version of program name is available. </source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de program name est disponible. </translation>
     </message>
     <message>
         <source>Your version is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version :</translation>
     </message>
     <message>
         <source>Current version is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle :</translation>
     </message>
     <message>
         <source>Download instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions de téléchargement</translation>
     </message>
     <message>
         <source>There are content updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des mises à jour de contenu sont disponibles.</translation>
     </message>
     <message>
         <source>Update content</source>
-        <translation type="unfinished">Mettre à jour le contenu</translation>
+        <translation>Mettre à jour le contenu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Returned xml missing program %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque le programme %1 dans le XML reçu.</translation>
     </message>
     <message>
         <source>Your version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version est %1</translation>
     </message>
     <message>
         <source>Updated version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La version mise à jour est %1</translation>
     </message>
     <message>
         <source>Invalid current_version &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>current_version non valide : « %1 »</translation>
     </message>
     <message>
         <source>Invalid product_version &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>product_version non valide : « %1 »</translation>
     </message>
     <message>
         <source>You are connected to a Cloud service.  Do not upgrade your %1 software unless directed to by your teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté à un service cloud. Ne mettez pas à jour votre logiciel %1 sans instruction de votre professeur.</translation>
     </message>
     <message>
         <source>There is a problem with the %1 update server.  Please contact Korvel Software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mise à jour de %1 rencontre un problème. Veuillez contacter Korvel Software.</translation>
     </message>
     <message>
         <source>You already have the latest version of %1 installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà la dernière version de %1.</translation>
     </message>
     <message>
         <source>A newer version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de %1 est disponible</translation>
     </message>
     <message>
         <source>Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; to download the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez &lt;a href=&quot;%1&quot;&gt;cliquer ici&lt;/a&gt; pour télécharger la mise à jour.</translation>
     </message>
     <message>
         <source>Content version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de contenu %1 n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
 </context>
 <context>
     <name>TChoProButtons</name>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <source>Major Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes en majeur</translation>
     </message>
     <message>
         <source>Major Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords diminués en majeur</translation>
     </message>
     <message>
         <source>Major Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques en majeur</translation>
     </message>
     <message>
         <source>Minor Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes en mineur</translation>
     </message>
     <message>
         <source>Minor Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords diminués en mineur</translation>
     </message>
     <message>
         <source>Minor Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques en mineur</translation>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes secondaires</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
     <name>TChoProDrill</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les notes de la partie de %1.</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les notes des parties de %1.</translation>
     </message>
     <message>
         <source>Enter the chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les symboles d&apos;accords.</translation>
     </message>
     <message>
         <source>You also need to enter the chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez aussi saisir les symboles d&apos;accords.</translation>
     </message>
 </context>
 <context>
     <name>TChoProDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>frmChoProDrill</source>
-        <translation type="unfinished"></translation>
+        <translation>frmChoProDrill</translation>
     </message>
     <message>
         <source>...</source>
@@ -5363,19 +5450,19 @@ The error message is </source>
     </message>
     <message>
         <source>You haven&apos;t clicked in enough chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas saisi assez d&apos;accords !</translation>
     </message>
     <message>
         <source>You have only clicked in %1 out of %2 notes for voice %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez saisi que %1 notes sur %2 pour la voix %3.</translation>
     </message>
     <message>
         <source>Tonality: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité : majeur</translation>
     </message>
     <message>
         <source>Tonality: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité : mineur</translation>
     </message>
 </context>
 <context>
@@ -5394,110 +5481,110 @@ The error message is </source>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Chord Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des accords</translation>
     </message>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select Enter, Show or Hide for Chord Names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir Saisir, Afficher ou Masquer pour les noms des accords.</translation>
     </message>
     <message>
         <source>You must select Enter, Show or Hide for %1 voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir Saisir, Afficher ou Masquer pour la voix %1.</translation>
     </message>
     <message>
         <source>You must select Enter for at least one voice or Chord Names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir Saisir pour au moins une voix ou pour les noms des accords.</translation>
     </message>
 </context>
 <context>
     <name>TChord</name>
     <message>
         <source>Each chord must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque accord doit avoir un nom !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord « %1 » n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord « %1 » n&apos;a pas de dispositions !</translation>
     </message>
     <message>
         <source>The chord %1 has no enabled voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord %1 n&apos;a aucune disposition activée !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; must have at least one context selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un contexte doit être choisi pour l&apos;accord « %1 » !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de l&apos;accord « %1 » est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
     <name>TChordContextsEditor</name>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Non Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Non standard</translation>
     </message>
 </context>
 <context>
     <name>TChordSymbolOptions</name>
     <message>
         <source>You must enable at least one symbol for the %1 chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez activer au moins un symbole pour l&apos;accord %1 !</translation>
     </message>
 </context>
 <context>
     <name>TClass</name>
     <message>
         <source>Each class must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque classe doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each class must use at least one syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque classe doit utiliser au moins un programme.</translation>
     </message>
     <message>
         <source>Each message must have a name and some text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque message doit avoir un nom et un texte !</translation>
     </message>
     <message>
         <source>The display finish time must be after the start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin d&apos;affichage doit être postérieure à l&apos;heure de début.</translation>
     </message>
     <message>
         <source>The message must be enabled for at least one application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message doit être activé pour au moins une application.</translation>
     </message>
 </context>
 <context>
     <name>TClassMetroPage</name>
     <message>
         <source>Metronome &amp; Controllers Settings - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du métronome et des contrôleurs - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune classe)</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
@@ -5512,19 +5599,19 @@ The error message is </source>
     <name>TClassProfessorPage</name>
     <message>
         <source>Rarozizod - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune classe)</translation>
     </message>
     <message>
         <source>Level Up Threshold %1-100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de passage au niveau supérieur %1-100%</translation>
     </message>
     <message>
         <source>Level Down Threshold 1-%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de retour au niveau inférieur 1-%1%</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
@@ -5539,34 +5626,34 @@ The error message is </source>
     <name>TClassSyllabusEditor</name>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Programme</translation>
+        <translation>Programme</translation>
     </message>
 </context>
 <context>
     <name>TClassTopicsPage</name>
     <message>
         <source>--- Not selected ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Non sélectionné ---</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thème</translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprises</translation>
     </message>
     <message>
         <source>Minimum Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau minimal</translation>
     </message>
     <message>
         <source>Active Topics - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes actifs - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune classe)</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
@@ -5581,57 +5668,57 @@ The error message is </source>
     <name>TCloudConnectHook</name>
     <message>
         <source>Cloud service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Service cloud indisponible</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu se connecter à votre service cloud ; veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
     <name>TCloudContentFileStore</name>
     <message>
         <source>No media servers are available to download the media item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de médias n&apos;est disponible pour télécharger le média.</translation>
     </message>
     <message>
         <source>Media items can only be uploaded on a cloud connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les médias ne peuvent être envoyés que par une connexion cloud.</translation>
     </message>
     <message>
         <source>No media servers are available to upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de médias n&apos;est disponible pour envoyer le fichier.</translation>
     </message>
     <message>
         <source>The cloud service registered &apos;%1&apos; under no UUID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service cloud a enregistré « %1 » sans UUID.</translation>
     </message>
     <message>
         <source>Upload of &apos;%1&apos; failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi de « %1 » a échoué</translation>
     </message>
     <message>
         <source>The upload address is neither encrypted nor on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse d&apos;envoi n&apos;est ni chiffrée ni sur cette machine.</translation>
     </message>
     <message>
         <source>An error occurred copying the file to cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la copie du fichier dans le cache</translation>
     </message>
 </context>
 <context>
     <name>TComparisonDrill</name>
     <message>
         <source>Unhandled evaluate question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question à évaluer non géré : %1</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incohérence interne lors de la comparaison des surlignages.</translation>
     </message>
     <message>
         <source>Original</source>
@@ -5639,23 +5726,23 @@ The error message is </source>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished">Modifié</translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished">Écouter votre réponse</translation>
+        <translation>Écouter votre réponse</translation>
     </message>
     <message>
         <source>Play Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter l&apos;original</translation>
     </message>
     <message>
         <source>Play Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la version modifiée</translation>
     </message>
 </context>
 <context>
@@ -5682,178 +5769,186 @@ The error message is </source>
     </message>
     <message>
         <source>Unhandled completed question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question terminée non géré : %1</translation>
     </message>
     <message>
         <source>Unhandled scrape question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question à relever non géré : %1</translation>
     </message>
 </context>
 <context>
     <name>TComposerData</name>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
 </context>
 <context>
     <name>TConcept</name>
     <message>
         <source>You must fill in the concept question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir le texte de la question de la notion !</translation>
     </message>
     <message>
         <source>You must fill in all the answer fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de réponse de la notion suivante : 
+
+%1</translation>
     </message>
     <message>
         <source>You must fill in all the rating fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de note de la notion suivante : 
+
+%1</translation>
     </message>
     <message>
         <source>You must have one, and only one, answer at rating 1 for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir une seule réponse de note 1 pour la notion suivante : 
+
+%1</translation>
     </message>
     <message>
         <source>You must ensure that there is at least one answer for each rating level for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir au moins une réponse pour chaque niveau de note de la notion suivante : 
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>TContentCategory</name>
     <message>
         <source>You must specify a category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer un nom de catégorie.</translation>
     </message>
 </context>
 <context>
     <name>TContentExtract</name>
     <message>
         <source>Start position must be before end position.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de début doit précéder la position de fin.</translation>
     </message>
     <message>
         <source>Missing top-level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine manquant.</translation>
     </message>
     <message>
         <source>Unexpected element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément inattendu.</translation>
     </message>
     <message>
         <source>Reading meta info</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des métadonnées</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait sans fichier.</translation>
     </message>
     <message>
         <source>width %1, height %2</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur %1, hauteur %2</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>taille inconnue</translation>
     </message>
     <message>
         <source>from beginning to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du début à %1</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>from %1 to end</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à la fin</translation>
     </message>
     <message>
         <source>all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, %1</translation>
     </message>
     <message>
         <source>all, length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, durée inconnue</translation>
     </message>
     <message>
         <source>only the anacrusis bar</source>
-        <translation type="unfinished"></translation>
+        <translation>seulement la mesure d&apos;anacrouse</translation>
     </message>
     <message>
         <source>from beginning to end of bar %1, beat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>du début à la fin de la mesure %1, temps %2</translation>
     </message>
     <message>
         <source>from beginning to end of bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du début à la fin de la mesure %1</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to end of bar %3, beat %4</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1, temps %2 à la fin de la mesure %3, temps %4</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to end of bar %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1, temps %2 à la fin de la mesure %3</translation>
     </message>
     <message>
         <source>from bar %1 to end of bar %2, beat %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1 à la fin de la mesure %2, temps %3</translation>
     </message>
     <message>
         <source>from bar %1 to end of bar %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1 à la fin de la mesure %2</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1, temps %2 jusqu&apos;à la fin</translation>
     </message>
     <message>
         <source>from bar %1 to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1 jusqu&apos;à la fin</translation>
     </message>
     <message>
         <source>all, %1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, %1 mesure</translation>
     </message>
     <message>
         <source>all, %1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, %1 mesures</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">s.o.</translation>
+        <translation>S.O.</translation>
     </message>
     <message>
         <source>Atonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Atonal</translation>
     </message>
 </context>
 <context>
     <name>TContentExtractEditor</name>
     <message>
         <source>You cannot edit this extract because it is used by one or more questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet extrait, car il est utilisé par une ou plusieurs questions.</translation>
     </message>
     <message>
         <source>You cannot edit this read-only extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet extrait en lecture seule.</translation>
     </message>
     <message>
         <source>Notation Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait de notation</translation>
     </message>
     <message>
         <source>Audio Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait audio</translation>
     </message>
     <message>
         <source>Extract Editor</source>
@@ -5861,38 +5956,38 @@ The error message is </source>
     </message>
     <message>
         <source>The item holds no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>Could not load notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation</translation>
     </message>
     <message>
         <source>The item is no recording the program can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément n&apos;est pas un enregistrement que le programme sait lire.</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;audio</translation>
     </message>
     <message>
         <source>Calculating sound envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;enveloppe sonore</translation>
     </message>
 </context>
 <context>
     <name>TContentExtractedWidget</name>
     <message>
         <source>Selected extract details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;extrait choisi...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Modify selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les sélections</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -5987,7 +6082,7 @@ The error message is </source>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">s.o.</translation>
+        <translation>S.O.</translation>
     </message>
     <message>
         <source> secs</source>
@@ -6054,7 +6149,7 @@ The error message is </source>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
 </context>
 <context>
@@ -6140,7 +6235,7 @@ The error message is </source>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
 </context>
 <context>
@@ -6520,11 +6615,11 @@ The error message is </source>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Programme</translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thème</translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Level</source>
@@ -6564,7 +6659,7 @@ The error message is </source>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry result details.</source>
@@ -6584,11 +6679,11 @@ The error message is </source>
     </message>
     <message>
         <source>We couldn&apos;t save entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>Test time limit: %1</source>
@@ -6626,7 +6721,7 @@ All results that exist for this entry will be lost if you proceed!</source>
     </message>
     <message>
         <source>Unable to commit delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
     </message>
     <message>
         <source>This test already has results stored against it!
@@ -7946,7 +8041,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Key: HS: Half Step.  WS: Step.  A number indicates the number of Half Steps from the previous note.</source>
@@ -8389,7 +8484,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillTapping</name>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
 </context>
 <context>
@@ -8737,7 +8832,7 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Enter search words</source>
@@ -8887,7 +8982,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Your teacher will assess your answer later.</source>
@@ -8919,7 +9014,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incohérence interne lors de la comparaison des surlignages.</translation>
     </message>
     <message>
         <source>Less than 2 choices available.</source>
@@ -9067,7 +9162,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait sans fichier.</translation>
     </message>
     <message>
         <source>Could not load image</source>
@@ -9197,7 +9292,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
@@ -9356,11 +9451,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Major</source>
@@ -10003,7 +10098,7 @@ You can either unselect the minor keys, or add some minor contexts.</source>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes secondaires</translation>
     </message>
     <message>
         <source>Select your tonalities and choose the chords that you wish to include for each.
@@ -10304,7 +10399,7 @@ You need to either select more cadences which have chords that belong to your ch
     <name>TLevelModulation</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least two modulation types!</source>
@@ -11195,7 +11290,7 @@ Are you sure you wish to close?</source>
     <name>TNameDefaultEditor</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
@@ -12631,7 +12726,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Cloud service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Service cloud indisponible</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please check the following items and try again later:</source>
@@ -12679,7 +12774,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu se connecter à votre service cloud ; veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Cloud Service Error</source>
@@ -13358,7 +13453,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <source>&lt; Not required &gt;</source>
@@ -14205,7 +14300,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative %1</translation>
     </message>
 </context>
 <context>
@@ -15749,7 +15844,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Each user must have a name!</source>
@@ -15802,7 +15897,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TUserClassEditor</name>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
@@ -15933,7 +16028,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Target</source>
@@ -16228,7 +16323,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>First Cadence</source>
@@ -16469,7 +16564,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>The chords were DIFFERENT.  You chose SAME.</source>
@@ -16662,7 +16757,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least one chord type!</source>
@@ -16748,7 +16843,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Chord name</source>
