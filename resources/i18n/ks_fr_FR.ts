@@ -5991,59 +5991,59 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Play non-percussion parts as piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer au piano les parties autres que les percussions</translation>
     </message>
     <message>
         <source>There was an issue loading an extract;  the content may not appear or sound correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au chargement d&apos;un extrait ; le contenu risque de ne pas s&apos;afficher ou de ne pas sonner correctement.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <source>&lt; Not Set &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Non défini &gt;</translation>
     </message>
     <message>
         <source>, 1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 mesure</translation>
     </message>
     <message>
         <source>, %1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 mesures</translation>
     </message>
     <message>
         <source>, 1 part.</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 partie.</translation>
     </message>
     <message>
         <source>, %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 parties.</translation>
     </message>
     <message>
         <source>&lt; Not Selected &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Non sélectionné &gt;</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer</translation>
     </message>
     <message>
         <source>&amp;Modify Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les sélections</translation>
     </message>
     <message>
         <source>&amp;View Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir les sélections</translation>
     </message>
     <message>
         <source>Not selected</source>
@@ -6051,23 +6051,23 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>%1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesures</translation>
     </message>
     <message>
         <source>Select Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un extrait</translation>
     </message>
     <message>
         <source>There are no items of the required type to choose from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun élément du type demandé parmi lequel choisir.</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;image</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -6078,7 +6078,7 @@ Le message d&apos;erreur est </translation>
     <name>TContentFile</name>
     <message>
         <source>File object missing default extract.  Number %1.  FileName &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque l&apos;extrait par défaut de l&apos;objet fichier. Numéro %1. Nom de fichier « %2 ».</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -6086,15 +6086,15 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source> secs</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> bar</source>
-        <translation type="unfinished"></translation>
+        <translation> mesure</translation>
     </message>
     <message>
         <source> bars</source>
-        <translation type="unfinished"></translation>
+        <translation> mesures</translation>
     </message>
     <message>
         <source>No content store is open.</source>
@@ -6102,34 +6102,34 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Copy of</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de</translation>
     </message>
     <message>
         <source>All supported files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers pris en charge (%1)</translation>
     </message>
     <message>
         <source>MIDI (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI (%1)</translation>
     </message>
     <message>
         <source>Sound (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Son (%1)</translation>
     </message>
     <message>
         <source>Image (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image (%1)</translation>
     </message>
     <message>
         <source>Notation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation (%1)</translation>
     </message>
 </context>
 <context>
     <name>TContentFileData</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -6137,7 +6137,7 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Notation</source>
@@ -6156,44 +6156,45 @@ Le message d&apos;erreur est </translation>
     <name>TContentFileEditor</name>
     <message>
         <source>You cannot edit this item because it is used by one or more questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet élément, car il est utilisé par une ou plusieurs questions.</translation>
     </message>
     <message>
         <source>You cannot edit this read-only item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet élément en lecture seule.</translation>
     </message>
     <message>
         <source>ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :
+%1</translation>
     </message>
     <message>
         <source>Audio Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés audio</translation>
     </message>
     <message>
         <source>MIDI  Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés MIDI</translation>
     </message>
     <message>
         <source>Notation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la notation</translation>
     </message>
     <message>
         <source>Image Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;image</translation>
     </message>
     <message>
         <source>Copyright message is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de copyright dépasse de %1 caractères.</translation>
     </message>
     <message>
         <source>Description is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description dépasse de %1 caractères.</translation>
     </message>
     <message>
         <source>Tags text is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte des mots-clés dépasse de %1 caractères.</translation>
     </message>
     <message>
         <source>Musical Content</source>
@@ -6201,30 +6202,30 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>Administration function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction d&apos;administration</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow : numéro de formulaire inattendu %1</translation>
     </message>
     <message>
         <source>adminShow: Unable to connect composer form</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow : impossible de connecter le formulaire des compositeurs</translation>
     </message>
 </context>
 <context>
     <name>TContentFileStore</name>
     <message>
         <source>The media item is not in the content store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le média n&apos;est pas dans le stockage de contenu.</translation>
     </message>
     <message>
         <source>An error occurred reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue à la lecture du fichier</translation>
     </message>
 </context>
 <context>
@@ -6242,86 +6243,86 @@ Le message d&apos;erreur est </translation>
     <name>TContentQuestion</name>
     <message>
         <source>You must provide a name for the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez donner un nom à la question.</translation>
     </message>
     <message>
         <source>You must provide some instructions that will be displayed in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez fournir des consignes qui seront affichées dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter notation&apos;, you must choose a notation extract with the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Saisir une notation » : vous devez choisir un extrait de notation dans les détails.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple Choice&apos;, you must specify at least two answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins deux réponses.</translation>
     </message>
     <message>
         <source>You must select a question notation extract to be used in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un extrait de notation pour la question de l&apos;exercice.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter figured chord symbols&apos;, you must choose a notation extract with Major or Minor tonality in the details.  The selected extract has tonality &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Saisir des chiffrages d&apos;accords » : vous devez choisir un extrait de notation de tonalité majeure ou mineure dans les détails. L&apos;extrait choisi a la tonalité « %1 ».</translation>
     </message>
     <message>
         <source>You must select an extract to be played in this %1 drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un extrait à jouer dans cet exercice de %1.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be used in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une notation à utiliser dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be played in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une notation à jouer dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be shown in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une notation à afficher dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You must select the notation piece to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la notation servant de comparaison.</translation>
     </message>
     <message>
         <source>You must select the notation piece to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la notation à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>You must select the audio extract to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir l&apos;extrait audio à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>You must select a MIDI file to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un fichier MIDI à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de </translation>
     </message>
     <message>
         <source>You must highlight at least one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez surligner au moins une note.</translation>
     </message>
     <message>
         <source>You must highlight at least one bar or part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez surligner au moins une mesure ou une partie.</translation>
     </message>
     <message>
         <source>Unhandled highlight type in validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de surlignage non géré lors de la vérification.</translation>
     </message>
 </context>
 <context>
     <name>TContentQuestionData</name>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Notation</source>
@@ -6329,11 +6330,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Surlignage</translation>
     </message>
     <message>
         <source>Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe</translation>
     </message>
     <message>
         <source>Chords</source>
@@ -6344,7 +6345,7 @@ Le message d&apos;erreur est </translation>
     <name>TContentQuestionsWidget</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -6352,100 +6353,100 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>This question cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette question ne peut pas être modifiée.</translation>
     </message>
 </context>
 <context>
     <name>TContentSearch</name>
     <message>
         <source>cut-common</source>
-        <translation type="unfinished"></translation>
+        <translation>cut-common</translation>
     </message>
     <message>
         <source>chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>symboles d&apos;accords</translation>
     </message>
     <message>
         <source>notate</source>
-        <translation type="unfinished"></translation>
+        <translation>noter</translation>
     </message>
     <message>
         <source>highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>surligner</translation>
     </message>
     <message>
         <source>multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>choix multiple</translation>
     </message>
     <message>
         <source>tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>frappe</translation>
     </message>
     <message>
         <source>audio playback</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture audio</translation>
     </message>
     <message>
         <source>midi playback</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture midi</translation>
     </message>
     <message>
         <source>notation playback</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture de notation</translation>
     </message>
 </context>
 <context>
     <name>TContentUpdate</name>
     <message>
         <source>Processing content updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des mises à jour de contenu</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished">Recherche de mises à jour</translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Internal error: Content version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : la version de contenu %1 n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
     <message>
         <source>Getting content update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la mise à jour de contenu %1</translation>
     </message>
     <message>
         <source>Internal error: To-version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : la version cible %1 n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
     <message>
         <source>Applying content update %1 has left the database with value %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application de la mise à jour de contenu %1 a laissé la valeur %2 dans la base de données.</translation>
     </message>
 </context>
 <context>
     <name>TCountry</name>
     <message>
         <source>Each country must have an ISO (2 character) code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un code ISO (2 caractères) !</translation>
     </message>
     <message>
         <source>Each country must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each country must have a name as printed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un nom à imprimer !</translation>
     </message>
     <message>
         <source>Each country must have an ISO (3 character) code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un code ISO (3 caractères) !</translation>
     </message>
 </context>
 <context>
@@ -6480,134 +6481,134 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Highlight timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner le minuteur</translation>
     </message>
     <message>
         <source>Show popup alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une alerte</translation>
     </message>
     <message>
         <source>Highlight and popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner et alerter</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>Entries 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments : 1 minute</translation>
     </message>
     <message>
         <source>Entries %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments : %1 minutes</translation>
     </message>
     <message>
         <source>Whole test %1 minutes, entries %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Test entier %1 minutes, éléments %2 minutes</translation>
     </message>
     <message>
         <source>Whole course %1 minutes, entries %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours entier %1 minutes, éléments %2 minutes</translation>
     </message>
     <message>
         <source>Whole test 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Test entier 1 minute</translation>
     </message>
     <message>
         <source>Whole test %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Test entier %1 minutes</translation>
     </message>
     <message>
         <source>Whole course 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours entier 1 minute</translation>
     </message>
     <message>
         <source>Whole course %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours entier %1 minutes</translation>
     </message>
     <message>
         <source>Each %1 must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque %1 doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each %1 must have a description!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque %1 doit avoir une description !</translation>
     </message>
     <message>
         <source>The number of attempts must be 0 or greater</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de tentatives doit être supérieur ou égal à 0</translation>
     </message>
     <message>
         <source>Your %1 name is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Your %1 group name is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de groupe du %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Your %1 description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description du %1 est trop longue : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Your %1 copyright message is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de copyright du %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Unable to delete entry number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;élément numéro %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntriesPage</name>
     <message>
         <source>Entries - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments - %1</translation>
     </message>
     <message>
         <source>Entry Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
         <source>This entry has results recorded against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des résultats sont enregistrés pour cet élément.</translation>
     </message>
     <message>
         <source>Insert entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un élément</translation>
     </message>
     <message>
         <source>Delete entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Move entry up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l&apos;élément</translation>
     </message>
     <message>
         <source>Move entry down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l&apos;élément</translation>
     </message>
     <message>
         <source>Copy entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;élément</translation>
     </message>
     <message>
         <source>Run entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;élément</translation>
     </message>
     <message>
         <source>Note that your test contains library questions with media that will be downloaded before your students can begin their first attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : votre test contient des questions de la bibliothèque avec des médias, qui seront téléchargés avant que vos élèves puissent commencer leur première tentative.</translation>
     </message>
     <message>
         <source>Note that your course contains library questions with media that will be downloaded before your students can begin their first attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : votre cours contient des questions de la bibliothèque avec des médias, qui seront téléchargés avant que vos élèves puissent commencer leur première tentative.</translation>
     </message>
     <message>
         <source>Entry #</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément n°</translation>
     </message>
     <message>
         <source>Description</source>
@@ -6623,39 +6624,39 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished">Points</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plays</source>
-        <translation type="unfinished">Écoutes</translation>
+        <translation>Écoutes</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps</translation>
     </message>
     <message>
         <source>Marks for test entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de l&apos;élément du test</translation>
     </message>
     <message>
         <source>% of whole test score</source>
-        <translation type="unfinished"></translation>
+        <translation>% du score total du test</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
@@ -6663,19 +6664,19 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry result details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des résultats de l&apos;élément.</translation>
     </message>
     <message>
         <source>Library - </source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque - </translation>
     </message>
     <message>
         <source>* Not allowed on platform</source>
-        <translation type="unfinished"></translation>
+        <translation>* Non autorisé sur la plateforme</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>S.O.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save entry details.</source>
@@ -6687,37 +6688,39 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Test time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps du test : %1</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished">Bibliothèque</translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly without duplicates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque seront tirées au hasard, sans doublons.</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly, possibly with duplicates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque seront tirées au hasard, avec doublons possibles.</translation>
     </message>
     <message>
         <source>Internal error: The next entry number %1 is already in the list at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : le numéro d&apos;élément suivant %1 est déjà dans la liste à l&apos;index %2</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete entry #%1?
 
 All results that exist for this entry will be lost if you proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément n° %1 ?
+
+Si vous continuez, tous les résultats de cet élément seront perdus !</translation>
     </message>
     <message>
         <source>Unable to delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to commit delete entry.</source>
@@ -6727,41 +6730,45 @@ All results that exist for this entry will be lost if you proceed!</source>
         <source>This test already has results stored against it!
 
 You will need to clear the results before you can change the sequence of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test a déjà des résultats enregistrés !
+
+Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des éléments.</translation>
     </message>
     <message>
         <source>This course already has results stored against it!
 
 You will need to clear the results before you can change the sequence of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce cours a déjà des résultats enregistrés !
+
+Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des éléments.</translation>
     </message>
     <message>
         <source>Unable to move entry down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to move entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to commit move entry down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la descente de l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to commit move entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la montée de l&apos;élément.</translation>
     </message>
     <message>
         <source>Display Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à afficher</translation>
     </message>
     <message>
         <source>Level Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de niveau</translation>
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la bibliothèque</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -6773,22 +6780,22 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Title: </source>
-        <translation type="unfinished"></translation>
+        <translation>Titre : </translation>
     </message>
 </context>
 <context>
     <name>TCourseEntry</name>
     <message>
         <source>Entry number %1 display text is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte à afficher de l&apos;élément numéro %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>&lt; NEW ENTRY &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; NOUVEL ÉLÉMENT &gt;</translation>
     </message>
     <message>
         <source>Level Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de niveau</translation>
     </message>
     <message>
         <source>Lesson</source>
@@ -6804,27 +6811,27 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la bibliothèque</translation>
     </message>
     <message>
         <source>User quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandon de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non réussi</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Test expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Test expiré</translation>
     </message>
     <message>
         <source>Entry expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément expiré</translation>
     </message>
 </context>
 <context>
@@ -6870,23 +6877,23 @@ You will need to clear the results before you can change the sequence of entries
     <name>TCourseEntryDrillParams</name>
     <message>
         <source>Number of Plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;écoutes</translation>
     </message>
     <message>
         <source>Plays:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutes :</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire :</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished">Questions :</translation>
+        <translation>Questions :</translation>
     </message>
     <message>
         <source>Marks per question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par question :</translation>
     </message>
     <message>
         <source>Time Limit (min):</source>
@@ -6902,7 +6909,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>None</source>
@@ -6910,11 +6917,11 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <source>Syllabus:</source>
@@ -6922,7 +6929,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>Show syllabi from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les programmes de tous les pays</translation>
     </message>
     <message>
         <source>Topic:</source>
@@ -6930,7 +6937,7 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>This topic is not available on all platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce thème n&apos;est pas disponible sur toutes les plateformes</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -6938,15 +6945,15 @@ You will need to clear the results before you can change the sequence of entries
     </message>
     <message>
         <source>  Level Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Description du niveau :</translation>
     </message>
     <message>
         <source>Select Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les questions</translation>
     </message>
     <message>
         <source>Random question order</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions dans un ordre aléatoire</translation>
     </message>
 </context>
 <context>
@@ -6964,30 +6971,30 @@ You will need to clear the results before you can change the sequence of entries
     <name>TCourseEntryTestParams</name>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test :</translation>
     </message>
     <message>
         <source>Students must achieve pass score to continue course</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves doivent atteindre le score de réussite pour poursuivre le cours</translation>
     </message>
     <message>
         <source>Pass Score Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de réussite</translation>
     </message>
     <message>
         <source>Allow students to continue regardless of scores(s) after maximum attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves de continuer quel que soit leur score après le nombre maximal de tentatives</translation>
     </message>
     <message>
         <source>Maximum attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de tentatives</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryTextParams</name>
     <message>
         <source>Display Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à afficher</translation>
     </message>
 </context>
 <context>
@@ -7037,250 +7044,250 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TCourseList</name>
     <message>
         <source>Course %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;est pas enregistré.</translation>
     </message>
     <message>
         <source>No report source is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source de rapport n&apos;est installée.</translation>
     </message>
     <message>
         <source>Unable to execute test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête des résultats de test.</translation>
     </message>
     <message>
         <source>Unable to fetch on test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les résultats de test.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunner</name>
     <message>
         <source>Course drill error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exercice de cours</translation>
     </message>
     <message>
         <source>A problem occured setting up a course drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la préparation d&apos;un exercice de cours.</translation>
     </message>
     <message>
         <source>Course test error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de test de cours</translation>
     </message>
     <message>
         <source>A problem occured starting a course test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage d&apos;un test de cours.</translation>
     </message>
     <message>
         <source>Problem while starting course test step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème au démarrage de l&apos;étape de test du cours.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint le nombre maximal de tentatives autorisées.</translation>
     </message>
     <message>
         <source>You CANNOT resume this course and will have to start over if you exit before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez PAS reprendre ce cours : si vous quittez avant d&apos;avoir terminé tous les éléments, vous devrez recommencer depuis le début.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Continue Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer le cours</translation>
     </message>
     <message>
         <source>Unable to write course %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les résultats du cours %1.</translation>
     </message>
     <message>
         <source>You have exited the course before completing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté le cours avant de l&apos;avoir terminé.</translation>
     </message>
     <message>
         <source>You have exited the course before completing it, and you can resume from where you left off at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté le cours avant de l&apos;avoir terminé ; vous pourrez le reprendre plus tard là où vous vous êtes arrêté.</translation>
     </message>
     <message>
         <source>You have finished the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé le cours !</translation>
     </message>
     <message>
         <source>The course has timed-out, and will now finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps du cours est écoulé ; il va maintenant se terminer.</translation>
     </message>
     <message>
         <source>The entry has timed-out, and needs to be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps de l&apos;élément est écoulé ; il doit être refait.</translation>
     </message>
     <message>
         <source>Use the Home page on the main screen to review your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez vos scores sur la page Accueil de l&apos;écran principal.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished">Exercice non disponible pour le thème %1</translation>
+        <translation>Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>You are leaving entry %1 before completing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous quittez l&apos;élément %1 avant de l&apos;avoir terminé.</translation>
     </message>
     <message>
         <source>If you leave, the current score will be recorded, and you will have to start this entry again if you return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous partez, le score actuel sera enregistré, et vous devrez recommencer cet élément à votre retour.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to leave the entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;élément ?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Continue Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer l&apos;élément</translation>
     </message>
     <message>
         <source>Continue course</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer le cours</translation>
     </message>
     <message>
         <source>Course question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de question du cours</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 question</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 questions</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Score : %1</translation>
+        <translation>Score : %1</translation>
     </message>
     <message>
         <source>Required: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis : %1%</translation>
     </message>
     <message>
         <source>&amp;Finish Course</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer le cours</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer le cours !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer le cours !</translation>
     </message>
     <message>
         <source>Course timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur du cours</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer cet élément !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer cet élément !</translation>
     </message>
     <message>
         <source>Course entry timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur de l&apos;élément</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Part %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - %2</translation>
     </message>
     <message>
         <source>Loading course</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du cours</translation>
     </message>
     <message>
         <source>Unable to read course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le cours %1.</translation>
     </message>
     <message>
         <source>Unable to read entries for course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments du cours %1.</translation>
     </message>
     <message>
         <source>Course %1 uses a test that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 utilise un test qui présente un problème.</translation>
     </message>
     <message>
         <source>Course object is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet cours est nul.</translation>
     </message>
     <message>
         <source>Course %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;a pas encore d&apos;éléments ni de questions.</translation>
     </message>
     <message>
         <source>Course %1 has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suite des éléments du cours %1 présente des trous à %2 ; trouvé %3.</translation>
     </message>
     <message>
         <source>Course %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 utilise un niveau qui présente un problème.</translation>
     </message>
     <message>
         <source>Course %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 ne peut pas lire les niveaux.</translation>
     </message>
     <message>
         <source>Course %1 has one or more drills with levels that do not have enough content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.</translation>
     </message>
     <message>
         <source>It is most likely that the levels have not yet had content added.  It is also possible that customisable content (such as chords and scales) that has been added to these levels, might have been deleted using one of the editors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus probable est qu&apos;aucun contenu n&apos;a encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (comme des accords et des gammes) ajouté à ces niveaux ait été supprimé dans l&apos;un des éditeurs.</translation>
     </message>
     <message>
         <source>The course CANNOT be used until all the levels have enough content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas assez de contenu.</translation>
     </message>
     <message>
         <source>Unable to get course %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir le point de reprise du cours %1 pour l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours « %1 » a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème inconnu</translation>
     </message>
     <message>
         <source>You are resuming at %1 (part %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (partie %2 sur %3) et il vous reste 1 question.</translation>
     </message>
     <message>
         <source>You are resuming at %1 (part %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (partie %2 sur %3) et il vous reste %4 questions.</translation>
     </message>
     <message>
         <source>Course</source>
@@ -7288,97 +7295,97 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas le refaire, sauf si le nombre de passages autorisés est augmenté ou si les résultats sont réinitialisés.</translation>
     </message>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps du cours « %1 » est écoulé.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerBase</name>
     <message>
         <source>Entry %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1 :</translation>
     </message>
     <message>
         <source>Too many problems in the entries, not checking the remainder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de problèmes dans les éléments ; les suivants ne sont pas vérifiés.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerEntry</name>
     <message>
         <source>Unable to find lesson with number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver la leçon numéro %1.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de thème inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown syllabus number %1.</source>
-        <translation type="unfinished">Programme numéro %1 inconnu.</translation>
+        <translation>Numéro de programme inconnu : %1.</translation>
     </message>
     <message>
         <source>Topic %1 level is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau du thème %1 n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>No library questions selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question de la bibliothèque n&apos;est choisie.</translation>
     </message>
     <message>
         <source>Unknown library question number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question de la bibliothèque inconnu : %1.</translation>
     </message>
     <message>
         <source>Entries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments %1</translation>
     </message>
     <message>
         <source>Questions %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions %2</translation>
     </message>
     <message>
         <source>Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo !</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) and achieved the %4% pass mark!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3) et atteint le seuil de réussite de %4% !</translation>
     </message>
     <message>
         <source>You may review the lessons if you wish or repeat the drill for extra practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez revoir les leçons si vous le souhaitez ou refaire l&apos;exercice pour vous entraîner davantage.</translation>
     </message>
     <message>
         <source>Keep trying!</source>
-        <translation type="unfinished"></translation>
+        <translation>Persévérez !</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3), mais il fallait au moins %4% pour continuer !</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3). Vous pouvez continuer, mais nous vous conseillons de refaire ces questions.</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) and can now move on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3) et pouvez maintenant continuer.</translation>
     </message>
     <message>
         <source>You may also review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi revoir les leçons.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7390,104 +7397,104 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Review lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les leçons</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) but you needed to score %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3), mais il fallait %4% pour continuer !</translation>
     </message>
     <message>
         <source>You did not score well enough to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score ne suffit pas pour continuer !</translation>
     </message>
     <message>
         <source>You may review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez revoir les leçons.</translation>
     </message>
     <message>
         <source>Repeat test</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasser le test</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerState</name>
     <message>
         <source>commit insert/update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>validation de l&apos;ajout ou de la mise à jour du résultat du cours</translation>
     </message>
     <message>
         <source>A problem occured reporting the result to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de l&apos;envoi du résultat à %1.</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur l&apos;utilisateur du cours</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur le résultat du cours</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur les questions du résultat du cours</translation>
     </message>
     <message>
         <source>loadUserRestart: Unexpected sequence %1 in result questions, expected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : séquence %1 inattendue dans les questions du résultat ; %2 attendue.</translation>
     </message>
     <message>
         <source>loadUserRestart: Count of content questions %1 does not match number of drill questions %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : le nombre de questions de contenu (%1) ne correspond pas au nombre de questions de l&apos;exercice (%2).</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source> - Score: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation> - Score : %1/%2</translation>
     </message>
 </context>
 <context>
     <name>TCourseSyllabusOptions</name>
     <message>
         <source>Options - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Options - %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseTestRunner</name>
     <message>
         <source>The next entry needs to download %L1kB of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément suivant doit télécharger %L1 Ko de contenu multimédia.</translation>
     </message>
     <message>
         <source>The next entry needs to download %L1MB of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément suivant doit télécharger %L1 Mo de contenu multimédia.</translation>
     </message>
     <message>
         <source>Depending on the speed of your internet connection, this may take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la vitesse de votre connexion internet, cela peut prendre un certain temps.</translation>
     </message>
     <message>
         <source>You will not be able to begin the task until all the media has downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez pas commencer la tâche avant que tous les médias soient téléchargés.</translation>
     </message>
     <message>
         <source>You have already started %1.  Would you like to resume from where you left off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà commencé %1. Voulez-vous reprendre là où vous vous êtes arrêté ?</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Course test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du cours annulé.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7495,38 +7502,38 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 question</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 questions</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished">Questions : %1</translation>
+        <translation>Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished">Score détaillé : %1</translation>
+        <translation>Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Score : %1</translation>
+        <translation>Score : %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeLimitEditor</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>#</source>
@@ -7534,85 +7541,85 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Total entry limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite totale des éléments</translation>
     </message>
     <message>
         <source>Timers - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteurs - %1</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu (%1)</translation>
     </message>
     <message>
         <source>Test time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps du test : %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimer</name>
     <message>
         <source>Expired!</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiré !</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeslot</name>
     <message>
         <source>You have not selected a specific date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de date précise.</translation>
     </message>
     <message>
         <source>You have not selected a start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de date de début.</translation>
     </message>
     <message>
         <source>You have not selected an end date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de date de fin.</translation>
     </message>
     <message>
         <source>End date must be after start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin doit être postérieure à la date de début.</translation>
     </message>
     <message>
         <source>You have not selected a day of the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de jour de la semaine.</translation>
     </message>
     <message>
         <source>You have not selected a start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi d&apos;heure de début.</translation>
     </message>
     <message>
         <source>You have not selected an end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi d&apos;heure de fin.</translation>
     </message>
     <message>
         <source>End time must be after start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin doit être postérieure à l&apos;heure de début.</translation>
     </message>
     <message>
         <source>Specific Date - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date précise - %1</translation>
     </message>
     <message>
         <source>Date Range - %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période - du %1 au %2</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -7623,7 +7630,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TCourseTimeslotEditor</name>
     <message>
         <source>Use student&apos;s local time</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;heure locale de l&apos;élève</translation>
     </message>
     <message>
         <source>#</source>
@@ -7643,168 +7650,169 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Day of Week - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de la semaine - %1</translation>
     </message>
     <message>
         <source>Timeslots - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Créneaux - %1</translation>
     </message>
     <message>
         <source>Timeslot editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de créneaux</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeslotList</name>
     <message>
         <source>Always available.</source>
-        <translation type="unfinished">Toujours disponible.</translation>
+        <translation>Toujours disponible.</translation>
     </message>
     <message>
         <source>Available until %1 today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible jusqu&apos;à %1 aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>Available now between dates %1 and %2 and between times %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible maintenant entre le %1 et le %2, de %3 à %4.</translation>
     </message>
     <message>
         <source>Available until %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible jusqu&apos;au %1 %2.</translation>
     </message>
     <message>
         <source>No longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;est plus disponible.</translation>
     </message>
     <message>
         <source>Will be available on %1 between %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera disponible le %1 de %2 à %3.</translation>
     </message>
     <message>
         <source>Will be available between dates %1 and %2 and times %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera disponible entre le %1 et le %2, de %3 à %4.</translation>
     </message>
     <message>
         <source>Will be available between %1 %2 and %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera disponible entre le %1 %2 et le %3 %4.</translation>
     </message>
 </context>
 <context>
     <name>TCourseTree</name>
     <message>
         <source>Click to hide Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour masquer le navigateur du cours</translation>
     </message>
     <message>
         <source>Click to show Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour afficher le navigateur du cours</translation>
     </message>
 </context>
 <context>
     <name>TCourseUser</name>
     <message>
         <source>prepare update on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la mise à jour de l&apos;utilisateur du cours</translation>
     </message>
     <message>
         <source>getCourseUserNum failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de getCourseUserNum</translation>
     </message>
     <message>
         <source>execute insert/update on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour de l&apos;utilisateur du cours</translation>
     </message>
     <message>
         <source>prepare insert/update on course attempt time</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l&apos;ajout ou de la mise à jour du temps de tentative du cours</translation>
     </message>
     <message>
         <source>execute insert/update on course attempt time</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour du temps de tentative du cours</translation>
     </message>
 </context>
 <context>
     <name>TDBUpgrade</name>
     <message>
         <source>db_execute: </source>
-        <translation type="unfinished"></translation>
+        <translation>db_execute : </translation>
     </message>
     <message>
         <source>update_content: </source>
-        <translation type="unfinished"></translation>
+        <translation>update_content : </translation>
     </message>
     <message>
         <source>DBUpgrade: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBUpgrade : </translation>
     </message>
     <message>
         <source>Unable to reopen database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rouvrir la base de données</translation>
     </message>
     <message>
         <source>Engine Code : %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du moteur : %2.</translation>
     </message>
     <message>
         <source>Not an engine error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une erreur du moteur.</translation>
     </message>
     <message>
         <source>A std::exception &apos;%2&apos; has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une exception std::exception « %2 » s&apos;est produite.</translation>
     </message>
     <message>
         <source>An error occurred - message was:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue ; le message était :
+</translation>
     </message>
     <message>
         <source>An unknown system exception occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une exception système inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>At %2%3 (statement starting on line %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>À %2%3 (instruction commençant à la ligne %1).</translation>
     </message>
     <message>
         <source>versions.xml missing in database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>versions.xml manque dans la mise à niveau de la base de données.</translation>
     </message>
     <message>
         <source>versions.xml invalid in database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>versions.xml n&apos;est pas valide dans la mise à niveau de la base de données.</translation>
     </message>
     <message>
         <source>Content version not specified for database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de contenu non indiquée pour la mise à niveau de la base de données.</translation>
     </message>
     <message>
         <source>Content version %1 specified for database upgrade does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de contenu %1 indiquée pour la mise à niveau de la base de données n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
     <message>
         <source>Unable to get content version for upgrade version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version de contenu pour la version de mise à niveau %1.</translation>
     </message>
     <message>
         <source>Cannot open task xml file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier XML de tâche %1</translation>
     </message>
     <message>
         <source>Cannot parse task xml file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser le fichier XML de tâche %1</translation>
     </message>
     <message>
         <source>Task xml file %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier XML de tâche %1 est vide</translation>
     </message>
     <message>
         <source>Couldn&apos;t find resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource %1 introuvable</translation>
     </message>
     <message>
         <source>Sql file %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier SQL %1 est vide</translation>
     </message>
 </context>
 <context>
@@ -7815,79 +7823,79 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposé</translation>
     </message>
     <message>
         <source>Jazz symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles jazz</translation>
     </message>
     <message>
         <source>Play style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de jeu :</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaqué</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège</translation>
     </message>
     <message>
         <source>Arpeggio, then block</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège, puis plaqué</translation>
     </message>
 </context>
 <context>
     <name>TDChoScaRelInfoWidget</name>
     <message>
         <source>Select a chord from the list to see its related scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un accord dans la liste pour voir ses gammes associées</translation>
     </message>
 </context>
 <context>
     <name>TDConInfoWidget</name>
     <message>
         <source>Select a concept from the list to see its meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une notion dans la liste pour voir sa signification</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification</translation>
     </message>
 </context>
 <context>
     <name>TDGuiSymInfoWidget</name>
     <message>
         <source>Select a chord from the list to display its symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un accord dans la liste pour afficher son symbole</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
 </context>
 <context>
     <name>TDInsKeyInfoWidget</name>
     <message>
         <source>Select an instrument from the list to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un instrument dans la liste pour voir ses détails</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Son réel</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit</translation>
     </message>
     <message>
         <source>General</source>
@@ -7895,76 +7903,76 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source> (Common)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Courant)</translation>
     </message>
 </context>
 <context>
     <name>TDInsKnoInfoWidget</name>
     <message>
         <source>Select an instrument from the list to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un instrument dans la liste pour voir ses détails</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille</translation>
     </message>
     <message>
         <source>Sound Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production du son</translation>
     </message>
     <message>
         <source>Common Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé usuelle</translation>
     </message>
     <message>
         <source>Body Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du corps</translation>
     </message>
     <message>
         <source>Pitch Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de hauteur</translation>
     </message>
     <message>
         <source>Holding Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de jeu</translation>
     </message>
     <message>
         <source>Body Material (common)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau du corps (courant)</translation>
     </message>
     <message>
         <source>Number of Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cordes</translation>
     </message>
     <message>
         <source>String Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord des cordes</translation>
     </message>
     <message>
         <source> --- </source>
-        <translation type="unfinished"></translation>
+        <translation> --- </translation>
     </message>
 </context>
 <context>
     <name>TDInsRecInfoWidget</name>
     <message>
         <source>bigText</source>
-        <translation type="unfinished"></translation>
+        <translation>bigText</translation>
     </message>
     <message>
         <source>No image available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image disponible</translation>
     </message>
 </context>
 <context>
     <name>TDPolRhyInfo</name>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs</translation>
     </message>
     <message>
         <source>Options</source>
@@ -7972,72 +7980,72 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitions</translation>
     </message>
 </context>
 <context>
     <name>TDPolRhyInfoWidget</name>
     <message>
         <source>Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
 </context>
 <context>
     <name>TDScaHomKeyInfoWidget</name>
     <message>
         <source>Select a scale/mode from the list to see its home key</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une gamme ou un mode dans la liste pour voir sa tonalité d&apos;origine</translation>
     </message>
     <message>
         <source>Source Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme source :</translation>
     </message>
     <message>
         <source>Source Scale Degree:</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de la gamme source :</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Scale not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme introuvable.</translation>
     </message>
 </context>
 <context>
     <name>TDScaInfoWidget</name>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendante</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendante</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>HS</source>
-        <translation type="unfinished"></translation>
+        <translation>½T</translation>
     </message>
     <message>
         <source>S</source>
@@ -8045,60 +8053,60 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Key: HS: Half Step.  WS: Step.  A number indicates the number of Half Steps from the previous note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : ½T : demi-ton. T : ton. Un nombre indique le nombre de demi-tons depuis la note précédente.</translation>
     </message>
     <message>
         <source>Key: S: Semitone.  T: Tone.  A number indicates the number of Semitones from the previous note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : S : demi-ton. T : ton. Un nombre indique le nombre de demi-tons depuis la note précédente.</translation>
     </message>
     <message>
         <source>Scale not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme introuvable.</translation>
     </message>
 </context>
 <context>
     <name>TDSymInfoWidget</name>
     <message>
         <source>Show all symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les symboles</translation>
     </message>
     <message>
         <source>Show only symbols relating to</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les symboles liés à</translation>
     </message>
 </context>
 <context>
     <name>TDTerInfoWidget</name>
     <message>
         <source>Select a term from the list to see its meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un terme dans la liste pour voir sa signification</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification</translation>
     </message>
     <message>
         <source>Show all terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les termes</translation>
     </message>
     <message>
         <source>Show only terms relating to</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les termes liés à</translation>
     </message>
 </context>
 <context>
     <name>TDatabase</name>
     <message>
         <source>Couldn&apos;t connect to database %1 with user %2 - error message shown below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à la base de données %1 avec l&apos;utilisateur %2 ; le message d&apos;erreur figure ci-dessous.</translation>
     </message>
     <message>
         <source>User not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur introuvable</translation>
     </message>
     <message>
         <source>The password could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas pu être encodé.</translation>
     </message>
     <message>
         <source>Your current password was not correct.</source>
@@ -9166,11 +9174,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;image</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
@@ -9700,11 +9708,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Administration function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction d&apos;administration</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow : numéro de formulaire inattendu %1</translation>
     </message>
     <message>
         <source>Login</source>
@@ -9880,7 +9888,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de thème inconnu : %1.</translation>
     </message>
     <message>
         <source>Unable to read lessons course %1.</source>
@@ -9911,7 +9919,7 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TLessonViewer</name>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
@@ -9938,7 +9946,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
 </context>
 <context>
@@ -10147,7 +10155,7 @@ You need to select at least one vocab group and final cadence for EACH tonality.
     <name>TLevelEditorMelody</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -11473,7 +11481,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Bar %1</source>
@@ -11966,7 +11974,7 @@ Are you sure you wish to close?</source>
     <name>TNotationScore</name>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Bar %1</source>
@@ -12555,7 +12563,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Surlignage</translation>
     </message>
 </context>
 <context>
@@ -13076,7 +13084,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -13316,7 +13324,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Surlignage</translation>
     </message>
     <message>
         <source>Rhythm only</source>
@@ -13663,7 +13671,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Regular and Course</source>
@@ -15121,7 +15129,7 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Flow of the Music</source>
@@ -15267,15 +15275,15 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTestEntryGrid</name>
     <message>
         <source>Entry</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -15286,7 +15294,7 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTestRunner</name>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -15294,19 +15302,19 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas le refaire, sauf si le nombre de passages autorisés est augmenté ou si les résultats sont réinitialisés.</translation>
     </message>
     <message>
         <source>This test contains 1 entry with only 1 question.</source>
@@ -15322,7 +15330,7 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Unknown Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème inconnu</translation>
     </message>
     <message>
         <source>Internal error on resume - questions remaining %1</source>
@@ -15382,23 +15390,23 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 question</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 questions</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished">Questions : %1</translation>
+        <translation>Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished">Score détaillé : %1</translation>
+        <translation>Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Score : %1</translation>
+        <translation>Score : %1</translation>
     </message>
 </context>
 <context>
@@ -15471,11 +15479,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished">Exercice non disponible pour le thème %1</translation>
+        <translation>Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>Unexpected test entry type %1.</source>
@@ -15499,7 +15507,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Are you sure that you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -15519,7 +15527,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Use the Home page on the main screen to review your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez vos scores sur la page Accueil de l&apos;écran principal.</translation>
     </message>
     <message>
         <source>Unable to write test %1 results.</source>
@@ -15954,7 +15962,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TUserList</name>
     <message>
         <source>User not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur introuvable</translation>
     </message>
     <message>
         <source>Unable to open file %1</source>
