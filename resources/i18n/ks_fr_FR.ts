@@ -8110,67 +8110,67 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Your current password was not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe actuel est incorrect.</translation>
     </message>
     <message>
         <source>The new password must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
     </message>
     <message>
         <source>No user found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun utilisateur trouvé</translation>
     </message>
     <message>
         <source>Resource file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de ressources : %1</translation>
     </message>
     <message>
         <source>Error registering database resource file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement du fichier de ressources de la base de données.</translation>
     </message>
     <message>
         <source>Error opening database in resource file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture de la base de données du fichier de ressources.</translation>
     </message>
     <message>
         <source>Database file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de base de données : %1</translation>
     </message>
     <message>
         <source>Error creating path to local database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création du chemin du fichier de base de données local.</translation>
     </message>
     <message>
         <source>Error creating and opening local database file for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création et de l&apos;ouverture en écriture du fichier de base de données local.</translation>
     </message>
     <message>
         <source>Error writing local database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;écriture du fichier de base de données local.</translation>
     </message>
     <message>
         <source>Version table is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des versions est vide</translation>
     </message>
     <message>
         <source>Unexpected database version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de base de données inattendue : %1</translation>
     </message>
     <message>
         <source>Unexpected content version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de contenu inattendue : %1</translation>
     </message>
     <message>
         <source>Content update %1 is not listed in the installed version catalogue and is not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour de contenu %1 ne figure pas dans le catalogue des versions installé et n&apos;est pas appliquée.</translation>
     </message>
     <message>
         <source>Content update %1 does not match the installed version catalogue and is not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour de contenu %1 ne correspond pas au catalogue des versions installé et n&apos;est pas appliquée.</translation>
     </message>
     <message>
         <source>Error registering content update %1 resource data with length %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement des données de ressource de la mise à jour de contenu %1 (longueur %2).</translation>
     </message>
 </context>
 <context>
@@ -8181,111 +8181,113 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd&apos;hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">Hier</translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Prior Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine précédente</translation>
     </message>
     <message>
         <source>Prior Two Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux semaines précédentes</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">Les 7 derniers jours</translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 14 days</source>
-        <translation type="unfinished">Les 7 derniers jours {14 ?}</translation>
+        <translation>14 derniers jours</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>Prior Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <source>Prior Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Add date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une période</translation>
     </message>
     <message>
         <source>Each date range must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque période doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TDateRangesEditor</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Unable to save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
     <message>
         <source>Unable to commit changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les modifications</translation>
     </message>
     <message>
         <source>Unable to get new record key</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir une nouvelle clé d&apos;enregistrement</translation>
     </message>
     <message>
         <source>--- New Item ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Nouvel élément ---</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this date range?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette période ?
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>TDbTransaction</name>
     <message>
         <source>Transaction has already been committed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction a déjà été validée.</translation>
     </message>
     <message>
         <source>Transaction could not be started.  </source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction n&apos;a pas pu être démarrée.  </translation>
     </message>
     <message>
         <source>Commit failed.  </source>
-        <translation type="unfinished"></translation>
+        <translation>La validation a échoué.  </translation>
     </message>
 </context>
 <context>
@@ -8299,11 +8301,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrill</name>
     <message>
         <source>generateQuestion not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>generateQuestion n&apos;est pas implémenté.</translation>
     </message>
     <message>
         <source>Unimplemented isAnswerCorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>isAnswerCorrect n&apos;est pas implémenté.</translation>
     </message>
     <message>
         <source>Drill Information</source>
@@ -8311,7 +8313,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>readTopicLevel: Unregistered topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>readTopicLevel : thème non enregistré %1</translation>
     </message>
     <message>
         <source>Custom Question</source>
@@ -8363,11 +8365,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Couln&apos;t find drum number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument de batterie numéro %1 introuvable</translation>
     </message>
     <message>
         <source>Tap wave is empty for drum %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son de frappe est vide pour l&apos;instrument de batterie %1</translation>
     </message>
     <message>
         <source>Press start or the spacebar when you are ready to sing.</source>
@@ -8386,7 +8388,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillAssessor</name>
     <message>
         <source>Assessment not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation non implémentée</translation>
     </message>
 </context>
 <context>
@@ -8412,11 +8414,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillCadence</name>
     <message>
         <source>Unable to choose a cadence to prepare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de choisir une cadence à préparer.</translation>
     </message>
     <message>
         <source> in file </source>
-        <translation type="unfinished"></translation>
+        <translation> dans le fichier </translation>
     </message>
 </context>
 <context>
@@ -8458,34 +8460,34 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillModulation</name>
     <message>
         <source>The level allows no modulation question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau ne permet aucune question de modulation.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>You chose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi %1.</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Correct answer - key change from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse - modulation de %1 vers %2.</translation>
     </message>
 </context>
 <context>
     <name>TDrillOptions</name>
     <message>
         <source>Unable to sql.next on PROC_NEW_DRILL_OPTIONS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter sql.next sur PROC_NEW_DRILL_OPTIONS.</translation>
     </message>
     <message>
         <source>No drill options for user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune option d&apos;exercice pour l&apos;utilisateur %1</translation>
     </message>
 </context>
 <context>
@@ -8499,82 +8501,82 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDruStiPattern</name>
     <message>
         <source>Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches</translation>
     </message>
     <message>
         <source>Eighth Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished">Triolets de croches</translation>
+        <translation>Triolets de croches</translation>
     </message>
     <message>
         <source>Eighth Note Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de croches</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished">Doubles croches</translation>
+        <translation>Double-croches</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-croches</translation>
     </message>
     <message>
         <source>Semiquaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de double-croches</translation>
     </message>
     <message>
         <source>Sixteenth Note Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de double-croches</translation>
     </message>
 </context>
 <context>
     <name>TDrumFile</name>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuffle</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dance</translation>
     </message>
     <message>
         <source>Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse</translation>
     </message>
     <message>
         <source>Bossa Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa-nova</translation>
     </message>
     <message>
         <source>Cha Cha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha-cha</translation>
     </message>
     <message>
         <source>Mambo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mambo</translation>
     </message>
     <message>
         <source>Samba</source>
-        <translation type="unfinished"></translation>
+        <translation>Samba</translation>
     </message>
     <message>
         <source>Calypso</source>
-        <translation type="unfinished"></translation>
+        <translation>Calypso</translation>
     </message>
     <message>
         <source>16th Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-croches</translation>
     </message>
     <message>
         <source>12/8</source>
@@ -8582,253 +8584,259 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Hip Hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hip-hop</translation>
     </message>
     <message>
         <source>Merengue</source>
-        <translation type="unfinished"></translation>
+        <translation>Merengue</translation>
     </message>
     <message>
         <source>Hihat pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston (pédale)</translation>
     </message>
     <message>
         <source>Hihat closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston fermé</translation>
     </message>
     <message>
         <source>Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire</translation>
     </message>
     <message>
         <source>Kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse</translation>
     </message>
     <message>
         <source>Ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche</translation>
     </message>
     <message>
         <source>Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Cross-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-stick</translation>
     </message>
 </context>
 <context>
     <name>TDuration</name>
     <message>
         <source>breve</source>
-        <translation type="unfinished"></translation>
+        <translation>carrée</translation>
     </message>
     <message>
         <source>breve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>bâton de pause</translation>
     </message>
     <message>
         <source>semibreve</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde</translation>
     </message>
     <message>
         <source>semibreve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <source>minim</source>
-        <translation type="unfinished"></translation>
+        <translation>blanche</translation>
     </message>
     <message>
         <source>minim rest</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-pause</translation>
     </message>
     <message>
         <source>crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>noire</translation>
     </message>
     <message>
         <source>crotchet rest</source>
-        <translation type="unfinished"></translation>
+        <translation>soupir</translation>
     </message>
     <message>
         <source>quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>croche</translation>
     </message>
     <message>
         <source>quaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-soupir</translation>
     </message>
     <message>
         <source>semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche</translation>
     </message>
     <message>
         <source>semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>quart de soupir</translation>
     </message>
     <message>
         <source>demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche</translation>
     </message>
     <message>
         <source>demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>huitième de soupir</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>quadruple-croche</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>seizième de soupir</translation>
     </message>
     <message>
         <source>dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pointée</translation>
     </message>
     <message>
         <source>double dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doublement pointée</translation>
     </message>
     <message>
         <source>an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une %1</translation>
     </message>
     <message>
         <source>a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une %1</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>TEditUser</name>
     <message>
         <source>You must enter a user name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un nom d&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Please enter a different user name.
 
 The user name that you have entered is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un autre nom d&apos;utilisateur.
+
+Le nom d&apos;utilisateur que vous avez saisi est déjà utilisé.</translation>
     </message>
     <message>
         <source>You must specify your voice type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer votre type de voix !</translation>
     </message>
     <message>
         <source>You must specify the voice type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer le type de voix !</translation>
     </message>
     <message>
         <source>You must set a vocal range that is at least a %1 in size (aurally).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez définir une tessiture d&apos;au moins %1 (à l&apos;oreille).</translation>
     </message>
     <message>
         <source>You must enter your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir votre mot de passe actuel.</translation>
     </message>
     <message>
         <source>You must enter the current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir le mot de passe actuel.</translation>
     </message>
     <message>
         <source>Your new password must be different to your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouveau mot de passe doit être différent de l&apos;ancien.</translation>
     </message>
     <message>
         <source>The new password must be different to your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe doit être différent de l&apos;ancien.</translation>
     </message>
     <message>
         <source>You must enter your password in BOTH password fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir votre mot de passe dans LES DEUX champs !</translation>
     </message>
     <message>
         <source>You must enter the same password in BOTH password fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir le même mot de passe dans LES DEUX champs !</translation>
     </message>
     <message>
         <source>You have not entered a password!  Remember to enter it in BOTH password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas saisi de mot de passe ! Pensez à le saisir dans LES DEUX champs.</translation>
     </message>
     <message>
         <source>Your password must be entered in both fields identically!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe doit être identique dans les deux champs !</translation>
     </message>
     <message>
         <source>The password must be entered in both fields identically!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit être identique dans les deux champs !</translation>
     </message>
     <message>
         <source>Your password is not strong enough:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe n&apos;est pas assez sûr :
+
+</translation>
     </message>
     <message>
         <source>The password is not strong enough:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;est pas assez sûr :
+
+</translation>
     </message>
 </context>
 <context>
     <name>TEntryAttemptResult</name>
     <message>
         <source>getUserRestart: Unable to prepare select on max attempt_num.</source>
-        <translation type="unfinished"></translation>
+        <translation>getUserRestart : impossible de préparer la sélection sur le max. de attempt_num.</translation>
     </message>
     <message>
         <source>getUserRestart: Unable to execute select on max attempt_num.</source>
-        <translation type="unfinished"></translation>
+        <translation>getUserRestart : impossible d&apos;exécuter la sélection sur le max. de attempt_num.</translation>
     </message>
     <message>
         <source>prepare select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la sélection sur le résultat du cours</translation>
     </message>
     <message>
         <source>execute select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de la sélection sur le résultat du cours</translation>
     </message>
     <message>
         <source>prepare update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la mise à jour du résultat du cours</translation>
     </message>
     <message>
         <source>prepare insert on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l&apos;ajout du résultat du cours</translation>
     </message>
     <message>
         <source>execute insert/update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour du résultat du cours</translation>
     </message>
     <message>
         <source>prepare insert/update on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l&apos;ajout ou de la mise à jour de la question du résultat du cours</translation>
     </message>
     <message>
         <source>execute insert/update on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour de la question du résultat du cours</translation>
     </message>
 </context>
 <context>
     <name>TExtractSelectForm</name>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir %1</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8836,7 +8844,7 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8844,7 +8852,7 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>Enter search words</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez des mots à rechercher</translation>
     </message>
     <message>
         <source>Media</source>
@@ -8860,7 +8868,7 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>You need to select a file or an extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un fichier ou un extrait.</translation>
     </message>
 </context>
 <context>
@@ -8879,11 +8887,11 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions</translation>
     </message>
     <message>
         <source>questionText</source>
-        <translation type="unfinished"></translation>
+        <translation>questionText</translation>
     </message>
     <message>
         <source>
@@ -8914,79 +8922,79 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TGenericDrillInfo</name>
     <message>
         <source>No library questions to select from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question de la bibliothèque parmi laquelle choisir !</translation>
     </message>
     <message>
         <source>Internal error: chord symbols not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : symboles d&apos;accords non définis</translation>
     </message>
     <message>
         <source>Question with internal id %1, not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Question d&apos;identifiant interne %1 introuvable !</translation>
     </message>
     <message>
         <source>Unrecognised image in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image non reconnue dans %1.</translation>
     </message>
     <message>
         <source>Unable to load display notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation affichée %1.</translation>
     </message>
     <message>
         <source>Unable to load play notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation jouée %1.</translation>
     </message>
     <message>
         <source>Unable to load update notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation à modifier %1.</translation>
     </message>
     <message>
         <source>Unable to load highlight correct notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation de surlignage correcte %1.</translation>
     </message>
     <message>
         <source>Unable to load blank notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation vierge.</translation>
     </message>
     <message>
         <source>Blank notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation vierge</translation>
     </message>
     <message>
         <source>Unable to load correct notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation correcte %1.</translation>
     </message>
     <message>
         <source>Unable to load starting notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation de départ %1.</translation>
     </message>
     <message>
         <source>Questions from the question library cannot be asked in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque de questions ne peuvent pas être posées dans cette version.</translation>
     </message>
     <message>
         <source>No question has been generated to assess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question n&apos;a été générée à évaluer.</translation>
     </message>
     <message>
         <source>isAnswerCorrect: No answer selected, or invalid index.</source>
-        <translation type="unfinished"></translation>
+        <translation>isAnswerCorrect : aucune réponse choisie, ou index non valide.</translation>
     </message>
     <message>
         <source>Unhandled assessment for highlight type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation non gérée pour le type de surlignage %1</translation>
     </message>
     <message>
         <source>Unhandled assessment for question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation non gérée pour le type de question %1</translation>
     </message>
     <message>
         <source>Invalid correctIndex, or no text?</source>
-        <translation type="unfinished"></translation>
+        <translation>correctIndex non valide, ou pas de texte ?</translation>
     </message>
     <message>
         <source>First correct answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première bonne réponse est %1.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
@@ -8994,31 +9002,31 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Your teacher will assess your answer later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre professeur évaluera votre réponse plus tard.</translation>
     </message>
     <message>
         <source>No matching editable answer part for question part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie de réponse modifiable ne correspond à la partie de question %1</translation>
     </message>
     <message>
         <source>No matching editable question part for answer part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie de question modifiable ne correspond à la partie de réponse %1</translation>
     </message>
     <message>
         <source>Mismatching number of bars %1 in enter notation %2.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures %1 incohérent dans la notation à saisir %2. La réponse a %3 mesures.</translation>
     </message>
     <message>
         <source>Mismatching number of parts %1 in enter notation %2.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties %1 incohérent dans la notation à saisir %2. La réponse a %3 mesures.</translation>
     </message>
     <message>
         <source>Mismatching number of bars %1 in enter notation %2 part %4.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures %1 incohérent dans la notation à saisir %2, partie %4. La réponse a %3 mesures.</translation>
     </message>
     <message>
         <source>Mismatching number of parts %1 in correct notation %2.  Answer has %3 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties %1 incohérent dans la notation correcte %2. La réponse a %3 parties.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
@@ -9026,11 +9034,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Less than 2 choices available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de 2 choix disponibles.</translation>
     </message>
     <message>
         <source>No answer is marked as correct, or the correct answer&apos;s extract cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse n&apos;est marquée comme correcte, ou l&apos;extrait de la bonne réponse ne peut pas être chargé.</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -9038,135 +9046,135 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping after playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation jouée non indiquée pour la frappe après l&apos;écoute.</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping during playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation jouée non indiquée pour la frappe pendant l&apos;écoute.</translation>
     </message>
     <message>
         <source>Display notation not specified for tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation affichée non indiquée pour la frappe.</translation>
     </message>
     <message>
         <source>Part to be tapped has not been specified in the assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie à frapper n&apos;a pas été indiquée dans l&apos;évaluation.</translation>
     </message>
     <message>
         <source>Part to be tapped is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie à frapper est vide.</translation>
     </message>
     <message>
         <source>The notation for the question is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation de la question n&apos;est pas choisie.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune mesure.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked for highlight.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée pour le surlignage.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), please select at least one item in one of parts to be highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), veuillez choisir au moins un élément dans l&apos;une des parties à surligner.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked editable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée comme modifiable.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; is marked editable, please select at least one item in the part to be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » est marquée comme modifiable ; veuillez choisir au moins un élément à modifier dans cette partie.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; has %3 voices marked editable, which is more than the maximum allowed of 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » a %3 voix marquées comme modifiables, ce qui dépasse le maximum autorisé de 2.</translation>
     </message>
     <message>
         <source>The question will not work correctly with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question ne fonctionnera pas correctement avec ces réglages.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of bars (%2) than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de mesures (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different time signature %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») a un chiffrage de mesure %2 différent de celui de la notation choisie pour la question (« %3 »), qui a %4.</translation>
     </message>
     <message>
         <source>Unhandled enter chord symbol type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de saisie de symbole d&apos;accord non géré : %1.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of jazz chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de symboles d&apos;accords jazz (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of figured chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de chiffrages d&apos;accords (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of parts for assessing (%2) than the notation selected for the question (&apos;%3&apos;) has parts marked editable %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de parties à évaluer (%2) que la notation choisie pour la question (« %3 ») n&apos;a de parties modifiables (%4).</translation>
     </message>
     <message>
         <source>Unexpected tapping assess type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;évaluation de frappe inattendu : %1</translation>
     </message>
     <message>
         <source>Unexpected assess extract number %1, exepcetd %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;extrait d&apos;évaluation inattendu %1 ; %2 attendu</translation>
     </message>
     <message>
         <source>The notation for assessment is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation d&apos;évaluation n&apos;est pas choisie.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for tapping question assessment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour l&apos;évaluation de la question de frappe %1.</translation>
     </message>
     <message>
         <source>You must select one part to be used to assess tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une partie servant à évaluer la frappe.</translation>
     </message>
     <message>
         <source>You must select only one part to be used to assess tapping..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une seule partie servant à évaluer la frappe.</translation>
     </message>
     <message>
         <source>Unable to load notation selected for question %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour la question %1.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for question %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour la question %1.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for assessment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour l&apos;évaluation %1.</translation>
     </message>
     <message>
         <source>The extract cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait est introuvable.</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
@@ -9189,114 +9197,114 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notes sur les contrôleurs (facultatif)</translation>
     </message>
 </context>
 <context>
     <name>TGetProgramVersions</name>
     <message>
         <source>Returned xml is invalid or missing program_info tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XML reçu n&apos;est pas valide ou il manque la balise program_info.</translation>
     </message>
 </context>
 <context>
     <name>TGetSmallFileFromUrl</name>
     <message>
         <source>%1 (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (code d&apos;erreur %2)</translation>
     </message>
     <message>
         <source>Unexpected status %1 returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut inattendu reçu : %1.</translation>
     </message>
     <message>
         <source>Returned information is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations reçues sont vides.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get the information from the server: it refused or does not have it.  Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu obtenir les informations du serveur : il a refusé ou ne les a pas. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé la connexion</translation>
     </message>
     <message>
         <source>the server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a fermé la connexion</translation>
     </message>
     <message>
         <source>the server&apos;s name could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du serveur est introuvable</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;a pas répondu à temps</translation>
     </message>
     <message>
         <source>the network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion réseau a échoué</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the server (%1) - check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter au serveur (%1) ; vérifiez votre connexion internet et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>TGuitarSymbolData</name>
     <message>
         <source> (Barre)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Barré)</translation>
     </message>
 </context>
 <context>
     <name>THarData</name>
     <message>
         <source>Major vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vocabulaire majeur %1 a la même description %2 que le vocabulaire %3</translation>
     </message>
     <message>
         <source>Minor vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vocabulaire mineur %1 a la même description %2 que le vocabulaire %3</translation>
     </message>
 </context>
 <context>
     <name>THar_DBChord</name>
     <message>
         <source>Root Position</source>
-        <translation type="unfinished"></translation>
+        <translation>État fondamental</translation>
     </message>
     <message>
         <source>1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>1er renversement</translation>
     </message>
     <message>
         <source>Quintsextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte et sixte</translation>
     </message>
     <message>
         <source>Sextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sixte</translation>
     </message>
     <message>
         <source>2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>2e renversement</translation>
     </message>
     <message>
         <source>Terzquarakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tierce et quarte</translation>
     </message>
     <message>
         <source>Quartsextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quarte et sixte</translation>
     </message>
     <message>
         <source>3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>3e renversement</translation>
     </message>
     <message>
         <source>Sekundakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de seconde</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -9304,15 +9312,15 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de septième sur le degré %1, %2</translation>
     </message>
     <message>
         <source>Chord based on scale degree %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord sur le degré %1, %2</translation>
     </message>
     <message>
         <source>chord</source>
-        <translation type="unfinished"></translation>
+        <translation>accord</translation>
     </message>
 </context>
 <context>
@@ -9334,91 +9342,91 @@ Vous avez %1 mesures de décompte.</translation>
     <name>THttpIBase::Driver</name>
     <message>
         <source>We couldn&apos;t connect to your Cloud service.  We recommend that you try again by clicking the Retry button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter à votre service cloud. Nous vous conseillons de réessayer en cliquant sur le bouton Réessayer.</translation>
     </message>
     <message>
         <source>No cloud server for the login token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur cloud pour le jeton de connexion.</translation>
     </message>
     <message>
         <source>No cloud server to log in to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur cloud auquel se connecter.</translation>
     </message>
     <message>
         <source>The cloud server&apos;s certificate authority %1 cannot be read: it must be a file of PEM certificates.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autorité de certification %1 du serveur cloud est illisible : ce doit être un fichier de certificats PEM.</translation>
     </message>
     <message>
         <source>Accessing server</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au serveur</translation>
     </message>
     <message>
         <source>Recursive cloud request with %1, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête cloud récursive avec %1, la dernière %2</translation>
     </message>
     <message>
         <source>SSL is required to reach the cloud server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL est nécessaire pour joindre le serveur cloud %1.</translation>
     </message>
     <message>
         <source>Cloud session timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration de la session cloud</translation>
     </message>
     <message>
         <source>The cloud server&apos;s certificate is refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur cloud est refusé : %1</translation>
     </message>
     <message>
         <source> blacklisted</source>
-        <translation type="unfinished"></translation>
+        <translation> sur liste noire</translation>
     </message>
     <message>
         <source> null</source>
-        <translation type="unfinished"></translation>
+        <translation> nul</translation>
     </message>
     <message>
         <source>Request has timed-out</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré</translation>
     </message>
     <message>
         <source>User cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé par l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
     <name>THttpIBase::MediaServerUploadParams</name>
     <message>
         <source>invalid upload response</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse d&apos;envoi non valide</translation>
     </message>
 </context>
 <context>
     <name>TImportValueCheck</name>
     <message>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de %1 à %2</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre</translation>
     </message>
     <message>
         <source>a date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>une date (AAAA-MM-JJ)</translation>
     </message>
     <message>
         <source>a time of day (HH:MM:SS)</source>
-        <translation type="unfinished"></translation>
+        <translation>une heure (HH:MM:SS)</translation>
     </message>
     <message>
         <source>a date and time (YYYY-MM-DDTHH:MM:SS)</source>
-        <translation type="unfinished"></translation>
+        <translation>une date et une heure (AAAA-MM-JJTHH:MM:SS)</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un texte d&apos;au plus %n caractère</numerusform>
+            <numerusform>un texte d&apos;au plus %n caractères</numerusform>
         </translation>
     </message>
 </context>
@@ -9426,7 +9434,7 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TInputDateRange</name>
     <message>
         <source>Date from must be before date to!</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début doit précéder la date de fin !</translation>
     </message>
 </context>
 <context>
@@ -9434,7 +9442,7 @@ Vous avez %1 mesures de décompte.</translation>
     <message>
         <source>%1 in %2</source>
         <comment>instrument in keyname</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
@@ -9448,14 +9456,14 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TIntervalNameClass</name>
     <message>
         <source>%1 to %2 expected %3 got %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 : attendu %3, obtenu %4</translation>
     </message>
 </context>
 <context>
     <name>TJazChoProButtons</name>
     <message>
         <source>Inversions / Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements / accords sur basse</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -9467,189 +9475,189 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Maj</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Maj!6/9</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!6/9</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>min!6</source>
-        <translation type="unfinished"></translation>
+        <translation>min!6</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished">13</translation>
+        <translation>13</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished">9</translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>13(b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>13(b9)</translation>
     </message>
     <message>
         <source>dim</source>
-        <translation type="unfinished"></translation>
+        <translation>dim</translation>
     </message>
     <message>
         <source>min!7(b5)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!7(b5)</translation>
     </message>
     <message>
         <source>Maj!7</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7</translation>
     </message>
     <message>
         <source>Maj!7(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7(#11)</translation>
     </message>
     <message>
         <source>Maj!(add2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!(add2)</translation>
     </message>
     <message>
         <source>min!7</source>
-        <translation type="unfinished"></translation>
+        <translation>min!7</translation>
     </message>
     <message>
         <source>min!(Maj7)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!(Maj7)</translation>
     </message>
     <message>
         <source>7(b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b9)</translation>
     </message>
     <message>
         <source>7Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>7Alt</translation>
     </message>
     <message>
         <source>9(#11)</source>
-        <translation type="unfinished">9(#11)</translation>
+        <translation>9(#11)</translation>
     </message>
     <message>
         <source>7(b13 b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b13 b9)</translation>
     </message>
     <message>
         <source>dim!7</source>
-        <translation type="unfinished"></translation>
+        <translation>dim!7</translation>
     </message>
     <message>
         <source>min!9(b5)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!9(b5)</translation>
     </message>
     <message>
         <source>Maj!9</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!9</translation>
     </message>
     <message>
         <source>sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>sus4</translation>
     </message>
     <message>
         <source>Maj!(add9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!(add9)</translation>
     </message>
     <message>
         <source>min!9</source>
-        <translation type="unfinished"></translation>
+        <translation>min!9</translation>
     </message>
     <message>
         <source>min!(Maj9)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!(Maj9)</translation>
     </message>
     <message>
         <source>7(#9)</source>
-        <translation type="unfinished">7(#9)</translation>
+        <translation>7(#9)</translation>
     </message>
     <message>
         <source>7(#11)</source>
-        <translation type="unfinished">7(#11)</translation>
+        <translation>7(#11)</translation>
     </message>
     <message>
         <source>7(b9 #11)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b9 #11)</translation>
     </message>
     <message>
         <source>7(sus b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(sus b9)</translation>
     </message>
     <message>
         <source>aug / +</source>
-        <translation type="unfinished"></translation>
+        <translation>aug / +</translation>
     </message>
     <message>
         <source>Maj!7(#5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7(#5)</translation>
     </message>
     <message>
         <source>Maj!9(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!9(#11)</translation>
     </message>
     <message>
         <source>min!11</source>
-        <translation type="unfinished"></translation>
+        <translation>min!11</translation>
     </message>
     <message>
         <source>7(#5)</source>
-        <translation type="unfinished">7(#5)</translation>
+        <translation>7(#5)</translation>
     </message>
     <message>
         <source>7sus</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus</translation>
     </message>
     <message>
         <source>7(#5 #11)</source>
-        <translation type="unfinished">7(#5 #11)</translation>
+        <translation>7(#5 #11)</translation>
     </message>
     <message>
         <source>13(sus4)</source>
-        <translation type="unfinished"></translation>
+        <translation>13(sus4)</translation>
     </message>
 </context>
 <context>
     <name>TJazzChord</name>
     <message>
         <source>()</source>
-        <translation type="unfinished"></translation>
+        <translation>()</translation>
     </message>
 </context>
 <context>
     <name>TJazzChordGrid</name>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct :</translation>
     </message>
     <message>
         <source>Your Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse :</translation>
     </message>
 </context>
 <context>
@@ -9696,11 +9704,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Your task %1 has not been set by your teacher yet.  %2 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tâche %1 n&apos;a pas encore été définie par votre professeur. %2 va maintenant se fermer.</translation>
     </message>
     <message>
         <source>Your task %1 has been set by your teacher, but the type is not recognised.  %2 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tâche %1 a été définie par votre professeur, mais son type n&apos;est pas reconnu. %2 va maintenant se fermer.</translation>
     </message>
     <message>
         <source>%1 will now close.</source>
@@ -9724,7 +9732,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>We&apos;re having problems connecting to your Cloud service, during the step &apos;preload&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous avons du mal à nous connecter à votre service cloud, à l&apos;étape « préchargement ».</translation>
     </message>
     <message>
         <source>These problems are usually temporary, we recommend that you try again.</source>
@@ -9736,23 +9744,23 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Internal error - unhandled security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : niveau de sécurité non géré.</translation>
     </message>
     <message>
         <source>Your security level has been reset to &apos;No Security&apos;.  If you wish, you can re-enter your login details on the &apos;Adminstration -&gt; General -&gt; Security&apos; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre niveau de sécurité a été remis à « Aucune sécurité ». Si vous le souhaitez, vous pouvez ressaisir vos identifiants dans le menu « Administration -&gt; Général -&gt; Sécurité ».</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, the password you specified is no longer valid.  Please contact your teacher or administrator for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aviez configuré le logiciel pour connecter automatiquement un utilisateur donné. Malheureusement, le mot de passe indiqué n&apos;est plus valide. Veuillez contacter votre professeur ou votre administrateur pour obtenir de l&apos;aide.</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, we can&apos;t find the user you specified in our database.  This is probably as a result of somebody deleting the user from the database.  Please contact your teacher or administrator for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aviez configuré le logiciel pour connecter automatiquement un utilisateur donné. Malheureusement, nous ne trouvons pas cet utilisateur dans notre base de données, probablement parce que quelqu&apos;un l&apos;a supprimé. Veuillez contacter votre professeur ou votre administrateur pour obtenir de l&apos;aide.</translation>
     </message>
     <message>
         <source>Unable to clear auto. login details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les détails de connexion automatique.</translation>
     </message>
     <message>
         <source>Cloud Login</source>
@@ -9858,7 +9866,9 @@ Vous avez %1 mesures de décompte.</translation>
         <source>Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela demande en général les droits d&apos;administrateur sur votre ordinateur, mais seulement pour modifier des réglages.)
+
+%1</translation>
     </message>
     <message>
         <source>Error rereading program settings</source>
@@ -9869,22 +9879,22 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TLabelsEditor</name>
     <message>
         <source>Labels below</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes en dessous</translation>
     </message>
     <message>
         <source>Labels above</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes au-dessus</translation>
     </message>
     <message>
         <source>New label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle étiquette</translation>
     </message>
 </context>
 <context>
     <name>TLessonRunner</name>
     <message>
         <source>No lessons can be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune leçon ne peut être affichée ici.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
@@ -9892,27 +9902,27 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Unable to read lessons course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le cours de leçons %1.</translation>
     </message>
     <message>
         <source>Course %1 is not type Lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;est pas de type Leçons.</translation>
     </message>
     <message>
         <source>Unable to read entries for lessons %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments des leçons %1.</translation>
     </message>
     <message>
         <source>Lessons %1 does not have any entries yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons %1 n&apos;ont pas encore d&apos;éléments.</translation>
     </message>
     <message>
         <source>Lessons %1 has invalid entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons %1 ont des éléments non valides.</translation>
     </message>
     <message>
         <source>%3 (%1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 (%1 / %2)</translation>
     </message>
 </context>
 <context>
@@ -9923,18 +9933,18 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>View lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la leçon</translation>
     </message>
 </context>
 <context>
     <name>TLessonViewerModal</name>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue !</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -9942,7 +9952,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>View lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la leçon</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -9953,42 +9963,50 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TLevel</name>
     <message>
         <source>Each level must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque niveau doit avoir un nom !</translation>
     </message>
     <message>
         <source>Your level description is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de votre niveau est trop longue : %1 caractères de trop.</translation>
     </message>
 </context>
 <context>
     <name>TLevelChord</name>
     <message>
         <source>You must select at least one context for chord %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un contexte pour l&apos;accord %1</translation>
     </message>
     <message>
         <source>Chord &apos;%1&apos; has a major context selected, but there are no major keys selected.
 
 You can either unselect the major context, or add some major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contexte majeur est choisi pour l&apos;accord « %1 », mais aucune tonalité majeure n&apos;est choisie.
+
+Vous pouvez désélectionner le contexte majeur ou ajouter des tonalités majeures.</translation>
     </message>
     <message>
         <source>Chord &apos;%1&apos; has a minor context selected, but there are no minor keys selected.
 
 You can either unselect the minor context, or add some minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contexte mineur est choisi pour l&apos;accord « %1 », mais aucune tonalité mineure n&apos;est choisie.
+
+Vous pouvez désélectionner le contexte mineur ou ajouter des tonalités mineures.</translation>
     </message>
     <message>
         <source>You have selected a major key, but none of the chords have a major context selected.
 
 You can either unselect the major keys, or add some major contexts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi une tonalité majeure, mais aucun accord n&apos;a de contexte majeur choisi.
+
+Vous pouvez désélectionner les tonalités majeures ou ajouter des contextes majeurs.</translation>
     </message>
     <message>
         <source>You have selected a minor key, but none of the chords have a minor context selected.
 
 You can either unselect the minor keys, or add some minor contexts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi une tonalité mineure, mais aucun accord n&apos;a de contexte mineur choisi.
+
+Vous pouvez désélectionner les tonalités mineures ou ajouter des contextes mineurs.</translation>
     </message>
 </context>
 <context>
@@ -10014,95 +10032,95 @@ You can either unselect the minor keys, or add some minor contexts.</source>
     <name>TLevelCustomForm</name>
     <message>
         <source>%1 Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé %1</translation>
     </message>
     <message>
         <source>Start anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer quand même</translation>
     </message>
     <message>
         <source>Change custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer les réglages personnalisés</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditForm</name>
     <message>
         <source>Custom user options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options personnalisées de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>%1 - Level Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Consultation du niveau</translation>
     </message>
     <message>
         <source>Custom level edit - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du niveau personnalisé - %1</translation>
     </message>
     <message>
         <source>%1 - Level Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Modification du niveau</translation>
     </message>
     <message>
         <source> General</source>
-        <translation type="unfinished"></translation>
+        <translation> Général</translation>
     </message>
     <message>
         <source>Ignore and save anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer et enregistrer quand même</translation>
     </message>
     <message>
         <source>Go back to the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au niveau</translation>
     </message>
     <message>
         <source>Unable to save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les modifications.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditRhythmFragments</name>
     <message>
         <source>Select tuplet fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les cellules de divisions irrégulières</translation>
     </message>
     <message>
         <source>Select rhythm fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les cellules rythmiques</translation>
     </message>
     <message>
         <source>You must select at least one fragment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une cellule !</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm with these selections!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer un rythme avec ces choix !</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorChord</name>
     <message>
         <source> (Non standard)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Non standard)</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorHarmony</name>
     <message>
         <source>Triads &amp;&amp; Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons &amp;&amp; de septième</translation>
     </message>
     <message>
         <source>Major Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords en majeur</translation>
     </message>
     <message>
         <source>Minor Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords en mineur</translation>
     </message>
     <message>
         <source>Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques</translation>
     </message>
     <message>
         <source>Applied Chords</source>
@@ -10112,43 +10130,45 @@ You can either unselect the minor keys, or add some minor contexts.</source>
         <source>Select your tonalities and choose the chords that you wish to include for each.
 
 You need to select at least one vocab group and final cadence for EACH tonality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos tonalités et les accords à inclure pour chacune.
+
+Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour CHAQUE tonalité.</translation>
     </message>
     <message>
         <source>Select your tonalities and choose the chords that you wish to include for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos tonalités et les accords à inclure pour chacune.</translation>
     </message>
     <message>
         <source>Select your tonalities using the check boxes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos tonalités avec les cases à cocher ci-dessous.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose at least one vocab, a final cadence, and optionally internal cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour CHAQUE tonalité choisie, vous devez choisir au moins un vocabulaire, une cadence finale et, si vous le souhaitez, des cadences intérieures.</translation>
     </message>
     <message>
         <source>Selecting chords will show the applicable vocabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix des accords affichera les vocabulaires correspondants.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose some chords, a final cadence, and optionally internal cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour CHAQUE tonalité choisie, vous devez choisir des accords, une cadence finale et, si vous le souhaitez, des cadences intérieures.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose some chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour CHAQUE tonalité choisie, vous devez choisir des accords.</translation>
     </message>
     <message>
         <source>The Major Subdominant chord will also be enabled, to allow use of the Melodic Minor scale.  You can disable this chord on the Minor tab if you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord de sous-dominante majeure sera aussi activé, pour permettre l&apos;emploi de la gamme mineure mélodique. Vous pouvez désactiver cet accord dans l&apos;onglet Mineur si vous le souhaitez.</translation>
     </message>
     <message>
         <source>The Major Subdominant First Inversion chord will also be enabled, to allow use of the Melodic Minor scale.  You can disable this chord on the Minor tab if you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord de sous-dominante majeure au premier renversement sera aussi activé, pour permettre l&apos;emploi de la gamme mineure mélodique. Vous pouvez désactiver cet accord dans l&apos;onglet Mineur si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Chord selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord choisi</translation>
     </message>
 </context>
 <context>
@@ -10162,170 +10182,173 @@ You need to select at least one vocab group and final cadence for EACH tonality.
     <name>TLevelEditorMelodyRhythm</name>
     <message>
         <source>Please note that semi-breves and minims will always be used in the final bar to provide a proper ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : des rondes et des blanches seront toujours utilisées dans la dernière mesure, pour une fin correcte.</translation>
     </message>
     <message>
         <source>Please note that whole notes and half notes will always be used in the final bar to provide a proper ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : des rondes et des blanches seront toujours utilisées dans la dernière mesure, pour une fin correcte.</translation>
     </message>
     <message>
         <source>Semi-breves and minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes et blanches.</translation>
     </message>
     <message>
         <source>Whole notes and half notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes et blanches.</translation>
     </message>
     <message>
         <source>Minims, crotchets and dotted minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires et blanches pointées.</translation>
     </message>
     <message>
         <source>Half notes, quarter notes and dotted half notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires et blanches pointées.</translation>
     </message>
     <message>
         <source>Minims, crotchets, dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Half notes, quarter notes, dotted quarter notes and eighth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
     <message>
         <source>Dotted minims and dotted crotchets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées et noires pointées.</translation>
     </message>
     <message>
         <source>Dotted half notes and dotted quarter notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées et noires pointées.</translation>
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes and eighth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorRhythm</name>
     <message>
         <source>1 tuplet selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 division irrégulière choisie.</translation>
     </message>
     <message>
         <source>%1 tuplets selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisions irrégulières choisies.</translation>
     </message>
     <message>
         <source>1 fragment selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule choisie.</translation>
     </message>
     <message>
         <source>%1 fragments selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules choisies.</translation>
     </message>
     <message>
         <source>Rhythm warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement sur le rythme</translation>
     </message>
     <message>
         <source>There are no matching fragments for these options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule ne correspond à ces options.</translation>
     </message>
     <message>
         <source>There are no matching tuplet fragments for this time signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule de division irrégulière ne correspond à ce chiffrage de mesure.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorScale</name>
     <message>
         <source>Available Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes disponibles</translation>
     </message>
     <message>
         <source>Included Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes incluses</translation>
     </message>
 </context>
 <context>
     <name>TLevelHarmony</name>
     <message>
         <source>You must select at least one key signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une armure !</translation>
     </message>
     <message>
         <source>You must select at least one tonality!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une tonalité !</translation>
     </message>
     <message>
         <source>The number of bars %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de mesures (%1) dépasse %2.</translation>
     </message>
     <message>
         <source>The number of chords %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;accords (%1) dépasse %2.</translation>
     </message>
     <message>
         <source>No chord progression could be made for this level. Please try the question again, or ask your teacher to check the level&apos;s chords and cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enchaînement d&apos;accords n&apos;a pu être construit pour ce niveau. Veuillez refaire la question ou demander à votre professeur de vérifier les accords et les cadences du niveau.</translation>
     </message>
 </context>
 <context>
     <name>TLevelHarmonyTonality</name>
     <message>
         <source>You must select one or more final cadence types for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un ou plusieurs types de cadence finale pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>You must select one or more internal cadence types for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un ou plusieurs types de cadence intérieure pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any chords for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucun accord pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>You must select some chord vocabulary groups for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des groupes de vocabulaire d&apos;accords pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>If there are no vocabulary groups listed, then you will need to select other combinations of chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aucun groupe de vocabulaire n&apos;est proposé, vous devrez choisir d&apos;autres combinaisons d&apos;accords.</translation>
     </message>
     <message>
         <source>The internal cadences that you have chosen for the tonality %1, all use the I64 chord.
 
 You need to choose some other cadences, to ensure that we can generate the progression correctly.
 This is because I64 cadences can have problems with rhythmic placement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cadences intérieures que vous avez choisies pour la tonalité %1 utilisent toutes l&apos;accord I64.
+
+Vous devez choisir d&apos;autres cadences pour que l&apos;enchaînement puisse être généré correctement.
+En effet, les cadences avec I64 peuvent poser des problèmes de placement rythmique.</translation>
     </message>
     <message>
         <source>You have chosen certain chord vocabulary groups without selecting cadences that can be used in those groups for the tonality %1.
@@ -10333,22 +10356,26 @@ This is because I64 cadences can have problems with rhythmic placement.</source>
 An example would be if you have chosen a chord vocab group of &apos;IV I&apos;, and only have a final cadence of &apos;V - I&apos; selected.
 
 You need to either select more cadences which have chords that belong to your chosen chord vocab groups, or deselect some chord vocab groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi certains groupes de vocabulaire d&apos;accords sans choisir de cadences utilisables dans ces groupes pour la tonalité %1.
+
+Par exemple, vous avez choisi le groupe de vocabulaire « IV I » et seule la cadence finale « V - I » est choisie.
+
+Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent aux groupes de vocabulaire choisis, soit désélectionner certains groupes de vocabulaire.</translation>
     </message>
     <message>
         <source>You must select some chords for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des accords pour la tonalité de %1.</translation>
     </message>
 </context>
 <context>
     <name>TLevelInstrument</name>
     <message>
         <source>You must select at least one instrument!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un instrument !</translation>
     </message>
     <message>
         <source>You must select at least %1 instruments!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins %1 instruments !</translation>
     </message>
 </context>
 <context>
@@ -10359,22 +10386,22 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>Asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asc.</translation>
     </message>
     <message>
         <source>Desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desc.</translation>
     </message>
     <message>
         <source>Harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonique</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelody</name>
     <message>
         <source>You must select at least one tonality for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une tonalité pour vos mélodies !</translation>
     </message>
 </context>
 <context>
@@ -10385,7 +10412,7 @@ You need to either select more cadences which have chords that belong to your ch
     </message>
     <message>
         <source>You must select at least one key signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une armure !</translation>
     </message>
     <message>
         <source>You must select at least one time signature for your melodies!</source>
@@ -13453,11 +13480,11 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Not applicable</source>
@@ -13881,7 +13908,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse</translation>
     </message>
     <message>
         <source>Disco / Dance</source>
@@ -13909,7 +13936,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Bossa Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa-nova</translation>
     </message>
     <message>
         <source>Cha-Cha</source>
@@ -13925,7 +13952,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Samba</source>
-        <translation type="unfinished"></translation>
+        <translation>Samba</translation>
     </message>
     <message>
         <source>Rhumba</source>
@@ -13937,7 +13964,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Mambo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mambo</translation>
     </message>
 </context>
 <context>
@@ -14083,7 +14110,7 @@ détaillé</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>6th</source>
@@ -14099,7 +14126,7 @@ détaillé</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>7th</source>
@@ -14369,7 +14396,7 @@ détaillé</translation>
     </message>
     <message>
         <source>quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>croche</translation>
     </message>
 </context>
 <context>
@@ -15681,18 +15708,18 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTonalityData</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
 </context>
 <context>
     <name>TTonalityItem</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
 </context>
 <context>
@@ -16115,11 +16142,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Augmented</source>
@@ -16540,11 +16567,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>%1 (1st inversion)</source>
@@ -16564,7 +16591,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>You entered the wrong number of notes.</source>
