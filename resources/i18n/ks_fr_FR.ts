@@ -10408,7 +10408,7 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <name>TLevelMelodyRhythm</name>
     <message>
         <source>You must select at least one clef for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une clé pour vos mélodies !</translation>
     </message>
     <message>
         <source>You must select at least one key signature!</source>
@@ -10416,18 +10416,18 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     </message>
     <message>
         <source>You must select at least one time signature for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un chiffrage de mesure pour vos mélodies !</translation>
     </message>
     <message>
         <source>The number of bars %1 is not one of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de mesures %1 ne fait pas partie de %2.</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelodyTonality</name>
     <message>
         <source>You haven&apos;t selected any scale degree GROUPs for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucun GROUPE de degrés pour la tonalité de %1.</translation>
     </message>
 </context>
 <context>
@@ -10438,98 +10438,98 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     </message>
     <message>
         <source>You must select at least two modulation types!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux types de modulation !</translation>
     </message>
 </context>
 <context>
     <name>TLevelRhythm</name>
     <message>
         <source>You must select at least one time signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un chiffrage de mesure !</translation>
     </message>
     <message>
         <source>You must select at least %1 time signatures!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins %1 chiffrages de mesure !</translation>
     </message>
 </context>
 <context>
     <name>TLevelRhythmTimeSig</name>
     <message>
         <source>You have selected to use specific fragments for the time signature of %1, but haven&apos;t chosen any fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi d&apos;utiliser des cellules précises pour la mesure %1, mais vous n&apos;avez choisi aucune cellule.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any notes or rests or tuplets for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune note, aucun silence ni aucune division irrégulière pour la mesure %1.</translation>
     </message>
     <message>
         <source>You must select at least %1 notes or rests or tuplets for the time signature of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins %1 notes, silences ou divisions irrégulières pour la mesure %2.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any NOTES for the time signature of %1.  You have only chosen rests!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune NOTE pour la mesure %1. Vous n&apos;avez choisi que des silences !</translation>
     </message>
     <message>
         <source>You must select either percussive or melodic rhythms for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des rythmes de percussion ou des rythmes mélodiques pour la mesure %1.</translation>
     </message>
     <message>
         <source>The number of bars minimum %1 is greater than the maximum %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre minimal de mesures (%1) dépasse le maximum (%2) pour la mesure %3.</translation>
     </message>
     <message>
         <source>The number of bars maximum %1 is more than %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de mesures (%1) dépasse %2 pour la mesure %3.</translation>
     </message>
     <message>
         <source>The tempo minimum %1 is greater than the maximum %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tempo minimal (%1) dépasse le maximum (%2) pour la mesure %3.</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm for melody with these selections for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer un rythme de mélodie avec ces choix pour la mesure %1.</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm for percussion with these selections for the time signature of %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer un rythme de percussion avec ces choix pour la mesure %1 !</translation>
     </message>
 </context>
 <context>
     <name>TLevelScale</name>
     <message>
         <source>You haven&apos;t selected a direction for your scales!  Scales must be played either ASCENDING, DESCENDING or ASCENDING, THEN DESCENDING!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de sens pour vos gammes ! Les gammes doivent être jouées ASCENDANTES, DESCENDANTES ou ASCENDANTES PUIS DESCENDANTES !</translation>
     </message>
 </context>
 <context>
     <name>TLevelStartNoteRange</name>
     <message>
         <source>Invalid range type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;ambitus non valide : « %1 »</translation>
     </message>
     <message>
         <source>Unable to parse custom range_start &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser le range_start personnalisé « %1 »</translation>
     </message>
     <message>
         <source>Unable to parse custom range_finish &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser le range_finish personnalisé « %1 »</translation>
     </message>
     <message>
         <source>Custom range is invalid start %1 finish %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ambitus personnalisé n&apos;est pas valide : début %1, fin %2</translation>
     </message>
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser la note de départ fixe « %1 »</translation>
     </message>
 </context>
 <context>
     <name>TLicenseViewer</name>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>License agreement</source>
@@ -10537,7 +10537,7 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     </message>
     <message>
         <source>I accept</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;accepte</translation>
     </message>
     <message>
         <source>Close</source>
@@ -10547,48 +10547,50 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
         <source>You have not accepted the agreement and you will NOT be able to use the software without accepting the agreement.
 
 Are you sure you wish to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas accepté le contrat et vous ne pourrez PAS utiliser le logiciel sans l&apos;accepter.
+
+Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>You have not accepted the agreement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas accepté le contrat.</translation>
     </message>
 </context>
 <context>
     <name>TListWidget</name>
     <message>
         <source>Value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur %1</translation>
     </message>
 </context>
 <context>
     <name>TLocalHybridContentFileStore</name>
     <message>
         <source>No media servers could be located.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de médias n&apos;a pu être trouvé.</translation>
     </message>
 </context>
 <context>
     <name>TLtiTask</name>
     <message>
         <source>loadUserRestart: Unable to prepare select on lti result.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible de préparer la sélection sur le résultat LTI.</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to execute select on lti result.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur le résultat LTI.</translation>
     </message>
     <message>
         <source>prepare delete on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la suppression du résultat LTI</translation>
     </message>
     <message>
         <source>execute delete on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de la suppression du résultat LTI</translation>
     </message>
     <message>
         <source>execute insert/update on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour du résultat LTI</translation>
     </message>
 </context>
 <context>
@@ -10826,499 +10828,499 @@ Are you sure you wish to close?</source>
     <name>TMel_Melody</name>
     <message>
         <source>melodyGenerate: noteSet number is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : le numéro de l&apos;ensemble de notes n&apos;est pas valide</translation>
     </message>
     <message>
         <source>melodyGenerate: maximum interval has not been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : l&apos;intervalle maximal n&apos;a pas été défini.</translation>
     </message>
     <message>
         <source>melodyGenerate: note set %1 is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : l&apos;ensemble de notes %1 n&apos;est pas chargé.</translation>
     </message>
     <message>
         <source>melodyGenerate: melodies in tonality %1 are not generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : les mélodies dans la tonalité %1 ne sont pas générées.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: Note set %1 lacks the pitches of a pickup.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : il manque à l&apos;ensemble de notes %1 les hauteurs d&apos;une anacrouse.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: Need to add Pentatonic anacrusis note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : il faut ajouter le choix des notes d&apos;anacrouse pentatoniques.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: No sounding note follows the pickup.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : aucune note jouée ne suit l&apos;anacrouse.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis:  Note %1 has invalid scale degree %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : la note %1 a un degré non valide %2.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No bars in melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : aucune mesure dans la mélodie.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No notes in the last bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : aucune note dans la dernière mesure.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No notes in melody, rhythm only has rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : aucune note dans la mélodie, le rythme ne contient que des silences.</translation>
     </message>
     <message>
         <source>melody.generate_notes: Need to add Minor Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : il faut ajouter le choix de la note de départ pentatonique mineure.</translation>
     </message>
     <message>
         <source>melody.generate_notes: Need to add Major Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : il faut ajouter le choix de la note de départ pentatonique majeure.</translation>
     </message>
     <message>
         <source>melody.generate_notes:  Logic error - did not hit last note.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : erreur de logique, la dernière note n&apos;a pas été atteinte.</translation>
     </message>
     <message>
         <source>melody.chordNotes: Invalid chord &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.chordNotes : accord non valide « %1 »</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: Time signature not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : chiffrage de mesure non défini.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no REGULAR fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule RÉGULIÈRE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no REGULAR END fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de FIN RÉGULIÈRE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no ANACRUSIS START fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de DÉBUT D&apos;ANACROUSE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no ANACRUSIS END fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de FIN D&apos;ANACROUSE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: No rhythm with the required rest or triplet for rhythm level %1 in time signature %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucun rythme avec le silence ou le triolet requis pour le niveau rythmique %1 dans la mesure %2.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: No ANACRUSIS END fragment completes the pickup to a bar for rhythm level %1 in time signature %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de FIN D&apos;ANACROUSE ne complète l&apos;anacrouse en une mesure pour le niveau rythmique %1 dans la mesure %2.</translation>
     </message>
 </context>
 <context>
     <name>TMel_ScaDeg</name>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">Seconde majeure</translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">Tierce majeure</translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quarte juste</translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Triton</translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinte juste</translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Septième majeure</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">Octave juste</translation>
+        <translation>Octave juste</translation>
     </message>
 </context>
 <context>
     <name>TMeterItem</name>
     <message>
         <source>Simple Quadruple</source>
-        <translation type="unfinished">Quatre temps binaire</translation>
+        <translation>Quatre temps binaire</translation>
     </message>
 </context>
 <context>
     <name>TMidiDrum</name>
     <message>
         <source>Each drum instrument must have a number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument de batterie doit avoir un numéro !</translation>
     </message>
     <message>
         <source>Each drum instrument must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument de batterie doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TMidiInstrument</name>
     <message>
         <source>Each midi instrument must have a number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument MIDI doit avoir un numéro !</translation>
     </message>
     <message>
         <source>Each midi instrument must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument MIDI doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TMidiOutputFluidsynth</name>
     <message>
         <source>No sound output device could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique de sortie audio n&apos;a pu être ouvert.</translation>
     </message>
     <message>
         <source>Sound font %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de sons %1 est introuvable</translation>
     </message>
     <message>
         <source>The synthesizer could not be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur n&apos;a pas pu être initialisé</translation>
     </message>
     <message>
         <source>Sound font %1 failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargement de la banque de sons %1 a échoué</translation>
     </message>
 </context>
 <context>
     <name>TMidiPlay</name>
     <message>
         <source>MIDI Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur MIDI</translation>
     </message>
     <message>
         <source>A MIDI device has not been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique MIDI n&apos;a été choisi.</translation>
     </message>
 </context>
 <context>
     <name>TMidiPlayComparePitch</name>
     <message>
         <source>1 octave too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octave trop haut.</translation>
     </message>
     <message>
         <source>%1 octaves too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octaves trop haut.</translation>
     </message>
     <message>
         <source>1 octave too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octave trop bas.</translation>
     </message>
     <message>
         <source>%1 octaves too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octaves trop bas.</translation>
     </message>
 </context>
 <context>
     <name>TMidiSource</name>
     <message>
         <source>Unable to open midi source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source MIDI en lecture.</translation>
     </message>
 </context>
 <context>
     <name>TMidiSystemAlsa</name>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique %1</translation>
     </message>
     <message>
         <source>Built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthétiseur intégré</translation>
     </message>
     <message>
         <source>Device #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique n° %1</translation>
     </message>
 </context>
 <context>
     <name>TModulation</name>
     <message>
         <source>Unable to execute modulation query.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête de modulation. %1</translation>
     </message>
     <message>
         <source>Major Tonic to Major Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers sous-dominante majeure</translation>
     </message>
     <message>
         <source>Major Tonic to Major Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers dominante majeure</translation>
     </message>
     <message>
         <source>Major Tonic to Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers relatif mineur</translation>
     </message>
     <message>
         <source>Major Tonic to Minor Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers sus-tonique mineure</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers dominante mineure</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers sous-dominante mineure</translation>
     </message>
     <message>
         <source>Minor Tonic to Major Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers tonique majeure</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers relatif majeur</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major of the Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers relatif majeur de la dominante</translation>
     </message>
 </context>
 <context>
     <name>TMusicMxlReader</name>
     <message>
         <source>Unable to open compressed MusicXml. Zip error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le MusicXML compressé. Erreur zip %1.</translation>
     </message>
     <message>
         <source>Compressed MusicXml file %1 is larger than %2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MusicXML compressé %1 dépasse %2 Mio.</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file container.xml. Zip error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver ou d&apos;ouvrir le fichier container.xml du MusicXML compressé. Erreur zip %1.</translation>
     </message>
     <message>
         <source>container.xml invalid structure, name is &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de container.xml non valide, le nom est « %1 ».</translation>
     </message>
     <message>
         <source>container.xml first rootfile full-path is missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le full-path du premier rootfile de container.xml est absent ou vide.</translation>
     </message>
     <message>
         <source>container.xml first rootfile &apos;%1&apos; unexpected media-type &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier rootfile « %1 » de container.xml a un media-type inattendu « %2 ».</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file %1. Zip error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver ou d&apos;ouvrir le fichier %1 du MusicXML compressé. Erreur zip %2.</translation>
     </message>
 </context>
 <context>
     <name>TMusicXmlReader</name>
     <message>
         <source>Missing top-level element &apos;score-partwise&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine « score-partwise » manquant.</translation>
     </message>
     <message>
         <source>Missing score-part id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-part manquant.</translation>
     </message>
     <message>
         <source>Duplicate score-part id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-part « %1 » en double.</translation>
     </message>
     <message>
         <source>More than %1 parts in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 parties dans la partition.</translation>
     </message>
     <message>
         <source>Missing score-instrument id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-instrument manquant.</translation>
     </message>
     <message>
         <source>Duplicate score-instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-instrument « %1 » en double.</translation>
     </message>
     <message>
         <source>Missing midi-instrument id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant midi-instrument manquant.</translation>
     </message>
     <message>
         <source>Duplicate midi-instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant midi-instrument « %1 » en double.</translation>
     </message>
     <message>
         <source>Missing part id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de partie manquant.</translation>
     </message>
     <message>
         <source>Unknown part id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de partie inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Measure %1 of part &apos;%2&apos; is numbered below the part&apos;s first measure %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure %1 de la partie « %2 » a un numéro inférieur à celui de la première mesure de la partie (%3).</translation>
     </message>
     <message>
         <source>More than %1 measures in the score: %2 parts, measure %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la partition : %2 parties, mesure %3.</translation>
     </message>
     <message>
         <source>Unexpected stem &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampe inattendue « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected step &apos;%1&apos; and alter %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>step « %1 » et alter %2 inattendus.</translation>
     </message>
     <message>
         <source>Unexpected display-step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>display-step inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected normal-type &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>normal-type inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Actual-notes %1 or normal-notes %2 missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>actual-notes %1 ou normal-notes %2 manquant.</translation>
     </message>
     <message>
         <source>Actual-notes %1 is the same as normal-notes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>actual-notes %1 est égal à normal-notes %2.</translation>
     </message>
     <message>
         <source>Unexpected accidental &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altération inattendue « %1 ».</translation>
     </message>
     <message>
         <source>Accidental %1 does not match pitch alter %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altération %1 ne correspond pas à l&apos;alter de hauteur %2.</translation>
     </message>
     <message>
         <source>Unexpected beam number %1 value &apos;%2&apos; in note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur inattendue « %2 » pour la ligature numéro %1 dans la note.</translation>
     </message>
     <message>
         <source>Unexpected type &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unknown note instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant d&apos;instrument de note inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Missing pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur manquante.</translation>
     </message>
     <message>
         <source>Unexpected chord and rest in note.</source>
-        <translation type="unfinished"></translation>
+        <translation>chord et rest inattendus dans la note.</translation>
     </message>
     <message>
         <source>Note has chord, but previous note is missing or is a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note a chord, mais la note précédente manque ou est un silence.</translation>
     </message>
     <message>
         <source>Missing duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée manquante.</translation>
     </message>
     <message>
         <source>More than %1 notes in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 notes dans la partition.</translation>
     </message>
     <message>
         <source>Unexpected dot count %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points inattendu : %1.</translation>
     </message>
     <message>
         <source>Unexpected duration %1 and type %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de la durée %1 et du type %2.</translation>
     </message>
     <message>
         <source>Unable to staff transpose note %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transposer la note %1 selon la portée.</translation>
     </message>
     <message>
         <source>Unable to key transpose note %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transposer la note %1 selon la tonalité.</translation>
     </message>
     <message>
         <source>Backup partial with no previous voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup partiel sans voix précédentes.</translation>
     </message>
     <message>
         <source>Backup partial previous voice has event with duration=0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup partiel : la voix précédente a un événement de durée 0.</translation>
     </message>
     <message>
         <source>Backup partial goes to middle of previous voice event, backup=%1, totalDivisions=%2, remainder=%3, eventDuration=%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le backup partiel tombe au milieu d&apos;un événement de la voix précédente, backup=%1, totalDivisions=%2, reste=%3, eventDuration=%4.</translation>
     </message>
     <message>
         <source>Backup partial previous voice, not enough events, backup=%1, totalDivisions=%2, remaining=%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup partiel de la voix précédente, pas assez d&apos;événements, backup=%1, totalDivisions=%2, restant=%3.</translation>
     </message>
     <message>
         <source>Backup goes too far, backup=%1, totalDivisions=%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le backup va trop loin, backup=%1, totalDivisions=%2.</translation>
     </message>
     <message>
         <source>Unexpected duration %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée inattendue %1.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as minor with the key signature of %2 fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode « %1 » est lu comme mineur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as major with the key signature of %2 fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode « %1 » est lu comme majeur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mismatching transposition tonality expected %1, got %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité de transposition incohérente : %1 attendue, %2 obtenue.</translation>
     </message>
     <message>
         <source>Unexpected beats &apos;%1&apos; and beat-type %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de beats « %1 » et beat-type %2.</translation>
     </message>
     <message>
         <source>Unexpected time-symbol &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>time-symbol inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected sign &apos;%1&apos; and line %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de sign « %1 » et line %2.</translation>
     </message>
     <message>
         <source>Unexpected staff-lines %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>staff-lines inattendu : %1.</translation>
     </message>
     <message>
         <source>Unexpected transpose diatonic %1 and chromatic %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de transpose diatonic %1 et chromatic %2.</translation>
     </message>
 </context>
 <context>
@@ -11332,143 +11334,143 @@ Are you sure you wish to close?</source>
     <name>TNotation</name>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du fichier</translation>
     </message>
 </context>
 <context>
     <name>TNotationBar</name>
     <message>
         <source>Unrecognised bar meter values %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de mètre de mesure non reconnues %1 et %2</translation>
     </message>
     <message>
         <source>Unrecognised bar time-sig-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>time-sig-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected bar element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Multiple jazz chords at offset %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs accords jazz au décalage %1, ligne %2</translation>
     </message>
     <message>
         <source>Multiple figured chords at offset %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs accords chiffrés au décalage %1, ligne %2</translation>
     </message>
     <message>
         <source>Unrecognised bar background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected bar irregular-bar-length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>irregular-bar-length de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected bar meter-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-count de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected bar meter-unit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-unit de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised bar bar-line-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bar-line-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised bar attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de mesure non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationBarChord</name>
     <message>
         <source>Unexpected chord bar offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d&apos;accord dans la mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;accord inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected chord row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;accord inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected jazz root degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de fondamentale jazz inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected jazz root acc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altération de fondamentale jazz inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected jazz slash degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de basse jazz inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected jazz slash acc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altération de basse jazz inattendue %1</translation>
     </message>
     <message>
         <source>Unrecognised chord attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;accord non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationDocument</name>
     <message>
         <source>Invalid XML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format XML non valide.</translation>
     </message>
     <message>
         <source>Unrecognised xml top level &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine XML non reconnu « %1 ».</translation>
     </message>
     <message>
         <source>Unable to open file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
     </message>
     <message>
         <source>Unable to open XML buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le tampon XML</translation>
     </message>
     <message>
         <source>Unable to write the notation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la notation : %1</translation>
     </message>
     <message>
         <source>Unable to save file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Unable to save file %1: the notation could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : la notation n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>Unable to open XML blob</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le blob XML</translation>
     </message>
     <message>
         <source>Unable to open XML file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier XML %1</translation>
     </message>
     <message>
         <source>Unable to write the MusicXML file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier MusicXML %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditor</name>
     <message>
         <source>(Untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sans titre)</translation>
     </message>
     <message>
         <source> - Notation editor</source>
-        <translation type="unfinished"></translation>
+        <translation> - Éditeur de notation</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11476,35 +11478,35 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Open notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de notation XML</translation>
     </message>
     <message>
         <source>Notation files (*.korml);;XML files (*.xml *.mxl);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de notation (*.korml);;Fichiers XML (*.xml *.mxl);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier de notation XML</translation>
     </message>
     <message>
         <source>XML files (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as music xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier MusicXML</translation>
     </message>
     <message>
         <source>XML files (*.mxl *.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.mxl *.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as MIDI part files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous des fichiers MIDI par partie</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.kar);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MIDI (*.mid *.kar);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Part %1</source>
@@ -11512,18 +11514,18 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditorSettings</name>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Cut common</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré</translation>
     </message>
     <message>
         <source>Either</source>
@@ -11539,7 +11541,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>&lt;no name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sans nom&gt;</translation>
     </message>
     <message>
         <source>Percussion</source>
@@ -11567,58 +11569,58 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditorUser</name>
     <message>
         <source>Notate</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Notate - single notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter - notes isolées</translation>
     </message>
     <message>
         <source>Chord symbols - figured</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords - chiffrage</translation>
     </message>
     <message>
         <source>Chord symbols - jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords - jazz</translation>
     </message>
     <message>
         <source>Select to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir pour écouter</translation>
     </message>
     <message>
         <source>Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la mesure</translation>
     </message>
     <message>
         <source>You cannot delete the pick-up, or compensating bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer l&apos;anacrouse ni les mesures de compensation.</translation>
     </message>
     <message>
         <source>Use Settings to change the anacrusis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les réglages pour modifier l&apos;anacrouse.</translation>
     </message>
     <message>
         <source>The notation has been modified.  Are you sure you wish to discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation a été modifiée. Voulez-vous vraiment abandonner les modifications ?</translation>
     </message>
     <message>
         <source>Notation in the editor has not been saved!  Would you like to return to the editor so that you have a chance to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation de l&apos;éditeur n&apos;a pas été enregistrée ! Voulez-vous revenir à l&apos;éditeur pour pouvoir l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -11626,375 +11628,375 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>(Untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sans titre)</translation>
     </message>
     <message>
         <source>No library is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bibliothèque n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>Unable to save notation to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la notation dans la bibliothèque</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Music XML (*.xml *.mxl *.korml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML (*.xml *.mxl *.korml)</translation>
     </message>
     <message>
         <source>Save as notation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier de notation</translation>
     </message>
     <message>
         <source>Notation files (*.korml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de notation (*.korml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier de notation XML</translation>
     </message>
     <message>
         <source>XML files (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as music xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier MusicXML</translation>
     </message>
 </context>
 <context>
     <name>TNotationEvent</name>
     <message>
         <source>Unexpected event element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected prompt duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;invite inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected event duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;événement inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected event dot-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dot-count d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-base d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-left d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-right d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised event tuplet-position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-position d&apos;événement non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised event background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color d&apos;événement non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised event normal-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>normal-color d&apos;événement non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected event min-width-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>min-width-left d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event min-width-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>min-width-right d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event offset-x-special %1</source>
-        <translation type="unfinished"></translation>
+        <translation>offset-x-special d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised event attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;événement non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised event %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement non reconnu %1 %2</translation>
     </message>
 </context>
 <context>
     <name>TNotationGlyphTable</name>
     <message>
         <source>The music font needs a graphical application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police musicale nécessite une application graphique.</translation>
     </message>
     <message>
         <source>The music font %1 could not be registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police musicale %1 n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The music font %1 has no character U+%2 for glyph %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police musicale %1 n&apos;a pas de caractère U+%2 pour le glyphe %3.</translation>
     </message>
 </context>
 <context>
     <name>TNotationJsonReader</name>
     <message>
         <source>Unexpected %1 sub element name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément %1 inattendu : %2</translation>
     </message>
 </context>
 <context>
     <name>TNotationKeySig</name>
     <message>
         <source>Unrecognised key-sig attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;armure non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised key-sig edit-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>edit-mode d&apos;armure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected measure element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Missing key sig acc type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;altération de l&apos;armure manquant</translation>
     </message>
     <message>
         <source>Unrecognised keysig acc-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>acc-type d&apos;armure non reconnu %1</translation>
     </message>
     <message>
         <source>Invalid key sig acc position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position d&apos;altération de l&apos;armure non valide %1</translation>
     </message>
     <message>
         <source>Unrecognised key sig acc attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;altération de l&apos;armure non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationMeasure</name>
     <message>
         <source>Unexpected measure element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure meter values %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de mètre de mesure non reconnues %1 et %2</translation>
     </message>
     <message>
         <source>Unrecognised measure time-sig-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>time-sig-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure bar-line-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bar-line-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure bg-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bg-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure division-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>division-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure clef-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected measure clef-shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-shift de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure event-color %1 at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>event-color de mesure non reconnu %1 à l&apos;index %2</translation>
     </message>
     <message>
         <source>Unexpected measure key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-count de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure minimum-above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum-above de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure minimum-below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum-below de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure part-group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-group de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure irregular-bar-length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>irregular-bar-length de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure staff-lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>staff-lines de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure meter-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-count de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure meter-unit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-unit de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure non reconnue %1 %2</translation>
     </message>
     <message>
         <source>Unrecognised measure attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de mesure non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised measure labels position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des étiquettes de mesure non reconnue %1</translation>
     </message>
     <message>
         <source>Unrecognised measure labels attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut des étiquettes de mesure non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unexpected measure labels element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément des étiquettes de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Invalid measure label size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;étiquette de mesure non valide %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d&apos;étiquette de mesure non reconnue %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label align %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement d&apos;étiquette de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;étiquette de mesure non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationNote</name>
     <message>
         <source>Unrecognised note background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color de note non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised note normal-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>normal-color de note non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised note-name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>note-name non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected octave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave inattendue %1</translation>
     </message>
     <message>
         <source>Unrecognised note attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de note non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationPart</name>
     <message>
         <source>Unexpected part element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de partie inattendu %1</translation>
     </message>
     <message>
         <source>More than %1 measures in a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans une partie</translation>
     </message>
     <message>
         <source>Unrecognised part background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color de partie non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected part instrument-num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument-num de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part instrument-key-range-num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument-key-range-num de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part part-group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-group de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part-name-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-name-color non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised part-name-font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-name-font non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected part play-channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-channel de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part play-channel-volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-channel-volume de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part play-instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-instrument de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part clef-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-type de partie non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected part clef-shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-shift de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part event-color %1 at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>event-color de partie non reconnu %1 à l&apos;index %2</translation>
     </message>
     <message>
         <source>Unexpected part key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-count de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part staff-lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>staff-lines de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non reconnue %1 %2</translation>
     </message>
     <message>
         <source>Unrecognised part attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de partie non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationPartCounter</name>
     <message>
         <source>No notation reader is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur de notation n&apos;est disponible.</translation>
     </message>
 </context>
 <context>
@@ -12005,246 +12007,246 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1</translation>
     </message>
     <message>
         <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la notation : %2 parties de %3 mesures</translation>
     </message>
     <message>
         <source>The view list names no part of the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste d&apos;affichage ne nomme aucune partie de la partition.</translation>
     </message>
     <message>
         <source>The view list names part %1, but the score&apos;s parts are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste d&apos;affichage nomme la partie %1, mais les parties de la partition vont de 0 à %2.</translation>
     </message>
 </context>
 <context>
     <name>TNotationSource</name>
     <message>
         <source>Unable to open notation source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source de notation en lecture.</translation>
     </message>
     <message>
         <source>There is no notation to write: the source is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune notation à écrire : la source n&apos;est pas ouverte.</translation>
     </message>
     <message>
         <source>Unable to write the notation: %1 of %2 bytes written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la notation : %1 octets écrits sur %2.</translation>
     </message>
 </context>
 <context>
     <name>TNotationTree</name>
     <message>
         <source>Unexpected notation space-measure-margin-bottom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-margin-bottom de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-margin-top %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-margin-top de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-minimum-above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-minimum-above de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-minimum-below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-minimum-below de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-system-margin-bottom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-system-margin-bottom de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-system-margin-top %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-system-margin-top de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément de notation inattendu %1</translation>
     </message>
     <message>
         <source>Invalid notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de notation non valide %1</translation>
     </message>
     <message>
         <source>Unrecognised notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de notation non reconnue %1</translation>
     </message>
     <message>
         <source>Unrecognised notation mouse-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mouse-mode de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected notation anacrusis length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;anacrouse de notation inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected notation extract start offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de début d&apos;extrait de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation highlight-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>highlight-color de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-count de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-tonality %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-tonality de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-sig-jazz-value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-jazz-value de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation justified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>justified de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation play-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-mode de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected notation play-count-in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-count-in de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation play-tempo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-tempo de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation systems-valign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>systems-valign de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de notation non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>More than one bars element encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;un élément bars rencontré</translation>
     </message>
     <message>
         <source>Unexpected bars sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément de bars inattendu %1</translation>
     </message>
     <message>
         <source>More than %1 bars in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la notation</translation>
     </message>
     <message>
         <source>More than one parts element encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;un élément parts rencontré</translation>
     </message>
     <message>
         <source>Unexpected parts sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément de parts inattendu %1</translation>
     </message>
     <message>
         <source>More than %1 parts in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 parties dans la notation</translation>
     </message>
     <message>
         <source>More than %1 measures in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la notation</translation>
     </message>
     <message>
         <source>Unexpected prompt element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément d&apos;invite inattendu %1</translation>
     </message>
 </context>
 <context>
     <name>TNotationVoice</name>
     <message>
         <source>Notation editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de notation</translation>
     </message>
     <message>
         <source>The selected rhythmic value will not fit in the bar at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur rythmique choisie ne tient pas dans la mesure à cette position.</translation>
     </message>
     <message>
         <source>The bar may have been shortened due to anacrusis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure a peut-être été raccourcie à cause de l&apos;anacrouse.</translation>
     </message>
     <message>
         <source>The bar has fixed notes that cannot be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure contient des notes fixes qui ne peuvent pas être remplacées.</translation>
     </message>
     <message>
         <source>Voice music string longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne musicale de la voix de plus de %1 caractères</translation>
     </message>
     <message>
         <source>More than %1 events in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 événements dans la notation</translation>
     </message>
     <message>
         <source>Unexpected voice element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de voix inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;événement inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-base d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected octave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave inattendue %1</translation>
     </message>
     <message>
         <source>Unrecognised voice event-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>event-color de voix non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised voice stem-dir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stem-dir de voix non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised voice attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de voix non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationXmlReader</name>
     <message>
         <source>Unexpected %1 sub element name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément %1 inattendu : %2</translation>
     </message>
     <message>
         <source>Unexpected %1 end element, name=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de fin %1 inattendu, name=%2</translation>
     </message>
     <message>
         <source>Missing %1 end element, token=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de fin %1 manquant, token=%2</translation>
     </message>
     <message>
         <source>XML error at line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur XML à la ligne %1, colonne %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>TNoteDesc</name>
     <message>
         <source>Cbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Cbb</translation>
     </message>
     <message>
         <source>Cb</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb</translation>
     </message>
     <message>
         <source>C</source>
@@ -12252,256 +12254,256 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>C#</translation>
     </message>
     <message>
         <source>C##</source>
-        <translation type="unfinished"></translation>
+        <translation>C##</translation>
     </message>
     <message>
         <source>Dbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Dbb</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>D#</translation>
     </message>
     <message>
         <source>D##</source>
-        <translation type="unfinished"></translation>
+        <translation>D##</translation>
     </message>
     <message>
         <source>Ebb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebb</translation>
     </message>
     <message>
         <source>Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>E#</source>
-        <translation type="unfinished"></translation>
+        <translation>E#</translation>
     </message>
     <message>
         <source>E##</source>
-        <translation type="unfinished"></translation>
+        <translation>E##</translation>
     </message>
     <message>
         <source>Fbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fbb</translation>
     </message>
     <message>
         <source>Fb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fb</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>F#</translation>
     </message>
     <message>
         <source>F##</source>
-        <translation type="unfinished"></translation>
+        <translation>F##</translation>
     </message>
     <message>
         <source>Gbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbb</translation>
     </message>
     <message>
         <source>Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>G#</translation>
     </message>
     <message>
         <source>G##</source>
-        <translation type="unfinished"></translation>
+        <translation>G##</translation>
     </message>
     <message>
         <source>Abb</source>
-        <translation type="unfinished"></translation>
+        <translation>Abb</translation>
     </message>
     <message>
         <source>Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>A#</translation>
     </message>
     <message>
         <source>A##</source>
-        <translation type="unfinished"></translation>
+        <translation>A##</translation>
     </message>
     <message>
         <source>Bbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bbb</translation>
     </message>
     <message>
         <source>Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>B#</source>
-        <translation type="unfinished"></translation>
+        <translation>B#</translation>
     </message>
     <message>
         <source>B##</source>
-        <translation type="unfinished"></translation>
+        <translation>B##</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H#</source>
-        <translation type="unfinished"></translation>
+        <translation>H#</translation>
     </message>
     <message>
         <source>H##</source>
-        <translation type="unfinished"></translation>
+        <translation>H##</translation>
     </message>
 </context>
 <context>
     <name>TNotePaletteOptions</name>
     <message>
         <source>Unexpected palette tuplet-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-left de palette inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected palette tuplet-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-right de palette inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised palette attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de palette non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TOggVorbisSource</name>
     <message>
         <source>Unable to open ogg source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source Ogg en lecture.</translation>
     </message>
     <message>
         <source>OggVorbis: Sequential devices are supported, but cannot get length.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : les périphériques séquentiels sont pris en charge, mais leur durée ne peut pas être obtenue.</translation>
     </message>
     <message>
         <source>Input does not appear to be an Ogg bitstream;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée ne semble pas être un flux Ogg ; erreur %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Unable to get info for section 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : impossible d&apos;obtenir les informations de la section 0.</translation>
     </message>
     <message>
         <source>OggVorbis: Unable to get total length;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : impossible d&apos;obtenir la durée totale ; erreur %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Corrupt bitstream section.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : section de flux corrompue.</translation>
     </message>
     <message>
         <source>OggVorbis error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur OggVorbis : %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Invalid section %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : section non valide %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Section %1 has %2 channels at %3 Hz; the sound plays %4 channels at %5 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : la section %1 a %2 canaux à %3 Hz ; le son est joué sur %4 canaux à %5 Hz.</translation>
     </message>
     <message>
         <source>Unable to seek to ogg start position.  Error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;aller à la position de début Ogg. Erreur %1.</translation>
     </message>
 </context>
 <context>
     <name>TOpusEncoder</name>
     <message>
         <source>Encoder: cannot create encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : impossible de créer l&apos;encodeur</translation>
     </message>
     <message>
         <source>Encoder: invalid bitrate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : débit non valide %1</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_BITRATE failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_BITRATE</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_VBR failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_VBR</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_VBR_CONSTRAINT failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_VBR_CONSTRAINT</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_COMPLEXITY failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_COMPLEXITY</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_PACKET_LOSS_PERC failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_PACKET_LOSS_PERC</translation>
     </message>
     <message>
         <source>Encoder: OPUS_GET_LOOKAHEAD failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_GET_LOOKAHEAD</translation>
     </message>
     <message>
         <source>Encoder: cannot set up resampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : impossible de configurer le rééchantillonneur</translation>
     </message>
     <message>
         <source>Encoder: could not open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : impossible d&apos;ouvrir le fichier de sortie</translation>
     </message>
     <message>
         <source>Encoder: stream init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;initialisation du flux</translation>
     </message>
     <message>
         <source>Encoder: failed writing header to output stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;écriture de l&apos;en-tête dans le flux de sortie</translation>
     </message>
     <message>
         <source>Encoder: encoding failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;encodage</translation>
     </message>
     <message>
         <source>Encoder: failed writing data to output stream</source>
@@ -12512,11 +12514,11 @@ Are you sure you wish to close?</source>
     <name>TOpusSource</name>
     <message>
         <source>Unable to open ogg source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source Ogg en lecture.</translation>
     </message>
     <message>
         <source>OggVorbis: Sequential devices are supported, but cannot get length.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : les périphériques séquentiels sont pris en charge, mais leur durée ne peut pas être obtenue.</translation>
     </message>
     <message>
         <source>Input does not appear to be a valid Opus file;  error %1.</source>
@@ -13239,7 +13241,7 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Notate</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Locked Content</source>
@@ -14237,7 +14239,7 @@ détaillé</translation>
     <name>TScreenDevices</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Guitar</source>
@@ -14407,27 +14409,27 @@ détaillé</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
 </context>
 <context>
@@ -15676,11 +15678,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Cut common</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré</translation>
     </message>
 </context>
 <context>
@@ -16210,7 +16212,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>major 3rd</source>
@@ -16230,7 +16232,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>major 6th</source>
@@ -16238,7 +16240,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>major 7th</source>
