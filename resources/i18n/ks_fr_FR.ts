@@ -12507,7 +12507,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Encoder: failed writing data to output stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;écriture des données dans le flux de sortie</translation>
     </message>
 </context>
 <context>
@@ -12522,73 +12522,73 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Input does not appear to be a valid Opus file;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée ne semble pas être un fichier Opus valide ; erreur %1.</translation>
     </message>
     <message>
         <source>Opus: Unable to get total length;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus : impossible d&apos;obtenir la durée totale ; erreur %1.</translation>
     </message>
     <message>
         <source>OPUS: error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS : erreur : %1.</translation>
     </message>
     <message>
         <source>OPUS: Unable to seek to start position.  Error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS : impossible d&apos;aller à la position de début. Erreur %1.</translation>
     </message>
 </context>
 <context>
     <name>TOrnamentData</name>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trille</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto</translation>
     </message>
     <message>
         <source>Inverted Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto inversé</translation>
     </message>
     <message>
         <source>Appogiatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoggiature</translation>
     </message>
     <message>
         <source>Acciaccatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciaccatura</translation>
     </message>
     <message>
         <source>Upper Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant supérieur</translation>
     </message>
     <message>
         <source>Lower Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant inférieur</translation>
     </message>
 </context>
 <context>
     <name>TPartLabelButtons</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme seulement</translation>
     </message>
     <message>
         <source>Assess</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -12599,15 +12599,15 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TPcmSource</name>
     <message>
         <source>Source has no data</source>
-        <translation type="unfinished"></translation>
+        <translation>La source ne contient aucune donnée</translation>
     </message>
     <message>
         <source>Start position %1 is beyond the end of the sound file at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de début %1 dépasse la fin du fichier son à %2.</translation>
     </message>
     <message>
         <source>End position %1 precedes Start position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de fin %1 précède la position de début %2.</translation>
     </message>
 </context>
 <context>
@@ -12621,29 +12621,29 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TPlayControls</name>
     <message>
         <source>Stop playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture</translation>
     </message>
     <message>
         <source>Could not start playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la lecture</translation>
     </message>
 </context>
 <context>
     <name>TPolyRhythmData</name>
     <message>
         <source>Unable to load polyrhythm notation for pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation de polyrythmie pour le motif numéro %1.</translation>
     </message>
     <message>
         <source>Polyrhythm notation must only have 2 parts.  Pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation de polyrythmie ne doit avoir que 2 parties. Motif numéro %1.</translation>
     </message>
 </context>
 <context>
     <name>TPopUpTempo</name>
     <message>
         <source>= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1</translation>
     </message>
 </context>
 <context>
@@ -12701,65 +12701,65 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TPrintDialog</name>
     <message>
         <source>Single-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto</translation>
     </message>
     <message>
         <source>Printer default</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage par défaut de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord long</translation>
     </message>
     <message>
         <source>Short side</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord court</translation>
     </message>
 </context>
 <context>
     <name>TProgramSettings</name>
     <message>
         <source>Error loading browser content at offset %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au chargement du contenu navigateur au décalage %1.</translation>
     </message>
     <message>
         <source>Browser content is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu navigateur n&apos;est pas un objet.</translation>
     </message>
 </context>
 <context>
     <name>TProgramStartup</name>
     <message>
         <source>A problem has occurred during step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu à l&apos;étape « %1 ».</translation>
     </message>
     <message>
         <source>Loading Language Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des langues</translation>
     </message>
     <message>
         <source>Loading Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des sons</translation>
     </message>
     <message>
         <source>Set Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la langue</translation>
     </message>
     <message>
         <source>Data load exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception lors du chargement des données</translation>
     </message>
     <message>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une exception s&apos;est produite à l&apos;étape « %1 ».</translation>
     </message>
     <message>
         <source>Local Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de la base de données locale</translation>
     </message>
     <message>
         <source>Please download a software update for %1 from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez télécharger une mise à jour du logiciel %1 à l&apos;adresse :</translation>
     </message>
     <message>
         <source>Cloud service not available</source>
@@ -12767,47 +12767,47 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please check the following items and try again later:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu se connecter à votre service cloud ; vérifiez les points suivants et réessayez plus tard :</translation>
     </message>
     <message>
         <source>- internet connection is working correctly in your browser,</source>
-        <translation type="unfinished"></translation>
+        <translation>- la connexion internet fonctionne correctement dans votre navigateur,</translation>
     </message>
     <message>
         <source>- firewall or parental controls are allowing %1 access to the internet,</source>
-        <translation type="unfinished"></translation>
+        <translation>- le pare-feu ou le contrôle parental autorise %1 à accéder à internet,</translation>
     </message>
     <message>
         <source>- proxy server configuration (generally only on school networks).</source>
-        <translation type="unfinished"></translation>
+        <translation>- la configuration du serveur proxy (en général seulement sur les réseaux scolaires).</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Your school code, user name or password are incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre code d&apos;école, votre nom d&apos;utilisateur ou votre mot de passe est incorrect !</translation>
     </message>
     <message>
         <source>School code %1 is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code d&apos;école %1 est désactivé.</translation>
     </message>
     <message>
         <source>Program %1 is disabled for school code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 est désactivé pour le code d&apos;école %2.</translation>
     </message>
     <message>
         <source>You are not authorised for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à utiliser %1.</translation>
     </message>
     <message>
         <source>Your account is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte est désactivé.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte a été désactivé.</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please try again later.</source>
@@ -12815,301 +12815,301 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Cloud Service Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du service cloud</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Extract local database failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extraction de la base de données locale a échoué.</translation>
     </message>
     <message>
         <source>Cannot get local database version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version de la base de données locale.</translation>
     </message>
     <message>
         <source>Database upgrade in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau de la base de données en cours</translation>
     </message>
     <message>
         <source>Local database upgrade failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à niveau de la base de données locale a échoué.</translation>
     </message>
     <message>
         <source>Cannot get local database version after upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version de la base de données locale après la mise à niveau.</translation>
     </message>
     <message>
         <source>Your local database is a later version than this version of the software supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données locale est d&apos;une version plus récente que celles que ce logiciel prend en charge.</translation>
     </message>
     <message>
         <source>Connect to network database has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à la base de données réseau a échoué.</translation>
     </message>
     <message>
         <source>Getting the network database version has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;obtention de la version de la base de données réseau a échoué.</translation>
     </message>
     <message>
         <source>Your network database needs to be upgraded to suit this version of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données réseau doit être mise à niveau pour cette version de %1.</translation>
     </message>
     <message>
         <source>Your system administrator will need to download the dbUpgrade utility for your server from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre administrateur système devra télécharger l&apos;utilitaire dbUpgrade pour votre serveur à l&apos;adresse :</translation>
     </message>
     <message>
         <source>Your network database is a later version than this version of the software supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données réseau est d&apos;une version plus récente que celles que ce logiciel prend en charge.</translation>
     </message>
     <message>
         <source>Network Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de la base de données réseau</translation>
     </message>
     <message>
         <source>%1 can&apos;t connect to your network database.  Do you wish to use the local database on this computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas se connecter à votre base de données réseau. Voulez-vous utiliser la base de données locale de cet ordinateur ?</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the network database using the information specified.  Please check your settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter à la base de données réseau avec les informations indiquées. Veuillez vérifier vos réglages.</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the local database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter à la base de données locale !</translation>
     </message>
     <message>
         <source>We couldn&apos;t reconnect to the network database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous reconnecter à la base de données réseau !</translation>
     </message>
     <message>
         <source>We couldn&apos;t reconnect to the local database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous reconnecter à la base de données locale !</translation>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de la mise à jour du contenu.</translation>
+        <translation>Une erreur est survenue lors de la mise à jour du contenu.</translation>
     </message>
     <message>
         <source>Checking browser content</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du contenu navigateur</translation>
     </message>
     <message>
         <source>An error has occurred while fetching browser content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la récupération du contenu navigateur.</translation>
     </message>
     <message>
         <source>No database driver for cloud connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pilote de base de données pour la connexion cloud.</translation>
     </message>
     <message>
         <source>Cannot get cloud service version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version du service cloud.</translation>
     </message>
     <message>
         <source>You have a later version of %1 than your cloud service supports.&lt;p&gt;Your cloud service needs to be upgraded to suit this version of %1 (%2).&lt;p&gt;Download the correct version of %1 for your cloud service from &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;.&lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version de %1 est plus récente que celles que votre service cloud prend en charge.&lt;p&gt;Votre service cloud doit être mis à niveau pour cette version de %1 (%2).&lt;p&gt;Téléchargez la version de %1 adaptée à votre service cloud à l&apos;adresse &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;.&lt;p&gt;</translation>
     </message>
     <message>
         <source>Your cloud service requires a later version of %1.&lt;p&gt;Download the correct version of %1 for your cloud service from &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;.&lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre service cloud nécessite une version plus récente de %1.&lt;p&gt;Téléchargez la version de %1 adaptée à votre service cloud à l&apos;adresse &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;.&lt;p&gt;</translation>
     </message>
     <message>
         <source>Cloud content version %1, precedes local content version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de contenu du cloud (%1) est antérieure à la version de contenu locale (%2).</translation>
     </message>
     <message>
         <source>Error type %1 received without error message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de type %1 reçue sans message d&apos;erreur.</translation>
     </message>
     <message>
         <source>Loading Admin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du gestionnaire d&apos;administration</translation>
     </message>
 </context>
 <context>
     <name>TProgramStartupBase</name>
     <message>
         <source>Loading Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des polices</translation>
     </message>
     <message>
         <source>Loading Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des réglages</translation>
     </message>
     <message>
         <source>Reading Database Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des réglages de la base de données</translation>
     </message>
     <message>
         <source>Loading Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des pays</translation>
     </message>
     <message>
         <source>Loading MIDI Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des batteries MIDI</translation>
     </message>
     <message>
         <source>Loading MIDI Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des instruments MIDI</translation>
     </message>
     <message>
         <source>Loading TimeSig</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des chiffrages de mesure</translation>
     </message>
     <message>
         <source>Loading Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des styles rythmiques</translation>
     </message>
     <message>
         <source>Loading Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du rythme</translation>
     </message>
     <message>
         <source>Loading Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la mélodie</translation>
     </message>
     <message>
         <source>Melody data error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données de mélodie :</translation>
     </message>
     <message>
         <source>Loading Melody Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des intervalles mélodiques</translation>
     </message>
     <message>
         <source>Melody interval error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;intervalle mélodique : </translation>
     </message>
     <message>
         <source>Loading Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des instruments</translation>
     </message>
     <message>
         <source>Loading Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des ornements</translation>
     </message>
     <message>
         <source>Loading Poly Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des polyrythmies</translation>
     </message>
     <message>
         <source>Loading Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des symboles</translation>
     </message>
     <message>
         <source>Loading Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du solfège</translation>
     </message>
     <message>
         <source>Loading Drum Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des styles de batterie</translation>
     </message>
     <message>
         <source>Loading Guitar Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des symboles de guitare</translation>
     </message>
     <message>
         <source>Loading Drum Sticking</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des coups de baguettes</translation>
     </message>
     <message>
         <source>Loading Song Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des formes de morceaux</translation>
     </message>
     <message>
         <source>Loading Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;harmonie</translation>
     </message>
     <message>
         <source>Harmony data error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données d&apos;harmonie :</translation>
     </message>
     <message>
         <source>Loading Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des cadences</translation>
     </message>
     <message>
         <source>Loading Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des rapports</translation>
     </message>
     <message>
         <source>Loading Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fuseaux horaires</translation>
     </message>
     <message>
         <source>Loading Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des leçons</translation>
     </message>
     <message>
         <source>Loading Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des accords</translation>
     </message>
     <message>
         <source>Loading Jazz Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;harmonie jazz</translation>
     </message>
     <message>
         <source>Loading Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des gammes</translation>
     </message>
     <message>
         <source>Loading Chord Scale Relations</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des relations accords-gammes</translation>
     </message>
     <message>
         <source>Loading Scale Home Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des tonalités d&apos;origine des gammes</translation>
     </message>
     <message>
         <source>Loading Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des termes</translation>
     </message>
     <message>
         <source>Loading Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des notions</translation>
     </message>
     <message>
         <source>Loading Topic Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du gestionnaire de thèmes</translation>
     </message>
     <message>
         <source>Loading Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des programmes</translation>
     </message>
     <message>
         <source>Loading Date Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des périodes</translation>
     </message>
     <message>
         <source>Loading Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des compositeurs</translation>
     </message>
     <message>
         <source>Loading Content Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des options de contenu</translation>
     </message>
     <message>
         <source>Loading Content Files and Extract details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fichiers de contenu et des détails des extraits</translation>
     </message>
     <message>
         <source>Loading Content Categories and Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des catégories de contenu et des questions</translation>
     </message>
     <message>
         <source>Loading %1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des tâches %1</translation>
     </message>
 </context>
 <context>
     <name>TProgressForm</name>
     <message>
         <source>progressLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>progressLabel</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13120,88 +13120,88 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TQuestionChoice</name>
     <message>
         <source>Please enter some text for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un texte pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose an audio extract for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un extrait audio pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose an image for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une image pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose a notation piece for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une notation pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose a MIDI extract for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un extrait MIDI pour le choix numéro %1.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionChoiceList</name>
     <message>
         <source>Multiple Choice: Internal error.  Question %1, Sequence %2, Index+1 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple : erreur interne. Question %1, séquence %2, index+1 %3.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least 2 choices, with at least one correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins 2 choix, dont au moins un correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least one correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins un choix correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you cannot have all choices marked as correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : tous les choix ne peuvent pas être marqués comme corrects.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionChoicePanel</name>
     <message>
         <source>No choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun choix.</translation>
     </message>
     <message>
         <source>1 choice, no correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 choix, aucun correct.</translation>
     </message>
     <message>
         <source>1 choice, one correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 choix, correct.</translation>
     </message>
     <message>
         <source>%1 choices, no correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choix, aucun correct.</translation>
     </message>
     <message>
         <source>%1 choices, with one correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choix, dont un correct.</translation>
     </message>
     <message>
         <source>%1 choices, with %2 correct entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choix, dont %2 corrects.</translation>
     </message>
     <message>
         <source>Answers will be randomly positioned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses seront placées au hasard.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionExtractOptions</name>
     <message>
         <source>Modify Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les sélections</translation>
     </message>
     <message>
         <source>View Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les sélections</translation>
     </message>
     <message>
         <source>Open Parts Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des parties</translation>
     </message>
     <message>
         <source>Help</source>
@@ -13209,35 +13209,35 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>First part playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Première partie jouable</translation>
     </message>
     <message>
         <source>First part visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Première partie visible</translation>
     </message>
     <message>
         <source>All parts playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties jouables</translation>
     </message>
     <message>
         <source>All parts visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties visibles</translation>
     </message>
     <message>
         <source>No parts playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie jouable</translation>
     </message>
     <message>
         <source>All parts hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties masquées</translation>
     </message>
     <message>
         <source>Editable Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties modifiables</translation>
     </message>
     <message>
         <source>Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélections</translation>
     </message>
     <message>
         <source>Notate</source>
@@ -13245,15 +13245,15 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Locked Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu verrouillé</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Replace with rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par des silences</translation>
     </message>
     <message>
         <source>Display</source>
@@ -13265,39 +13265,39 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rythme</translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Rhythm &amp; pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme et hauteurs</translation>
     </message>
     <message>
         <source>Add notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des notes</translation>
     </message>
     <message>
         <source>Voice 1 only, stems auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 seulement, hampes auto</translation>
     </message>
     <message>
         <source>Voice 1 only, stem up</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 seulement, hampes vers le haut</translation>
     </message>
     <message>
         <source>Voice 2 only, stem down</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 2 seulement, hampes vers le bas</translation>
     </message>
     <message>
         <source>Both voice 1 and 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 et 2</translation>
     </message>
     <message>
         <source>Display (all parts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage (toutes les parties)</translation>
     </message>
     <message>
         <source>Part labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes des parties</translation>
     </message>
     <message>
         <source>Clef</source>
@@ -13305,27 +13305,27 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Time signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage de mesure</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de portée</translation>
     </message>
     <message>
         <source>Barlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres de mesure</translation>
     </message>
     <message>
         <source>Final barline</source>
-        <translation type="unfinished"></translation>
+        <translation>Double barre finale</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -13333,19 +13333,19 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Assess</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Editable</source>
@@ -13357,83 +13357,83 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme seulement</translation>
     </message>
     <message>
         <source>Use rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser seulement le rythme</translation>
     </message>
     <message>
         <source>Each editable part must have at least one item selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque partie modifiable doit avoir au moins un élément choisi.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher.</translation>
     </message>
     <message>
         <source>Select one or more parts to be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à jouer.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown or highlighted.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher ou à surligner.  </translation>
     </message>
     <message>
         <source>Select one or more parts to be shown or edited.  You must highlight at least one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher ou à modifier. Vous devez surligner au moins une note.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.  Select only one of the shown parts to assess for tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher dans les résultats. Choisissez une seule des parties affichées pour évaluer la frappe.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher dans les résultats.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.  Select a part to assess for each editable part in the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher dans les résultats. Choisissez une partie à évaluer pour chaque partie modifiable de la question.</translation>
     </message>
     <message>
         <source>Unrecognised notation option item &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option de notation non reconnue « %1 »</translation>
     </message>
     <message>
         <source>Unable to apply selections to extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;appliquer les sélections à l&apos;extrait</translation>
     </message>
     <message>
         <source>Replace existing note(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les notes existantes</translation>
     </message>
     <message>
         <source>Add single notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter seulement des notes isolées</translation>
     </message>
     <message>
         <source>You must have at least one visible part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir au moins une partie visible.</translation>
     </message>
     <message>
         <source>You must choose at least one part to be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une partie à jouer.</translation>
     </message>
     <message>
         <source>For tied notes, both notes must be selected or unselected.  You have selected only one note of a tied pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les notes liées, les deux notes doivent être choisies ou non choisies. Vous n&apos;avez choisi qu&apos;une note d&apos;une paire liée.</translation>
     </message>
     <message>
         <source>Validate selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les sélections</translation>
     </message>
     <message>
         <source>Exit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même</translation>
     </message>
     <message>
         <source>Return to selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux sélections</translation>
     </message>
 </context>
 <context>
@@ -13447,38 +13447,38 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TQuestionRunner</name>
     <message>
         <source>Topic number not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de thème non défini.</translation>
     </message>
     <message>
         <source>Unimplemented drill form for topic %1 (number %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire d&apos;exercice non disponible pour le thème %1 (numéro %2).</translation>
     </message>
     <message>
         <source>Result - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat - %1</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
     <name>TQuestionStartingPitch</name>
     <message>
         <source>V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>V-I</translation>
     </message>
     <message>
         <source>V7-I</source>
-        <translation type="unfinished"></translation>
+        <translation>V7-I</translation>
     </message>
     <message>
         <source>V-i</source>
-        <translation type="unfinished"></translation>
+        <translation>V-i</translation>
     </message>
     <message>
         <source>V7-i</source>
-        <translation type="unfinished"></translation>
+        <translation>V7-i</translation>
     </message>
     <message>
         <source>Major</source>
@@ -13494,18 +13494,18 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>&lt; Not required &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Non requis &gt;</translation>
     </message>
 </context>
 <context>
     <name>TRawSource</name>
     <message>
         <source>Unable to open raw source, channels = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source brute, canaux = 0.</translation>
     </message>
     <message>
         <source>Unable to open raw source, rate = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source brute, fréquence = 0.</translation>
     </message>
 </context>
 <context>
@@ -13519,35 +13519,35 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TReportData</name>
     <message>
         <source>Student Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;élève</translation>
     </message>
     <message>
         <source>Practice Results</source>
-        <translation type="unfinished">Résultats d&apos;entraînement</translation>
+        <translation>Résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des tests</translation>
     </message>
     <message>
         <source>Course Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des cours</translation>
     </message>
     <message>
         <source>Curriculum</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d&apos;études</translation>
     </message>
     <message>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le cours</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le test</translation>
     </message>
     <message>
         <source>Practice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;entraînement</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
@@ -13616,87 +13616,87 @@ détaillé</translation>
     </message>
     <message>
         <source>&lt; First Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Prénom &gt;</translation>
     </message>
     <message>
         <source>&lt; Last Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nom &gt;</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Detailed above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé au-dessus de %1%</translation>
     </message>
     <message>
         <source>Questions above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions au-dessus de %1%</translation>
     </message>
     <message>
         <source>Detailed below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé en dessous de %1%</translation>
     </message>
     <message>
         <source>Questions below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions en dessous de %1%</translation>
     </message>
     <message>
         <source>#%1</source>
-        <translation type="unfinished"></translation>
+        <translation>n° %1</translation>
     </message>
     <message>
         <source>All Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives terminées</translation>
     </message>
     <message>
         <source>Combined Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble des tentatives terminées</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble</translation>
     </message>
     <message>
         <source>Latest Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière terminée</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <source>Best Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score détaillé terminé</translation>
     </message>
     <message>
         <source>Best Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score terminé</translation>
     </message>
     <message>
         <source>Best Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score détaillé</translation>
     </message>
     <message>
         <source>Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Worst Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score détaillé terminé</translation>
     </message>
     <message>
         <source>Worst Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score terminé</translation>
     </message>
     <message>
         <source>Worst Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score détaillé</translation>
     </message>
     <message>
         <source>Worst Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -13704,66 +13704,66 @@ détaillé</translation>
     </message>
     <message>
         <source>Regular and Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal et cours</translation>
     </message>
     <message>
         <source>Regular only</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal seulement</translation>
     </message>
     <message>
         <source>Course only</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours seulement</translation>
     </message>
     <message>
         <source>Students with no practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>Students with no test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultats de test</translation>
     </message>
     <message>
         <source>Students with no course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultats de cours</translation>
     </message>
     <message>
         <source>Students that have not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves qui ne se sont pas connectés</translation>
     </message>
     <message>
         <source>Unknown report type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de rapport inconnu %1</translation>
     </message>
     <message>
         <source>Completed attempts only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives terminées seulement</translation>
     </message>
     <message>
         <source>Every attempt, unfinished ones of all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, les inachevées avec toutes leurs questions</translation>
     </message>
     <message>
         <source>Every attempt, unfinished ones of those attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, les inachevées avec les questions tentées</translation>
     </message>
 </context>
 <context>
     <name>TReportRun</name>
     <message>
         <source>Report definition is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport est vide.</translation>
     </message>
     <message>
         <source>Running report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution du rapport</translation>
     </message>
     <message>
         <source>%1 Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du rapport %1</translation>
     </message>
     <message>
         <source>Producing page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Production de la page %1</translation>
     </message>
 </context>
 <context>
@@ -13790,7 +13790,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -13837,38 +13837,38 @@ détaillé</translation>
     <name>TResultPageXml</name>
     <message>
         <source>Missing result page top level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine de la page de résultats manquant.</translation>
     </message>
     <message>
         <source>Unknown result page top level element &apos;%1&apos;, expected &apos;resultPage&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine de la page de résultats inconnu « %1 » ; « resultPage » attendu.</translation>
     </message>
     <message>
         <source>Unknown or missing result page version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la page de résultats inconnue ou manquante « %1 ».</translation>
     </message>
     <message>
         <source>Missing result page second level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de second niveau de la page de résultats manquant.</translation>
     </message>
     <message>
         <source>Unknown result page second level element &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de second niveau de la page de résultats inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Error reading result page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la lecture de la page de résultats.</translation>
     </message>
 </context>
 <context>
     <name>TRetryForm</name>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished">Réponse fausse</translation>
+        <translation>Réponse fausse</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réessayer ?</translation>
     </message>
 </context>
 <context>
@@ -13879,11 +13879,11 @@ détaillé</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished">Réponse fausse</translation>
+        <translation>Réponse fausse</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réessayer ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -13891,22 +13891,22 @@ détaillé</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>btn</source>
-        <translation type="unfinished"></translation>
+        <translation>btn</translation>
     </message>
 </context>
 <context>
     <name>TRhythmStyleData</name>
     <message>
         <source>Rock (ballad 12/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (ballade 12/8)</translation>
     </message>
     <message>
         <source>Rock (even 8ths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (croches égales)</translation>
     </message>
     <message>
         <source>Waltz</source>
@@ -13914,27 +13914,27 @@ détaillé</translation>
     </message>
     <message>
         <source>Disco / Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco / Dance</translation>
     </message>
     <message>
         <source>Reggae</source>
-        <translation type="unfinished"></translation>
+        <translation>Reggae</translation>
     </message>
     <message>
         <source>Rock (shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (shuffle)</translation>
     </message>
     <message>
         <source>Early Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz ancien</translation>
     </message>
     <message>
         <source>Rap / Hiphop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rap / Hip-hop</translation>
     </message>
     <message>
         <source>Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing</translation>
     </message>
     <message>
         <source>Bossa Nova</source>
@@ -13942,15 +13942,15 @@ détaillé</translation>
     </message>
     <message>
         <source>Cha-Cha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha-cha</translation>
     </message>
     <message>
         <source>Tango</source>
-        <translation type="unfinished"></translation>
+        <translation>Tango</translation>
     </message>
     <message>
         <source>Jazz Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse jazz</translation>
     </message>
     <message>
         <source>Samba</source>
@@ -13958,11 +13958,11 @@ détaillé</translation>
     </message>
     <message>
         <source>Rhumba</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumba</translation>
     </message>
     <message>
         <source>Carribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>Caraïbes</translation>
     </message>
     <message>
         <source>Mambo</source>
@@ -13973,58 +13973,58 @@ détaillé</translation>
     <name>TSMF</name>
     <message>
         <source>Unable to open MIDI blob</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le blob MIDI</translation>
     </message>
     <message>
         <source>Unable to open MIDI file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier MIDI %1</translation>
     </message>
     <message>
         <source>Unable to load MIDI file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier MIDI %1</translation>
     </message>
     <message>
         <source>Unable to read MIDI header chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le bloc d&apos;en-tête MIDI.</translation>
     </message>
     <message>
         <source>Invalid MIDI header chunk - not MThd, or at least 6 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc d&apos;en-tête MIDI non valide : pas MThd, ou moins de 6 octets.</translation>
     </message>
     <message>
         <source>MIDI header chunk of %1 bytes is over the limit of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc d&apos;en-tête MIDI de %1 octets dépasse la limite de %2 octets.</translation>
     </message>
     <message>
         <source>MIDI header chunk cut short: %1 of its %2 bytes are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc d&apos;en-tête MIDI tronqué : %1 de ses %2 octets sont dans le fichier.</translation>
     </message>
     <message>
         <source>Unsupported MIDI division %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Division MIDI non prise en charge %1.</translation>
     </message>
     <message>
         <source>MIDI file ends before track %1, but its header announces a track count of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MIDI se termine avant la piste %1, alors que son en-tête annonce %2 pistes.</translation>
     </message>
     <message>
         <source>Invalid MIDI track %1 chunk - not MTrk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de la piste MIDI %1 non valide : pas MTrk.</translation>
     </message>
     <message>
         <source>MIDI track %1 chunk of %2 bytes is over the limit of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc de la piste MIDI %1 de %2 octets dépasse la limite de %3 octets.</translation>
     </message>
     <message>
         <source>MIDI track %1 chunk cut short: %2 of its %3 bytes are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de la piste MIDI %1 tronqué : %2 de ses %3 octets sont dans le fichier.</translation>
     </message>
 </context>
 <context>
     <name>TScaDeg</name>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique</translation>
     </message>
     <message>
         <source>First</source>
@@ -14036,63 +14036,63 @@ détaillé</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>Sub Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatrième</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e</translation>
     </message>
     <message>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <source>Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinquième</translation>
     </message>
     <message>
         <source>5</source>
@@ -14100,15 +14100,15 @@ détaillé</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e</translation>
     </message>
     <message>
         <source>Sub Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante</translation>
     </message>
     <message>
         <source>Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixième</translation>
     </message>
     <message>
         <source>6</source>
@@ -14116,15 +14116,15 @@ détaillé</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6e</translation>
     </message>
     <message>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensible</translation>
     </message>
     <message>
         <source>Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième</translation>
     </message>
     <message>
         <source>7</source>
@@ -14132,26 +14132,26 @@ détaillé</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e</translation>
     </message>
 </context>
 <context>
     <name>TScale</name>
     <message>
         <source>Each scale must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque gamme doit avoir un nom !</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme « %1 » n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>Scales must be ascending only.  Please check this scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes doivent être uniquement ascendantes. Veuillez vérifier cette gamme : %1</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de la gamme « %1 » est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -14243,34 +14243,34 @@ détaillé</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
     <message>
         <source>Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfège</translation>
     </message>
 </context>
 <context>
     <name>TSelectContentQuestionsForm</name>
     <message>
         <source>View Selected Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les questions choisies</translation>
     </message>
     <message>
         <source>Select Library Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des questions de la bibliothèque</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <source>Selected Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions choisies</translation>
     </message>
     <message>
         <source>Help</source>
@@ -14278,31 +14278,31 @@ détaillé</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <source>Exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure</translation>
     </message>
     <message>
         <source>Exclude all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exclure</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Run Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;exercice</translation>
     </message>
     <message>
         <source>You must select at least one question for this entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une question pour cet élément.</translation>
     </message>
 </context>
 <context>
@@ -14313,27 +14313,27 @@ détaillé</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la dernière tentative</translation>
     </message>
     <message>
         <source>Results from best attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la meilleure tentative</translation>
     </message>
     <message>
         <source>Use detailed scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les scores détaillés</translation>
     </message>
     <message>
         <source>All attempts listed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, une par une</translation>
     </message>
     <message>
         <source>Combined results from all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de toutes les tentatives réunies</translation>
     </message>
     <message>
         <source>Results from a single attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;une seule tentative</translation>
     </message>
     <message>
         <source>Attempt %1</source>
@@ -14344,57 +14344,57 @@ détaillé</translation>
     <name>TSelectIntervalsGridController</name>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
 </context>
 <context>
     <name>TSelectResultsPercentage</name>
     <message>
         <source>As you have selected a percentage threshold you may not see all the available results for your students.  Please see the Help for further information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme vous avez choisi un seuil en pourcentage, vous ne verrez peut-être pas tous les résultats disponibles de vos élèves. Consultez l&apos;aide pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
     <name>TSelectRhythmAccuracy</name>
     <message>
         <source>32nd note</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche</translation>
     </message>
     <message>
         <source>dotted 32nd note</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche pointée</translation>
     </message>
     <message>
         <source>16th note</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche</translation>
     </message>
     <message>
         <source>dotted 16th note</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche pointée</translation>
     </message>
     <message>
         <source>8th note</source>
-        <translation type="unfinished"></translation>
+        <translation>croche</translation>
     </message>
     <message>
         <source>Half extract&apos;s smallest rhythmic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié de la plus petite valeur rythmique de l&apos;extrait</translation>
     </message>
     <message>
         <source>demi semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche</translation>
     </message>
     <message>
         <source>dotted demi semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche pointée</translation>
     </message>
     <message>
         <source>semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche</translation>
     </message>
     <message>
         <source>dotted semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche pointée</translation>
     </message>
     <message>
         <source>quaver</source>
@@ -14451,23 +14451,23 @@ détaillé</translation>
     <name>TSettingsNetworkProxy</name>
     <message>
         <source>Missing host name or address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte ou adresse manquant.</translation>
     </message>
     <message>
         <source>Invalid or missing port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de port manquant ou non valide.</translation>
     </message>
     <message>
         <source>Missing user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur manquant.</translation>
     </message>
     <message>
         <source>Mismatching repeat password.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confirmation du mot de passe ne correspond pas.</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du proxy</translation>
     </message>
 </context>
 <context>
@@ -14478,50 +14478,50 @@ détaillé</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">&amp;Arrêter</translation>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>
     <name>TSetupWizard</name>
     <message>
         <source>%1 Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de %1</translation>
     </message>
     <message>
         <source>Musical questions and program sounds are played back using your sound device.  Choose the most appropriate device and use the &apos;Test Speakers&apos; button to check the playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions musicales et les sons du programme sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et vérifiez la lecture avec le bouton « Tester les haut-parleurs ».</translation>
     </message>
     <message>
         <source>%1 requires you to enter a name and password when you enter the program.  Type in a User Name and Password and choose a voice type.  You will be given SYSTEM ADMINISTRATOR access to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous demande de saisir un nom et un mot de passe pour entrer dans le programme. Saisissez un nom d&apos;utilisateur et un mot de passe, puis choisissez un type de voix. Vous aurez un accès ADMINISTRATEUR SYSTÈME à %1.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your settings due to a problem writing to your ini file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu enregistrer vos réglages à cause d&apos;un problème d&apos;écriture dans votre fichier ini.</translation>
     </message>
     <message>
         <source>Note that you need to be logged into your computer as an Administrator when you run %1 for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : vous devez être connecté à votre ordinateur en tant qu&apos;administrateur lorsque vous lancez %1 pour la première fois.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your user details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu enregistrer les détails de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t commit your user details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu valider les détails de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your user program details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu enregistrer les réglages de programme de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t update your syllabus terminology due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu mettre à jour la terminologie de votre programme à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t commit your user program details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu valider les réglages de programme de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
 </context>
 <context>
@@ -14532,7 +14532,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
 </context>
 <context>
@@ -14613,144 +14613,144 @@ détaillé</translation>
     <name>TSndfileSource</name>
     <message>
         <source>Decoder: Unable to open media file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : impossible d&apos;ouvrir le fichier média en lecture.</translation>
     </message>
     <message>
         <source>Decoder: could not open audio file.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : impossible d&apos;ouvrir le fichier audio. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Error getting format.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur lors de l&apos;obtention du format. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Error setting format.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur lors du réglage du format. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Error getting source length.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur lors de l&apos;obtention de la durée de la source. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Unable to seek to start position.  Error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : impossible d&apos;aller à la position de début. Erreur : %1.</translation>
     </message>
     <message>
         <source>Decoder: MPEG-4 audio (AAC or Apple Lossless) cannot be decoded on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : l&apos;audio MPEG-4 (AAC ou Apple Lossless) ne peut pas être décodé sur ce système.</translation>
     </message>
     <message>
         <source>Decoder: EOF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : fin de fichier.</translation>
     </message>
     <message>
         <source>Decoder: error reading data.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur à la lecture des données. Erreur : %1</translation>
     </message>
 </context>
 <context>
     <name>TSolfegeSyllablesForm</name>
     <message>
         <source>Solfege Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des syllabes de solfège</translation>
     </message>
     <message>
         <source>Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des syllabes</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>You must put text into all of the boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir toutes les cases.</translation>
     </message>
 </context>
 <context>
     <name>TSongForm</name>
     <message>
         <source>Binary (AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire (AB)</translation>
     </message>
     <message>
         <source>Ternary (ABA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ternaire (ABA)</translation>
     </message>
     <message>
         <source>Rondo (ABACA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo (ABACA)</translation>
     </message>
     <message>
         <source>AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA</translation>
     </message>
     <message>
         <source>Theme and Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème et variations</translation>
     </message>
     <message>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I majeur</translation>
     </message>
     <message>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mineur</translation>
     </message>
     <message>
         <source>Major Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround majeur</translation>
     </message>
     <message>
         <source>Minor Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround mineur</translation>
     </message>
     <message>
         <source>Basic Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues simple</translation>
     </message>
     <message>
         <source>Jazz Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues jazz</translation>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished">Blues mineure</translation>
+        <translation>Blues mineur</translation>
     </message>
     <message>
         <source>Parker Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Parker</translation>
     </message>
     <message>
         <source>Coltrane Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Coltrane</translation>
     </message>
     <message>
         <source>Basic Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes de base (A)</translation>
     </message>
     <message>
         <source>Jazz Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes jazz (A)</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes (B)</translation>
     </message>
 </context>
 <context>
     <name>TSqlQuery</name>
     <message>
         <source>Executing query: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution de la requête : </translation>
     </message>
     <message>
         <source>getTableKey: Next failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>getTableKey : échec de Next.</translation>
     </message>
     <message>
         <source>getTableKey: Invalid value %1 returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>getTableKey : valeur non valide %1 renvoyée.</translation>
     </message>
 </context>
 <context>
@@ -14758,58 +14758,62 @@ détaillé</translation>
     <message>
         <source>Your range is not wide enough for the content that you have already selected!
 You will need to enlarge your range, or select Vocal Range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ambitus n&apos;est pas assez large pour le contenu déjà choisi !
+Vous devez élargir l&apos;ambitus ou choisir Tessiture.</translation>
     </message>
     <message>
         <source>Your starting note is too HIGH - it&apos;s out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop HAUTE : elle sort de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>Your starting note is too LOW - it&apos;s out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop BASSE : elle sort de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>
 Please select a different starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Veuillez choisir une autre note de départ.</translation>
     </message>
     <message>
         <source>You must select a starting note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une note de départ !</translation>
     </message>
     <message>
         <source>Your starting note is too HIGH - the questions that you&apos;ve selected won&apos;t fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop HAUTE : les questions choisies ne tiendront pas.</translation>
     </message>
     <message>
         <source>Your starting note is too LOW - the questions that you&apos;ve selected won&apos;t fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop BASSE : les questions choisies ne tiendront pas.</translation>
     </message>
     <message>
         <source>Your bottom note is the same as your top note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note grave est identique à votre note aiguë !</translation>
     </message>
     <message>
         <source>Your bottom note is higher than your top note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note grave est plus haute que votre note aiguë !</translation>
     </message>
     <message>
         <source>Your range is not wide enough for the content that you have already selected!
 
 You will need to enlarge your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ambitus n&apos;est pas assez large pour le contenu déjà choisi !
+
+Vous devez élargir l&apos;ambitus.</translation>
     </message>
     <message>
         <source>Bottom note cannot be higher than top note of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note grave ne peut pas être plus haute que la note aiguë de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>The starting note must be between top and bottom notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ doit se trouver entre les notes grave et aiguë.</translation>
     </message>
     <message>
         <source>The starting note is too close to the bottom of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ est trop proche du bas de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>The starting note is too close to the top of the range.</source>
@@ -15728,7 +15732,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TToolBarTempo</name>
     <message>
         <source>= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1</translation>
     </message>
 </context>
 <context>
