@@ -14817,27 +14817,27 @@ Vous devez élargir l&apos;ambitus.</translation>
     </message>
     <message>
         <source>The starting note is too close to the top of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ est trop proche du haut de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>The range is not wide enough to hold the required content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ambitus n&apos;est pas assez large pour contenir le contenu demandé.</translation>
     </message>
     <message>
         <source>Range: Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambitus : voix</translation>
     </message>
     <message>
         <source>Range: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambitus : de %1 à %2</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ : %1</translation>
     </message>
     <message>
         <source>Start: Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ : aléatoire</translation>
     </message>
 </context>
 <context>
@@ -14945,78 +14945,78 @@ secondaires</translation>
     <name>TSyllabus</name>
     <message>
         <source>Each syllabus must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque programme doit avoir un nom !</translation>
     </message>
     <message>
         <source>You must choose at least one rhythm terminology!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une terminologie rythmique !</translation>
     </message>
     <message>
         <source>Your syllabus description is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de votre programme est trop longue : %1 caractères de trop.</translation>
     </message>
     <message>
         <source>Your syllabus copyright message is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de copyright de votre programme est trop long : %1 caractères de trop.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
         <source>Select library questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des questions de la bibliothèque...</translation>
     </message>
     <message>
         <source>View selected questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les questions choisies...</translation>
     </message>
     <message>
         <source>Topic has not been registered - cannot edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème n&apos;a pas été enregistré : impossible de le modifier.</translation>
     </message>
     <message>
         <source>Generated questions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions générées seulement</translation>
     </message>
     <message>
         <source>Library questions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de la bibliothèque seulement</translation>
     </message>
     <message>
         <source>%1% generated, %2% library</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% générées, %2% de la bibliothèque</translation>
     </message>
     <message>
         <source>We couldn&apos;t save level details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du niveau.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit level details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du niveau.</translation>
     </message>
     <message>
         <source>Unable to find to-syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le programme de destination %1.</translation>
     </message>
     <message>
         <source>Unable to copy level to syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le niveau dans le programme %1.</translation>
     </message>
     <message>
         <source>Unable to commit copy level to syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la copie du niveau dans le programme %1.</translation>
     </message>
     <message>
         <source>Unable to read copied level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le niveau copié.</translation>
     </message>
     <message>
         <source>Copy level to syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le niveau dans un programme</translation>
     </message>
     <message>
         <source>&apos;%1&apos; from syllabus &apos;%2&apos; successfully copied as &apos;%3&apos; to syllabus &apos;%4&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » du programme « %2 » a bien été copié sous le nom « %3 » dans le programme « %4 ».</translation>
     </message>
     <message>
         <source>Edit Level</source>
@@ -15024,53 +15024,55 @@ secondaires</translation>
     </message>
     <message>
         <source>There are no custom questions to put in this custom topic.  Create some custom questions and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune question personnalisée à mettre dans ce thème personnalisé. Créez des questions personnalisées et réessayez.</translation>
     </message>
     <message>
         <source>This syllabus cannot be modified.  You are about to enter the level editing screen, and will be able to view the contents of this level, but any changes that you make will NOT be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme ne peut pas être modifié. Vous allez entrer dans l&apos;écran de modification du niveau et pourrez voir le contenu de ce niveau, mais vos modifications ne seront PAS enregistrées.</translation>
     </message>
     <message>
         <source>Drill has not been implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Unable to read topic levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les niveaux du thème.</translation>
     </message>
     <message>
         <source>Unable to read questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les questions.</translation>
     </message>
     <message>
         <source>The library questions were chosen for the level &apos;%1&apos;, which is no longer shown.
 
 Do you wish to save them for that level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque ont été choisies pour le niveau « %1 », qui n&apos;est plus affiché.
+
+Voulez-vous les enregistrer pour ce niveau ?</translation>
     </message>
     <message>
         <source>Unable to write questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les questions.</translation>
     </message>
     <message>
         <source>Unable to commit questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les questions.</translation>
     </message>
     <message>
         <source>Unable to get new level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau niveau.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>Unable to copy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le niveau.</translation>
     </message>
     <message>
         <source>Unable to commit copy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la copie du niveau.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this level?
@@ -15079,86 +15081,91 @@ Do you wish to save them for that level?</source>
 
 If you delete this level, all tests entries, results, and settings using this level will be deleted!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce niveau ?
+
+%1
+
+Si vous supprimez ce niveau, tous les éléments de test, résultats et réglages qui l&apos;utilisent seront supprimés !
+</translation>
     </message>
     <message>
         <source>Unable to move level up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter le niveau.</translation>
     </message>
     <message>
         <source>Unable to move level down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre le niveau.</translation>
     </message>
     <message>
         <source>Unable to commit move level up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la montée du niveau.</translation>
     </message>
     <message>
         <source>Unable to commit move level down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la descente du niveau.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusList</name>
     <message>
         <source>Syllabus %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 n&apos;est pas enregistré.</translation>
     </message>
     <message>
         <source>Unable to read copied syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le programme copié %1.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsChordWidget</name>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsPage</name>
     <message>
         <source>Drill Options - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;exercice - %1</translation>
     </message>
     <message>
         <source>Chord Symbols - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords - %1</translation>
     </message>
     <message>
         <source>Beaming - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures - %1</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsTimeSigWidget</name>
     <message>
         <source>Groupings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupements (%1)</translation>
     </message>
     <message>
         <source>Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrages de mesure</translation>
     </message>
 </context>
 <context>
     <name>TSymbol</name>
     <message>
         <source>Time and Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure et tempo</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuances</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished">Hauteur</translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -15166,65 +15173,65 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Flow of the Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement de la musique</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>TTapItem</name>
     <message>
         <source>In time</source>
-        <translation type="unfinished"></translation>
+        <translation>En mesure</translation>
     </message>
     <message>
         <source>Wrong side</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais côté</translation>
     </message>
     <message>
         <source>Early</source>
-        <translation type="unfinished"></translation>
+        <translation>En avance</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manqué</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>En trop</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
 </context>
 <context>
     <name>TTappingQuestion</name>
     <message>
         <source>The generated rhythm to tap is empty or only has rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rythme généré à frapper est vide ou ne contient que des silences.</translation>
     </message>
     <message>
         <source>Unknown tapping accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de frappe inconnue.</translation>
     </message>
     <message>
         <source>Right hand drum number not set in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de l&apos;instrument de batterie de la main droite non défini dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>No taps were recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune frappe n&apos;a été enregistrée.</translation>
     </message>
     <message>
         <source>Internal error occurred during tapping analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur interne s&apos;est produite pendant l&apos;analyse de la frappe.</translation>
     </message>
 </context>
 <context>
@@ -15242,66 +15249,78 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTempoRange</name>
     <message>
         <source>Moderato</source>
-        <translation type="unfinished">Moderato</translation>
+        <translation>Moderato</translation>
     </message>
 </context>
 <context>
     <name>TTerm</name>
     <message>
         <source>You must fill in the term question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir le texte de la question du terme !</translation>
     </message>
     <message>
         <source>You must fill in all the answer fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de réponse du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must fill in all the rating fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de note du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must have one, and only one, answer at rating 1 for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir une seule réponse de note 1 pour le terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must ensure that there is at least one answer for each rating level for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir au moins une réponse pour chaque niveau de note du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must select the original language for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la langue d&apos;origine du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must select a category for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une catégorie pour le terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuances</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -15320,7 +15339,7 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished">Minutes</translation>
+        <translation>Minutes</translation>
     </message>
 </context>
 <context>
@@ -15351,15 +15370,15 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>This test contains 1 entry with only 1 question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test contient 1 élément avec 1 seule question.</translation>
     </message>
     <message>
         <source>This test contains 1 entry with %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test contient 1 élément avec %2 questions.</translation>
     </message>
     <message>
         <source>This test contains %1 entries and a total of %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test contient %1 éléments et %2 questions au total.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
@@ -15367,59 +15386,59 @@ If you delete this level, all tests entries, results, and settings using this le
     </message>
     <message>
         <source>Internal error on resume - questions remaining %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne à la reprise : questions restantes %1</translation>
     </message>
     <message>
         <source>You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (élément %2 sur %3) et il vous reste 1 question.</translation>
     </message>
     <message>
         <source>You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (élément %2 sur %3) et il vous reste %4 questions.</translation>
     </message>
     <message>
         <source>No feedback will be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun retour ne sera donné.</translation>
     </message>
     <message>
         <source>Test &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps du test « %1 » est écoulé.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes, and you will receive a %2 minute warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de temps est de %1 minutes, et vous serez averti %2 minutes avant la fin.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes.  You will not receive a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de temps est de %1 minutes. Vous ne serez pas averti.</translation>
     </message>
     <message>
         <source>You are running in preview mode.  No results will be stored and you cannot resume later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes en mode aperçu. Aucun résultat ne sera enregistré et vous ne pourrez pas reprendre plus tard.</translation>
     </message>
     <message>
         <source>You may resume later if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez reprendre plus tard si vous quittez avant la fin.</translation>
     </message>
     <message>
         <source>You may start again from the beginning if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez recommencer depuis le début si vous quittez avant la fin.</translation>
     </message>
     <message>
         <source>You CANNOT resume or start again if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez NI reprendre NI recommencer si vous quittez avant la fin.</translation>
     </message>
     <message>
         <source>This test requires %L1Kb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test nécessite le téléchargement de %L1 Ko de contenu multimédia.</translation>
     </message>
     <message>
         <source>This test requires %L1Mb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test nécessite le téléchargement de %L1 Mo de contenu multimédia.</translation>
     </message>
     <message>
         <source>Depending on the speed of your internet connection, this may take some time.  You will not be able to begin the task until all the media has downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la vitesse de votre connexion internet, cela peut prendre un certain temps. Vous ne pourrez pas commencer la tâche avant que tous les médias soient téléchargés.</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
@@ -15446,35 +15465,35 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTestRunnerBase</name>
     <message>
         <source>Unable to read test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le test %1.</translation>
     </message>
     <message>
         <source>Course %1 is not type Test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;est pas de type Test.</translation>
     </message>
     <message>
         <source>Unable to read entries for test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments du test %1.</translation>
     </message>
     <message>
         <source>Test %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 n&apos;a pas encore d&apos;éléments ni de questions.</translation>
     </message>
     <message>
         <source>Test &apos;%1&apos; has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suite des éléments du test « %1 » présente des trous à %2 ; trouvé %3.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has entries that are not drills, or that are invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test « %1 » contient des éléments qui ne sont pas des exercices ou qui ne sont pas valides.</translation>
     </message>
     <message>
         <source>Test %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 utilise un niveau qui présente un problème.</translation>
     </message>
     <message>
         <source>Test %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 ne peut pas lire les niveaux.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has one or more drills with levels that do not have enough content.
@@ -15484,15 +15503,21 @@ It is most likely that the levels have not yet had content added.  It is also po
 The test CANNOT be used until all the levels have enough content.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le test « %1 » contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.
+
+Le plus probable est qu&apos;aucun contenu n&apos;a encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (comme des accords et des gammes) ajouté à ces niveaux ait été supprimé dans l&apos;un des éditeurs.
+
+Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas assez de contenu.
+
+</translation>
     </message>
     <message>
         <source>Test %1 has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
     </message>
     <message>
         <source>Unable to get test %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir le point de reprise du test %1 pour l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Fetching media</source>
@@ -15500,7 +15525,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Media items have been downloaded and the test is ready to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les médias ont été téléchargés et le test peut commencer.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -15508,7 +15533,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer plus tard</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -15520,23 +15545,23 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Unexpected test entry type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;élément de test inattendu %1.</translation>
     </message>
     <message>
         <source>Unexpected result %1 when question ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat inattendu %1 à la fin de la question.</translation>
     </message>
     <message>
         <source>You have exited before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté avant d&apos;avoir terminé tous les éléments.</translation>
     </message>
     <message>
         <source>You may start again from the beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez recommencer depuis le début.</translation>
     </message>
     <message>
         <source>You CANNOT resume or start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez NI reprendre NI recommencer.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to exit?</source>
@@ -15544,19 +15569,19 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished">&amp;Continuer</translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source>You may resume at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez reprendre plus tard.</translation>
     </message>
     <message>
         <source>You have finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé !</translation>
     </message>
     <message>
         <source>Use the Home page on the main screen to review your scores.</source>
@@ -15564,121 +15589,121 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Unable to write test %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les résultats du test %1.</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer les questions de cet élément !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer les questions de cet élément !</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer tous les éléments !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer tous les éléments !</translation>
     </message>
 </context>
 <context>
     <name>TTextEditor</name>
     <message>
         <source>Edit Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions d&apos;édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions de mise en forme</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Souligné</translation>
     </message>
     <message>
         <source>&amp;Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>&amp;Superscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exposant</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;gauche</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centré</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;droite</translation>
     </message>
     <message>
         <source>&amp;Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Justifié</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uleur...</translation>
     </message>
     <message>
         <source>&amp;Html</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Html</translation>
     </message>
 </context>
 <context>
     <name>TTimeSigData</name>
     <message>
         <source>TimeSigData.readDB: Invalid beat grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : groupement des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beam grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : groupement des ligatures « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beat strengths &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : accentuation des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: No default grouping for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : aucun groupement par défaut pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixte</translation>
     </message>
     <message>
         <source>Common</source>
@@ -15693,21 +15718,21 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTimeSigItem</name>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (par défaut)</translation>
     </message>
 </context>
 <context>
     <name>TTimeSigOptions</name>
     <message>
         <source>You must enable at least one grouping for the %1 time signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez activer au moins un groupement pour la mesure %1 !</translation>
     </message>
 </context>
 <context>
     <name>TTipList</name>
     <message>
         <source>No tips available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune astuce disponible.</translation>
     </message>
 </context>
 <context>
@@ -15739,111 +15764,111 @@ The test CANNOT be used until all the levels have enough content.
     <name>TTopic</name>
     <message>
         <source>Each topic must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque thème doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TTopicGroup</name>
     <message>
         <source>Each group must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque groupe doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TTopicLevel</name>
     <message>
         <source>TopicLevel.check has not been overridden</source>
-        <translation type="unfinished"></translation>
+        <translation>TopicLevel.check n&apos;a pas été redéfini</translation>
     </message>
     <message>
         <source>You must specify at least one library question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer au moins une question de la bibliothèque.</translation>
     </message>
     <message>
         <source>Topic level record missing for key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de niveau du thème manquant pour la clé %1</translation>
     </message>
     <message>
         <source>Unable to commit update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
         <source>Unable to prepare update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
         <source>Unable to execute update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la mise à jour de %1, clé %2.</translation>
     </message>
 </context>
 <context>
     <name>TTopicLevelBatch</name>
     <message>
         <source>The local database is not open.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données locale n&apos;est pas ouverte. %1</translation>
     </message>
     <message>
         <source>Table name %1 not found in results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de table %1 introuvable dans les résultats</translation>
     </message>
 </context>
 <context>
     <name>TTopicManager</name>
     <message>
         <source>Cannot find group %1 for application %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le groupe %1 pour l&apos;application %2.</translation>
     </message>
     <message>
         <source>Unable to get new topic number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau thème.</translation>
     </message>
     <message>
         <source>&lt; New Topic &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nouveau thème &gt;</translation>
     </message>
     <message>
         <source>Unable to write new topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le nouveau thème</translation>
     </message>
     <message>
         <source>Unable to commit new topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider le nouveau thème</translation>
     </message>
     <message>
         <source>Internal error: Group topics and links not in parallel for topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : les thèmes et les liens du groupe ne sont pas parallèles pour le thème numéro %1.</translation>
     </message>
     <message>
         <source>Internal error: Attempt to delete static topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : tentative de suppression du thème statique numéro %1.</translation>
     </message>
     <message>
         <source>Internal error: Attempt to delete topic &apos;%1&apos; used by syllabus &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : tentative de suppression du thème « %1 » utilisé par le programme « %2 ».</translation>
     </message>
     <message>
         <source>Unable to remove topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer les thèmes.</translation>
     </message>
     <message>
         <source>Unable to commit removing topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider le retrait des thèmes.</translation>
     </message>
     <message>
         <source>MoveTopic: Cannot find from group %1 for application %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>MoveTopic : impossible de trouver le groupe d&apos;origine %1 pour l&apos;application %2.</translation>
     </message>
     <message>
         <source>Topic %1 is not in group %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème %1 n&apos;est pas dans le groupe %2.</translation>
     </message>
     <message>
         <source>Group %1 has no neighbour %2 places on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe %1 n&apos;a pas de voisin à %2 places.</translation>
     </message>
     <message>
         <source>Topic %1 has no neighbour %2 places on in group %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème %1 n&apos;a pas de voisin à %2 places dans le groupe %3.</translation>
     </message>
 </context>
 <context>
@@ -15854,7 +15879,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>0</source>
@@ -15862,14 +15887,14 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>TUser</name>
     <message>
         <source> &lt; NEW USER &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEL UTILISATEUR &gt; </translation>
     </message>
     <message>
         <source>Bass</source>
@@ -15889,49 +15914,55 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Each user must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque utilisateur doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each user must have a password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque utilisateur doit avoir un mot de passe !</translation>
     </message>
     <message>
         <source>Each user must belong to a class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque utilisateur doit appartenir à une classe !</translation>
     </message>
     <message>
         <source>- must be at least %1 characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit comporter au moins %1 caractères
+</translation>
     </message>
     <message>
         <source>- must not contain spaces
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- ne doit pas contenir d&apos;espaces
+</translation>
     </message>
     <message>
         <source>- contains non-printable characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- contient des caractères non imprimables
+</translation>
     </message>
     <message>
         <source>- must contain at least one digit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit contenir au moins un chiffre
+</translation>
     </message>
     <message>
         <source>- must contain both uppercase and lowercase characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit contenir des majuscules et des minuscules
+</translation>
     </message>
     <message>
         <source>- must contain at least one non-alpanumeric character
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit contenir au moins un caractère non alphanumérique
+</translation>
     </message>
     <message>
         <source>The user name &quot;%1&quot; is already in use. Please choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur « %1 » est déjà utilisé. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>
@@ -15945,50 +15976,50 @@ The test CANNOT be used until all the levels have enough content.
     <name>TUserImport</name>
     <message>
         <source>The file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide</translation>
     </message>
     <message>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <source>Unknown column header &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de colonne inconnu « %1 ».</translation>
     </message>
     <message>
         <source>You must include the column header %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez inclure l&apos;en-tête de colonne %1.</translation>
     </message>
     <message>
         <source>Line %1:  Expected %2 columns, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2 colonnes attendues, %3 trouvées.</translation>
     </message>
     <message>
         <source>Line %1:  %2 &quot;%5&quot; length %3 is longer than the maximum allowed %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : la longueur %3 de %2 « %5 » dépasse le maximum autorisé de %4.</translation>
     </message>
     <message>
         <source>Line %1:  %2 or %3 value is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : la valeur %2 ou %3 est vide.</translation>
     </message>
     <message>
         <source>Line %1:  the password for %2 is not strong enough: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : le mot de passe de %2 n&apos;est pas assez sûr : %3</translation>
     </message>
 </context>
 <context>
     <name>TUserImportOptionsForm</name>
     <message>
         <source>No line can be imported. Correct the file and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne ne peut être importée. Corrigez le fichier et importez-le à nouveau.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute l&apos;autre ligne.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute les %1 autres lignes.</translation>
     </message>
 </context>
 <context>
@@ -15999,11 +16030,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Unable to open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Unable to write file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -16030,7 +16061,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Unable to find chord for chordType %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver l&apos;accord pour chordType %1</translation>
     </message>
     <message>
         <source>Enter the notes of the chord.</source>
@@ -16077,11 +16108,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message numerus="yes">
         <source>You must enter %n note(s).</source>
@@ -16112,31 +16143,31 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Question Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de questions</translation>
     </message>
     <message>
         <source>Identify Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier la hauteur</translation>
     </message>
     <message>
         <source>Identify Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier l&apos;accord</translation>
     </message>
     <message>
         <source>Play using</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer avec</translation>
     </message>
     <message>
         <source>Sine waves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondes sinusoïdales</translation>
     </message>
     <message>
         <source> A =</source>
-        <translation type="unfinished"></translation>
+        <translation> la³ =</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>MIDI</source>
@@ -16156,51 +16187,51 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished">Augmenté</translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished">Diminué</translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished">Septième de dominante</translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Identify 2 Pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier 2 hauteurs</translation>
     </message>
     <message>
         <source>Minimum Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle minimal</translation>
     </message>
     <message>
         <source>Pitch Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire des hauteurs</translation>
     </message>
     <message>
         <source>Allowed pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteurs autorisées</translation>
     </message>
     <message>
         <source>Answer by clicking on</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre en cliquant sur</translation>
     </message>
     <message>
         <source>staff</source>
-        <translation type="unfinished"></translation>
+        <translation>la portée</translation>
     </message>
     <message>
         <source>on-screen keyboard or guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>le clavier ou la guitare à l&apos;écran</translation>
     </message>
     <message>
         <source>Piano Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano seulement</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Range</source>
@@ -16208,11 +16239,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">2de mineure</translation>
+        <translation>seconde mineure</translation>
     </message>
     <message>
         <source>major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
@@ -16220,19 +16251,19 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>tierce majeure</translation>
     </message>
     <message>
         <source>perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>quarte juste</translation>
     </message>
     <message>
         <source>tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>triton</translation>
     </message>
     <message>
         <source>perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
@@ -16240,7 +16271,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>sixte majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
@@ -16248,22 +16279,22 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>septième majeure</translation>
     </message>
     <message>
         <source>perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation>octave juste</translation>
     </message>
 </context>
 <context>
     <name>TVAbsPitInfoWidget</name>
     <message>
         <source>Click a key to hear the corresponding pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une touche pour entendre la hauteur correspondante</translation>
     </message>
     <message>
         <source>Sound type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de son</translation>
     </message>
     <message>
         <source>MIDI</source>
@@ -16271,38 +16302,38 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Sine wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde sinusoïdale</translation>
     </message>
     <message>
         <source>Tuning of A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapason du la :</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>TVAbsPitLevel</name>
     <message>
         <source>At least one question type should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un type de question doit être autorisé !</translation>
     </message>
     <message>
         <source>At least one pitch should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une hauteur doit être autorisée !</translation>
     </message>
     <message>
         <source>At least one chord type should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un type d&apos;accord doit être autorisé !</translation>
     </message>
     <message>
         <source>For one pitch question type, you must select at least one play method!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le type de question à une hauteur, vous devez choisir au moins un mode de jeu !</translation>
     </message>
     <message>
         <source>At least one means of answering should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un moyen de répondre doit être autorisé !</translation>
     </message>
 </context>
 <context>
@@ -16313,11 +16344,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_names to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVCadDrill.generateQuestion : aucun cadence_names parmi lequel choisir</translation>
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_numbers to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVCadDrill.generateQuestion : aucun cadence_numbers parmi lequel choisir</translation>
     </message>
     <message>
         <source>Identify both cadences.</source>
@@ -16392,7 +16423,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
     <message>
         <source>Cadence</source>
@@ -16415,161 +16446,161 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Identify Cadences Using ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier les cadences par... </translation>
     </message>
     <message>
         <source>Cadence Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des cadences</translation>
     </message>
     <message>
         <source>Chord Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords</translation>
     </message>
     <message>
         <source>Play ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer...</translation>
     </message>
     <message>
         <source>One cadence alone, with a tonic chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cadence seule, avec un accord de tonique</translation>
     </message>
     <message>
         <source>One cadence, at the end of a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cadence, à la fin d&apos;une mélodie</translation>
     </message>
     <message>
         <source>Two cadences, 1 within a melody and 1 at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cadences, 1 dans une mélodie et 1 à la fin</translation>
     </message>
     <message>
         <source>Note that when selecting 2 cadences, the final cadence will always be Perfect or Plagal, regardless of whether they have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : avec 2 cadences, la cadence finale sera toujours parfaite ou plagale, qu&apos;elles aient été choisies ou non.</translation>
     </message>
     <message>
         <source>Terminology</source>
-        <translation type="unfinished">Terminologie</translation>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <source>Perfect, plagal, interrupted, imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, imparfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentique, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Play Cadences in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les cadences en...</translation>
     </message>
     <message>
         <source>Major keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités majeures</translation>
     </message>
     <message>
         <source>Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures</translation>
     </message>
 </context>
 <context>
     <name>TVCadLevel</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished">Parfaite</translation>
+        <translation>Cadence parfaite</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished">Plagale</translation>
+        <translation>Cadence plagale</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished">Demi-cadence</translation>
+        <translation>Demi-cadence</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished">Rompue</translation>
+        <translation>Cadence rompue</translation>
     </message>
     <message>
         <source>Perfect Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence parfaite</translation>
     </message>
     <message>
         <source>Imperfect Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence imparfaite</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-cadence</translation>
     </message>
     <message>
         <source>Deceptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence rompue</translation>
     </message>
     <message>
         <source>Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence authentique</translation>
     </message>
     <message>
         <source>You must select to use either cadence names or chord numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir d&apos;utiliser soit les noms des cadences, soit les degrés des accords !</translation>
     </message>
     <message>
         <source>You must select at least two types of cadences in the Cadence Names list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux types de cadences dans la liste des noms des cadences.</translation>
     </message>
     <message>
         <source>You must select at least two types of cadences in the Chord Numbers list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux types de cadences dans la liste des degrés des accords.</translation>
     </message>
     <message>
         <source>You must select at least one method of playing your cadences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une façon de jouer vos cadences !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected either major or minor keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi ni tonalités majeures ni tonalités mineures !</translation>
     </message>
 </context>
 <context>
     <name>TVChoComDrill</name>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to choose question type</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de choisir le type de question</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to choose chord type</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de choisir le type d&apos;accord</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to find original chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de trouver l&apos;accord d&apos;origine numéro %1</translation>
     </message>
     <message>
         <source>Enter the second chord on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le second accord sur la portée</translation>
     </message>
     <message>
         <source>Listen to the chords and enter the second chord onto the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les accords et saisissez le second accord sur la portée.</translation>
     </message>
     <message>
         <source>Are the chords the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords sont-ils identiques ?</translation>
     </message>
     <message>
         <source>Select whether the two chords played are the same or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez si les deux accords joués sont identiques ou différents.</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unhandled mutation for chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : modification non gérée pour l&apos;accord numéro %1</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to find modified chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de trouver l&apos;accord modifié numéro %1</translation>
     </message>
     <message>
         <source>Minor</source>
@@ -16581,11 +16612,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>%1 (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1er renversement)</translation>
     </message>
     <message>
         <source>%1 (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (2e renversement)</translation>
     </message>
     <message>
         <source>Different</source>
@@ -16601,7 +16632,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>You entered the wrong number of notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un nombre de notes incorrect.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
@@ -16609,47 +16640,47 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>The chords were DIFFERENT.  You chose SAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords étaient DIFFÉRENTS. Vous avez choisi IDENTIQUES.</translation>
     </message>
     <message>
         <source>The chords were the SAME.  You chose DIFFERENT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords étaient IDENTIQUES. Vous avez choisi DIFFÉRENTS.</translation>
     </message>
     <message>
         <source>Played chords - %1 &amp; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords joués - %1 et %2</translation>
     </message>
     <message>
         <source>Played chords - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords joués - %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>First Chord - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier accord - %1</translation>
     </message>
     <message>
         <source>Second Chord - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Second accord - %1</translation>
     </message>
     <message>
         <source>First chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier accord</translation>
     </message>
     <message>
         <source>Second chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Second accord</translation>
     </message>
     <message>
         <source>Clear My Answer</source>
-        <translation type="unfinished">Effacer ma réponse</translation>
+        <translation>Effacer ma réponse</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished">Écouter ma réponse</translation>
+        <translation>Écouter ma réponse</translation>
     </message>
 </context>
 <context>
@@ -16692,7 +16723,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>ctTreble</source>
-        <translation type="unfinished"></translation>
+        <translation>ctTreble</translation>
     </message>
     <message>
         <source>Second Chord</source>
@@ -16711,79 +16742,79 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Indicate Same or Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer identique ou différent</translation>
     </message>
     <message>
         <source>Enter 2nd chord on staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le 2e accord sur la portée</translation>
     </message>
     <message>
         <source>Number of note changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de notes changées</translation>
     </message>
     <message>
         <source>1 change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 changement</translation>
     </message>
     <message>
         <source>2 changes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 changements</translation>
     </message>
     <message>
         <source>Play chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les accords...</translation>
     </message>
     <message>
         <source>Melodically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodiquement</translation>
     </message>
     <message>
         <source>Harmonically</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniquement</translation>
     </message>
     <message>
         <source>Allowed Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords autorisés</translation>
     </message>
     <message>
         <source>Major (root position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur (état fondamental)</translation>
     </message>
     <message>
         <source>Major (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur (1er renversement)</translation>
     </message>
     <message>
         <source>Major (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur (2e renversement)</translation>
     </message>
     <message>
         <source>Minor (root position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (état fondamental)</translation>
     </message>
     <message>
         <source>Minor (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (1er renversement)</translation>
     </message>
     <message>
         <source>Minor (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (2e renversement)</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished">Augmenté</translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished">Diminué</translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished">Septième de dominante</translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>All</source>
@@ -16802,26 +16833,26 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>You must select at least one chord type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un type d&apos;accord !</translation>
     </message>
     <message>
         <source>You must select at least one style for playing chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une façon de jouer les accords.</translation>
     </message>
     <message>
         <source>You must select the number of note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir le nombre de notes changées.</translation>
     </message>
 </context>
 <context>
     <name>TVChoImiDrill</name>
     <message>
         <source>TVChoImiDrill::generateQuestion: No chords to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill::generateQuestion : aucun accord parmi lequel choisir.</translation>
     </message>
     <message>
         <source>TVChoImiDrill::generateQuestion: Unable to choose a chord context for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill::generateQuestion : impossible de choisir un contexte d&apos;accord pour %1.</translation>
     </message>
     <message>
         <source>Sing the played chord.</source>
@@ -16845,7 +16876,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>TVChoImiDrill.generateQuestion: Unable to choose a key</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill.generateQuestion : impossible de choisir une tonalité</translation>
     </message>
     <message>
         <source>Incorrect.</source>
@@ -16903,44 +16934,45 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Play chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les accords...</translation>
     </message>
     <message>
         <source>Melodically, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodiquement, ascendant</translation>
     </message>
     <message>
         <source>Melodically, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodiquement, descendant</translation>
     </message>
     <message>
         <source>Harmonically</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniquement</translation>
     </message>
     <message>
         <source>Starting Note and Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ et ambitus</translation>
     </message>
     <message>
         <source>Random / Fixed starting note
 vocal or custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ aléatoire / fixe
+tessiture ou ambitus personnalisé</translation>
     </message>
     <message>
         <source>Use keys and contexts - vocal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les tonalités et contextes - tessiture</translation>
     </message>
     <message>
         <source>Harmonic chords may be sung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords harmoniques peuvent être chantés...</translation>
     </message>
     <message>
         <source>Bottom to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Du grave à l&apos;aigu</translation>
     </message>
     <message>
         <source>Top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;aigu au grave</translation>
     </message>
     <message>
         <source>Options</source>
@@ -16948,26 +16980,26 @@ vocal or custom range</source>
     </message>
     <message>
         <source>Display chord name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de l&apos;accord</translation>
     </message>
 </context>
 <context>
     <name>TVChoImiLevel</name>
     <message>
         <source>You must select at least one chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un accord !</translation>
     </message>
     <message>
         <source>You must select at least one style for playing chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une façon de jouer les accords.</translation>
     </message>
     <message>
         <source>You must select at least one direction for singing back harmonic chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un sens pour rechanter les accords harmoniques.</translation>
     </message>
     <message>
         <source>You must select one or more keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une ou plusieurs tonalités !</translation>
     </message>
 </context>
 <context>
