@@ -5259,11 +5259,11 @@ Le message d&apos;erreur est </translation>
     <name>TBeamGroupingWidget</name>
     <message>
         <source>S</source>
-        <translation>S</translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation>Q</translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
@@ -5722,7 +5722,7 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Original</source>
-        <translation>Origine</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
@@ -6368,7 +6368,7 @@ Le message d&apos;erreur est </translation>
     <name>TContentSearch</name>
     <message>
         <source>cut-common</source>
-        <translation>cut-common</translation>
+        <translation>alla-breve</translation>
     </message>
     <message>
         <source>chord symbols</source>
@@ -6913,7 +6913,7 @@ Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des él�
     </message>
     <message>
         <source>None</source>
-        <translation>Aucune</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Percentage</source>
@@ -8049,7 +8049,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>S</source>
-        <translation>S</translation>
+        <translation>½T</translation>
     </message>
     <message>
         <source>Key: HS: Half Step.  WS: Step.  A number indicates the number of Half Steps from the previous note.</source>
@@ -8057,7 +8057,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Key: S: Semitone.  T: Tone.  A number indicates the number of Semitones from the previous note.</source>
-        <translation>Légende : S : demi-ton. T : ton. Un nombre indique le nombre de demi-tons depuis la note précédente.</translation>
+        <translation>Légende : ½T : demi-ton. T : ton. Un nombre indique le nombre de demi-tons depuis la note précédente.</translation>
     </message>
     <message>
         <source>Scale not found.</source>
@@ -10382,7 +10382,7 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <name>TLevelIntervalGroup</name>
     <message>
         <source>None</source>
-        <translation>Aucune</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Asc.</source>
@@ -12592,7 +12592,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation>Surlignage</translation>
+        <translation>Surligner</translation>
     </message>
 </context>
 <context>
@@ -12614,7 +12614,7 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TPitch</name>
     <message>
         <source>None</source>
-        <translation>Aucune</translation>
+        <translation>Aucune note</translation>
     </message>
 </context>
 <context>
@@ -13261,7 +13261,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Aucune</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Rhythm</source>
@@ -14028,7 +14028,7 @@ détaillé</translation>
     </message>
     <message>
         <source>First</source>
-        <translation>Première</translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <source>1</source>
@@ -14528,7 +14528,7 @@ détaillé</translation>
     <name>TSingingProtocol</name>
     <message>
         <source>Start</source>
-        <translation>Début</translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Start again</source>
@@ -16235,7 +16235,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Range</source>
-        <translation>Plage</translation>
+        <translation>Étendue</translation>
     </message>
     <message>
         <source>minor 2nd</source>
@@ -16822,7 +16822,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>None</source>
-        <translation>Aucune</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
