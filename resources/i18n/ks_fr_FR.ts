@@ -1542,11 +1542,11 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Ut 3e</translation>
+        <translation>Ut 3e ligne</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Ut 4e</translation>
+        <translation>Ut 4e ligne</translation>
     </message>
     <message>
         <source>None</source>
@@ -5469,15 +5469,15 @@ Le message d&apos;erreur est </translation>
     <name>TChoProLevel</name>
     <message>
         <source>Bass</source>
-        <translation>Fa</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Ut 4e</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Ut 3e</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Soprano</source>
@@ -11557,11 +11557,11 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Ut 3e</translation>
+        <translation>Ut 3e ligne</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Ut 4e</translation>
+        <translation>Ut 4e ligne</translation>
     </message>
     <message>
         <source>Program</source>
@@ -15898,15 +15898,15 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Bass</source>
-        <translation>Fa</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation>Ut 4e</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation>Ut 3e</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Soprano</source>
