@@ -2640,11 +2640,11 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>You may not delete the class &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer la classe « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer la classe « %1 ».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; class?</source>
-        <translation>Voulez-vous vraiment supprimer la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la classe « %1 » ?</translation>
     </message>
     <message>
         <source>All users for this class will be reassigned to another class if they have several, or the Default Class.</source>
@@ -2656,7 +2656,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>You have selected multiple classes to delete, but you may not delete class &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs classes, mais vous ne pouvez pas supprimer la classe « %1 ».</translation>
+        <translation>Vous avez choisi de supprimer plusieurs classes, mais vous ne pouvez pas supprimer la classe « %1 ».</translation>
     </message>
     <message>
         <source>You can deselect that class, and try again.</source>
@@ -2688,7 +2688,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for class &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected classes</source>
@@ -2708,7 +2708,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for class &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected classes</source>
@@ -2728,7 +2728,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for class &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected classes</source>
@@ -2763,7 +2763,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; category?</source>
-        <translation>Voulez-vous vraiment supprimer la catégorie « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la catégorie « %1 » ?</translation>
     </message>
     <message>
         <source>Deleting categories</source>
@@ -2909,11 +2909,11 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;obtenir les clés du fichier « %1 ».</translation>
+        <translation>Impossible d&apos;obtenir les clés du fichier « %1 ».</translation>
     </message>
     <message>
         <source>Unable to import file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;importer le fichier « %1 ».</translation>
+        <translation>Impossible d&apos;importer le fichier « %1 ».</translation>
     </message>
     <message>
         <source>No content store is open.</source>
@@ -2921,7 +2921,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;envoyer le fichier « %1 ».</translation>
+        <translation>Impossible d&apos;envoyer le fichier « %1 ».</translation>
     </message>
     <message>
         <source>The media file is too large.</source>
@@ -3129,7 +3129,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is not in a supported file format.</source>
-        <translation>Le fichier « %1 » n&apos;est pas dans un format pris en charge.</translation>
+        <translation>Le fichier « %1 » n&apos;est pas dans un format pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -3259,15 +3259,15 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>You may not delete the question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation>Vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
+        <translation>Vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; question?</source>
-        <translation>Voulez-vous vraiment supprimer la question « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la question « %1 » ?</translation>
     </message>
     <message>
         <source>You have selected multiple questions to delete, but you may not delete question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation>Vous avez choisi de supprimer plusieurs questions, mais vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs questions, mais vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>You can deselect that question, and try again.</source>
@@ -3772,7 +3772,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation>Le résultat de la tâche « %1 » provient de :</translation>
+        <translation>Le résultat de la tâche « %1 » provient de :</translation>
     </message>
     <message>
         <source>An error occurred while checking for results.</source>
@@ -3920,7 +3920,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
 Until there are results recorded for this task you can choose a different test to attach.
 
 Are you sure you wish to attach this test?</source>
-        <translation>Vous allez attribuer le test « %1 » à votre tâche « %2 ».
+        <translation>Vous allez attribuer le test « %1 » à votre tâche « %2 ».
 
 Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
 
@@ -3932,7 +3932,7 @@ Voulez-vous vraiment attribuer ce test ?</translation>
 Until there are results recorded for this task you can choose a different course to attach.
 
 Are you sure you wish to attach this course?</source>
-        <translation>Vous allez attribuer le cours « %1 » à votre tâche « %2 ».
+        <translation>Vous allez attribuer le cours « %1 » à votre tâche « %2 ».
 
 Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
 
@@ -3944,11 +3944,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le test associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
+        <translation>Vous ne pouvez pas changer le test associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le cours associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
+        <translation>Vous ne pouvez pas changer le cours associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>Cannot check for platform specific topics.</source>
@@ -4072,19 +4072,19 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le test « %1 »</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le test « %1 »</translation>
     </message>
     <message>
         <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours « %1 »</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours « %1 »</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 ».</translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 ».</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 ».</translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t execute lti check.</source>
@@ -4092,15 +4092,15 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You can clear the results and try again.</source>
@@ -4108,15 +4108,15 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il a des résultats.</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il a des résultats.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il a des résultats.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>An error occurred while checking for the courses using it.</source>
@@ -4132,7 +4132,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 ».</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 ».</translation>
     </message>
     <message>
         <source>Delete multiple tests</source>
@@ -4166,7 +4166,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this test?</source>
-        <translation>Supprimer le test « %1 » supprimera aussi TOUS les éléments du test !
+        <translation>Supprimer le test « %1 » supprimera aussi TOUS les éléments du test !
 
 Voulez-vous VRAIMENT supprimer ce test ?</translation>
     </message>
@@ -4174,17 +4174,17 @@ Voulez-vous VRAIMENT supprimer ce test ?</translation>
         <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this course?</source>
-        <translation>Supprimer le cours « %1 » supprimera aussi TOUS les éléments du cours !
+        <translation>Supprimer le cours « %1 » supprimera aussi TOUS les éléments du cours !
 
 Voulez-vous VRAIMENT supprimer ce cours ?</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos;</source>
-        <translation>Suppression du test « %1 »</translation>
+        <translation>Suppression du test « %1 »</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos;</source>
-        <translation>Suppression du cours « %1 »</translation>
+        <translation>Suppression du cours « %1 »</translation>
     </message>
     <message>
         <source>All entries for these tests will be deleted as well!</source>
@@ -4236,7 +4236,7 @@ If you simply wish your students to be able to retake a test, increase the &apos
 
 Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this course?
@@ -4252,7 +4252,7 @@ If you simply wish your students to be able to retake a course, increase the &ap
 
 Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 tests?
@@ -4264,7 +4264,7 @@ If you simply wish your students to be able to retake a test, increase the &apos
 
 Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 courses?
@@ -4276,23 +4276,23 @@ If you simply wish your students to be able to retake a course, increase the &ap
 
 Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du test « %1 ».</translation>
+        <translation>Effacement des résultats du test « %1 ».</translation>
     </message>
     <message>
         <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du cours « %1 ».</translation>
+        <translation>Effacement des résultats du cours « %1 ».</translation>
     </message>
     <message>
         <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du test « %1 ».</translation>
+        <translation>Impossible d&apos;effacer les résultats du test « %1 ».</translation>
     </message>
     <message>
         <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du cours « %1 ».</translation>
+        <translation>Impossible d&apos;effacer les résultats du cours « %1 ».</translation>
     </message>
     <message>
         <source>You need to select a class first.</source>
@@ -4302,7 +4302,7 @@ Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez 
         <source>If you continue, there will be no tests available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation>Si vous continuez, aucun test ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+        <translation>Si vous continuez, aucun test ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
 
 Êtes-vous sûr ?</translation>
     </message>
@@ -4310,7 +4310,7 @@ Are you sure?</source>
         <source>If you continue, there will be no courses available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation>Si vous continuez, aucun cours ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+        <translation>Si vous continuez, aucun cours ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
 
 Êtes-vous sûr ?</translation>
     </message>
@@ -4347,7 +4347,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Are you sure you wish to delete message &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer le message « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le message « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -4562,7 +4562,7 @@ internes</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
-        <translation>Voulez-vous vraiment faire une copie du programme « %1 » ? La copie peut prendre du temps, selon les performances de votre système et la complexité du programme.</translation>
+        <translation>Voulez-vous vraiment faire une copie du programme « %1 » ? La copie peut prendre du temps, selon les performances de votre système et la complexité du programme.</translation>
     </message>
     <message>
         <source>Copying syllabus</source>
@@ -4574,7 +4574,7 @@ internes</translation>
     </message>
     <message>
         <source>You are not allowed to delete the syllabus &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le programme « %1 »</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le programme « %1 »</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this syllabus?
@@ -4626,7 +4626,7 @@ Voulez-vous VRAIMENT supprimer ce programme ?</translation>
     </message>
     <message>
         <source>To enable it, go to &apos;People&apos; and select the relevant classes.</source>
-        <translation>Pour l&apos;activer, allez dans « Personnes » et choisissez les classes concernées.</translation>
+        <translation>Pour l&apos;activer, allez dans « Personnes » et choisissez les classes concernées.</translation>
     </message>
     <message>
         <source>Note that you can multi-select classes and edit the available syllabi in bulk by holding down SHIFT and clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for non-consecutive classes.</source>
@@ -4676,15 +4676,15 @@ Voulez-vous VRAIMENT supprimer ce programme ?</translation>
     </message>
     <message>
         <source>You cannot delete predefined topic &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer le thème prédéfini « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer le thème prédéfini « %1 ».</translation>
     </message>
     <message>
         <source>You cannot delete topic &apos;%1&apos; as it is used by syllabus &apos;%2&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer le thème « %1 », car il est utilisé par le programme « %2 ».</translation>
+        <translation>Vous ne pouvez pas supprimer le thème « %1 », car il est utilisé par le programme « %2 ».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; topic?</source>
-        <translation>Voulez-vous vraiment supprimer le thème « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le thème « %1 » ?</translation>
     </message>
     <message>
         <source>Deleting topics</source>
@@ -4731,7 +4731,7 @@ Dans %2, vous ne pouvez modifier que les types de voix et les classes des utilis
 You may only change user voice types within %2. To allow you to modify &apos;practise&apos; settings, within %2 all students are automatically members of the Default Class.</source>
         <translation>Les classes et les comptes utilisateurs sont gérés dans %1.
 
-Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour que vous puissiez modifier les réglages d&apos;« entraînement », tous les élèves sont automatiquement membres de la classe par défaut dans %2.</translation>
+Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour que vous puissiez modifier les réglages d&apos;« entraînement », tous les élèves sont automatiquement membres de la classe par défaut dans %2.</translation>
     </message>
     <message>
         <source>Class</source>
@@ -4839,7 +4839,7 @@ Si vous activez la sécurité complète, %1 se connectera immédiatement en tant
     </message>
     <message>
         <source>Are you sure you wish to delete user &apos;%1&apos;, and all of the results of this user?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur « %1 » et tous ses résultats ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur « %1 » et tous ses résultats ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 users, and all of their results?</source>
@@ -4931,7 +4931,7 @@ Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</transl
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected users</source>
@@ -4951,7 +4951,7 @@ Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</transl
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected users</source>
@@ -4971,7 +4971,7 @@ Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</transl
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected users</source>
@@ -5329,11 +5329,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Invalid current_version &apos;%1&apos;</source>
-        <translation>current_version non valide : « %1 »</translation>
+        <translation>current_version non valide : « %1 »</translation>
     </message>
     <message>
         <source>Invalid product_version &apos;%1&apos;</source>
-        <translation>product_version non valide : « %1 »</translation>
+        <translation>product_version non valide : « %1 »</translation>
     </message>
     <message>
         <source>You are connected to a Cloud service.  Do not upgrade your %1 software unless directed to by your teacher.</source>
@@ -5512,11 +5512,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no notes!</source>
-        <translation>L&apos;accord « %1 » n&apos;a pas de notes !</translation>
+        <translation>L&apos;accord « %1 » n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no voicings!</source>
-        <translation>L&apos;accord « %1 » n&apos;a pas de dispositions !</translation>
+        <translation>L&apos;accord « %1 » n&apos;a pas de dispositions !</translation>
     </message>
     <message>
         <source>The chord %1 has no enabled voicings!</source>
@@ -5524,11 +5524,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; must have at least one context selected!</source>
-        <translation>Au moins un contexte doit être choisi pour l&apos;accord « %1 » !</translation>
+        <translation>Au moins un contexte doit être choisi pour l&apos;accord « %1 » !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation>La description de l&apos;accord « %1 » est trop longue : %2 caractères de trop.</translation>
+        <translation>La description de l&apos;accord « %1 » est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -5691,11 +5691,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>The cloud service registered &apos;%1&apos; under no UUID.</source>
-        <translation>Le service cloud a enregistré « %1 » sans UUID.</translation>
+        <translation>Le service cloud a enregistré « %1 » sans UUID.</translation>
     </message>
     <message>
         <source>Upload of &apos;%1&apos; failed</source>
-        <translation>L&apos;envoi de « %1 » a échoué</translation>
+        <translation>L&apos;envoi de « %1 » a échoué</translation>
     </message>
     <message>
         <source>The upload address is neither encrypted nor on this machine.</source>
@@ -6078,7 +6078,7 @@ Le message d&apos;erreur est </translation>
     <name>TContentFile</name>
     <message>
         <source>File object missing default extract.  Number %1.  FileName &apos;%2&apos;.</source>
-        <translation>Il manque l&apos;extrait par défaut de l&apos;objet fichier. Numéro %1. Nom de fichier « %2 ».</translation>
+        <translation>Il manque l&apos;extrait par défaut de l&apos;objet fichier. Numéro %1. Nom de fichier « %2 ».</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -6251,11 +6251,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter notation&apos;, you must choose a notation extract with the details.</source>
-        <translation>Vous avez choisi le type de question « Saisir une notation » : vous devez choisir un extrait de notation dans les détails.</translation>
+        <translation>Vous avez choisi le type de question « Saisir une notation » : vous devez choisir un extrait de notation dans les détails.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple Choice&apos;, you must specify at least two answers.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins deux réponses.</translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins deux réponses.</translation>
     </message>
     <message>
         <source>You must select a question notation extract to be used in the drill.</source>
@@ -6263,7 +6263,7 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter figured chord symbols&apos;, you must choose a notation extract with Major or Minor tonality in the details.  The selected extract has tonality &apos;%1&apos;.</source>
-        <translation>Vous avez choisi le type de question « Saisir des chiffrages d&apos;accords » : vous devez choisir un extrait de notation de tonalité majeure ou mineure dans les détails. L&apos;extrait choisi a la tonalité « %1 ».</translation>
+        <translation>Vous avez choisi le type de question « Saisir des chiffrages d&apos;accords » : vous devez choisir un extrait de notation de tonalité majeure ou mineure dans les détails. L&apos;extrait choisi a la tonalité « %1 ».</translation>
     </message>
     <message>
         <source>You must select an extract to be played in this %1 drill.</source>
@@ -6287,15 +6287,15 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>You must select the notation piece to play as your &apos;starting pitch&apos;.</source>
-        <translation>Vous devez choisir la notation à jouer comme « note de départ ».</translation>
+        <translation>Vous devez choisir la notation à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>You must select the audio extract to play as your &apos;starting pitch&apos;.</source>
-        <translation>Vous devez choisir l&apos;extrait audio à jouer comme « note de départ ».</translation>
+        <translation>Vous devez choisir l&apos;extrait audio à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>You must select a MIDI file to play as your &apos;starting pitch&apos;.</source>
-        <translation>Vous devez choisir un fichier MIDI à jouer comme « note de départ ».</translation>
+        <translation>Vous devez choisir un fichier MIDI à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>Copy of </source>
@@ -7275,7 +7275,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation>Le cours « %1 » a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
+        <translation>Le cours « %1 » a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
@@ -7295,7 +7295,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
+        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
@@ -7303,11 +7303,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
+        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has run out of time.</source>
-        <translation>Le temps du cours « %1 » est écoulé.</translation>
+        <translation>Le temps du cours « %1 » est écoulé.</translation>
     </message>
 </context>
 <context>
@@ -7758,7 +7758,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>A std::exception &apos;%2&apos; has occured.</source>
-        <translation>Une exception std::exception « %2 » s&apos;est produite.</translation>
+        <translation>Une exception std::exception « %2 » s&apos;est produite.</translation>
     </message>
     <message>
         <source>An error occurred - message was:
@@ -9070,35 +9070,35 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any bars.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune mesure.</translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune mesure.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked for highlight.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée pour le surlignage.</translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée pour le surlignage.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), please select at least one item in one of parts to be highlighted.</source>
-        <translation>Dans la notation choisie pour la question (« %1 »), veuillez choisir au moins un élément dans l&apos;une des parties à surligner.</translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), veuillez choisir au moins un élément dans l&apos;une des parties à surligner.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked editable.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée comme modifiable.</translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée comme modifiable.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; is marked editable, please select at least one item in the part to be edited.</source>
-        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » est marquée comme modifiable ; veuillez choisir au moins un élément à modifier dans cette partie.</translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » est marquée comme modifiable ; veuillez choisir au moins un élément à modifier dans cette partie.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; has %3 voices marked editable, which is more than the maximum allowed of 2.</source>
-        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » a %3 voix marquées comme modifiables, ce qui dépasse le maximum autorisé de 2.</translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » a %3 voix marquées comme modifiables, ce qui dépasse le maximum autorisé de 2.</translation>
     </message>
     <message>
         <source>The question will not work correctly with these settings.</source>
@@ -9106,11 +9106,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of bars (%2) than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de mesures (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de mesures (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different time signature %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») a un chiffrage de mesure %2 différent de celui de la notation choisie pour la question (« %3 »), qui a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») a un chiffrage de mesure %2 différent de celui de la notation choisie pour la question (« %3 »), qui a %4.</translation>
     </message>
     <message>
         <source>Unhandled enter chord symbol type %1.</source>
@@ -9118,23 +9118,23 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of jazz chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de symboles d&apos;accords jazz (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de symboles d&apos;accords jazz (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of figured chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de chiffrages d&apos;accords (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de chiffrages d&apos;accords (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of parts for assessing (%2) than the notation selected for the question (&apos;%3&apos;) has parts marked editable %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de parties à évaluer (%2) que la notation choisie pour la question (« %3 ») n&apos;a de parties modifiables (%4).</translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de parties à évaluer (%2) que la notation choisie pour la question (« %3 ») n&apos;a de parties modifiables (%4).</translation>
     </message>
     <message>
         <source>Unexpected tapping assess type %1</source>
@@ -9732,7 +9732,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>We&apos;re having problems connecting to your Cloud service, during the step &apos;preload&apos;.</source>
-        <translation>Nous avons du mal à nous connecter à votre service cloud, à l&apos;étape « préchargement ».</translation>
+        <translation>Nous avons du mal à nous connecter à votre service cloud, à l&apos;étape « préchargement ».</translation>
     </message>
     <message>
         <source>These problems are usually temporary, we recommend that you try again.</source>
@@ -9748,7 +9748,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Your security level has been reset to &apos;No Security&apos;.  If you wish, you can re-enter your login details on the &apos;Adminstration -&gt; General -&gt; Security&apos; menu.</source>
-        <translation>Votre niveau de sécurité a été remis à « Aucune sécurité ». Si vous le souhaitez, vous pouvez ressaisir vos identifiants dans le menu « Administration -&gt; Général -&gt; Sécurité ».</translation>
+        <translation>Votre niveau de sécurité a été remis à « Aucune sécurité ». Si vous le souhaitez, vous pouvez ressaisir vos identifiants dans le menu « Administration -&gt; Général -&gt; Sécurité ».</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, the password you specified is no longer valid.  Please contact your teacher or administrator for further assistance.</source>
@@ -9980,7 +9980,7 @@ Vous avez %1 mesures de décompte.</translation>
         <source>Chord &apos;%1&apos; has a major context selected, but there are no major keys selected.
 
 You can either unselect the major context, or add some major keys.</source>
-        <translation>Un contexte majeur est choisi pour l&apos;accord « %1 », mais aucune tonalité majeure n&apos;est choisie.
+        <translation>Un contexte majeur est choisi pour l&apos;accord « %1 », mais aucune tonalité majeure n&apos;est choisie.
 
 Vous pouvez désélectionner le contexte majeur ou ajouter des tonalités majeures.</translation>
     </message>
@@ -9988,7 +9988,7 @@ Vous pouvez désélectionner le contexte majeur ou ajouter des tonalités majeur
         <source>Chord &apos;%1&apos; has a minor context selected, but there are no minor keys selected.
 
 You can either unselect the minor context, or add some minor keys.</source>
-        <translation>Un contexte mineur est choisi pour l&apos;accord « %1 », mais aucune tonalité mineure n&apos;est choisie.
+        <translation>Un contexte mineur est choisi pour l&apos;accord « %1 », mais aucune tonalité mineure n&apos;est choisie.
 
 Vous pouvez désélectionner le contexte mineur ou ajouter des tonalités mineures.</translation>
     </message>
@@ -10358,7 +10358,7 @@ An example would be if you have chosen a chord vocab group of &apos;IV I&apos;, 
 You need to either select more cadences which have chords that belong to your chosen chord vocab groups, or deselect some chord vocab groups.</source>
         <translation>Vous avez choisi certains groupes de vocabulaire d&apos;accords sans choisir de cadences utilisables dans ces groupes pour la tonalité %1.
 
-Par exemple, vous avez choisi le groupe de vocabulaire « IV I » et seule la cadence finale « V - I » est choisie.
+Par exemple, vous avez choisi le groupe de vocabulaire « IV I » et seule la cadence finale « V - I » est choisie.
 
 Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent aux groupes de vocabulaire choisis, soit désélectionner certains groupes de vocabulaire.</translation>
     </message>
@@ -10506,15 +10506,15 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <name>TLevelStartNoteRange</name>
     <message>
         <source>Invalid range type &apos;%1&apos;</source>
-        <translation>Type d&apos;ambitus non valide : « %1 »</translation>
+        <translation>Type d&apos;ambitus non valide : « %1 »</translation>
     </message>
     <message>
         <source>Unable to parse custom range_start &apos;%1&apos;</source>
-        <translation>Impossible d&apos;analyser le range_start personnalisé « %1 »</translation>
+        <translation>Impossible d&apos;analyser le range_start personnalisé « %1 »</translation>
     </message>
     <message>
         <source>Unable to parse custom range_finish &apos;%1&apos;</source>
-        <translation>Impossible d&apos;analyser le range_finish personnalisé « %1 »</translation>
+        <translation>Impossible d&apos;analyser le range_finish personnalisé « %1 »</translation>
     </message>
     <message>
         <source>Custom range is invalid start %1 finish %2</source>
@@ -10522,7 +10522,7 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     </message>
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
-        <translation>Impossible d&apos;analyser la note de départ fixe « %1 »</translation>
+        <translation>Impossible d&apos;analyser la note de départ fixe « %1 »</translation>
     </message>
 </context>
 <context>
@@ -10884,7 +10884,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>melody.chordNotes: Invalid chord &apos;%1&apos;</source>
-        <translation>melody.chordNotes : accord non valide « %1 »</translation>
+        <translation>melody.chordNotes : accord non valide « %1 »</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: Time signature not set.</source>
@@ -11121,7 +11121,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>container.xml invalid structure, name is &apos;%1&apos;.</source>
-        <translation>Structure de container.xml non valide, le nom est « %1 ».</translation>
+        <translation>Structure de container.xml non valide, le nom est « %1 ».</translation>
     </message>
     <message>
         <source>container.xml first rootfile full-path is missing or empty.</source>
@@ -11129,7 +11129,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>container.xml first rootfile &apos;%1&apos; unexpected media-type &apos;%2&apos;.</source>
-        <translation>Le premier rootfile « %1 » de container.xml a un media-type inattendu « %2 ».</translation>
+        <translation>Le premier rootfile « %1 » de container.xml a un media-type inattendu « %2 ».</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file %1. Zip error %2.</source>
@@ -11140,7 +11140,7 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TMusicXmlReader</name>
     <message>
         <source>Missing top-level element &apos;score-partwise&apos;.</source>
-        <translation>Élément racine « score-partwise » manquant.</translation>
+        <translation>Élément racine « score-partwise » manquant.</translation>
     </message>
     <message>
         <source>Missing score-part id.</source>
@@ -11148,7 +11148,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Duplicate score-part id &apos;%1&apos;.</source>
-        <translation>Identifiant score-part « %1 » en double.</translation>
+        <translation>Identifiant score-part « %1 » en double.</translation>
     </message>
     <message>
         <source>More than %1 parts in the score.</source>
@@ -11160,7 +11160,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Duplicate score-instrument id &apos;%1&apos;.</source>
-        <translation>Identifiant score-instrument « %1 » en double.</translation>
+        <translation>Identifiant score-instrument « %1 » en double.</translation>
     </message>
     <message>
         <source>Missing midi-instrument id.</source>
@@ -11168,7 +11168,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Duplicate midi-instrument id &apos;%1&apos;.</source>
-        <translation>Identifiant midi-instrument « %1 » en double.</translation>
+        <translation>Identifiant midi-instrument « %1 » en double.</translation>
     </message>
     <message>
         <source>Missing part id.</source>
@@ -11176,11 +11176,11 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unknown part id &apos;%1&apos;.</source>
-        <translation>Identifiant de partie inconnu « %1 ».</translation>
+        <translation>Identifiant de partie inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Measure %1 of part &apos;%2&apos; is numbered below the part&apos;s first measure %3.</source>
-        <translation>La mesure %1 de la partie « %2 » a un numéro inférieur à celui de la première mesure de la partie (%3).</translation>
+        <translation>La mesure %1 de la partie « %2 » a un numéro inférieur à celui de la première mesure de la partie (%3).</translation>
     </message>
     <message>
         <source>More than %1 measures in the score: %2 parts, measure %3.</source>
@@ -11188,19 +11188,19 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected stem &apos;%1&apos;.</source>
-        <translation>Hampe inattendue « %1 ».</translation>
+        <translation>Hampe inattendue « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected step &apos;%1&apos; and alter %2.</source>
-        <translation>step « %1 » et alter %2 inattendus.</translation>
+        <translation>step « %1 » et alter %2 inattendus.</translation>
     </message>
     <message>
         <source>Unexpected display-step &apos;%1&apos;.</source>
-        <translation>display-step inattendu « %1 ».</translation>
+        <translation>display-step inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected normal-type &apos;%1&apos;.</source>
-        <translation>normal-type inattendu « %1 ».</translation>
+        <translation>normal-type inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Actual-notes %1 or normal-notes %2 missing.</source>
@@ -11212,7 +11212,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected accidental &apos;%1&apos;.</source>
-        <translation>Altération inattendue « %1 ».</translation>
+        <translation>Altération inattendue « %1 ».</translation>
     </message>
     <message>
         <source>Accidental %1 does not match pitch alter %2.</source>
@@ -11220,15 +11220,15 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected beam number %1 value &apos;%2&apos; in note.</source>
-        <translation>Valeur inattendue « %2 » pour la ligature numéro %1 dans la note.</translation>
+        <translation>Valeur inattendue « %2 » pour la ligature numéro %1 dans la note.</translation>
     </message>
     <message>
         <source>Unexpected type &apos;%1&apos;.</source>
-        <translation>Type inattendu « %1 ».</translation>
+        <translation>Type inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unknown note instrument id &apos;%1&apos;.</source>
-        <translation>Identifiant d&apos;instrument de note inconnu « %1 ».</translation>
+        <translation>Identifiant d&apos;instrument de note inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Missing pitch.</source>
@@ -11292,11 +11292,11 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as minor with the key signature of %2 fifths.</source>
-        <translation>Le mode « %1 » est lu comme mineur avec l&apos;armure de %2 quintes.</translation>
+        <translation>Le mode « %1 » est lu comme mineur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as major with the key signature of %2 fifths.</source>
-        <translation>Le mode « %1 » est lu comme majeur avec l&apos;armure de %2 quintes.</translation>
+        <translation>Le mode « %1 » est lu comme majeur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mismatching transposition tonality expected %1, got %2.</source>
@@ -11304,15 +11304,15 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected beats &apos;%1&apos; and beat-type %2 combination.</source>
-        <translation>Combinaison inattendue de beats « %1 » et beat-type %2.</translation>
+        <translation>Combinaison inattendue de beats « %1 » et beat-type %2.</translation>
     </message>
     <message>
         <source>Unexpected time-symbol &apos;%1&apos;.</source>
-        <translation>time-symbol inattendu « %1 ».</translation>
+        <translation>time-symbol inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected sign &apos;%1&apos; and line %2 combination.</source>
-        <translation>Combinaison inattendue de sign « %1 » et line %2.</translation>
+        <translation>Combinaison inattendue de sign « %1 » et line %2.</translation>
     </message>
     <message>
         <source>Unexpected staff-lines %1.</source>
@@ -11427,7 +11427,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unrecognised xml top level &apos;%1&apos;.</source>
-        <translation>Élément racine XML non reconnu « %1 ».</translation>
+        <translation>Élément racine XML non reconnu « %1 ».</translation>
     </message>
     <message>
         <source>Unable to open file %1.</source>
@@ -12731,7 +12731,7 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TProgramStartup</name>
     <message>
         <source>A problem has occurred during step &apos;%1&apos;.</source>
-        <translation>Un problème est survenu à l&apos;étape « %1 ».</translation>
+        <translation>Un problème est survenu à l&apos;étape « %1 ».</translation>
     </message>
     <message>
         <source>Loading Language Support</source>
@@ -12751,7 +12751,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
-        <translation>Une exception s&apos;est produite à l&apos;étape « %1 ».</translation>
+        <translation>Une exception s&apos;est produite à l&apos;étape « %1 ».</translation>
     </message>
     <message>
         <source>Local Database Error</source>
@@ -13147,15 +13147,15 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least 2 choices, with at least one correct choice.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins 2 choix, dont au moins un correct.</translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins 2 choix, dont au moins un correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least one correct choice.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins un choix correct.</translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins un choix correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you cannot have all choices marked as correct.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : tous les choix ne peuvent pas être marqués comme corrects.</translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : tous les choix ne peuvent pas être marqués comme corrects.</translation>
     </message>
 </context>
 <context>
@@ -13397,7 +13397,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unrecognised notation option item &apos;%1&apos;</source>
-        <translation>Option de notation non reconnue « %1 »</translation>
+        <translation>Option de notation non reconnue « %1 »</translation>
     </message>
     <message>
         <source>Unable to apply selections to extract</source>
@@ -13841,11 +13841,11 @@ détaillé</translation>
     </message>
     <message>
         <source>Unknown result page top level element &apos;%1&apos;, expected &apos;resultPage&apos;.</source>
-        <translation>Élément racine de la page de résultats inconnu « %1 » ; « resultPage » attendu.</translation>
+        <translation>Élément racine de la page de résultats inconnu « %1 » ; « resultPage » attendu.</translation>
     </message>
     <message>
         <source>Unknown or missing result page version &apos;%1&apos;.</source>
-        <translation>Version de la page de résultats inconnue ou manquante « %1 ».</translation>
+        <translation>Version de la page de résultats inconnue ou manquante « %1 ».</translation>
     </message>
     <message>
         <source>Missing result page second level element.</source>
@@ -13853,7 +13853,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Unknown result page second level element &apos;%1&apos;.</source>
-        <translation>Élément de second niveau de la page de résultats inconnu « %1 ».</translation>
+        <translation>Élément de second niveau de la page de résultats inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Error reading result page.</source>
@@ -14143,7 +14143,7 @@ détaillé</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; has no notes!</source>
-        <translation>La gamme « %1 » n&apos;a pas de notes !</translation>
+        <translation>La gamme « %1 » n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>Scales must be ascending only.  Please check this scale: %1</source>
@@ -14151,7 +14151,7 @@ détaillé</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation>La description de la gamme « %1 » est trop longue : %2 caractères de trop.</translation>
+        <translation>La description de la gamme « %1 » est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -14489,7 +14489,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Musical questions and program sounds are played back using your sound device.  Choose the most appropriate device and use the &apos;Test Speakers&apos; button to check the playback.</source>
-        <translation>Les questions musicales et les sons du programme sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et vérifiez la lecture avec le bouton « Tester les haut-parleurs ».</translation>
+        <translation>Les questions musicales et les sons du programme sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et vérifiez la lecture avec le bouton « Tester les haut-parleurs ».</translation>
     </message>
     <message>
         <source>%1 requires you to enter a name and password when you enter the program.  Type in a User Name and Password and choose a voice type.  You will be given SYSTEM ADMINISTRATOR access to %1.</source>
@@ -15016,7 +15016,7 @@ secondaires</translation>
     </message>
     <message>
         <source>&apos;%1&apos; from syllabus &apos;%2&apos; successfully copied as &apos;%3&apos; to syllabus &apos;%4&apos;.</source>
-        <translation>« %1 » du programme « %2 » a bien été copié sous le nom « %3 » dans le programme « %4 ».</translation>
+        <translation>« %1 » du programme « %2 » a bien été copié sous le nom « %3 » dans le programme « %4 ».</translation>
     </message>
     <message>
         <source>Edit Level</source>
@@ -15046,7 +15046,7 @@ secondaires</translation>
         <source>The library questions were chosen for the level &apos;%1&apos;, which is no longer shown.
 
 Do you wish to save them for that level?</source>
-        <translation>Les questions de la bibliothèque ont été choisies pour le niveau « %1 », qui n&apos;est plus affiché.
+        <translation>Les questions de la bibliothèque ont été choisies pour le niveau « %1 », qui n&apos;est plus affiché.
 
 Voulez-vous les enregistrer pour ce niveau ?</translation>
     </message>
@@ -15346,7 +15346,7 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     <name>TTestRunner</name>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
+        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -15362,7 +15362,7 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
+        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
@@ -15402,7 +15402,7 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     </message>
     <message>
         <source>Test &apos;%1&apos; has run out of time.</source>
-        <translation>Le temps du test « %1 » est écoulé.</translation>
+        <translation>Le temps du test « %1 » est écoulé.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes, and you will receive a %2 minute warning.</source>
@@ -15481,11 +15481,11 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     </message>
     <message>
         <source>Test &apos;%1&apos; has gaps in the sequence of entries at %2, found %3.</source>
-        <translation>La suite des éléments du test « %1 » présente des trous à %2 ; trouvé %3.</translation>
+        <translation>La suite des éléments du test « %1 » présente des trous à %2 ; trouvé %3.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has entries that are not drills, or that are invalid.</source>
-        <translation>Le test « %1 » contient des éléments qui ne sont pas des exercices ou qui ne sont pas valides.</translation>
+        <translation>Le test « %1 » contient des éléments qui ne sont pas des exercices ou qui ne sont pas valides.</translation>
     </message>
     <message>
         <source>Test %1 uses a level that has a problem.</source>
@@ -15503,7 +15503,7 @@ It is most likely that the levels have not yet had content added.  It is also po
 The test CANNOT be used until all the levels have enough content.
 
 </source>
-        <translation>Le test « %1 » contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.
+        <translation>Le test « %1 » contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.
 
 Le plus probable est qu&apos;aucun contenu n&apos;a encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (comme des accords et des gammes) ajouté à ces niveaux ait été supprimé dans l&apos;un des éditeurs.
 
@@ -15687,15 +15687,15 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     <name>TTimeSigData</name>
     <message>
         <source>TimeSigData.readDB: Invalid beat grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation>TimeSigData.readDB : groupement des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
+        <translation>TimeSigData.readDB : groupement des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beam grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation>TimeSigData.readDB : groupement des ligatures « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
+        <translation>TimeSigData.readDB : groupement des ligatures « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beat strengths &apos;%2&apos; for db time sig num %1</source>
-        <translation>TimeSigData.readDB : accentuation des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
+        <translation>TimeSigData.readDB : accentuation des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: No default grouping for db time sig num %1</source>
@@ -15844,7 +15844,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Internal error: Attempt to delete topic &apos;%1&apos; used by syllabus &apos;%2&apos;.</source>
-        <translation>Erreur interne : tentative de suppression du thème « %1 » utilisé par le programme « %2 ».</translation>
+        <translation>Erreur interne : tentative de suppression du thème « %1 » utilisé par le programme « %2 ».</translation>
     </message>
     <message>
         <source>Unable to remove topics.</source>
@@ -15962,7 +15962,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>The user name &quot;%1&quot; is already in use. Please choose a different one.</source>
-        <translation>Le nom d&apos;utilisateur « %1 » est déjà utilisé. Veuillez en choisir un autre.</translation>
+        <translation>Le nom d&apos;utilisateur « %1 » est déjà utilisé. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>
@@ -15984,7 +15984,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Unknown column header &apos;%1&apos;.</source>
-        <translation>En-tête de colonne inconnu « %1 ».</translation>
+        <translation>En-tête de colonne inconnu « %1 ».</translation>
     </message>
     <message>
         <source>You must include the column header %1.</source>
@@ -15996,7 +15996,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Line %1:  %2 &quot;%5&quot; length %3 is longer than the maximum allowed %4.</source>
-        <translation>Ligne %1 : la longueur %3 de %2 « %5 » dépasse le maximum autorisé de %4.</translation>
+        <translation>Ligne %1 : la longueur %3 de %2 « %5 » dépasse le maximum autorisé de %4.</translation>
     </message>
     <message>
         <source>Line %1:  %2 or %3 value is empty.</source>
@@ -16015,11 +16015,11 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other line.</source>
-        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute l&apos;autre ligne.</translation>
+        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute l&apos;autre ligne.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other %1 lines.</source>
-        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute les %1 autres lignes.</translation>
+        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute les %1 autres lignes.</translation>
     </message>
 </context>
 <context>
