@@ -2328,7 +2328,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     <name>ScoringSystemSettings</name>
     <message>
         <source>Scoring</source>
-        <translation>Notation des résultats</translation>
+        <translation>Calcul du score</translation>
     </message>
     <message>
         <source>Score Display - Practise</source>
@@ -2352,7 +2352,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Scoring Options</source>
-        <translation>Options de notation des résultats</translation>
+        <translation>Options du calcul du score</translation>
     </message>
     <message>
         <source>Count practice retries as a question attempt</source>
