@@ -5,406 +5,408 @@
     <name>AccName</name>
     <message>
         <source>Double Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Double bémol</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished">Trop basse</translation>
+        <translation>Bémol</translation>
     </message>
     <message>
         <source>Natural</source>
-        <translation type="unfinished"></translation>
+        <translation>Bécarre</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished">Trop haute</translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Double Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Double dièse</translation>
     </message>
 </context>
 <context>
     <name>AdminContentQuestion</name>
     <message>
         <source>Multiple choice is assessed according to the student&apos;s selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix multiple est évalué d&apos;après la sélection de l&apos;élève.</translation>
     </message>
     <message>
         <source>The notation entered is compared to the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation saisie est comparée à l&apos;extrait suivant.</translation>
     </message>
     <message>
         <source>The updated notation is compared to the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation modifiée est comparée à l&apos;extrait suivant.</translation>
     </message>
     <message>
         <source>The highlights are compared to those in the question extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les surlignages sont comparés à ceux de l&apos;extrait de la question.</translation>
     </message>
     <message>
         <source>The note names entered are assessed by the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms de notes saisis sont évalués par le programme.</translation>
     </message>
     <message>
         <source>The chord symbols are compared to the symbols in the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les symboles d&apos;accords sont comparés à ceux de l&apos;extrait suivant.</translation>
     </message>
     <message>
         <source>The text entered is compared to the text in the following extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte saisi est comparé au texte de l&apos;extrait suivant.</translation>
     </message>
 </context>
 <context>
     <name>AdminMessagePage</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished">Messages</translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Message Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du message</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>The name of your message, which is not seen by your students</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de votre message, que vos élèves ne voient pas</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>The title of the message, visible to your students</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre du message, visible par vos élèves</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Enter your message text, your students will see this</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte de votre message ; vos élèves le verront</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Show in Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans Velmora</translation>
     </message>
     <message>
         <source>Show in Dravenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans Dravenix</translation>
     </message>
     <message>
         <source>Show message in a popup (first time only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le message dans une fenêtre (la première fois seulement)</translation>
     </message>
     <message>
         <source>Display only between</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement entre le</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et le</translation>
     </message>
     <message>
         <source>Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé :</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Viewed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien sélectionner</translation>
     </message>
 </context>
 <context>
     <name>BeamGrouping</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>ContentExtractEditor</name>
     <message>
         <source>Extract Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;extraits</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots-clés :</translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>mm:ss:ssss</source>
-        <translation type="unfinished"></translation>
+        <translation>mm:ss:ssss</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Start the range at the current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la plage à la position actuelle</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>End the range at the current position</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la plage à la position actuelle</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
 </context>
 <context>
     <name>ContentFileEditor</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Open Details Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des détails</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Composer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compositeur :</translation>
     </message>
     <message>
         <source>Ensemble:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble :</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots-clés :</translation>
     </message>
     <message>
         <source>Copyright:
 (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright :
+(le cas échéant)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures :</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur :</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur :</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Alt. Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre nom :</translation>
     </message>
     <message>
         <source>Catalog:</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue :</translation>
     </message>
     <message>
         <source>Parent Work:</source>
-        <translation type="unfinished"></translation>
+        <translation>Œuvre parente :</translation>
     </message>
     <message>
         <source>Date composed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de composition :</translation>
     </message>
     <message>
         <source>Date premiered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création :</translation>
     </message>
     <message>
         <source>Arranger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrangeur :</translation>
     </message>
     <message>
         <source>Performer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interprète :</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album :</translation>
     </message>
     <message>
         <source>Edit Composers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les compositeurs...</translation>
     </message>
     <message>
         <source>Edit Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les compositeurs</translation>
     </message>
 </context>
 <context>
     <name>ContentMusicalWidget</name>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu musical</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité :</translation>
     </message>
     <message>
         <source>Meter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètre :</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure :</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Tonic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique :</translation>
     </message>
     <message>
         <source>Tempo Term:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication de tempo :</translation>
     </message>
     <message>
         <source>Featured
 Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument
+principal :</translation>
     </message>
     <message>
         <source>Note:  To change how the content is played, you need to alter the original and reload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : pour changer la façon dont le contenu est joué, modifiez l&apos;original et rechargez-le.</translation>
     </message>
 </context>
 <context>
     <name>CourseDrillActionForm</name>
     <message>
         <source>The Rarozizod!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Rarozizod !</translation>
     </message>
     <message>
         <source>Choose your next activity from the options below:</source>
@@ -415,7 +417,7 @@ Instrument:</source>
     <name>CourseInfoHome</name>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>START</source>
@@ -474,334 +476,337 @@ Instrument:</source>
     <name>CourseSyllabusOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Use these settings for all library questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ces réglages pour toutes les questions de la bibliothèque</translation>
     </message>
     <message>
         <source>Use these settings to override all other syllabus and level settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ces réglages à la place de tous les autres réglages du programme et des niveaux</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
 </context>
 <context>
     <name>CourseTimeLimitEditor</name>
     <message>
         <source>Time Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de temps</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Overall Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps globale</translation>
     </message>
     <message>
         <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps (min) :</translation>
     </message>
     <message>
         <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte :</translation>
     </message>
     <message>
         <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;avertissement :</translation>
     </message>
     <message>
         <source>Entry Time Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de temps des éléments</translation>
     </message>
     <message>
         <source>Legend:      </source>
-        <translation type="unfinished"></translation>
+        <translation>Légende :      </translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CourseTimeslotEditor</name>
     <message>
         <source>Timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Créneaux</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Timeslot Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du créneau</translation>
     </message>
     <message>
         <source>Specific date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date précise :</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Start date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début :</translation>
     </message>
     <message>
         <source>End date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin :</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>À tout moment</translation>
     </message>
     <message>
         <source>Time range
 (each day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage horaire
+(chaque jour)</translation>
     </message>
     <message>
         <source>Start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début :</translation>
     </message>
     <message>
         <source>hh:mm ap</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm ap</translation>
     </message>
     <message>
         <source>End time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin :</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>Daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Type and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Type et date</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
 </context>
 <context>
     <name>CourseTree</name>
     <message>
         <source>Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur du cours</translation>
     </message>
 </context>
 <context>
     <name>DateRangesEditor</name>
     <message>
         <source>Custom Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période personnalisée</translation>
     </message>
     <message>
         <source>Please enter your custom date ranges.
 
 Double-click any cell to change its value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir vos périodes personnalisées.
+
+Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>&amp;Add Range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une période</translation>
     </message>
     <message>
         <source>&amp;Delete Range</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la période</translation>
     </message>
 </context>
 <context>
     <name>HtmlPlayBlob</name>
     <message>
         <source>Click to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour écouter</translation>
     </message>
 </context>
 <context>
     <name>IMessageRoutines</name>
     <message>
         <source>Copy Details to Clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les détails dans le presse-papiers...</translation>
     </message>
 </context>
 <context>
     <name>ImageViewerForm</name>
     <message>
         <source>Image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse d&apos;images</translation>
     </message>
 </context>
 <context>
     <name>InputDateRange</name>
     <message>
         <source>Custom Date Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Période personnalisée</translation>
     </message>
     <message>
         <source>Please enter the custom date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir la période personnalisée</translation>
     </message>
     <message>
         <source>From date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <source>To date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
 </context>
 <context>
     <name>LevelCustomForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished">Leçons</translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>btnStart</source>
-        <translation type="unfinished"></translation>
+        <translation>btnStart</translation>
     </message>
 </context>
 <context>
     <name>LevelEditForm</name>
     <message>
         <source>Level Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du niveau</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Current Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau actuel :</translation>
     </message>
 </context>
 <context>
     <name>LevelEditorChord</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Available Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords disponibles</translation>
     </message>
     <message>
         <source>Included Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords inclus</translation>
     </message>
     <message>
         <source>  Major Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>  Contextes majeurs</translation>
     </message>
     <message>
         <source>  Minor Contexts</source>
-        <translation type="unfinished"></translation>
+        <translation>  Contextes mineurs</translation>
     </message>
 </context>
 <context>
     <name>LicenseViewer</name>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Please read through the agreement to enable the acceptance box and button.  Use the scroll bar to move down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez lire le contrat en entier pour activer la case et le bouton d&apos;acceptation. Faites défiler vers le bas avec la barre de défilement.</translation>
     </message>
     <message>
         <source>I accept the terms and conditions of this agreement.</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;accepte les conditions générales de ce contrat.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
 </context>
 <context>
@@ -914,1341 +919,1341 @@ Double-click any cell to change its value.</source>
     <name>NCReport</name>
     <message>
         <source>The report has no definition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas de définition.</translation>
     </message>
     <message>
         <source>The report has no output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas de sortie.</translation>
     </message>
     <message>
         <source>The report was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été annulé.</translation>
     </message>
     <message>
         <source>The report output failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie du rapport a échoué.</translation>
     </message>
 </context>
 <context>
     <name>NCReportDefReader</name>
     <message>
         <source>The report definition is not an XML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport n&apos;est pas un document XML.</translation>
     </message>
     <message>
         <source>The report definition does not begin with a report element.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport ne commence pas par un élément report.</translation>
     </message>
     <message>
         <source>The report definition cannot be read: %1 (line %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport est illisible : %1 (ligne %2).</translation>
     </message>
     <message>
         <source>Unknown page size %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de page inconnu : %1.</translation>
     </message>
     <message>
         <source>The report&apos;s font size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de police du rapport est hors limites.</translation>
     </message>
     <message>
         <source>Unknown report element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de rapport inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown parameter element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de paramètre inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown data source element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de source de données inconnu : %1.</translation>
     </message>
     <message>
         <source>A data source needs an id of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une source de données doit avoir son propre identifiant.</translation>
     </message>
     <message>
         <source>Data source %1 is of the unknown type %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 est d&apos;un type inconnu : %2.</translation>
     </message>
     <message>
         <source>Unknown group element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de groupe inconnu : %1.</translation>
     </message>
     <message>
         <source>Group %1 names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe %1 ne nomme aucune colonne.</translation>
     </message>
     <message>
         <source>Unknown band item %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de bande inconnu : %1.</translation>
     </message>
     <message>
         <source>A font size is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une taille de police est hors limites.</translation>
     </message>
     <message>
         <source>A field names no column, parameter, expression or page number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un champ ne nomme ni colonne, ni paramètre, ni expression, ni numéro de page.</translation>
     </message>
     <message>
         <source>Unknown field type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de champ inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown total %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total inconnu : %1.</translation>
     </message>
     <message>
         <source>A total names no column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un total ne nomme aucune colonne.</translation>
     </message>
     <message>
         <source>The value %1 of %2 is not a length the report can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur %1 de %2 n&apos;est pas une longueur utilisable par le rapport.</translation>
     </message>
     <message>
         <source>An item reaches outside its band or past the page&apos;s margin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément dépasse de sa bande ou de la marge de la page.</translation>
     </message>
     <message>
         <source>The report&apos;s bands do not fit on its page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bandes du rapport ne tiennent pas sur sa page.</translation>
     </message>
     <message>
         <source>The report has no detail band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas de bande de détail.</translation>
     </message>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 de la bande de détail n&apos;est pas définie.</translation>
     </message>
     <message>
         <source>A total stands outside a group or report footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un total se trouve hors d&apos;un pied de groupe ou de rapport.</translation>
     </message>
 </context>
 <context>
     <name>NCReportEvaluator</name>
     <message>
         <source>An expression ran past its limit of %1 steps or %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une expression a dépassé sa limite de %1 étapes ou de %2 ms.</translation>
     </message>
 </context>
 <context>
     <name>NCReportEvaluatorKS</name>
     <message>
         <source>time limit</source>
-        <translation type="unfinished"></translation>
+        <translation>limite de temps</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>question</source>
-        <translation type="unfinished"></translation>
+        <translation>question</translation>
     </message>
     <message>
         <source>questions</source>
-        <translation type="unfinished"></translation>
+        <translation>questions</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>s.o.</translation>
     </message>
     <message>
         <source>INCOMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation>INCOMPLET</translation>
     </message>
     <message>
         <source>COMPLETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TERMINÉ</translation>
     </message>
     <message>
         <source>TIMED OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPS ÉCOULÉ</translation>
     </message>
     <message>
         <source>NOT ATTEMPTED</source>
-        <translation type="unfinished">NON TENTÉ</translation>
+        <translation>NON TENTÉ</translation>
     </message>
 </context>
 <context>
     <name>NCReportLayout</name>
     <message>
         <source>The detail band&apos;s data source %1 is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 de la bande de détail n&apos;est pas définie.</translation>
     </message>
     <message>
         <source>Data source %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 ne peut pas être ouverte : %2</translation>
     </message>
     <message>
         <source>Data source %1 stopped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La source de données %1 s&apos;est arrêtée : %2</translation>
     </message>
     <message>
         <source>The report was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été annulé.</translation>
     </message>
 </context>
 <context>
     <name>NCReportPdfOutput</name>
     <message>
         <source>Unable to write the PDF file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier PDF %1</translation>
     </message>
 </context>
 <context>
     <name>NCReportPreviewWindowKS</name>
     <message>
         <source>Print the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print report to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le rapport dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>Export to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers un fichier CSV</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Zoom in the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom in page</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir la page</translation>
     </message>
     <message>
         <source>Zoom out page</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la page</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Original page size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de page d&apos;origine</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished">1:1</translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>1:1 size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille 1:1</translation>
     </message>
     <message>
         <source>First page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Première</translation>
     </message>
     <message>
         <source>Go to first page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la première page</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <source>Go to previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page précédente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Go to next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page suivante</translation>
     </message>
     <message>
         <source>Last page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <source>Go to final page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la dernière page</translation>
     </message>
     <message>
         <source>Go to page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page...</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>Go to specified page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page indiquée</translation>
     </message>
     <message>
         <source>Printing is not available when endless pages is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;est pas disponible lorsque les pages sans fin sont choisies</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page : </translation>
     </message>
     <message>
         <source>Go to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la page</translation>
     </message>
     <message>
         <source>Page number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page :</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier PDF</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>The PDF file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF %1 ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>Export to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter vers un fichier CSV</translation>
     </message>
     <message>
         <source>Csv files (*.csv);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
     <name>NCReportPrinterOutput</name>
     <message>
         <source>The printer %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 ne peut pas être ouverte.</translation>
     </message>
 </context>
 <context>
     <name>NCReportSQLDataSource</name>
     <message>
         <source>Data source %1: only the program&apos;s own database connections can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de données %1 : seules les connexions à la base de données du programme peuvent être utilisées.</translation>
     </message>
     <message>
         <source>Data source %1: the database connection %2 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de données %1 : la connexion à la base de données %2 n&apos;est pas ouverte.</translation>
     </message>
     <message>
         <source>%1: the report query did not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la requête du rapport n&apos;a pas été exécutée.</translation>
     </message>
 </context>
 <context>
     <name>NotationEditor</name>
     <message>
         <source>Notation options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de notation</translation>
     </message>
     <message>
         <source>Justified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Justification :</translation>
     </message>
     <message>
         <source>Single none</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, aucune</translation>
     </message>
     <message>
         <source>Single left</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, à gauche</translation>
     </message>
     <message>
         <source>Single center</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, centrée</translation>
     </message>
     <message>
         <source>Single justified</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple, justifiée</translation>
     </message>
     <message>
         <source>Multi justified</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple, justifiée</translation>
     </message>
     <message>
         <source>&amp;MouseMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de la &amp;souris :</translation>
     </message>
     <message>
         <source>IgnoreClicks</source>
-        <translation type="unfinished"></translation>
+        <translation>IgnoreClicks</translation>
     </message>
     <message>
         <source>HighlightEventFG</source>
-        <translation type="unfinished"></translation>
+        <translation>HighlightEventFG</translation>
     </message>
     <message>
         <source>HighlightEventBG</source>
-        <translation type="unfinished"></translation>
+        <translation>HighlightEventBG</translation>
     </message>
     <message>
         <source>EditingNotes</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingNotes</translation>
     </message>
     <message>
         <source>EditingChord</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingChord</translation>
     </message>
     <message>
         <source>EditingBarLines</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBarLines</translation>
     </message>
     <message>
         <source>EditingKeySig</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingKeySig</translation>
     </message>
     <message>
         <source>EditingBeamingHard</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBeamingHard</translation>
     </message>
     <message>
         <source>EditingBeamingEasy</source>
-        <translation type="unfinished"></translation>
+        <translation>EditingBeamingEasy</translation>
     </message>
     <message>
         <source>SelectTimeSig</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectTimeSig</translation>
     </message>
     <message>
         <source>SelectToPlay</source>
-        <translation type="unfinished"></translation>
+        <translation>SelectToPlay</translation>
     </message>
     <message>
         <source>&amp;Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom :</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished">100</translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Edit options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;édition</translation>
     </message>
     <message>
         <source>Fill empty with rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Compléter avec des silences</translation>
     </message>
     <message>
         <source>Check bar length</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la durée des mesures</translation>
     </message>
     <message>
         <source>Allow delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser la suppression</translation>
     </message>
     <message>
         <source>Allow mixed tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les divisions irrégulières mixtes</translation>
     </message>
     <message>
         <source>Allow dotted tuplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les divisions irrégulières pointées</translation>
     </message>
     <message>
         <source>Things to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments à afficher</translation>
     </message>
     <message>
         <source>All accidentals</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les altérations</translation>
     </message>
     <message>
         <source>Bar rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses de mesure</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Key sig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Part names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des parties</translation>
     </message>
     <message>
         <source>System line</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait de système</translation>
     </message>
     <message>
         <source>Time sig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage</translation>
     </message>
     <message>
         <source>to play</source>
-        <translation type="unfinished"></translation>
+        <translation>à jouer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure (Measure)</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Bar line types auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de barres de mesure auto.</translation>
     </message>
     <message>
         <source>Snap to events</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux événements</translation>
     </message>
     <message>
         <source>Add pure beats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des temps purs</translation>
     </message>
     <message>
         <source>Space last event</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacer le dernier événement</translation>
     </message>
     <message>
         <source>Playback options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de lecture</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Count-in bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures de décompte :</translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished">Métronome</translation>
+        <translation>Métronome</translation>
     </message>
     <message>
         <source>Play &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout jouer</translation>
     </message>
     <message>
         <source>Part options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la partie</translation>
     </message>
     <message>
         <source>Part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie :</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiable</translation>
     </message>
     <message>
         <source>Beam auto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligature auto.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Use \n for multi-line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez \n pour aller à la ligne.</translation>
     </message>
     <message>
         <source>&amp;Clef:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clé :</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Ut 3e ligne</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ut 4e ligne</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
     <message>
         <source>Brace</source>
-        <translation type="unfinished"></translation>
+        <translation>Accolade</translation>
     </message>
     <message>
         <source>&amp;Key sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Armure :</translation>
     </message>
     <message>
         <source>#######</source>
-        <translation type="unfinished"></translation>
+        <translation>#######</translation>
     </message>
     <message>
         <source>######</source>
-        <translation type="unfinished"></translation>
+        <translation>######</translation>
     </message>
     <message>
         <source>#####</source>
-        <translation type="unfinished"></translation>
+        <translation>#####</translation>
     </message>
     <message>
         <source>####</source>
-        <translation type="unfinished"></translation>
+        <translation>####</translation>
     </message>
     <message>
         <source>###</source>
-        <translation type="unfinished"></translation>
+        <translation>###</translation>
     </message>
     <message>
         <source>##</source>
-        <translation type="unfinished"></translation>
+        <translation>##</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>b</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>bb</source>
-        <translation type="unfinished"></translation>
+        <translation>bb</translation>
     </message>
     <message>
         <source>bbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbb</translation>
     </message>
     <message>
         <source>bbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbb</translation>
     </message>
     <message>
         <source>bbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbb</translation>
     </message>
     <message>
         <source>bbbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbbb</translation>
     </message>
     <message>
         <source>bbbbbbb</source>
-        <translation type="unfinished"></translation>
+        <translation>bbbbbbb</translation>
     </message>
     <message>
         <source>Time sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage :</translation>
     </message>
     <message>
         <source>&amp;Play this part</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer cette partie</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Staff lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de portée :</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal :</translation>
     </message>
     <message>
         <source>Instrument:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument :</translation>
     </message>
     <message>
         <source>Voice options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des voix</translation>
     </message>
     <message>
         <source>Voice 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 :</translation>
     </message>
     <message>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Indifférent</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Voice 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 3 :</translation>
     </message>
     <message>
         <source>Voice 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 2 :</translation>
     </message>
     <message>
         <source>Voice 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 4 :</translation>
     </message>
     <message>
         <source>Bar options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la mesure</translation>
     </message>
     <message>
         <source>Bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure :</translation>
     </message>
     <message>
         <source>Line type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de barre :</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>DoubleThickLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>DoubleThickLeft</translation>
     </message>
     <message>
         <source>DoubleThickRight</source>
-        <translation type="unfinished"></translation>
+        <translation>DoubleThickRight</translation>
     </message>
     <message>
         <source>Override previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer la précédente</translation>
     </message>
     <message>
         <source>&amp;Time sig:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffrage :</translation>
     </message>
     <message>
         <source>2/2</source>
-        <translation type="unfinished">2/2</translation>
+        <translation>2/2</translation>
     </message>
     <message>
         <source>3/2</source>
-        <translation type="unfinished">3/2</translation>
+        <translation>3/2</translation>
     </message>
     <message>
         <source>4/2</source>
-        <translation type="unfinished">4/2</translation>
+        <translation>4/2</translation>
     </message>
     <message>
         <source>5/2</source>
-        <translation type="unfinished">5/2</translation>
+        <translation>5/2</translation>
     </message>
     <message>
         <source>6/2</source>
-        <translation type="unfinished">6/2</translation>
+        <translation>6/2</translation>
     </message>
     <message>
         <source>1/4</source>
-        <translation type="unfinished">1/4</translation>
+        <translation>1/4</translation>
     </message>
     <message>
         <source>2/4</source>
-        <translation type="unfinished">2/4</translation>
+        <translation>2/4</translation>
     </message>
     <message>
         <source>3/4</source>
-        <translation type="unfinished">3/4</translation>
+        <translation>3/4</translation>
     </message>
     <message>
         <source>4/4</source>
-        <translation type="unfinished">4/4</translation>
+        <translation>4/4</translation>
     </message>
     <message>
         <source>5/4</source>
-        <translation type="unfinished">5/4</translation>
+        <translation>5/4</translation>
     </message>
     <message>
         <source>6/4</source>
-        <translation type="unfinished">6/4</translation>
+        <translation>6/4</translation>
     </message>
     <message>
         <source>7/4</source>
-        <translation type="unfinished">7/4</translation>
+        <translation>7/4</translation>
     </message>
     <message>
         <source>8/4</source>
-        <translation type="unfinished">8/4</translation>
+        <translation>8/4</translation>
     </message>
     <message>
         <source>9/4</source>
-        <translation type="unfinished">9/4</translation>
+        <translation>9/4</translation>
     </message>
     <message>
         <source>10/4</source>
-        <translation type="unfinished">10/4</translation>
+        <translation>10/4</translation>
     </message>
     <message>
         <source>12/4</source>
-        <translation type="unfinished">12/4</translation>
+        <translation>12/4</translation>
     </message>
     <message>
         <source>2/8</source>
-        <translation type="unfinished">2/8</translation>
+        <translation>2/8</translation>
     </message>
     <message>
         <source>3/8</source>
-        <translation type="unfinished">3/8</translation>
+        <translation>3/8</translation>
     </message>
     <message>
         <source>4/8</source>
-        <translation type="unfinished">4/8</translation>
+        <translation>4/8</translation>
     </message>
     <message>
         <source>5/8</source>
-        <translation type="unfinished">5/8</translation>
+        <translation>5/8</translation>
     </message>
     <message>
         <source>6/8</source>
-        <translation type="unfinished">6/8</translation>
+        <translation>6/8</translation>
     </message>
     <message>
         <source>7/8</source>
-        <translation type="unfinished">7/8</translation>
+        <translation>7/8</translation>
     </message>
     <message>
         <source>9/8</source>
-        <translation type="unfinished">9/8</translation>
+        <translation>9/8</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished">12/8</translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>3/16</source>
-        <translation type="unfinished">3/16</translation>
+        <translation>3/16</translation>
     </message>
     <message>
         <source>4/16</source>
-        <translation type="unfinished">4/16</translation>
+        <translation>4/16</translation>
     </message>
     <message>
         <source>5/16</source>
-        <translation type="unfinished">5/16</translation>
+        <translation>5/16</translation>
     </message>
     <message>
         <source>6/16</source>
-        <translation type="unfinished">6/16</translation>
+        <translation>6/16</translation>
     </message>
     <message>
         <source>7/16</source>
-        <translation type="unfinished">7/16</translation>
+        <translation>7/16</translation>
     </message>
     <message>
         <source>8/16</source>
-        <translation type="unfinished">8/16</translation>
+        <translation>8/16</translation>
     </message>
     <message>
         <source>9/16</source>
-        <translation type="unfinished">9/16</translation>
+        <translation>9/16</translation>
     </message>
     <message>
         <source>10/16</source>
-        <translation type="unfinished">10/16</translation>
+        <translation>10/16</translation>
     </message>
     <message>
         <source>12/16</source>
-        <translation type="unfinished">12/16</translation>
+        <translation>12/16</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C/C</source>
-        <translation type="unfinished"></translation>
+        <translation>C/C</translation>
     </message>
     <message>
         <source>Beat groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de temps :</translation>
     </message>
     <message>
         <source>Beam groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de ligatures :</translation>
     </message>
     <message>
         <source>Measure options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la mesure</translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes :</translation>
     </message>
     <message>
         <source>&amp;Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-&amp;dessus</translation>
     </message>
     <message>
         <source>&amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>En-&amp;dessous</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan :</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>New Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle notation</translation>
     </message>
     <message>
         <source>Open Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier Notation XML...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en Notation XML...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As Notation XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous en Notation XML...</translation>
     </message>
     <message>
         <source>Save As Music XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous en MusicXML</translation>
     </message>
     <message>
         <source>Save As Part Midis</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous en fichiers MIDI par partie</translation>
     </message>
     <message>
         <source>Save a midi file for each part with one part boosted</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un fichier MIDI pour chaque partie, avec une partie mise en avant</translation>
     </message>
     <message>
         <source>Show Notation Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les options de notation</translation>
     </message>
 </context>
 <context>
     <name>NotationEditorSettings</name>
     <message>
         <source>Score Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la partition</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Time Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage de la mesure :</translation>
     </message>
     <message>
         <source>Number of Bars:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures :</translation>
     </message>
     <message>
         <source>Beat Grouping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupement des temps :</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Beaming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures :</translation>
     </message>
     <message>
         <source>Tonality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité :</translation>
     </message>
     <message>
         <source>Anacrusis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anacrouse :</translation>
     </message>
     <message>
         <source>Use short last bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une dernière mesure courte</translation>
     </message>
     <message>
         <source>Key Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure :</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Pitched</source>
-        <translation type="unfinished"></translation>
+        <translation>À hauteur déterminée</translation>
     </message>
     <message>
         <source>Unpitched percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussions à hauteur indéterminée</translation>
     </message>
     <message>
         <source>Brace to next part</source>
-        <translation type="unfinished"></translation>
+        <translation>Accolade avec la partie suivante</translation>
     </message>
     <message>
         <source>Part Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la partie</translation>
     </message>
     <message>
         <source>Display part name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de la partie</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Voice options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des voix</translation>
     </message>
     <message>
         <source>Voice 1 Stem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes de la voix 1 :</translation>
     </message>
     <message>
         <source>Voice 2 Stem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampes de la voix 2 :</translation>
     </message>
 </context>
 <context>
     <name>NotationEditorUser</name>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Notation Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de notation</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Add bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une mesure</translation>
     </message>
     <message>
         <source>Select bar to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la mesure à supprimer</translation>
     </message>
     <message>
         <source>Score settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de la partition</translation>
     </message>
     <message>
         <source>File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Fichier</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnBlank</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlank</translation>
     </message>
     <message>
         <source>Clear Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les notes</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Export Music XML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en MusicXML...</translation>
     </message>
     <message>
         <source>Export Music XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en MusicXML</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Save As... (readable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous... (lisible)</translation>
     </message>
     <message>
         <source>Save As (readable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous (lisible)</translation>
     </message>
     <message>
         <source>Save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans la bibliothèque</translation>
     </message>
 </context>
 <context>
     <name>NotationLabelsEditor</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Labels between</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes entre</translation>
     </message>
     <message>
         <source>Add a new label to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle étiquette à la fin</translation>
     </message>
     <message>
         <source>Remove this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette étiquette</translation>
     </message>
     <message>
         <source>Move label down to next note</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;étiquette vers la note suivante</translation>
     </message>
     <message>
         <source>Move label up to previous note</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l&apos;étiquette vers la note précédente</translation>
     </message>
 </context>
 <context>
     <name>PopUpTempo</name>
     <message>
         <source>= 140</source>
-        <translation type="unfinished"></translation>
+        <translation>= 140</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>printerType</source>
-        <translation type="unfinished"></translation>
+        <translation>printerType</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <source>printerLocation</source>
-        <translation type="unfinished"></translation>
+        <translation>printerLocation</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Print range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages à imprimer :</translation>
     </message>
     <message>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout imprimer</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies :</translation>
     </message>
     <message>
         <source>Collate</source>
-        <translation type="unfinished"></translation>
+        <translation>Assembler</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier :</translation>
     </message>
     <message>
         <source>Duplex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto verso :</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation :</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Color mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode couleur :</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris</translation>
     </message>
 </context>
 <context>
@@ -2281,89 +2286,89 @@ Double-click any cell to change its value.</source>
     <name>Question</name>
     <message>
         <source>Submit</source>
-        <translation type="unfinished">Valider</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished">Réécouter</translation>
+        <translation>Réécouter</translation>
     </message>
 </context>
 <context>
     <name>QuestionStartingPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Cadence</source>
-        <translation type="unfinished">Cadence</translation>
+        <translation>Cadence</translation>
     </message>
 </context>
 <context>
     <name>ScoringSystemSettings</name>
     <message>
         <source>Scoring</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Calcul du score</translation>
     </message>
     <message>
         <source>Score Display - Practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage du score - Entraînement</translation>
     </message>
     <message>
         <source>Show question scores only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher seulement le score des questions</translation>
     </message>
     <message>
         <source>Show question percentage and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pourcentage des questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Show question count and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre de questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Test score display is controlled in the test editor, for each individual test.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;affichage du score des tests se règle dans l&apos;éditeur de tests, pour chaque test.</translation>
     </message>
     <message>
         <source>Scoring Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du calcul du score</translation>
     </message>
     <message>
         <source>Count practice retries as a question attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter les reprises à l&apos;entraînement comme une tentative</translation>
     </message>
     <message>
         <source>If this option is enabled, each time a question is retried, the number of attempts will also increase.  This option only applies to practice drills, not to course or test drills. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette option est activée, chaque nouvel essai d&apos;une question augmente aussi le nombre de tentatives. Elle ne s&apos;applique qu&apos;aux exercices d&apos;entraînement, pas aux exercices des cours ni des tests. </translation>
     </message>
     <message>
         <source>Assign points per pitch in library notation questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer des points par hauteur dans les questions de notation de la bibliothèque</translation>
     </message>
     <message>
         <source>If enabled, each pitch and the duration are separately worth one point.  Otherwise, the combined note is worth one point, and any error results in a score of zero for that note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l&apos;option est activée, chaque hauteur et la durée valent chacune un point. Sinon, la note entière vaut un point, et toute erreur donne un score de zéro pour cette note.</translation>
     </message>
 </context>
 <context>
@@ -2374,7 +2379,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>View Report</source>
@@ -2382,7 +2387,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished">60%</translation>
+        <translation>60%</translation>
     </message>
     <message>
         <source>QUESTION SCORE</source>
@@ -2390,7 +2395,7 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished">50%</translation>
+        <translation>50%</translation>
     </message>
     <message>
         <source>DETAILED SCORE</source>
@@ -2401,1511 +2406,1513 @@ Double-click any cell to change its value.</source>
     <name>SyllabusEntriesPage</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
     </message>
     <message>
         <source>pageSubHeading</source>
-        <translation type="unfinished"></translation>
+        <translation>pageSubHeading</translation>
     </message>
     <message>
         <source>Edit custom topics and groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les thèmes et groupes personnalisés</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Open Topics Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des thèmes</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau niveau</translation>
     </message>
     <message>
         <source>Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le niveau</translation>
     </message>
     <message>
         <source>Copy Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le niveau</translation>
     </message>
     <message>
         <source>Edit Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau</translation>
     </message>
     <message>
         <source>Move Level Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter le niveau</translation>
     </message>
     <message>
         <source>Move Level Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre le niveau</translation>
     </message>
     <message>
         <source>Open Syllabus Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu du programme</translation>
     </message>
     <message>
         <source>Level Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du niveau</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <source>PLACEHOLDER</source>
-        <translation type="unfinished"></translation>
+        <translation>PLACEHOLDER</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Test only</source>
-        <translation type="unfinished"></translation>
+        <translation>Test seulement</translation>
     </message>
     <message>
         <source>Copy to Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans un programme</translation>
     </message>
     <message>
         <source>Copy this level to another syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier ce niveau dans un autre programme</translation>
     </message>
     <message>
         <source>Only show topics that have levels for the chosen syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les thèmes qui ont des niveaux pour le programme choisi</translation>
     </message>
     <message>
         <source>Edit level...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau...</translation>
     </message>
     <message>
         <source>Edit library questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les questions de la bibliothèque...</translation>
     </message>
     <message>
         <source>Edit Chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les accords...</translation>
     </message>
     <message>
         <source>Edit Scales...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les gammes...</translation>
     </message>
     <message>
         <source>Edit Concepts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les notions...</translation>
     </message>
     <message>
         <source>Edit Terms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les termes...</translation>
     </message>
 </context>
 <context>
     <name>TActivityToolbar</name>
     <message>
         <source>Syllabus placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement du programme</translation>
     </message>
     <message>
         <source>short</source>
-        <translation type="unfinished"></translation>
+        <translation>court</translation>
     </message>
     <message>
         <source>Next level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau suivant</translation>
     </message>
     <message>
         <source>Previous level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau précédent</translation>
     </message>
     <message>
         <source>Questions: 26</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions : 26</translation>
     </message>
     <message>
         <source>Score: 78/103 = 75%</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : 78/103 = 75%</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo :</translation>
     </message>
     <message>
         <source>Toggle metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver le métronome</translation>
     </message>
     <message>
         <source>Piano Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier de piano</translation>
     </message>
     <message>
         <source>Guitar Fretboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche de guitare</translation>
     </message>
     <message>
         <source>Solfege Ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de solfège</translation>
     </message>
     <message>
         <source>Sound settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du son</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>TAdminClassesPage</name>
     <message>
         <source> &lt; NEW CLASS &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVELLE CLASSE &gt; </translation>
     </message>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>Delete Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la classe</translation>
     </message>
     <message>
         <source>Delete Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les classes</translation>
     </message>
     <message>
         <source>Clear results for this class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de cette classe</translation>
     </message>
     <message>
         <source>Clear results for these classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de ces classes</translation>
     </message>
     <message>
         <source>Creating new class</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une nouvelle classe</translation>
     </message>
     <message>
         <source>We couldn&apos;t get new class number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu obtenir de numéro pour la nouvelle classe.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this class?  Copying may take some time, depending on your system performance and how complex the class settings are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie de cette classe ? La copie peut prendre du temps, selon les performances de votre système et la complexité des réglages de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t copy class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu copier les détails de la classe.</translation>
     </message>
     <message>
         <source>You may not delete the class &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la classe « %1 ».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; class?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la classe « %1 » ?</translation>
     </message>
     <message>
         <source>All users for this class will be reassigned to another class if they have several, or the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs de cette classe seront réaffectés à une autre de leurs classes s&apos;ils en ont plusieurs, sinon à la classe par défaut.</translation>
     </message>
     <message>
         <source>Delete multiple classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs classes</translation>
     </message>
     <message>
         <source>You have selected multiple classes to delete, but you may not delete class &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs classes, mais vous ne pouvez pas supprimer la classe « %1 ».</translation>
     </message>
     <message>
         <source>You can deselect that class, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cette classe et réessayer.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 classes ?</translation>
     </message>
     <message>
         <source>All users for these classes will be reassigned to another class if they have several, or the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs de ces classes seront réaffectés à une autre de leurs classes s&apos;ils en ont plusieurs, sinon à la classe par défaut.</translation>
     </message>
     <message>
         <source>Deleting class</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la classe</translation>
     </message>
     <message>
         <source>Deleting classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des classes</translation>
     </message>
     <message>
         <source>We couldn&apos;t modify user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu modifier les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT d&apos;une classe</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT des classes choisies</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the PRACTICE results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de %1 classes ?</translation>
     </message>
     <message>
         <source>Unable to delete practice results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats d&apos;entraînement de la classe n° %1 !</translation>
     </message>
     <message>
         <source>Clear TEST results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST d&apos;une classe</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST des classes choisies</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the TEST results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de %1 classes ?</translation>
     </message>
     <message>
         <source>Unable to delete test results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de test de la classe n° %1 !</translation>
     </message>
     <message>
         <source>Clear COURSE results for single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS d&apos;une classe</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for class &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de la classe « %1 » ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS des classes choisies</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the COURSE results for %1 classes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de %1 classes ?</translation>
     </message>
     <message>
         <source>Unable to delete course results for class id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de cours de la classe n° %1 !</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentCategoryPage</name>
     <message>
         <source>We couldn&apos;t save category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la catégorie.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de la catégorie.</translation>
     </message>
     <message>
         <source>Unable to get new category number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour la nouvelle catégorie.</translation>
     </message>
     <message>
         <source>&lt; New Category &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nouvelle catégorie &gt;</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; category?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la catégorie « %1 » ?</translation>
     </message>
     <message>
         <source>Deleting categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des catégories</translation>
     </message>
     <message>
         <source>We couldn&apos;t read category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la catégorie.</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentChoice</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>&lt; New Choice &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nouveau choix &gt;</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete choice %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le choix %1 ?</translation>
     </message>
     <message>
         <source>Deleting choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du choix</translation>
     </message>
     <message>
         <source>Unable to delete choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le choix.</translation>
     </message>
     <message>
         <source>Moving choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement du choix</translation>
     </message>
     <message>
         <source>Unable to move choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le choix.</translation>
     </message>
     <message>
         <source>Validate choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le choix</translation>
     </message>
     <message>
         <source>Exit choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter les choix</translation>
     </message>
     <message>
         <source>Return to choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux choix</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentFilePage</name>
     <message>
         <source>checkFileSave with modifications occurred while reloading!</source>
-        <translation type="unfinished"></translation>
+        <translation>checkFileSave avec des modifications pendant le rechargement !</translation>
     </message>
     <message>
         <source>One or more files missing default details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque les détails par défaut d&apos;un ou plusieurs fichiers.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save file/extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du fichier ou de l&apos;extrait.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit file/extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du fichier ou de l&apos;extrait.</translation>
     </message>
     <message>
         <source>Recursive reloadFileList!</source>
-        <translation type="unfinished"></translation>
+        <translation>reloadFileList récursif !</translation>
     </message>
     <message>
         <source>Reloading items</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement des éléments</translation>
     </message>
     <message>
         <source>We couldn&apos;t read custom file and extract details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des fichiers et extraits personnalisés.</translation>
     </message>
     <message>
         <source>Play file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter le fichier</translation>
     </message>
     <message>
         <source>Play extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter l&apos;extrait</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les extraits</translation>
     </message>
     <message>
         <source>Delete extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;extrait</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Could not fetch image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer l&apos;image</translation>
     </message>
     <message>
         <source>Select one or more files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un ou plusieurs fichiers à importer</translation>
     </message>
     <message>
         <source>Importing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des fichiers</translation>
     </message>
     <message>
         <source>Please ensure that you have appropriate permissions to use these works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser ces œuvres.</translation>
     </message>
     <message>
         <source>Please ensure that you have appropriate permissions to use this work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser cette œuvre.</translation>
     </message>
     <message>
         <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;il s&apos;avère que vous ne disposez pas des droits nécessaires, Korvel Software se réserve le droit de retirer les éléments concernés de votre bibliothèque. Dans ce cas, les questions qui les utilisent et les résultats des élèves à ces questions seront touchés.</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>You cancelled the upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez annulé l&apos;envoi.</translation>
     </message>
     <message>
         <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir les clés du fichier « %1 ».</translation>
     </message>
     <message>
         <source>Unable to import file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer le fichier « %1 ».</translation>
     </message>
     <message>
         <source>No content store is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer le fichier « %1 ».</translation>
     </message>
     <message>
         <source>The media file is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier média est trop volumineux.</translation>
     </message>
     <message>
         <source>Media files are limited to %1kb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers médias sont limités à %1 Ko.</translation>
     </message>
     <message>
         <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier média est volumineux, ce qui peut ralentir les séances des élèves. Il est conseillé de réduire la taille du fichier. Voulez-vous tout de même continuer ?</translation>
     </message>
     <message>
         <source>The media file size should be reduced.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du fichier média devrait être réduite.</translation>
     </message>
     <message>
         <source>Unable to prepare file details for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les détails du fichier pour la modification.</translation>
     </message>
     <message>
         <source>Unable to get new extract number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouvel extrait.</translation>
     </message>
     <message>
         <source>Extract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait %1</translation>
     </message>
     <message>
         <source>Unable to save copy of notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la copie de la notation.</translation>
     </message>
     <message>
         <source>Remove multiple items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs éléments</translation>
     </message>
     <message>
         <source>You may only select files OR extracts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits.</translation>
     </message>
     <message>
         <source>You may only select files OR extracts, but not both at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits, pas les deux à la fois.</translation>
     </message>
     <message>
         <source>You can deselect that item, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cet élément et réessayer.</translation>
     </message>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>You may not delete an item used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
     <message>
         <source>Delete multiple items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs éléments</translation>
     </message>
     <message>
         <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs éléments, mais vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 items from the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 éléments de la bibliothèque ?</translation>
     </message>
     <message>
         <source>Deleting items</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des éléments</translation>
     </message>
     <message>
         <source>You can deselect that extract, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cet extrait et réessayer.</translation>
     </message>
     <message>
         <source>You may not delete a default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer un extrait par défaut.</translation>
     </message>
     <message>
         <source>You may not delete an extract used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this extract?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet extrait ?</translation>
     </message>
     <message>
         <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait par défaut.</translation>
     </message>
     <message>
         <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
     </message>
     <message>
         <source>Delete multiple extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs extraits</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 extracts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 extraits ?</translation>
     </message>
     <message>
         <source>Deleting extracts</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des extraits</translation>
     </message>
     <message>
         <source>We couldn&apos;t save file details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du fichier.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit file details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du fichier.</translation>
     </message>
     <message>
         <source>Unable to upload file to cloud or database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;envoyer le fichier vers le cloud ou la base de données.</translation>
     </message>
     <message>
         <source>Unable to open notation for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la notation en lecture.</translation>
     </message>
     <message>
         <source>Could not fetch notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer la notation</translation>
     </message>
     <message>
         <source>Unable to allocate file numbers to save notation to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;attribuer des numéros de fichier pour enregistrer la notation.</translation>
     </message>
     <message>
         <source>Unable to find content file to save notation to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le fichier de contenu où enregistrer la notation.</translation>
     </message>
     <message>
         <source>Unable to save notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la notation.</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Détails</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Number of Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>This item cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>Text based questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions textuelles</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>No composer set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compositeur indiqué</translation>
     </message>
     <message>
         <source>Unable to read image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image.</translation>
     </message>
     <message>
         <source>Unable to open file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier en lecture.</translation>
     </message>
     <message>
         <source>Unable to open a buffer for the converted content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir une mémoire tampon pour le contenu converti.</translation>
     </message>
     <message>
         <source>There was a problem checking the contents of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la vérification du contenu du fichier.</translation>
     </message>
     <message>
         <source>Internal error: file missing default extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : il manque l&apos;extrait par défaut du fichier.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is not in a supported file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;est pas dans un format pris en charge.</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentQuestion</name>
     <message>
         <source>Checking in use and has results</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;utilisation et des résultats</translation>
     </message>
     <message>
         <source>You cannot edit this read-only question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cette question en lecture seule.</translation>
     </message>
     <message>
         <source>You cannot edit this question because it has test or course results recorded against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cette question, car des résultats de test ou de cours y sont enregistrés.</translation>
     </message>
     <message>
         <source>Edit Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les choix</translation>
     </message>
     <message>
         <source>View Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les choix</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID : %1</translation>
     </message>
     <message>
         <source>We couldn&apos;t save question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la question.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de la question.</translation>
     </message>
     <message>
         <source>Validate question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la question</translation>
     </message>
     <message>
         <source>Save and exit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et quitter quand même</translation>
     </message>
     <message>
         <source>Return to question</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à la question</translation>
     </message>
     <message>
         <source>Display (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage (facultatif)</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Playback (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture (facultatif)</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Display first chord symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le premier symbole d&apos;accord</translation>
     </message>
     <message>
         <source>Tapping is assessed against the Playback notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frappe est évaluée d&apos;après la notation de lecture.</translation>
     </message>
     <message>
         <source>Tapping is assessed against the Display notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La frappe est évaluée d&apos;après la notation affichée.</translation>
     </message>
     <message>
         <source>Change choice type</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le type de choix</translation>
     </message>
     <message>
         <source>Please note that by changing your multiple choice question type, all answer options you have created for the current selection will be lost.  Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : si vous changez le type de la question à choix multiple, toutes les réponses que vous avez créées pour la sélection actuelle seront perdues. Continuer ?</translation>
     </message>
 </context>
 <context>
     <name>TAdminContentQuestionListPage</name>
     <message>
         <source>Delete question</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la question</translation>
     </message>
     <message>
         <source>Delete questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les questions</translation>
     </message>
     <message>
         <source>We couldn&apos;t save question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la question.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit question details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de la question.</translation>
     </message>
     <message>
         <source>Creating new question</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une nouvelle question</translation>
     </message>
     <message>
         <source>Unable to get new question number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour la nouvelle question.</translation>
     </message>
     <message>
         <source>Copying question</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de la question</translation>
     </message>
     <message>
         <source>Unable to copy question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier la question.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read custom question and category details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des questions et catégories personnalisées.</translation>
     </message>
     <message>
         <source>Delete multiple questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs questions</translation>
     </message>
     <message>
         <source>You may not delete the question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; question?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la question « %1 » ?</translation>
     </message>
     <message>
         <source>You have selected multiple questions to delete, but you may not delete question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs questions, mais vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>You can deselect that question, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cette question et réessayer.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 questions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 questions ?</translation>
     </message>
     <message>
         <source>All results for the questions will be lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les résultats de ces questions seront perdus !</translation>
     </message>
     <message>
         <source>Deleting questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des questions</translation>
     </message>
 </context>
 <context>
     <name>TAdminCopyLevelSyllabusForm</name>
     <message>
         <source>Copy Level to Syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le niveau dans un programme</translation>
     </message>
     <message>
         <source>heading1</source>
-        <translation type="unfinished"></translation>
+        <translation>heading1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>btnTool</source>
-        <translation type="unfinished"></translation>
+        <translation>btnTool</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished">Original</translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme :</translation>
     </message>
     <message>
         <source>syllabus_name_original</source>
-        <translation type="unfinished"></translation>
+        <translation>syllabus_name_original</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>topic_name</source>
-        <translation type="unfinished"></translation>
+        <translation>topic_name</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>level_name_original</source>
-        <translation type="unfinished"></translation>
+        <translation>level_name_original</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Destination Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de destination :</translation>
     </message>
     <message>
         <source>Number of existing levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de niveaux existants :</translation>
     </message>
     <message>
         <source>number_of_levels</source>
-        <translation type="unfinished"></translation>
+        <translation>number_of_levels</translation>
     </message>
     <message>
         <source>New level name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau niveau :</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>btnBlankDark</source>
-        <translation type="unfinished"></translation>
+        <translation>btnBlankDark</translation>
     </message>
     <message>
         <source>You must select a syllabus to copy to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir le programme de destination.</translation>
     </message>
     <message>
         <source>You must supply a level name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer un nom de niveau.</translation>
     </message>
     <message>
         <source>That level name is already in the syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de niveau existe déjà dans le programme.</translation>
     </message>
 </context>
 <context>
     <name>TAdminCourseDrillPercentageForm</name>
     <message>
         <source>Percentage Question Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des questions en pourcentage</translation>
     </message>
     <message>
         <source>Course Progress Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de progression du cours</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Move Backwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Remain</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester</translation>
     </message>
     <message>
         <source>Move Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Actions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions :</translation>
     </message>
     <message>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter l&apos;exercice</translation>
     </message>
     <message>
         <source>&lt;&lt; Review Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Revoir les leçons</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Reset questions after evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les questions après l&apos;évaluation</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TAdminCoursesPage</name>
     <message>
         <source>Course Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de cours</translation>
     </message>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>New Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau cours</translation>
     </message>
     <message>
         <source>Delete Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le cours</translation>
     </message>
     <message>
         <source>Copy Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le cours</translation>
     </message>
     <message>
         <source>Open Course Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des cours</translation>
     </message>
     <message>
         <source>Preview Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du cours</translation>
     </message>
     <message>
         <source>Course Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du cours</translation>
     </message>
     <message>
         <source>Course Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du cours</translation>
     </message>
     <message>
         <source>Attach</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>Open Classes Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des classes</translation>
     </message>
     <message>
         <source>Show...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher...</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished">Leçons</translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe :</translation>
     </message>
     <message>
         <source>Platform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateforme :</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Desktop and Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur et navigateur</translation>
     </message>
     <message>
         <source>Platform information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la plateforme</translation>
     </message>
     <message>
         <source>Course type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de cours :</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Entries:</source>
-        <translation type="unfinished">Éléments :</translation>
+        <translation>Éléments :</translation>
     </message>
     <message>
         <source>Edit Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les éléments</translation>
     </message>
     <message>
         <source>Entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments...</translation>
     </message>
     <message>
         <source>Timeslots:</source>
-        <translation type="unfinished">Créneaux :</translation>
+        <translation>Créneaux :</translation>
     </message>
     <message>
         <source>Timeslots...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créneaux...</translation>
     </message>
     <message>
         <source>Time limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps :</translation>
     </message>
     <message>
         <source>Time Limits...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de temps...</translation>
     </message>
     <message>
         <source>Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives :</translation>
     </message>
     <message>
         <source>(maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation>(maximum)</translation>
     </message>
     <message>
         <source>(minimum is limited due to existing results)</source>
-        <translation type="unfinished"></translation>
+        <translation>(le minimum est limité par les résultats existants)</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Allow course to be resumed later</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de reprendre le cours plus tard</translation>
     </message>
     <message>
         <source>Show correct/incorrect feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer si la réponse est juste ou fausse</translation>
     </message>
     <message>
         <source>Allow students to view entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves de voir les éléments</translation>
     </message>
     <message>
         <source>Allow tempo to be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de changer le tempo</translation>
     </message>
     <message>
         <source>Read-only after being imported</source>
-        <translation type="unfinished"></translation>
+        <translation>En lecture seule après l&apos;importation</translation>
     </message>
     <message>
         <source>Results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats :</translation>
     </message>
     <message>
         <source>Allow students to view results</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves de voir les résultats</translation>
     </message>
     <message>
         <source>Show results upon completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les résultats à la fin</translation>
     </message>
     <message>
         <source>Show question count and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nombre de questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Show question percentage and detailed percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pourcentage des questions et le pourcentage détaillé</translation>
     </message>
     <message>
         <source>Scores not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Scores non affichés</translation>
     </message>
     <message>
         <source>Result for task comes from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat de la tâche provient de :</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright :</translation>
     </message>
     <message>
         <source>Application:</source>
-        <translation type="unfinished"></translation>
+        <translation>Application :</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>Import Course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un cours...</translation>
     </message>
     <message>
         <source>Export Course...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le cours...</translation>
     </message>
     <message>
         <source>Clear course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats du cours</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Select none</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien sélectionner</translation>
     </message>
     <message>
         <source>Disable all courses for selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les cours pour la classe choisie</translation>
     </message>
     <message>
         <source>Show courses from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cours de tous les pays</translation>
     </message>
     <message>
         <source>Show included courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cours fournis</translation>
     </message>
     <message>
         <source>Show custom courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cours personnalisés</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du cours.</translation>
     </message>
     <message>
         <source>Course Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration des cours</translation>
     </message>
     <message>
         <source>Test Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration des tests</translation>
     </message>
     <message>
         <source>Clear Course Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats du cours</translation>
     </message>
     <message>
         <source>Copy Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le test</translation>
     </message>
     <message>
         <source>New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau test</translation>
     </message>
     <message>
         <source>Delete Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le test</translation>
     </message>
     <message>
         <source>Preview Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du test</translation>
     </message>
     <message>
         <source>Disable all tests for selected class</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver tous les tests pour la classe choisie</translation>
     </message>
     <message>
         <source>Clear Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats du test</translation>
     </message>
     <message>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le test...</translation>
     </message>
     <message>
         <source>Import Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un test...</translation>
     </message>
     <message>
         <source>Test Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du test</translation>
     </message>
     <message>
         <source>Open Test Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des tests</translation>
     </message>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du test</translation>
     </message>
     <message>
         <source>Test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de test</translation>
     </message>
     <message>
         <source>Show included tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tests fournis</translation>
     </message>
     <message>
         <source>Show custom tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tests personnalisés</translation>
     </message>
     <message>
         <source>Show tests from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les tests de tous les pays</translation>
     </message>
     <message>
         <source>ATTACHED</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTRIBUÉ</translation>
     </message>
     <message>
         <source>Last completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière tentative terminée</translation>
     </message>
     <message>
         <source>Best completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure tentative terminée</translation>
     </message>
     <message>
         <source>Worst completed attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bonne tentative terminée</translation>
     </message>
     <message>
         <source>Combined completed attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble des tentatives terminées</translation>
     </message>
     <message>
         <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat de la tâche « %1 » provient de :</translation>
     </message>
     <message>
         <source>An error occurred while checking for results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
     </message>
     <message>
         <source>Allow test to be resumed later</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre de reprendre le test plus tard</translation>
     </message>
     <message>
         <source>Delete Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les tests</translation>
     </message>
     <message>
         <source>Delete Courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les cours</translation>
     </message>
     <message>
         <source>No entries yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément pour l&apos;instant</translation>
     </message>
     <message>
         <source>Contains 1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient 1 élément</translation>
     </message>
     <message>
         <source>Contains %1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Contient %1 éléments</translation>
     </message>
     <message>
         <source>Available at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible à tout moment</translation>
     </message>
     <message>
         <source>Times are restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaires restreints</translation>
     </message>
     <message>
         <source>You have cannot have two %1 with the same name</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux éléments de type %1 ne peuvent pas porter le même nom</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>test</translation>
     </message>
     <message>
         <source>course</source>
-        <translation type="unfinished"></translation>
+        <translation>cours</translation>
     </message>
     <message>
         <source>Change the %1 and try again, or discard your changes to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez le %1 et réessayez, ou abandonnez vos modifications pour continuer.</translation>
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation type="unfinished">Abandonner les modifications</translation>
+        <translation>Abandonner les modifications</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished">Continuer la modification</translation>
+        <translation>Continuer la modification</translation>
     </message>
     <message>
         <source>We couldn&apos;t save test details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du test.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du cours.</translation>
     </message>
     <message>
         <source>We couldn&apos;t alter your task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu modifier votre tâche.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit test or task details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du test ou de la tâche.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit course or task details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du cours ou de la tâche.</translation>
     </message>
     <message>
         <source>XML (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez malheureusement pas exporter de %1 depuis %2 pour le moment. Cette fonction sera activée dans une prochaine version.</translation>
     </message>
     <message>
         <source>Export test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le test</translation>
     </message>
     <message>
         <source>Export course</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le cours</translation>
     </message>
     <message>
         <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez exporter aucun des tests fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
     </message>
     <message>
         <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez exporter aucun des cours fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
     </message>
     <message>
         <source>Import test</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un test</translation>
     </message>
     <message>
         <source>Import course</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un cours</translation>
     </message>
     <message>
         <source>Are you sure you wish to import this file?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment importer ce fichier ?
+
+%1</translation>
     </message>
     <message>
         <source>Attach the selected test to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le test choisi à %1</translation>
     </message>
     <message>
         <source>Attach the selected course to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer le cours choisi à %1</translation>
     </message>
     <message>
         <source>Attempts are limited by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tentatives sont limitées par %1.</translation>
     </message>
     <message>
         <source>Attaching task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribution de la tâche</translation>
     </message>
     <message>
         <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
@@ -3913,7 +3920,11 @@ Double-click any cell to change its value.</source>
 Until there are results recorded for this task you can choose a different test to attach.
 
 Are you sure you wish to attach this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez attribuer le test « %1 » à votre tâche « %2 ».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
+
+Voulez-vous vraiment attribuer ce test ?</translation>
     </message>
     <message>
         <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
@@ -3921,283 +3932,295 @@ Are you sure you wish to attach this test?</source>
 Until there are results recorded for this task you can choose a different course to attach.
 
 Are you sure you wish to attach this course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez attribuer le cours « %1 » à votre tâche « %2 ».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
+
+Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>Task cannot be reassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche ne peut pas être réattribuée</translation>
     </message>
     <message>
         <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas changer le test associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas changer le cours associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>Cannot check for platform specific topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les thèmes propres à la plateforme.</translation>
     </message>
     <message>
         <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version navigateur de %1 propose pour l&apos;instant un choix limité de thèmes et ne prend pas en charge les limites de temps des tests ni des éléments.</translation>
     </message>
     <message>
         <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour rendre ce test compatible avec le navigateur, nous allons en retirer tout le contenu non pris en charge et toutes les limites de temps, afin qu&apos;il fonctionne correctement !</translation>
     </message>
     <message>
         <source>Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
-        <translation type="unfinished"></translation>
+        <translation>En êtes-vous vraiment sûr ? Vous ne pourrez plus récupérer les éléments ni les limites !</translation>
     </message>
     <message>
         <source>Unable to delete entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les éléments.</translation>
     </message>
     <message>
         <source>Unable to clear entry time limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les limites de temps des éléments.</translation>
     </message>
     <message>
         <source>Unable to update setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le réglage.</translation>
     </message>
     <message>
         <source>Unable to commit delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to reload entry counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recharger le nombre d&apos;éléments.</translation>
     </message>
     <message>
         <source>Only the following %1 topics are available in the Browser interface:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les %1 thèmes suivants sont disponibles dans l&apos;interface navigateur :</translation>
     </message>
     <message>
         <source>The library questions have not been implemented in the Browser interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque ne sont pas encore disponibles dans l&apos;interface navigateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source> &lt; NEW COURSE &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEAU COURS &gt; </translation>
     </message>
     <message>
         <source>Creating new course</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouveau cours</translation>
     </message>
     <message>
         <source> &lt; NEW TEST &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEAU TEST &gt; </translation>
     </message>
     <message>
         <source>Creating new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouveau test</translation>
     </message>
     <message>
         <source> &lt; NEW LESSON &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVELLE LEÇON &gt; </translation>
     </message>
     <message>
         <source>Creating new lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;une nouvelle leçon</translation>
     </message>
     <message>
         <source>Unable to create new item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le nouvel élément.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this test?  Copying may take some time, depending on your system performance and how complex the test is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie de ce test ? La copie peut prendre du temps, selon les performances de votre système et la complexité du test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of this course?  Copying may take some time, depending on your system performance and how complex the course is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie de ce cours ? La copie peut prendre du temps, selon les performances de votre système et la complexité du cours.</translation>
     </message>
     <message>
         <source>Copying test</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du test</translation>
     </message>
     <message>
         <source>Copying course</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du cours</translation>
     </message>
     <message>
         <source>Unable to copy test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le test.</translation>
     </message>
     <message>
         <source>Unable to copy course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le cours.</translation>
     </message>
     <message>
         <source>You can deselect that test, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner ce test et réessayer.</translation>
     </message>
     <message>
         <source>You can deselect that course, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner ce cours et réessayer.</translation>
     </message>
     <message>
         <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le test « %1 »</translation>
     </message>
     <message>
         <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours « %1 »</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 ».</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 ».</translation>
     </message>
     <message>
         <source>We couldn&apos;t execute lti check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu exécuter la vérification LTI.</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You can clear the results and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez effacer les résultats et réessayer.</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il a des résultats.</translation>
     </message>
     <message>
         <source>An error occurred while checking for the courses using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la recherche des cours qui l&apos;utilisent.</translation>
     </message>
     <message>
         <source>This test is used by 1 course: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test est utilisé par 1 cours : %1</translation>
     </message>
     <message>
         <source>This test is used by %1 courses: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test est utilisé par %1 cours : %2</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 ».</translation>
     </message>
     <message>
         <source>Delete multiple tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs tests</translation>
     </message>
     <message>
         <source>Delete multiple courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs cours</translation>
     </message>
     <message>
         <source>We couldn&apos;t prepare lti check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu préparer la vérification LTI.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this test?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce test ?
+
+%1</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this course?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce cours ?
+
+%1</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le test « %1 » supprimera aussi TOUS les éléments du test !
+
+Voulez-vous VRAIMENT supprimer ce test ?</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this course?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le cours « %1 » supprimera aussi TOUS les éléments du cours !
+
+Voulez-vous VRAIMENT supprimer ce cours ?</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du test « %1 »</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du cours « %1 »</translation>
     </message>
     <message>
         <source>All entries for these tests will be deleted as well!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments de ces tests seront aussi supprimés !</translation>
     </message>
     <message>
         <source>All entries for these courses will be deleted as well!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments de ces cours seront aussi supprimés !</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 tests?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 tests ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 courses?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 cours ?</translation>
     </message>
     <message>
         <source>Are you REALLY sure you wish to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous VRAIMENT les supprimer ?</translation>
     </message>
     <message>
         <source>Deleting %1 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1 tests</translation>
     </message>
     <message>
         <source>Deleting %1 courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1 cours</translation>
     </message>
     <message>
         <source>Clearing test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du test</translation>
     </message>
     <message>
         <source>Clearing course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du cours</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this test?
@@ -4207,7 +4230,13 @@ Are you REALLY SURE that you wish to delete this course?</source>
 By clearing the results, students will be able to retake the test, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce test ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this course?
@@ -4217,7 +4246,13 @@ If you simply wish your students to be able to retake a test, increase the &apos
 By clearing the results, students will be able to retake the course, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce cours ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 tests?
@@ -4225,7 +4260,11 @@ If you simply wish your students to be able to retake a course, increase the &ap
 By clearing the results, students will be able to retake the tests, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 tests ?
+
+Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 courses?
@@ -4233,74 +4272,82 @@ If you simply wish your students to be able to retake a test, increase the &apos
 By clearing the results, students will be able to retake the courses, but all historical results will be lost!
 
 If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 cours ?
+
+Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du test « %1 ».</translation>
     </message>
     <message>
         <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des résultats du cours « %1 ».</translation>
     </message>
     <message>
         <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les résultats du test « %1 ».</translation>
     </message>
     <message>
         <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les résultats du cours « %1 ».</translation>
     </message>
     <message>
         <source>You need to select a class first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord choisir une classe.</translation>
     </message>
     <message>
         <source>If you continue, there will be no tests available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous continuez, aucun test ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>If you continue, there will be no courses available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous continuez, aucun cours ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+
+Êtes-vous sûr ?</translation>
     </message>
 </context>
 <context>
     <name>TAdminMessagePage</name>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
     <message>
         <source>Loading school messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des messages de l&apos;école.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du message.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit message details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du message.</translation>
     </message>
     <message>
         <source>Unable to get new message number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau message.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete message &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le message « %1 » ?</translation>
     </message>
 </context>
 <context>
@@ -4335,12 +4382,13 @@ Are you sure?</source>
     </message>
     <message>
         <source>Html Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse HTML</translation>
     </message>
     <message>
         <source>Courses
 Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours
+internes</translation>
     </message>
     <message>
         <source>Courses</source>
@@ -4391,455 +4439,467 @@ Internal</source>
     <name>TAdminReportsPage</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Reports are for teachers and administrators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rapports sont destinés aux professeurs et aux administrateurs.</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>Single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read test and course details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des tests et des cours.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished">Rapports</translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Classes</translation>
     </message>
     <message>
         <source>All classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les classes</translation>
     </message>
     <message>
         <source>Single class</source>
-        <translation type="unfinished"></translation>
+        <translation>Une classe</translation>
     </message>
     <message>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative %1</translation>
     </message>
     <message>
         <source>Please select a report!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un rapport !</translation>
     </message>
     <message>
         <source>Please select a class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une classe !</translation>
     </message>
     <message>
         <source>Please select a class or user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une classe ou un utilisateur !</translation>
     </message>
     <message>
         <source>Report Error</source>
-        <translation type="unfinished">Erreur de rapport</translation>
+        <translation>Erreur de rapport</translation>
     </message>
     <message>
         <source>We couldn&apos;t save page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du format de page.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit page size details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du format de page.</translation>
     </message>
 </context>
 <context>
     <name>TAdminSyllabusPage</name>
     <message>
         <source>We couldn&apos;t read syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du programme.</translation>
     </message>
     <message>
         <source>Loading syllabus details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des détails du programme</translation>
     </message>
     <message>
         <source>We couldn&apos;t save syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du programme.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du programme.</translation>
     </message>
     <message>
         <source>XML (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Creating new syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouveau programme</translation>
     </message>
     <message>
         <source>Unable to get new syllabus number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau programme.</translation>
     </message>
     <message>
         <source> &lt; NEW SYLLABUS &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEAU PROGRAMME &gt; </translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment faire une copie du programme « %1 » ? La copie peut prendre du temps, selon les performances de votre système et la complexité du programme.</translation>
     </message>
     <message>
         <source>Copying syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du programme</translation>
     </message>
     <message>
         <source>Unable to copy syllabus details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les détails du programme.</translation>
     </message>
     <message>
         <source>You are not allowed to delete the syllabus &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le programme « %1 »</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this syllabus?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce programme ?
+
+%1</translation>
     </message>
     <message>
         <source>If you delete this syllabus, all tests, results, and settings using this syllabus will be deleted!
 
 Are you REALLY SURE you wish to delete this syllabus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous supprimez ce programme, tous les tests, résultats et réglages qui l&apos;utilisent seront supprimés !
+
+Voulez-vous VRAIMENT supprimer ce programme ?</translation>
     </message>
     <message>
         <source>Deleting syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du programme</translation>
     </message>
     <message>
         <source>Export syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le programme</translation>
     </message>
     <message>
         <source>You cannot export any of the syllabuses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez exporter aucun des programmes fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
     </message>
     <message>
         <source>syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>programme</translation>
     </message>
     <message>
         <source>Import syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un programme</translation>
     </message>
     <message>
         <source>Are you sure you wish to import this file?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment importer ce fichier ?
+
+%1</translation>
     </message>
     <message>
         <source>Please note that this syllabus is not currently available to any of your classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : ce programme n&apos;est pour l&apos;instant disponible pour aucune de vos classes.</translation>
     </message>
     <message>
         <source>To enable it, go to &apos;People&apos; and select the relevant classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour l&apos;activer, allez dans « Personnes » et choisissez les classes concernées.</translation>
     </message>
     <message>
         <source>Note that you can multi-select classes and edit the available syllabi in bulk by holding down SHIFT and clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for non-consecutive classes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez sélectionner plusieurs classes et modifier leurs programmes disponibles en une fois : maintenez MAJ et cliquez pour des classes qui se suivent dans la liste, ou CTRL (Windows)/CMD (Mac) pour des classes séparées.</translation>
     </message>
 </context>
 <context>
     <name>TAdminTopicGroupPage</name>
     <message>
         <source>We couldn&apos;t save group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du groupe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du groupe.</translation>
     </message>
     <message>
         <source>Unable to move group up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter le groupe.</translation>
     </message>
     <message>
         <source>Unable to move group down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre le groupe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read group details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du groupe.</translation>
     </message>
 </context>
 <context>
     <name>TAdminTopicPage</name>
     <message>
         <source>Unnamed group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe sans nom</translation>
     </message>
     <message>
         <source>We couldn&apos;t save topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du thème.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du thème.</translation>
     </message>
     <message>
         <source>Unable to create new topic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le nouveau thème.</translation>
     </message>
     <message>
         <source>You cannot delete predefined topic &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le thème prédéfini « %1 ».</translation>
     </message>
     <message>
         <source>You cannot delete topic &apos;%1&apos; as it is used by syllabus &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le thème « %1 », car il est utilisé par le programme « %2 ».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; topic?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le thème « %1 » ?</translation>
     </message>
     <message>
         <source>Deleting topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des thèmes</translation>
     </message>
     <message>
         <source>Unable to move topic up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter le thème.</translation>
     </message>
     <message>
         <source>Unable to move topic down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre le thème.</translation>
     </message>
     <message>
         <source>Unable to move the topic to the chosen group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le thème dans le groupe choisi.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read topic details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails du thème.</translation>
     </message>
 </context>
 <context>
     <name>TAdminUsersPage</name>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>User accounts are controlled in %1.
 
 You may only change user voice types and classes within %2. </source>
-        <translation type="unfinished"></translation>
+        <translation>Les comptes utilisateurs sont gérés dans %1.
+
+Dans %2, vous ne pouvez modifier que les types de voix et les classes des utilisateurs. </translation>
     </message>
     <message>
         <source>Classes and user accounts are controlled in %1.
 
 You may only change user voice types within %2. To allow you to modify &apos;practise&apos; settings, within %2 all students are automatically members of the Default Class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les classes et les comptes utilisateurs sont gérés dans %1.
+
+Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour que vous puissiez modifier les réglages d&apos;« entraînement », tous les élèves sont automatiquement membres de la classe par défaut dans %2.</translation>
     </message>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
     <message>
         <source>%1 Users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisateurs</translation>
     </message>
     <message>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs</translation>
     </message>
     <message>
         <source>Delete Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les utilisateurs</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Clear results for these users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de ces utilisateurs</translation>
     </message>
     <message>
         <source>Clear results for this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de cet utilisateur</translation>
     </message>
     <message>
         <source>You cannot have two users with the same User Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux utilisateurs ne peuvent pas avoir le même nom d&apos;utilisateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t modify user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu modifier les détails de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Enable security?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la sécurité ?</translation>
     </message>
     <message>
         <source>You do not currently have security enabled.  Do you want to enable full security where each user will be required to login?
 
 If you enable full security then %1 will immediately login as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sécurité n&apos;est pas activée pour l&apos;instant. Voulez-vous activer la sécurité complète, qui demande à chaque utilisateur de se connecter ?
+
+Si vous activez la sécurité complète, %1 se connectera immédiatement en tant que %2.</translation>
     </message>
     <message>
         <source>Unable to update security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le niveau de sécurité.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider le niveau de sécurité.</translation>
     </message>
     <message>
         <source>Please enter the password of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le mot de passe de %1 :</translation>
     </message>
     <message>
         <source>Security is now enabled, but %1 was not logged in. Please log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sécurité est maintenant activée, mais %1 n&apos;a pas été connecté. Veuillez vous connecter.</translation>
     </message>
     <message>
         <source>Creating new user</source>
-        <translation type="unfinished"></translation>
+        <translation>Création d&apos;un nouvel utilisateur</translation>
     </message>
     <message>
         <source>Unable to get new user number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouvel utilisateur.</translation>
     </message>
     <message>
         <source>Delete user</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Delete multiple users</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer plusieurs utilisateurs</translation>
     </message>
     <message>
         <source>You can unselect that user, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez désélectionner cet utilisateur et réessayer.</translation>
     </message>
     <message>
         <source>You cannot delete yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas vous supprimer vous-même.</translation>
     </message>
     <message>
         <source>You have selected multiple users to delete, including yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer plusieurs utilisateurs, dont vous-même.</translation>
     </message>
     <message>
         <source>You can unselect yourself, and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez vous désélectionner et réessayer.</translation>
     </message>
     <message>
         <source>User %1 has stored results and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur %1 a des résultats enregistrés et ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>User %1 has a higher access level and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur %1 a un niveau d&apos;accès supérieur et ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete user &apos;%1&apos;, and all of the results of this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur « %1 » et tous ses résultats ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 users, and all of their results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 utilisateurs et tous leurs résultats ?</translation>
     </message>
     <message>
         <source>Deleting user</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Deleting users</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des utilisateurs</translation>
     </message>
     <message>
         <source>Select CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier CSV</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Unable to create export file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier d&apos;exportation.</translation>
     </message>
     <message>
         <source>Students exported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves exportés : %1</translation>
     </message>
     <message>
         <source>You have chosen to import students from a CSV file, which you can export from spreadsheet applications such as Excel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi d&apos;importer des élèves depuis un fichier CSV, que vous pouvez exporter depuis un tableur comme Excel.</translation>
     </message>
     <message>
         <source>Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be on a separate line and the first line must only contain column headers, not student information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes prises en charge sont indiquées ci-dessous ; LOGIN_NAME et PASSWORD sont obligatoires. Chaque élève doit être sur une ligne distincte, et la première ligne ne doit contenir que les en-têtes de colonnes, pas d&apos;informations sur un élève.</translation>
     </message>
     <message>
         <source>You can download a sample CSV file to help you:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez télécharger un exemple de fichier CSV pour vous aider :</translation>
     </message>
     <message>
         <source>Download sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger l&apos;exemple</translation>
     </message>
     <message>
         <source>Are you ready to choose your file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous prêt à choisir votre fichier ?</translation>
     </message>
     <message>
         <source>Reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier</translation>
     </message>
     <message>
         <source>Unable to read import csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier CSV à importer.</translation>
     </message>
     <message>
         <source>Importing students</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des élèves</translation>
     </message>
     <message>
         <source>Users Inserted: %1
@@ -4847,252 +4907,260 @@ If you enable full security then %1 will immediately login as %2.</source>
 Users ignored due to duplicate user names: %2
 
 Lines left out as marked in the preview: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs ajoutés : %1
+
+Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2
+
+Lignes écartées comme indiqué dans l&apos;aperçu : %3</translation>
     </message>
     <message>
         <source>Users Inserted: %1
 
 Users ignored due to duplicate user names: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs ajoutés : %1
+
+Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</translation>
     </message>
     <message>
         <source>Unable to import students.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer les élèves.</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT des utilisateurs choisis</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all of the PRACTICE results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de %1 utilisateurs ?</translation>
     </message>
     <message>
         <source>Unable to delete practice results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats d&apos;entraînement de l&apos;utilisateur n° %1 !</translation>
     </message>
     <message>
         <source>Clear TEST results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de TEST des utilisateurs choisis</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de %1 utilisateurs ?</translation>
     </message>
     <message>
         <source>Unable to delete test results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de test de l&apos;utilisateur n° %1 !</translation>
     </message>
     <message>
         <source>Clear COURSE results for single user</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur « %1 » ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected users</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les résultats de COURS des utilisateurs choisis</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for %1 users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de %1 utilisateurs ?</translation>
     </message>
     <message>
         <source>Unable to delete course results for user id %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de cours de l&apos;utilisateur n° %1 !</translation>
     </message>
     <message>
         <source>Unable to read tests done by student!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les tests passés par l&apos;élève !</translation>
     </message>
     <message>
         <source>Unable to read courses done by student!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les cours suivis par l&apos;élève !</translation>
     </message>
     <message>
         <source>This student has no test results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élève n&apos;a aucun résultat de test !</translation>
     </message>
     <message>
         <source>This student has no course results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élève n&apos;a aucun résultat de cours !</translation>
     </message>
     <message>
         <source>Test Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des tests</translation>
     </message>
     <message>
         <source>Course Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des cours</translation>
     </message>
     <message>
         <source>Select the test(s) whose results you would like to clear for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le ou les tests dont vous voulez effacer les résultats pour cet utilisateur.</translation>
     </message>
     <message>
         <source>Select one or more courses whose results you would like to clear for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un ou plusieurs cours dont vous voulez effacer les résultats pour cet utilisateur.</translation>
     </message>
     <message>
         <source>Are you sure - these results can NOT be retrieved!</source>
-        <translation type="unfinished"></translation>
+        <translation>En êtes-vous sûr ? Ces résultats ne pourront PAS être récupérés !</translation>
     </message>
     <message>
         <source>Unable to delete user single test results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de ce test pour l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Unable to delete user single course results!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les résultats de ce cours pour l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit clearing selected test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de test choisis.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit clearing selected course results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de cours choisis.</translation>
     </message>
 </context>
 <context>
     <name>TAdminWebKitViewerPage</name>
     <message>
         <source>&amp;Open HTML file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un fichier HTML...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open an existing HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier HTML existant</translation>
     </message>
     <message>
         <source>&amp;Refresh page...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser la page...</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Refresh current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le fichier actuel</translation>
     </message>
     <message>
         <source>Open html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier HTML</translation>
     </message>
     <message>
         <source>HTML files (*.htm *.html);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.htm *.html);;Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
     <name>TAppSession</name>
     <message>
         <source>Unable to read current user details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les détails de l&apos;utilisateur actuel.</translation>
     </message>
     <message>
         <source>Class %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classe %1 n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>Unable to read default class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les détails de la classe par défaut.</translation>
     </message>
     <message>
         <source>Reading classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des classes</translation>
     </message>
     <message>
         <source>Reading class courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des cours des classes</translation>
     </message>
     <message>
         <source>Reading users</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des utilisateurs</translation>
     </message>
     <message>
         <source>Reading syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des programmes</translation>
     </message>
     <message>
         <source>Reading courses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des cours</translation>
     </message>
     <message>
         <source>Reading course classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des classes des cours</translation>
     </message>
     <message>
         <source>Reading course timeslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des créneaux des cours</translation>
     </message>
 </context>
 <context>
     <name>TAudioSystem</name>
     <message>
         <source>The file holds %1 data, not %2 data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient des données %1, et non %2.</translation>
     </message>
     <message>
         <source>Converting media</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion des médias</translation>
     </message>
     <message>
         <source>Sound data is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données sonores sont vides.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Unable to initialise wave system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser le système audio.</translation>
     </message>
     <message>
         <source>Error: No output devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : aucun périphérique de sortie.</translation>
     </message>
     <message>
         <source>Internal error: Wave output device is NULL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : le périphérique de sortie audio est NULL.</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie audio</translation>
     </message>
     <message>
         <source>MIDI output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie MIDI</translation>
     </message>
     <message>
         <source>
 
 Questions cannot be heard this session.  Connect speakers or headphones, or choose another sound output under Settings, Sound (or ask your teacher or administrator), and start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Les questions ne pourront pas être entendues pendant cette séance. Branchez des haut-parleurs ou un casque, ou choisissez une autre sortie audio dans Paramètres, Son (ou demandez à votre professeur ou administrateur), puis redémarrez le programme.</translation>
     </message>
     <message>
         <source>An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  This may be due to a setting, which you can correct under Settings, Sound (or ask your teacher or administrator), or another application may be using the device.
@@ -5100,7 +5168,11 @@ Questions cannot be heard this session.  Connect speakers or headphones, or choo
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue à l&apos;ouverture du périphérique de sortie MIDI. Le MIDI sera indisponible pendant cette séance. Cela peut venir d&apos;un réglage, que vous pouvez corriger dans Paramètres, Son (ou demandez à votre professeur ou administrateur), ou une autre application utilise peut-être le périphérique.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>Notes could not be sent to the MIDI output, so some may not have been heard.
@@ -5108,11 +5180,15 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Des notes n&apos;ont pas pu être envoyées à la sortie MIDI ; certaines n&apos;ont donc peut-être pas été entendues.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI</translation>
     </message>
     <message>
         <source>An error occurred opening the MIDI input device.  MIDI input will be unavailable this session.  This may be due to a setting, which you can correct under Settings, Sound (or ask your teacher or administrator), or another application may be using the device.
@@ -5120,15 +5196,19 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue à l&apos;ouverture du périphérique d&apos;entrée MIDI. L&apos;entrée MIDI sera indisponible pendant cette séance. Cela peut venir d&apos;un réglage, que vous pouvez corriger dans Paramètres, Son (ou demandez à votre professeur ou administrateur), ou une autre application utilise peut-être le périphérique.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>Sound input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée audio</translation>
     </message>
     <message>
         <source>You don&apos;t appear to have any sound recording devices (for microphone input) installed on your system.  Some topics will be unavailable this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique d&apos;enregistrement audio (pour un microphone) ne semble installé sur votre système. Certains thèmes seront indisponibles pendant cette séance.</translation>
     </message>
     <message>
         <source>An error occurred starting the Pitch Recognition software.  Some topics will be unavailable this session.  Please ensure that the microphone device is installed and not in use by another application.
@@ -5136,7 +5216,11 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue au démarrage du logiciel de reconnaissance de hauteur. Certains thèmes seront indisponibles pendant cette séance. Vérifiez que le microphone est installé et qu&apos;il n&apos;est pas utilisé par une autre application.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>MIDI output could not be restored.
@@ -5144,520 +5228,528 @@ The error message is:
 The error message is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie MIDI n&apos;a pas pu être rétablie.
+
+Le message d&apos;erreur est :
+
+</translation>
     </message>
     <message>
         <source>An error occurred restarting the Pitch Recognition software.  Some topics will be unavailable this session.  Please ensure that the microphone device is installed and not in use by another application.
 
 The error message is </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue au redémarrage du logiciel de reconnaissance de hauteur. Certains thèmes seront indisponibles pendant cette séance. Vérifiez que le microphone est installé et qu&apos;il n&apos;est pas utilisé par une autre application.
+
+Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>MIDI input could not be restored.  You must exit the application which is using the MIDI input device if you wish to use MIDI input.
 
 The error message is </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée MIDI n&apos;a pas pu être rétablie. Si vous voulez utiliser l&apos;entrée MIDI, vous devez quitter l&apos;application qui utilise le périphérique d&apos;entrée MIDI.
+
+Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Unknown sound data starting with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données sonores inconnues commençant par %1.</translation>
     </message>
 </context>
 <context>
     <name>TBeamGroupingWidget</name>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
 </context>
 <context>
     <name>TBoundedImageReader</name>
     <message>
         <source>The picture gives no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;indique pas sa taille.</translation>
     </message>
     <message>
         <source>The picture of %1 by %2 pixels is larger than %3 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de %1 sur %2 pixels dépasse %3 pixels de côté.</translation>
     </message>
 </context>
 <context>
     <name>TCheckUpdate</name>
     <message>
         <source>Problem checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème lors de la recherche de mises à jour</translation>
     </message>
     <message>
         <source>A newer version of program name is available. </source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de program name est disponible. </translation>
     </message>
     <message>
         <source>Your version is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version :</translation>
     </message>
     <message>
         <source>Current version is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle :</translation>
     </message>
     <message>
         <source>Download instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions de téléchargement</translation>
     </message>
     <message>
         <source>There are content updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des mises à jour de contenu sont disponibles.</translation>
     </message>
     <message>
         <source>Update content</source>
-        <translation type="unfinished">Mettre à jour le contenu</translation>
+        <translation>Mettre à jour le contenu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Returned xml missing program %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque le programme %1 dans le XML reçu.</translation>
     </message>
     <message>
         <source>Your version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version est %1</translation>
     </message>
     <message>
         <source>Updated version is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La version mise à jour est %1</translation>
     </message>
     <message>
         <source>Invalid current_version &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>current_version non valide : « %1 »</translation>
     </message>
     <message>
         <source>Invalid product_version &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>product_version non valide : « %1 »</translation>
     </message>
     <message>
         <source>You are connected to a Cloud service.  Do not upgrade your %1 software unless directed to by your teacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté à un service cloud. Ne mettez pas à jour votre logiciel %1 sans instruction de votre professeur.</translation>
     </message>
     <message>
         <source>There is a problem with the %1 update server.  Please contact Korvel Software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mise à jour de %1 rencontre un problème. Veuillez contacter Korvel Software.</translation>
     </message>
     <message>
         <source>You already have the latest version of %1 installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà la dernière version de %1.</translation>
     </message>
     <message>
         <source>A newer version of %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de %1 est disponible</translation>
     </message>
     <message>
         <source>Please &lt;a href=&quot;%1&quot;&gt;click here&lt;/a&gt; to download the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez &lt;a href=&quot;%1&quot;&gt;cliquer ici&lt;/a&gt; pour télécharger la mise à jour.</translation>
     </message>
     <message>
         <source>Content version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de contenu %1 n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
 </context>
 <context>
     <name>TChoProButtons</name>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de septième</translation>
     </message>
     <message>
         <source>Major Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes en majeur</translation>
     </message>
     <message>
         <source>Major Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords diminués en majeur</translation>
     </message>
     <message>
         <source>Major Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques en majeur</translation>
     </message>
     <message>
         <source>Minor Key Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes en mineur</translation>
     </message>
     <message>
         <source>Minor Key Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords diminués en mineur</translation>
     </message>
     <message>
         <source>Minor Key Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques en mineur</translation>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes secondaires</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
 </context>
 <context>
     <name>TChoProDrill</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les notes de la partie de %1.</translation>
     </message>
     <message>
         <source>Enter the notes for the %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les notes des parties de %1.</translation>
     </message>
     <message>
         <source>Enter the chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les symboles d&apos;accords.</translation>
     </message>
     <message>
         <source>You also need to enter the chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez aussi saisir les symboles d&apos;accords.</translation>
     </message>
 </context>
 <context>
     <name>TChoProDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>frmChoProDrill</source>
-        <translation type="unfinished"></translation>
+        <translation>frmChoProDrill</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>You haven&apos;t clicked in enough chords!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas saisi assez d&apos;accords !</translation>
     </message>
     <message>
         <source>You have only clicked in %1 out of %2 notes for voice %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez saisi que %1 notes sur %2 pour la voix %3.</translation>
     </message>
     <message>
         <source>Tonality: Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité : majeur</translation>
     </message>
     <message>
         <source>Tonality: Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité : mineur</translation>
     </message>
 </context>
 <context>
     <name>TChoProLevel</name>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Chord Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des accords</translation>
     </message>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select Enter, Show or Hide for Chord Names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir Saisir, Afficher ou Masquer pour les noms des accords.</translation>
     </message>
     <message>
         <source>You must select Enter, Show or Hide for %1 voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir Saisir, Afficher ou Masquer pour la voix %1.</translation>
     </message>
     <message>
         <source>You must select Enter for at least one voice or Chord Names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir Saisir pour au moins une voix ou pour les noms des accords.</translation>
     </message>
 </context>
 <context>
     <name>TChord</name>
     <message>
         <source>Each chord must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque accord doit avoir un nom !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord « %1 » n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord « %1 » n&apos;a pas de dispositions !</translation>
     </message>
     <message>
         <source>The chord %1 has no enabled voicings!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord %1 n&apos;a aucune disposition activée !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; must have at least one context selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un contexte doit être choisi pour l&apos;accord « %1 » !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de l&apos;accord « %1 » est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
     <name>TChordContextsEditor</name>
     <message>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexte</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Non Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Non standard</translation>
     </message>
 </context>
 <context>
     <name>TChordSymbolOptions</name>
     <message>
         <source>You must enable at least one symbol for the %1 chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez activer au moins un symbole pour l&apos;accord %1 !</translation>
     </message>
 </context>
 <context>
     <name>TClass</name>
     <message>
         <source>Each class must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque classe doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each class must use at least one syllabus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque classe doit utiliser au moins un programme.</translation>
     </message>
     <message>
         <source>Each message must have a name and some text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque message doit avoir un nom et un texte !</translation>
     </message>
     <message>
         <source>The display finish time must be after the start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin d&apos;affichage doit être postérieure à l&apos;heure de début.</translation>
     </message>
     <message>
         <source>The message must be enabled for at least one application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message doit être activé pour au moins une application.</translation>
     </message>
 </context>
 <context>
     <name>TClassMetroPage</name>
     <message>
         <source>Metronome &amp; Controllers Settings - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du métronome et des contrôleurs - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune classe)</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
 </context>
 <context>
     <name>TClassProfessorPage</name>
     <message>
         <source>Rarozizod - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rarozizod - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune classe)</translation>
     </message>
     <message>
         <source>Level Up Threshold %1-100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de passage au niveau supérieur %1-100%</translation>
     </message>
     <message>
         <source>Level Down Threshold 1-%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de retour au niveau inférieur 1-%1%</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
 </context>
 <context>
     <name>TClassSyllabusEditor</name>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Programme</translation>
+        <translation>Programme</translation>
     </message>
 </context>
 <context>
     <name>TClassTopicsPage</name>
     <message>
         <source>--- Not selected ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Non sélectionné ---</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thème</translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprises</translation>
     </message>
     <message>
         <source>Minimum Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau minimal</translation>
     </message>
     <message>
         <source>Active Topics - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes actifs - %1</translation>
     </message>
     <message>
         <source>(no class)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune classe)</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de la classe.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read class details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de la classe.</translation>
     </message>
 </context>
 <context>
     <name>TCloudConnectHook</name>
     <message>
         <source>Cloud service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Service cloud indisponible</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu se connecter à votre service cloud ; veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
     <name>TCloudContentFileStore</name>
     <message>
         <source>No media servers are available to download the media item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de médias n&apos;est disponible pour télécharger le média.</translation>
     </message>
     <message>
         <source>Media items can only be uploaded on a cloud connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les médias ne peuvent être envoyés que par une connexion cloud.</translation>
     </message>
     <message>
         <source>No media servers are available to upload the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de médias n&apos;est disponible pour envoyer le fichier.</translation>
     </message>
     <message>
         <source>The cloud service registered &apos;%1&apos; under no UUID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service cloud a enregistré « %1 » sans UUID.</translation>
     </message>
     <message>
         <source>Upload of &apos;%1&apos; failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi de « %1 » a échoué</translation>
     </message>
     <message>
         <source>The upload address is neither encrypted nor on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse d&apos;envoi n&apos;est ni chiffrée ni sur cette machine.</translation>
     </message>
     <message>
         <source>An error occurred copying the file to cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la copie du fichier dans le cache</translation>
     </message>
 </context>
 <context>
     <name>TComparisonDrill</name>
     <message>
         <source>Unhandled evaluate question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question à évaluer non géré : %1</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incohérence interne lors de la comparaison des surlignages.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished">Original</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished">Modifié</translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Your Answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Play Your Answer</source>
-        <translation type="unfinished">Écouter votre réponse</translation>
+        <translation>Écouter votre réponse</translation>
     </message>
     <message>
         <source>Play Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter l&apos;original</translation>
     </message>
     <message>
         <source>Play Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la version modifiée</translation>
     </message>
 </context>
 <context>
     <name>TComparisonDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Answer</source>
@@ -5677,1054 +5769,1069 @@ The error message is </source>
     </message>
     <message>
         <source>Unhandled completed question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question terminée non géré : %1</translation>
     </message>
     <message>
         <source>Unhandled scrape question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question à relever non géré : %1</translation>
     </message>
 </context>
 <context>
     <name>TComposerData</name>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
 </context>
 <context>
     <name>TConcept</name>
     <message>
         <source>You must fill in the concept question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir le texte de la question de la notion !</translation>
     </message>
     <message>
         <source>You must fill in all the answer fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de réponse de la notion suivante : 
+
+%1</translation>
     </message>
     <message>
         <source>You must fill in all the rating fields for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de note de la notion suivante : 
+
+%1</translation>
     </message>
     <message>
         <source>You must have one, and only one, answer at rating 1 for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir une seule réponse de note 1 pour la notion suivante : 
+
+%1</translation>
     </message>
     <message>
         <source>You must ensure that there is at least one answer for each rating level for the following concept: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir au moins une réponse pour chaque niveau de note de la notion suivante : 
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>TContentCategory</name>
     <message>
         <source>You must specify a category name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer un nom de catégorie.</translation>
     </message>
 </context>
 <context>
     <name>TContentExtract</name>
     <message>
         <source>Start position must be before end position.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de début doit précéder la position de fin.</translation>
     </message>
     <message>
         <source>Missing top-level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine manquant.</translation>
     </message>
     <message>
         <source>Unexpected element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément inattendu.</translation>
     </message>
     <message>
         <source>Reading meta info</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des métadonnées</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait sans fichier.</translation>
     </message>
     <message>
         <source>width %1, height %2</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur %1, hauteur %2</translation>
     </message>
     <message>
         <source>size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>taille inconnue</translation>
     </message>
     <message>
         <source>from beginning to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du début à %1</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>from %1 to end</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à la fin</translation>
     </message>
     <message>
         <source>all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, %1</translation>
     </message>
     <message>
         <source>all, length unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, durée inconnue</translation>
     </message>
     <message>
         <source>only the anacrusis bar</source>
-        <translation type="unfinished"></translation>
+        <translation>seulement la mesure d&apos;anacrouse</translation>
     </message>
     <message>
         <source>from beginning to end of bar %1, beat %2</source>
-        <translation type="unfinished"></translation>
+        <translation>du début à la fin de la mesure %1, temps %2</translation>
     </message>
     <message>
         <source>from beginning to end of bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du début à la fin de la mesure %1</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to end of bar %3, beat %4</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1, temps %2 à la fin de la mesure %3, temps %4</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to end of bar %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1, temps %2 à la fin de la mesure %3</translation>
     </message>
     <message>
         <source>from bar %1 to end of bar %2, beat %3</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1 à la fin de la mesure %2, temps %3</translation>
     </message>
     <message>
         <source>from bar %1 to end of bar %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1 à la fin de la mesure %2</translation>
     </message>
     <message>
         <source>from bar %1, beat %2 to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1, temps %2 jusqu&apos;à la fin</translation>
     </message>
     <message>
         <source>from bar %1 to the end</source>
-        <translation type="unfinished"></translation>
+        <translation>de la mesure %1 jusqu&apos;à la fin</translation>
     </message>
     <message>
         <source>all, %1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, %1 mesure</translation>
     </message>
     <message>
         <source>all, %1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>tout, %1 mesures</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">s.o.</translation>
+        <translation>S.O.</translation>
     </message>
     <message>
         <source>Atonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Atonal</translation>
     </message>
 </context>
 <context>
     <name>TContentExtractEditor</name>
     <message>
         <source>You cannot edit this extract because it is used by one or more questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet extrait, car il est utilisé par une ou plusieurs questions.</translation>
     </message>
     <message>
         <source>You cannot edit this read-only extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet extrait en lecture seule.</translation>
     </message>
     <message>
         <source>Notation Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait de notation</translation>
     </message>
     <message>
         <source>Audio Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait audio</translation>
     </message>
     <message>
         <source>Extract Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;extraits</translation>
     </message>
     <message>
         <source>The item holds no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>Could not load notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation</translation>
     </message>
     <message>
         <source>The item is no recording the program can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément n&apos;est pas un enregistrement que le programme sait lire.</translation>
     </message>
     <message>
         <source>Could not load audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;audio</translation>
     </message>
     <message>
         <source>Calculating sound envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;enveloppe sonore</translation>
     </message>
 </context>
 <context>
     <name>TContentExtractedWidget</name>
     <message>
         <source>Selected extract details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;extrait choisi...</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Modify selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les sélections</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Play non-percussion parts as piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer au piano les parties autres que les percussions</translation>
     </message>
     <message>
         <source>There was an issue loading an extract;  the content may not appear or sound correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au chargement d&apos;un extrait ; le contenu risque de ne pas s&apos;afficher ou de ne pas sonner correctement.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <source>&lt; Not Set &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Non défini &gt;</translation>
     </message>
     <message>
         <source>, 1 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 mesure</translation>
     </message>
     <message>
         <source>, %1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 mesures</translation>
     </message>
     <message>
         <source>, 1 part.</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 partie.</translation>
     </message>
     <message>
         <source>, %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 parties.</translation>
     </message>
     <message>
         <source>&lt; Not Selected &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Non sélectionné &gt;</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer</translation>
     </message>
     <message>
         <source>&amp;Modify Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les sélections</translation>
     </message>
     <message>
         <source>&amp;View Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir les sélections</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
     <message>
         <source>%1 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mesures</translation>
     </message>
     <message>
         <source>Select Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un extrait</translation>
     </message>
     <message>
         <source>There are no items of the required type to choose from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun élément du type demandé parmi lequel choisir.</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;image</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
 </context>
 <context>
     <name>TContentFile</name>
     <message>
         <source>File object missing default extract.  Number %1.  FileName &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque l&apos;extrait par défaut de l&apos;objet fichier. Numéro %1. Nom de fichier « %2 ».</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished">s.o.</translation>
+        <translation>S.O.</translation>
     </message>
     <message>
         <source> secs</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> bar</source>
-        <translation type="unfinished"></translation>
+        <translation> mesure</translation>
     </message>
     <message>
         <source> bars</source>
-        <translation type="unfinished"></translation>
+        <translation> mesures</translation>
     </message>
     <message>
         <source>No content store is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
     </message>
     <message>
         <source>Copy of</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de</translation>
     </message>
     <message>
         <source>All supported files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers pris en charge (%1)</translation>
     </message>
     <message>
         <source>MIDI (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI (%1)</translation>
     </message>
     <message>
         <source>Sound (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Son (%1)</translation>
     </message>
     <message>
         <source>Image (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image (%1)</translation>
     </message>
     <message>
         <source>Notation (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation (%1)</translation>
     </message>
 </context>
 <context>
     <name>TContentFileData</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
 </context>
 <context>
     <name>TContentFileEditor</name>
     <message>
         <source>You cannot edit this item because it is used by one or more questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet élément, car il est utilisé par une ou plusieurs questions.</translation>
     </message>
     <message>
         <source>You cannot edit this read-only item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier cet élément en lecture seule.</translation>
     </message>
     <message>
         <source>ID:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID :
+%1</translation>
     </message>
     <message>
         <source>Audio Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés audio</translation>
     </message>
     <message>
         <source>MIDI  Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés MIDI</translation>
     </message>
     <message>
         <source>Notation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la notation</translation>
     </message>
     <message>
         <source>Image Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;image</translation>
     </message>
     <message>
         <source>Copyright message is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de copyright dépasse de %1 caractères.</translation>
     </message>
     <message>
         <source>Description is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description dépasse de %1 caractères.</translation>
     </message>
     <message>
         <source>Tags text is %1 characters too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte des mots-clés dépasse de %1 caractères.</translation>
     </message>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu musical</translation>
     </message>
     <message>
         <source>Not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>Administration function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction d&apos;administration</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow : numéro de formulaire inattendu %1</translation>
     </message>
     <message>
         <source>adminShow: Unable to connect composer form</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow : impossible de connecter le formulaire des compositeurs</translation>
     </message>
 </context>
 <context>
     <name>TContentFileStore</name>
     <message>
         <source>The media item is not in the content store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le média n&apos;est pas dans le stockage de contenu.</translation>
     </message>
     <message>
         <source>An error occurred reading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue à la lecture du fichier</translation>
     </message>
 </context>
 <context>
     <name>TContentMusicalWidget</name>
     <message>
         <source>Musical Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu musical</translation>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
 </context>
 <context>
     <name>TContentQuestion</name>
     <message>
         <source>You must provide a name for the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez donner un nom à la question.</translation>
     </message>
     <message>
         <source>You must provide some instructions that will be displayed in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez fournir des consignes qui seront affichées dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter notation&apos;, you must choose a notation extract with the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Saisir une notation » : vous devez choisir un extrait de notation dans les détails.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple Choice&apos;, you must specify at least two answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins deux réponses.</translation>
     </message>
     <message>
         <source>You must select a question notation extract to be used in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un extrait de notation pour la question de l&apos;exercice.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter figured chord symbols&apos;, you must choose a notation extract with Major or Minor tonality in the details.  The selected extract has tonality &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Saisir des chiffrages d&apos;accords » : vous devez choisir un extrait de notation de tonalité majeure ou mineure dans les détails. L&apos;extrait choisi a la tonalité « %1 ».</translation>
     </message>
     <message>
         <source>You must select an extract to be played in this %1 drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un extrait à jouer dans cet exercice de %1.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be used in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une notation à utiliser dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be played in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une notation à jouer dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You must select a notation piece to be shown in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une notation à afficher dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>You must select the notation piece to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la notation servant de comparaison.</translation>
     </message>
     <message>
         <source>You must select the notation piece to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la notation à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>You must select the audio extract to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir l&apos;extrait audio à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>You must select a MIDI file to play as your &apos;starting pitch&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un fichier MIDI à jouer comme « note de départ ».</translation>
     </message>
     <message>
         <source>Copy of </source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de </translation>
     </message>
     <message>
         <source>You must highlight at least one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez surligner au moins une note.</translation>
     </message>
     <message>
         <source>You must highlight at least one bar or part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez surligner au moins une mesure ou une partie.</translation>
     </message>
     <message>
         <source>Unhandled highlight type in validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de surlignage non géré lors de la vérification.</translation>
     </message>
 </context>
 <context>
     <name>TContentQuestionData</name>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Surlignage</translation>
     </message>
     <message>
         <source>Tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Frappe</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
 </context>
 <context>
     <name>TContentQuestionsWidget</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>This question cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette question ne peut pas être modifiée.</translation>
     </message>
 </context>
 <context>
     <name>TContentSearch</name>
     <message>
         <source>cut-common</source>
-        <translation type="unfinished"></translation>
+        <translation>alla-breve</translation>
     </message>
     <message>
         <source>chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>symboles d&apos;accords</translation>
     </message>
     <message>
         <source>notate</source>
-        <translation type="unfinished"></translation>
+        <translation>noter</translation>
     </message>
     <message>
         <source>highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>surligner</translation>
     </message>
     <message>
         <source>multiple choice</source>
-        <translation type="unfinished"></translation>
+        <translation>choix multiple</translation>
     </message>
     <message>
         <source>tapping</source>
-        <translation type="unfinished"></translation>
+        <translation>frappe</translation>
     </message>
     <message>
         <source>audio playback</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture audio</translation>
     </message>
     <message>
         <source>midi playback</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture midi</translation>
     </message>
     <message>
         <source>notation playback</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture de notation</translation>
     </message>
 </context>
 <context>
     <name>TContentUpdate</name>
     <message>
         <source>Processing content updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des mises à jour de contenu</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished">Recherche de mises à jour</translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <source>Internal error: Content version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : la version de contenu %1 n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
     <message>
         <source>Getting content update %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la mise à jour de contenu %1</translation>
     </message>
     <message>
         <source>Internal error: To-version %1 does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : la version cible %1 n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
     <message>
         <source>Applying content update %1 has left the database with value %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application de la mise à jour de contenu %1 a laissé la valeur %2 dans la base de données.</translation>
     </message>
 </context>
 <context>
     <name>TCountry</name>
     <message>
         <source>Each country must have an ISO (2 character) code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un code ISO (2 caractères) !</translation>
     </message>
     <message>
         <source>Each country must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each country must have a name as printed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un nom à imprimer !</translation>
     </message>
     <message>
         <source>Each country must have an ISO (3 character) code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque pays doit avoir un code ISO (3 caractères) !</translation>
     </message>
 </context>
 <context>
     <name>TCourse</name>
     <message>
         <source>Courses</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished">Tests</translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Lessons</source>
-        <translation type="unfinished">Leçons</translation>
+        <translation>Leçons</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Highlight timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner le minuteur</translation>
     </message>
     <message>
         <source>Show popup alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une alerte</translation>
     </message>
     <message>
         <source>Highlight and popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner et alerter</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>Entries 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments : 1 minute</translation>
     </message>
     <message>
         <source>Entries %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments : %1 minutes</translation>
     </message>
     <message>
         <source>Whole test %1 minutes, entries %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Test entier %1 minutes, éléments %2 minutes</translation>
     </message>
     <message>
         <source>Whole course %1 minutes, entries %2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours entier %1 minutes, éléments %2 minutes</translation>
     </message>
     <message>
         <source>Whole test 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Test entier 1 minute</translation>
     </message>
     <message>
         <source>Whole test %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Test entier %1 minutes</translation>
     </message>
     <message>
         <source>Whole course 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours entier 1 minute</translation>
     </message>
     <message>
         <source>Whole course %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours entier %1 minutes</translation>
     </message>
     <message>
         <source>Each %1 must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque %1 doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each %1 must have a description!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque %1 doit avoir une description !</translation>
     </message>
     <message>
         <source>The number of attempts must be 0 or greater</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de tentatives doit être supérieur ou égal à 0</translation>
     </message>
     <message>
         <source>Your %1 name is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Your %1 group name is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de groupe du %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Your %1 description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description du %1 est trop longue : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Your %1 copyright message is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de copyright du %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>Unable to delete entry number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;élément numéro %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntriesPage</name>
     <message>
         <source>Entries - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments - %1</translation>
     </message>
     <message>
         <source>Entry Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
         <source>This entry has results recorded against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des résultats sont enregistrés pour cet élément.</translation>
     </message>
     <message>
         <source>Insert entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un élément</translation>
     </message>
     <message>
         <source>Delete entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;élément</translation>
     </message>
     <message>
         <source>Move entry up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l&apos;élément</translation>
     </message>
     <message>
         <source>Move entry down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l&apos;élément</translation>
     </message>
     <message>
         <source>Copy entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;élément</translation>
     </message>
     <message>
         <source>Run entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;élément</translation>
     </message>
     <message>
         <source>Note that your test contains library questions with media that will be downloaded before your students can begin their first attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : votre test contient des questions de la bibliothèque avec des médias, qui seront téléchargés avant que vos élèves puissent commencer leur première tentative.</translation>
     </message>
     <message>
         <source>Note that your course contains library questions with media that will be downloaded before your students can begin their first attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : votre cours contient des questions de la bibliothèque avec des médias, qui seront téléchargés avant que vos élèves puissent commencer leur première tentative.</translation>
     </message>
     <message>
         <source>Entry #</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément n°</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Syllabus</source>
-        <translation type="unfinished">Programme</translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished">Thème</translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished">Points</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Plays</source>
-        <translation type="unfinished">Écoutes</translation>
+        <translation>Écoutes</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps</translation>
     </message>
     <message>
         <source>Marks for test entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de l&apos;élément du test</translation>
     </message>
     <message>
         <source>% of whole test score</source>
-        <translation type="unfinished"></translation>
+        <translation>% du score total du test</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry result details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu lire les détails des résultats de l&apos;élément.</translation>
     </message>
     <message>
         <source>Library - </source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque - </translation>
     </message>
     <message>
         <source>* Not allowed on platform</source>
-        <translation type="unfinished"></translation>
+        <translation>* Non autorisé sur la plateforme</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>S.O.</translation>
     </message>
     <message>
         <source>We couldn&apos;t save entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit entry details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails de l&apos;élément.</translation>
     </message>
     <message>
         <source>Test time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps du test : %1</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished">Bibliothèque</translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly without duplicates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque seront tirées au hasard, sans doublons.</translation>
     </message>
     <message>
         <source>Library questions will be selected randomly, possibly with duplicates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque seront tirées au hasard, avec doublons possibles.</translation>
     </message>
     <message>
         <source>Internal error: The next entry number %1 is already in the list at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : le numéro d&apos;élément suivant %1 est déjà dans la liste à l&apos;index %2</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete entry #%1?
 
 All results that exist for this entry will be lost if you proceed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément n° %1 ?
+
+Si vous continuez, tous les résultats de cet élément seront perdus !</translation>
     </message>
     <message>
         <source>Unable to delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to commit delete entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
     </message>
     <message>
         <source>This test already has results stored against it!
 
 You will need to clear the results before you can change the sequence of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test a déjà des résultats enregistrés !
+
+Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des éléments.</translation>
     </message>
     <message>
         <source>This course already has results stored against it!
 
 You will need to clear the results before you can change the sequence of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce cours a déjà des résultats enregistrés !
+
+Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des éléments.</translation>
     </message>
     <message>
         <source>Unable to move entry down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to move entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to commit move entry down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la descente de l&apos;élément.</translation>
     </message>
     <message>
         <source>Unable to commit move entry up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la montée de l&apos;élément.</translation>
     </message>
     <message>
         <source>Display Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à afficher</translation>
     </message>
     <message>
         <source>Level Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de niveau</translation>
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la bibliothèque</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Title: </source>
-        <translation type="unfinished"></translation>
+        <translation>Titre : </translation>
     </message>
 </context>
 <context>
     <name>TCourseEntry</name>
     <message>
         <source>Entry number %1 display text is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte à afficher de l&apos;élément numéro %1 est trop long : %2 caractères de trop.</translation>
     </message>
     <message>
         <source>&lt; NEW ENTRY &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; NOUVEL ÉLÉMENT &gt;</translation>
     </message>
     <message>
         <source>Level Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de niveau</translation>
     </message>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Library Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de la bibliothèque</translation>
     </message>
     <message>
         <source>User quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandon de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Not passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non réussi</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Test expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Test expiré</translation>
     </message>
     <message>
         <source>Entry expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément expiré</translation>
     </message>
 </context>
 <context>
@@ -6770,124 +6877,124 @@ You will need to clear the results before you can change the sequence of entries
     <name>TCourseEntryDrillParams</name>
     <message>
         <source>Number of Plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;écoutes</translation>
     </message>
     <message>
         <source>Plays:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutes :</translation>
     </message>
     <message>
         <source>Secondary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire :</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished">Questions :</translation>
+        <translation>Questions :</translation>
     </message>
     <message>
         <source>Marks per question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points par question :</translation>
     </message>
     <message>
         <source>Time Limit (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps (min) :</translation>
     </message>
     <message>
         <source>Alert Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte :</translation>
     </message>
     <message>
         <source>Warning Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;avertissement :</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <source>Syllabus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme :</translation>
     </message>
     <message>
         <source>Show syllabi from all countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les programmes de tous les pays</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>This topic is not available on all platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce thème n&apos;est pas disponible sur toutes les plateformes</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau :</translation>
     </message>
     <message>
         <source>  Level Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Description du niveau :</translation>
     </message>
     <message>
         <source>Select Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les questions</translation>
     </message>
     <message>
         <source>Random question order</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions dans un ordre aléatoire</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryLessonParams</name>
     <message>
         <source>Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Leçon</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryTestParams</name>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test :</translation>
     </message>
     <message>
         <source>Students must achieve pass score to continue course</source>
-        <translation type="unfinished"></translation>
+        <translation>Les élèves doivent atteindre le score de réussite pour poursuivre le cours</translation>
     </message>
     <message>
         <source>Pass Score Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de réussite</translation>
     </message>
     <message>
         <source>Allow students to continue regardless of scores(s) after maximum attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre aux élèves de continuer quel que soit leur score après le nombre maximal de tentatives</translation>
     </message>
     <message>
         <source>Maximum attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de tentatives</translation>
     </message>
 </context>
 <context>
     <name>TCourseEntryTextParams</name>
     <message>
         <source>Display Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à afficher</translation>
     </message>
 </context>
 <context>
@@ -6937,1265 +7044,1268 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TCourseList</name>
     <message>
         <source>Course %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;est pas enregistré.</translation>
     </message>
     <message>
         <source>No report source is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source de rapport n&apos;est installée.</translation>
     </message>
     <message>
         <source>Unable to execute test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête des résultats de test.</translation>
     </message>
     <message>
         <source>Unable to fetch on test results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les résultats de test.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunner</name>
     <message>
         <source>Course drill error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;exercice de cours</translation>
     </message>
     <message>
         <source>A problem occured setting up a course drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la préparation d&apos;un exercice de cours.</translation>
     </message>
     <message>
         <source>Course test error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de test de cours</translation>
     </message>
     <message>
         <source>A problem occured starting a course test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage d&apos;un test de cours.</translation>
     </message>
     <message>
         <source>Problem while starting course test step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème au démarrage de l&apos;étape de test du cours.</translation>
     </message>
     <message>
         <source>You have reached the maximum number of attempts allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez atteint le nombre maximal de tentatives autorisées.</translation>
     </message>
     <message>
         <source>You CANNOT resume this course and will have to start over if you exit before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez PAS reprendre ce cours : si vous quittez avant d&apos;avoir terminé tous les éléments, vous devrez recommencer depuis le début.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Continue Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer le cours</translation>
     </message>
     <message>
         <source>Unable to write course %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les résultats du cours %1.</translation>
     </message>
     <message>
         <source>You have exited the course before completing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté le cours avant de l&apos;avoir terminé.</translation>
     </message>
     <message>
         <source>You have exited the course before completing it, and you can resume from where you left off at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté le cours avant de l&apos;avoir terminé ; vous pourrez le reprendre plus tard là où vous vous êtes arrêté.</translation>
     </message>
     <message>
         <source>You have finished the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé le cours !</translation>
     </message>
     <message>
         <source>The course has timed-out, and will now finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps du cours est écoulé ; il va maintenant se terminer.</translation>
     </message>
     <message>
         <source>The entry has timed-out, and needs to be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps de l&apos;élément est écoulé ; il doit être refait.</translation>
     </message>
     <message>
         <source>Use the Home page on the main screen to review your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez vos scores sur la page Accueil de l&apos;écran principal.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished">Exercice non disponible pour le thème %1</translation>
+        <translation>Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>You are leaving entry %1 before completing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous quittez l&apos;élément %1 avant de l&apos;avoir terminé.</translation>
     </message>
     <message>
         <source>If you leave, the current score will be recorded, and you will have to start this entry again if you return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous partez, le score actuel sera enregistré, et vous devrez recommencer cet élément à votre retour.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to leave the entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;élément ?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Continue Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer l&apos;élément</translation>
     </message>
     <message>
         <source>Continue course</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer le cours</translation>
     </message>
     <message>
         <source>Course question error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de question du cours</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 question</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 questions</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Score : %1</translation>
+        <translation>Score : %1</translation>
     </message>
     <message>
         <source>Required: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Requis : %1%</translation>
     </message>
     <message>
         <source>&amp;Finish Course</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer le cours</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer le cours !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete the course!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer le cours !</translation>
     </message>
     <message>
         <source>Course timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur du cours</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer cet élément !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer cet élément !</translation>
     </message>
     <message>
         <source>Course entry timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur de l&apos;élément</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Part %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - %2</translation>
     </message>
     <message>
         <source>Loading course</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du cours</translation>
     </message>
     <message>
         <source>Unable to read course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le cours %1.</translation>
     </message>
     <message>
         <source>Unable to read entries for course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments du cours %1.</translation>
     </message>
     <message>
         <source>Course %1 uses a test that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 utilise un test qui présente un problème.</translation>
     </message>
     <message>
         <source>Course object is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet cours est nul.</translation>
     </message>
     <message>
         <source>Course %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;a pas encore d&apos;éléments ni de questions.</translation>
     </message>
     <message>
         <source>Course %1 has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suite des éléments du cours %1 présente des trous à %2 ; trouvé %3.</translation>
     </message>
     <message>
         <source>Course %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 utilise un niveau qui présente un problème.</translation>
     </message>
     <message>
         <source>Course %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 ne peut pas lire les niveaux.</translation>
     </message>
     <message>
         <source>Course %1 has one or more drills with levels that do not have enough content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.</translation>
     </message>
     <message>
         <source>It is most likely that the levels have not yet had content added.  It is also possible that customisable content (such as chords and scales) that has been added to these levels, might have been deleted using one of the editors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus probable est qu&apos;aucun contenu n&apos;a encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (comme des accords et des gammes) ajouté à ces niveaux ait été supprimé dans l&apos;un des éditeurs.</translation>
     </message>
     <message>
         <source>The course CANNOT be used until all the levels have enough content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas assez de contenu.</translation>
     </message>
     <message>
         <source>Unable to get course %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir le point de reprise du cours %1 pour l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours « %1 » a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème inconnu</translation>
     </message>
     <message>
         <source>You are resuming at %1 (part %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (partie %2 sur %3) et il vous reste 1 question.</translation>
     </message>
     <message>
         <source>You are resuming at %1 (part %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (partie %2 sur %3) et il vous reste %4 questions.</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation type="unfinished">Cours</translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas le refaire, sauf si le nombre de passages autorisés est augmenté ou si les résultats sont réinitialisés.</translation>
     </message>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps du cours « %1 » est écoulé.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerBase</name>
     <message>
         <source>Entry %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1 :</translation>
     </message>
     <message>
         <source>Too many problems in the entries, not checking the remainder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de problèmes dans les éléments ; les suivants ne sont pas vérifiés.</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerEntry</name>
     <message>
         <source>Unable to find lesson with number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver la leçon numéro %1.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de thème inconnu : %1.</translation>
     </message>
     <message>
         <source>Unknown syllabus number %1.</source>
-        <translation type="unfinished">Programme numéro %1 inconnu.</translation>
+        <translation>Numéro de programme inconnu : %1.</translation>
     </message>
     <message>
         <source>Topic %1 level is not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau du thème %1 n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>No library questions selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question de la bibliothèque n&apos;est choisie.</translation>
     </message>
     <message>
         <source>Unknown library question number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de question de la bibliothèque inconnu : %1.</translation>
     </message>
     <message>
         <source>Entries %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments %1</translation>
     </message>
     <message>
         <source>Questions %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions %2</translation>
     </message>
     <message>
         <source>Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo !</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) and achieved the %4% pass mark!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3) et atteint le seuil de réussite de %4% !</translation>
     </message>
     <message>
         <source>You may review the lessons if you wish or repeat the drill for extra practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez revoir les leçons si vous le souhaitez ou refaire l&apos;exercice pour vous entraîner davantage.</translation>
     </message>
     <message>
         <source>Keep trying!</source>
-        <translation type="unfinished"></translation>
+        <translation>Persévérez !</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3), mais il fallait au moins %4% pour continuer !</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3). Vous pouvez continuer, mais nous vous conseillons de refaire ces questions.</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) and can now move on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3) et pouvez maintenant continuer.</translation>
     </message>
     <message>
         <source>You may also review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi revoir les leçons.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Repeat drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter l&apos;exercice</translation>
     </message>
     <message>
         <source>Review lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les leçons</translation>
     </message>
     <message>
         <source>You scored %1% (%2 out of %3) but you needed to score %4% to move on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu %1% (%2 sur %3), mais il fallait %4% pour continuer !</translation>
     </message>
     <message>
         <source>You did not score well enough to continue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre score ne suffit pas pour continuer !</translation>
     </message>
     <message>
         <source>You may review the lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez revoir les leçons.</translation>
     </message>
     <message>
         <source>Repeat test</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasser le test</translation>
     </message>
 </context>
 <context>
     <name>TCourseRunnerState</name>
     <message>
         <source>commit insert/update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>validation de l&apos;ajout ou de la mise à jour du résultat du cours</translation>
     </message>
     <message>
         <source>A problem occured reporting the result to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de l&apos;envoi du résultat à %1.</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur l&apos;utilisateur du cours</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur le résultat du cours</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to exec select on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur les questions du résultat du cours</translation>
     </message>
     <message>
         <source>loadUserRestart: Unexpected sequence %1 in result questions, expected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : séquence %1 inattendue dans les questions du résultat ; %2 attendue.</translation>
     </message>
     <message>
         <source>loadUserRestart: Count of content questions %1 does not match number of drill questions %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : le nombre de questions de contenu (%1) ne correspond pas au nombre de questions de l&apos;exercice (%2).</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source> - Score: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation> - Score : %1/%2</translation>
     </message>
 </context>
 <context>
     <name>TCourseSyllabusOptions</name>
     <message>
         <source>Options - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Options - %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseTestRunner</name>
     <message>
         <source>The next entry needs to download %L1kB of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément suivant doit télécharger %L1 Ko de contenu multimédia.</translation>
     </message>
     <message>
         <source>The next entry needs to download %L1MB of media content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;élément suivant doit télécharger %L1 Mo de contenu multimédia.</translation>
     </message>
     <message>
         <source>Depending on the speed of your internet connection, this may take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la vitesse de votre connexion internet, cela peut prendre un certain temps.</translation>
     </message>
     <message>
         <source>You will not be able to begin the task until all the media has downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez pas commencer la tâche avant que tous les médias soient téléchargés.</translation>
     </message>
     <message>
         <source>You have already started %1.  Would you like to resume from where you left off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà commencé %1. Voulez-vous reprendre là où vous vous êtes arrêté ?</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Course test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du cours annulé.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 question</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 questions</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished">Questions : %1</translation>
+        <translation>Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished">Score détaillé : %1</translation>
+        <translation>Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Score : %1</translation>
+        <translation>Score : %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeLimitEditor</name>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps</translation>
     </message>
     <message>
         <source>Alert Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;alerte</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Total entry limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite totale des éléments</translation>
     </message>
     <message>
         <source>Timers - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteurs - %1</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu (%1)</translation>
     </message>
     <message>
         <source>Test time limit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de temps du test : %1</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimer</name>
     <message>
         <source>Expired!</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiré !</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeslot</name>
     <message>
         <source>You have not selected a specific date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de date précise.</translation>
     </message>
     <message>
         <source>You have not selected a start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de date de début.</translation>
     </message>
     <message>
         <source>You have not selected an end date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de date de fin.</translation>
     </message>
     <message>
         <source>End date must be after start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin doit être postérieure à la date de début.</translation>
     </message>
     <message>
         <source>You have not selected a day of the week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de jour de la semaine.</translation>
     </message>
     <message>
         <source>You have not selected a start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi d&apos;heure de début.</translation>
     </message>
     <message>
         <source>You have not selected an end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi d&apos;heure de fin.</translation>
     </message>
     <message>
         <source>End time must be after start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de fin doit être postérieure à l&apos;heure de début.</translation>
     </message>
     <message>
         <source>Specific Date - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date précise - %1</translation>
     </message>
     <message>
         <source>Date Range - %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période - du %1 au %2</translation>
     </message>
     <message>
         <source>Any time</source>
-        <translation type="unfinished"></translation>
+        <translation>À tout moment</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeslotEditor</name>
     <message>
         <source>Use student&apos;s local time</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;heure locale de l&apos;élève</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Type and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Type et date</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Day of Week - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de la semaine - %1</translation>
     </message>
     <message>
         <source>Timeslots - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Créneaux - %1</translation>
     </message>
     <message>
         <source>Timeslot editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de créneaux</translation>
     </message>
 </context>
 <context>
     <name>TCourseTimeslotList</name>
     <message>
         <source>Always available.</source>
-        <translation type="unfinished">Toujours disponible.</translation>
+        <translation>Toujours disponible.</translation>
     </message>
     <message>
         <source>Available until %1 today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible jusqu&apos;à %1 aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>Available now between dates %1 and %2 and between times %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible maintenant entre le %1 et le %2, de %3 à %4.</translation>
     </message>
     <message>
         <source>Available until %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible jusqu&apos;au %1 %2.</translation>
     </message>
     <message>
         <source>No longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;est plus disponible.</translation>
     </message>
     <message>
         <source>Will be available on %1 between %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera disponible le %1 de %2 à %3.</translation>
     </message>
     <message>
         <source>Will be available between dates %1 and %2 and times %3 and %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera disponible entre le %1 et le %2, de %3 à %4.</translation>
     </message>
     <message>
         <source>Will be available between %1 %2 and %3 %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera disponible entre le %1 %2 et le %3 %4.</translation>
     </message>
 </context>
 <context>
     <name>TCourseTree</name>
     <message>
         <source>Click to hide Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour masquer le navigateur du cours</translation>
     </message>
     <message>
         <source>Click to show Course Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour afficher le navigateur du cours</translation>
     </message>
 </context>
 <context>
     <name>TCourseUser</name>
     <message>
         <source>prepare update on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la mise à jour de l&apos;utilisateur du cours</translation>
     </message>
     <message>
         <source>getCourseUserNum failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de getCourseUserNum</translation>
     </message>
     <message>
         <source>execute insert/update on course user</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour de l&apos;utilisateur du cours</translation>
     </message>
     <message>
         <source>prepare insert/update on course attempt time</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l&apos;ajout ou de la mise à jour du temps de tentative du cours</translation>
     </message>
     <message>
         <source>execute insert/update on course attempt time</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour du temps de tentative du cours</translation>
     </message>
 </context>
 <context>
     <name>TDBUpgrade</name>
     <message>
         <source>db_execute: </source>
-        <translation type="unfinished"></translation>
+        <translation>db_execute : </translation>
     </message>
     <message>
         <source>update_content: </source>
-        <translation type="unfinished"></translation>
+        <translation>update_content : </translation>
     </message>
     <message>
         <source>DBUpgrade: </source>
-        <translation type="unfinished"></translation>
+        <translation>DBUpgrade : </translation>
     </message>
     <message>
         <source>Unable to reopen database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rouvrir la base de données</translation>
     </message>
     <message>
         <source>Engine Code : %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du moteur : %2.</translation>
     </message>
     <message>
         <source>Not an engine error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une erreur du moteur.</translation>
     </message>
     <message>
         <source>A std::exception &apos;%2&apos; has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une exception std::exception « %2 » s&apos;est produite.</translation>
     </message>
     <message>
         <source>An error occurred - message was:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue ; le message était :
+</translation>
     </message>
     <message>
         <source>An unknown system exception occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une exception système inconnue s&apos;est produite.</translation>
     </message>
     <message>
         <source>At %2%3 (statement starting on line %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>À %2%3 (instruction commençant à la ligne %1).</translation>
     </message>
     <message>
         <source>versions.xml missing in database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>versions.xml manque dans la mise à niveau de la base de données.</translation>
     </message>
     <message>
         <source>versions.xml invalid in database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>versions.xml n&apos;est pas valide dans la mise à niveau de la base de données.</translation>
     </message>
     <message>
         <source>Content version not specified for database upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de contenu non indiquée pour la mise à niveau de la base de données.</translation>
     </message>
     <message>
         <source>Content version %1 specified for database upgrade does not match the range of %2 to %3 for database version %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de contenu %1 indiquée pour la mise à niveau de la base de données n&apos;est pas comprise entre %2 et %3 pour la version de base de données %4.</translation>
     </message>
     <message>
         <source>Unable to get content version for upgrade version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version de contenu pour la version de mise à niveau %1.</translation>
     </message>
     <message>
         <source>Cannot open task xml file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier XML de tâche %1</translation>
     </message>
     <message>
         <source>Cannot parse task xml file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser le fichier XML de tâche %1</translation>
     </message>
     <message>
         <source>Task xml file %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier XML de tâche %1 est vide</translation>
     </message>
     <message>
         <source>Couldn&apos;t find resource %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource %1 introuvable</translation>
     </message>
     <message>
         <source>Sql file %1 is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier SQL %1 est vide</translation>
     </message>
 </context>
 <context>
     <name>TDChoInfoWidget</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Voiced</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposé</translation>
     </message>
     <message>
         <source>Jazz symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles jazz</translation>
     </message>
     <message>
         <source>Play style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de jeu :</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaqué</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège</translation>
     </message>
     <message>
         <source>Arpeggio, then block</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège, puis plaqué</translation>
     </message>
 </context>
 <context>
     <name>TDChoScaRelInfoWidget</name>
     <message>
         <source>Select a chord from the list to see its related scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un accord dans la liste pour voir ses gammes associées</translation>
     </message>
 </context>
 <context>
     <name>TDConInfoWidget</name>
     <message>
         <source>Select a concept from the list to see its meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une notion dans la liste pour voir sa signification</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification</translation>
     </message>
 </context>
 <context>
     <name>TDGuiSymInfoWidget</name>
     <message>
         <source>Select a chord from the list to display its symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un accord dans la liste pour afficher son symbole</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
 </context>
 <context>
     <name>TDInsKeyInfoWidget</name>
     <message>
         <source>Select an instrument from the list to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un instrument dans la liste pour voir ses détails</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Son réel</translation>
     </message>
     <message>
         <source>Written</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source> (Common)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Courant)</translation>
     </message>
 </context>
 <context>
     <name>TDInsKnoInfoWidget</name>
     <message>
         <source>Select an instrument from the list to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un instrument dans la liste pour voir ses détails</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille</translation>
     </message>
     <message>
         <source>Sound Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production du son</translation>
     </message>
     <message>
         <source>Common Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé usuelle</translation>
     </message>
     <message>
         <source>Body Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du corps</translation>
     </message>
     <message>
         <source>Pitch Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de hauteur</translation>
     </message>
     <message>
         <source>Holding Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de jeu</translation>
     </message>
     <message>
         <source>Body Material (common)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériau du corps (courant)</translation>
     </message>
     <message>
         <source>Number of Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de cordes</translation>
     </message>
     <message>
         <source>String Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord des cordes</translation>
     </message>
     <message>
         <source> --- </source>
-        <translation type="unfinished"></translation>
+        <translation> --- </translation>
     </message>
 </context>
 <context>
     <name>TDInsRecInfoWidget</name>
     <message>
         <source>bigText</source>
-        <translation type="unfinished"></translation>
+        <translation>bigText</translation>
     </message>
     <message>
         <source>No image available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image disponible</translation>
     </message>
 </context>
 <context>
     <name>TDPolRhyInfo</name>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétitions</translation>
     </message>
 </context>
 <context>
     <name>TDPolRhyInfoWidget</name>
     <message>
         <source>Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
 </context>
 <context>
     <name>TDScaHomKeyInfoWidget</name>
     <message>
         <source>Select a scale/mode from the list to see its home key</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une gamme ou un mode dans la liste pour voir sa tonalité d&apos;origine</translation>
     </message>
     <message>
         <source>Source Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme source :</translation>
     </message>
     <message>
         <source>Source Scale Degree:</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de la gamme source :</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Scale not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme introuvable.</translation>
     </message>
 </context>
 <context>
     <name>TDScaInfoWidget</name>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendante</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendante</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>WS</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>HS</source>
-        <translation type="unfinished"></translation>
+        <translation>½T</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>½T</translation>
     </message>
     <message>
         <source>Key: HS: Half Step.  WS: Step.  A number indicates the number of Half Steps from the previous note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : ½T : demi-ton. T : ton. Un nombre indique le nombre de demi-tons depuis la note précédente.</translation>
     </message>
     <message>
         <source>Key: S: Semitone.  T: Tone.  A number indicates the number of Semitones from the previous note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : ½T : demi-ton. T : ton. Un nombre indique le nombre de demi-tons depuis la note précédente.</translation>
     </message>
     <message>
         <source>Scale not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamme introuvable.</translation>
     </message>
 </context>
 <context>
     <name>TDSymInfoWidget</name>
     <message>
         <source>Show all symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les symboles</translation>
     </message>
     <message>
         <source>Show only symbols relating to</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les symboles liés à</translation>
     </message>
 </context>
 <context>
     <name>TDTerInfoWidget</name>
     <message>
         <source>Select a term from the list to see its meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un terme dans la liste pour voir sa signification</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification</translation>
     </message>
     <message>
         <source>Show all terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les termes</translation>
     </message>
     <message>
         <source>Show only terms relating to</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les termes liés à</translation>
     </message>
 </context>
 <context>
     <name>TDatabase</name>
     <message>
         <source>Couldn&apos;t connect to database %1 with user %2 - error message shown below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à la base de données %1 avec l&apos;utilisateur %2 ; le message d&apos;erreur figure ci-dessous.</translation>
     </message>
     <message>
         <source>User not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur introuvable</translation>
     </message>
     <message>
         <source>The password could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas pu être encodé.</translation>
     </message>
     <message>
         <source>Your current password was not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe actuel est incorrect.</translation>
     </message>
     <message>
         <source>The new password must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe ne doit pas être vide.</translation>
     </message>
     <message>
         <source>No user found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun utilisateur trouvé</translation>
     </message>
     <message>
         <source>Resource file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de ressources : %1</translation>
     </message>
     <message>
         <source>Error registering database resource file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement du fichier de ressources de la base de données.</translation>
     </message>
     <message>
         <source>Error opening database in resource file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture de la base de données du fichier de ressources.</translation>
     </message>
     <message>
         <source>Database file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de base de données : %1</translation>
     </message>
     <message>
         <source>Error creating path to local database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création du chemin du fichier de base de données local.</translation>
     </message>
     <message>
         <source>Error creating and opening local database file for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création et de l&apos;ouverture en écriture du fichier de base de données local.</translation>
     </message>
     <message>
         <source>Error writing local database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;écriture du fichier de base de données local.</translation>
     </message>
     <message>
         <source>Version table is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des versions est vide</translation>
     </message>
     <message>
         <source>Unexpected database version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de base de données inattendue : %1</translation>
     </message>
     <message>
         <source>Unexpected content version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de contenu inattendue : %1</translation>
     </message>
     <message>
         <source>Content update %1 is not listed in the installed version catalogue and is not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour de contenu %1 ne figure pas dans le catalogue des versions installé et n&apos;est pas appliquée.</translation>
     </message>
     <message>
         <source>Content update %1 does not match the installed version catalogue and is not applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour de contenu %1 ne correspond pas au catalogue des versions installé et n&apos;est pas appliquée.</translation>
     </message>
     <message>
         <source>Error registering content update %1 resource data with length %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement des données de ressource de la mise à jour de contenu %1 (longueur %2).</translation>
     </message>
 </context>
 <context>
     <name>TDateRange</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Aujourd&apos;hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished">Hier</translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>Prior Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine précédente</translation>
     </message>
     <message>
         <source>Prior Two Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux semaines précédentes</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">Les 7 derniers jours</translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 14 days</source>
-        <translation type="unfinished">Les 7 derniers jours {14 ?}</translation>
+        <translation>14 derniers jours</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>Prior Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <source>Prior Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Add date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une période</translation>
     </message>
     <message>
         <source>Each date range must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque période doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TDateRangesEditor</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Unable to save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
     <message>
         <source>Unable to commit changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les modifications</translation>
     </message>
     <message>
         <source>Unable to get new record key</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir une nouvelle clé d&apos;enregistrement</translation>
     </message>
     <message>
         <source>--- New Item ---</source>
-        <translation type="unfinished"></translation>
+        <translation>--- Nouvel élément ---</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this date range?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette période ?
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>TDbTransaction</name>
     <message>
         <source>Transaction has already been committed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction a déjà été validée.</translation>
     </message>
     <message>
         <source>Transaction could not be started.  </source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction n&apos;a pas pu être démarrée.  </translation>
     </message>
     <message>
         <source>Commit failed.  </source>
-        <translation type="unfinished"></translation>
+        <translation>La validation a échoué.  </translation>
     </message>
 </context>
 <context>
     <name>TDialogCaptionRow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>TDrill</name>
     <message>
         <source>generateQuestion not implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>generateQuestion n&apos;est pas implémenté.</translation>
     </message>
     <message>
         <source>Unimplemented isAnswerCorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>isAnswerCorrect n&apos;est pas implémenté.</translation>
     </message>
     <message>
         <source>Drill Information</source>
@@ -8203,7 +8313,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>readTopicLevel: Unregistered topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>readTopicLevel : thème non enregistré %1</translation>
     </message>
     <message>
         <source>Custom Question</source>
@@ -8255,11 +8365,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Couln&apos;t find drum number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument de batterie numéro %1 introuvable</translation>
     </message>
     <message>
         <source>Tap wave is empty for drum %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son de frappe est vide pour l&apos;instrument de batterie %1</translation>
     </message>
     <message>
         <source>Press start or the spacebar when you are ready to sing.</source>
@@ -8278,7 +8388,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillAssessor</name>
     <message>
         <source>Assessment not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation non implémentée</translation>
     </message>
 </context>
 <context>
@@ -8304,11 +8414,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillCadence</name>
     <message>
         <source>Unable to choose a cadence to prepare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de choisir une cadence à préparer.</translation>
     </message>
     <message>
         <source> in file </source>
-        <translation type="unfinished"></translation>
+        <translation> dans le fichier </translation>
     </message>
 </context>
 <context>
@@ -8350,409 +8460,415 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <name>TDrillModulation</name>
     <message>
         <source>The level allows no modulation question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau ne permet aucune question de modulation.</translation>
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>You chose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi %1.</translation>
     </message>
     <message>
         <source>Correct answer - %1</source>
-        <translation type="unfinished">Bonne réponse - %1</translation>
+        <translation>Bonne réponse - %1</translation>
     </message>
     <message>
         <source>Correct answer - key change from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse - modulation de %1 vers %2.</translation>
     </message>
 </context>
 <context>
     <name>TDrillOptions</name>
     <message>
         <source>Unable to sql.next on PROC_NEW_DRILL_OPTIONS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter sql.next sur PROC_NEW_DRILL_OPTIONS.</translation>
     </message>
     <message>
         <source>No drill options for user %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune option d&apos;exercice pour l&apos;utilisateur %1</translation>
     </message>
 </context>
 <context>
     <name>TDrillTapping</name>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
 </context>
 <context>
     <name>TDruStiPattern</name>
     <message>
         <source>Quavers</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches</translation>
     </message>
     <message>
         <source>Eighth Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Croches</translation>
     </message>
     <message>
         <source>Quaver Triplets</source>
-        <translation type="unfinished">Triolets de croches</translation>
+        <translation>Triolets de croches</translation>
     </message>
     <message>
         <source>Eighth Note Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de croches</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation type="unfinished">Doubles croches</translation>
+        <translation>Double-croches</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-croches</translation>
     </message>
     <message>
         <source>Semiquaver Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de double-croches</translation>
     </message>
     <message>
         <source>Sixteenth Note Triplets</source>
-        <translation type="unfinished"></translation>
+        <translation>Triolets de double-croches</translation>
     </message>
 </context>
 <context>
     <name>TDrumFile</name>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuffle</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dance</translation>
     </message>
     <message>
         <source>Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse</translation>
     </message>
     <message>
         <source>Bossa Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa-nova</translation>
     </message>
     <message>
         <source>Cha Cha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha-cha</translation>
     </message>
     <message>
         <source>Mambo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mambo</translation>
     </message>
     <message>
         <source>Samba</source>
-        <translation type="unfinished"></translation>
+        <translation>Samba</translation>
     </message>
     <message>
         <source>Calypso</source>
-        <translation type="unfinished"></translation>
+        <translation>Calypso</translation>
     </message>
     <message>
         <source>16th Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-croches</translation>
     </message>
     <message>
         <source>12/8</source>
-        <translation type="unfinished">12/8</translation>
+        <translation>12/8</translation>
     </message>
     <message>
         <source>Hip Hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hip-hop</translation>
     </message>
     <message>
         <source>Merengue</source>
-        <translation type="unfinished"></translation>
+        <translation>Merengue</translation>
     </message>
     <message>
         <source>Hihat pedal</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston (pédale)</translation>
     </message>
     <message>
         <source>Hihat closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Charleston fermé</translation>
     </message>
     <message>
         <source>Snare</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse claire</translation>
     </message>
     <message>
         <source>Kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosse caisse</translation>
     </message>
     <message>
         <source>Ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale ride</translation>
     </message>
     <message>
         <source>Crash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale crash</translation>
     </message>
     <message>
         <source>Cowbell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloche</translation>
     </message>
     <message>
         <source>Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Cross-stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-stick</translation>
     </message>
 </context>
 <context>
     <name>TDuration</name>
     <message>
         <source>breve</source>
-        <translation type="unfinished"></translation>
+        <translation>carrée</translation>
     </message>
     <message>
         <source>breve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>bâton de pause</translation>
     </message>
     <message>
         <source>semibreve</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde</translation>
     </message>
     <message>
         <source>semibreve rest</source>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <source>minim</source>
-        <translation type="unfinished"></translation>
+        <translation>blanche</translation>
     </message>
     <message>
         <source>minim rest</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-pause</translation>
     </message>
     <message>
         <source>crotchet</source>
-        <translation type="unfinished"></translation>
+        <translation>noire</translation>
     </message>
     <message>
         <source>crotchet rest</source>
-        <translation type="unfinished"></translation>
+        <translation>soupir</translation>
     </message>
     <message>
         <source>quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>croche</translation>
     </message>
     <message>
         <source>quaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>demi-soupir</translation>
     </message>
     <message>
         <source>semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche</translation>
     </message>
     <message>
         <source>semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>quart de soupir</translation>
     </message>
     <message>
         <source>demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche</translation>
     </message>
     <message>
         <source>demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>huitième de soupir</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver</source>
-        <translation type="unfinished"></translation>
+        <translation>quadruple-croche</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver rest</source>
-        <translation type="unfinished"></translation>
+        <translation>seizième de soupir</translation>
     </message>
     <message>
         <source>dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pointée</translation>
     </message>
     <message>
         <source>double dotted %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doublement pointée</translation>
     </message>
     <message>
         <source>an %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une %1</translation>
     </message>
     <message>
         <source>a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une %1</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>TEditUser</name>
     <message>
         <source>You must enter a user name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un nom d&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Please enter a different user name.
 
 The user name that you have entered is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un autre nom d&apos;utilisateur.
+
+Le nom d&apos;utilisateur que vous avez saisi est déjà utilisé.</translation>
     </message>
     <message>
         <source>You must specify your voice type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer votre type de voix !</translation>
     </message>
     <message>
         <source>You must specify the voice type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer le type de voix !</translation>
     </message>
     <message>
         <source>You must set a vocal range that is at least a %1 in size (aurally).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez définir une tessiture d&apos;au moins %1 (à l&apos;oreille).</translation>
     </message>
     <message>
         <source>You must enter your current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir votre mot de passe actuel.</translation>
     </message>
     <message>
         <source>You must enter the current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir le mot de passe actuel.</translation>
     </message>
     <message>
         <source>Your new password must be different to your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouveau mot de passe doit être différent de l&apos;ancien.</translation>
     </message>
     <message>
         <source>The new password must be different to your old password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe doit être différent de l&apos;ancien.</translation>
     </message>
     <message>
         <source>You must enter your password in BOTH password fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir votre mot de passe dans LES DEUX champs !</translation>
     </message>
     <message>
         <source>You must enter the same password in BOTH password fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir le même mot de passe dans LES DEUX champs !</translation>
     </message>
     <message>
         <source>You have not entered a password!  Remember to enter it in BOTH password fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas saisi de mot de passe ! Pensez à le saisir dans LES DEUX champs.</translation>
     </message>
     <message>
         <source>Your password must be entered in both fields identically!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe doit être identique dans les deux champs !</translation>
     </message>
     <message>
         <source>The password must be entered in both fields identically!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit être identique dans les deux champs !</translation>
     </message>
     <message>
         <source>Your password is not strong enough:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe n&apos;est pas assez sûr :
+
+</translation>
     </message>
     <message>
         <source>The password is not strong enough:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;est pas assez sûr :
+
+</translation>
     </message>
 </context>
 <context>
     <name>TEntryAttemptResult</name>
     <message>
         <source>getUserRestart: Unable to prepare select on max attempt_num.</source>
-        <translation type="unfinished"></translation>
+        <translation>getUserRestart : impossible de préparer la sélection sur le max. de attempt_num.</translation>
     </message>
     <message>
         <source>getUserRestart: Unable to execute select on max attempt_num.</source>
-        <translation type="unfinished"></translation>
+        <translation>getUserRestart : impossible d&apos;exécuter la sélection sur le max. de attempt_num.</translation>
     </message>
     <message>
         <source>prepare select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la sélection sur le résultat du cours</translation>
     </message>
     <message>
         <source>execute select on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de la sélection sur le résultat du cours</translation>
     </message>
     <message>
         <source>prepare update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la mise à jour du résultat du cours</translation>
     </message>
     <message>
         <source>prepare insert on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l&apos;ajout du résultat du cours</translation>
     </message>
     <message>
         <source>execute insert/update on course result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour du résultat du cours</translation>
     </message>
     <message>
         <source>prepare insert/update on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de l&apos;ajout ou de la mise à jour de la question du résultat du cours</translation>
     </message>
     <message>
         <source>execute insert/update on course result question</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour de la question du résultat du cours</translation>
     </message>
 </context>
 <context>
     <name>TExtractSelectForm</name>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir %1</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Enter search words</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez des mots à rechercher</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">Détails</translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>You need to select a file or an extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un fichier ou un extrait.</translation>
     </message>
 </context>
 <context>
@@ -8771,11 +8887,11 @@ The user name that you have entered is already in use.</source>
     </message>
     <message>
         <source>instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions</translation>
     </message>
     <message>
         <source>questionText</source>
-        <translation type="unfinished"></translation>
+        <translation>questionText</translation>
     </message>
     <message>
         <source>
@@ -8806,405 +8922,405 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TGenericDrillInfo</name>
     <message>
         <source>No library questions to select from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question de la bibliothèque parmi laquelle choisir !</translation>
     </message>
     <message>
         <source>Internal error: chord symbols not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : symboles d&apos;accords non définis</translation>
     </message>
     <message>
         <source>Question with internal id %1, not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Question d&apos;identifiant interne %1 introuvable !</translation>
     </message>
     <message>
         <source>Unrecognised image in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image non reconnue dans %1.</translation>
     </message>
     <message>
         <source>Unable to load display notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation affichée %1.</translation>
     </message>
     <message>
         <source>Unable to load play notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation jouée %1.</translation>
     </message>
     <message>
         <source>Unable to load update notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation à modifier %1.</translation>
     </message>
     <message>
         <source>Unable to load highlight correct notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation de surlignage correcte %1.</translation>
     </message>
     <message>
         <source>Unable to load blank notation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation vierge.</translation>
     </message>
     <message>
         <source>Blank notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation vierge</translation>
     </message>
     <message>
         <source>Unable to load correct notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation correcte %1.</translation>
     </message>
     <message>
         <source>Unable to load starting notation %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation de départ %1.</translation>
     </message>
     <message>
         <source>Questions from the question library cannot be asked in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque de questions ne peuvent pas être posées dans cette version.</translation>
     </message>
     <message>
         <source>No question has been generated to assess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question n&apos;a été générée à évaluer.</translation>
     </message>
     <message>
         <source>isAnswerCorrect: No answer selected, or invalid index.</source>
-        <translation type="unfinished"></translation>
+        <translation>isAnswerCorrect : aucune réponse choisie, ou index non valide.</translation>
     </message>
     <message>
         <source>Unhandled assessment for highlight type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation non gérée pour le type de surlignage %1</translation>
     </message>
     <message>
         <source>Unhandled assessment for question type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation non gérée pour le type de question %1</translation>
     </message>
     <message>
         <source>Invalid correctIndex, or no text?</source>
-        <translation type="unfinished"></translation>
+        <translation>correctIndex non valide, ou pas de texte ?</translation>
     </message>
     <message>
         <source>First correct answer is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première bonne réponse est %1.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>Your teacher will assess your answer later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre professeur évaluera votre réponse plus tard.</translation>
     </message>
     <message>
         <source>No matching editable answer part for question part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie de réponse modifiable ne correspond à la partie de question %1</translation>
     </message>
     <message>
         <source>No matching editable question part for answer part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie de question modifiable ne correspond à la partie de réponse %1</translation>
     </message>
     <message>
         <source>Mismatching number of bars %1 in enter notation %2.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures %1 incohérent dans la notation à saisir %2. La réponse a %3 mesures.</translation>
     </message>
     <message>
         <source>Mismatching number of parts %1 in enter notation %2.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties %1 incohérent dans la notation à saisir %2. La réponse a %3 mesures.</translation>
     </message>
     <message>
         <source>Mismatching number of bars %1 in enter notation %2 part %4.  Answer has %3 bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures %1 incohérent dans la notation à saisir %2, partie %4. La réponse a %3 mesures.</translation>
     </message>
     <message>
         <source>Mismatching number of parts %1 in correct notation %2.  Answer has %3 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties %1 incohérent dans la notation correcte %2. La réponse a %3 parties.</translation>
     </message>
     <message>
         <source>Internal mismatch comparing highlights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incohérence interne lors de la comparaison des surlignages.</translation>
     </message>
     <message>
         <source>Less than 2 choices available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de 2 choix disponibles.</translation>
     </message>
     <message>
         <source>No answer is marked as correct, or the correct answer&apos;s extract cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse n&apos;est marquée comme correcte, ou l&apos;extrait de la bonne réponse ne peut pas être chargé.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping after playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation jouée non indiquée pour la frappe après l&apos;écoute.</translation>
     </message>
     <message>
         <source>Play notation not specified for tapping during playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation jouée non indiquée pour la frappe pendant l&apos;écoute.</translation>
     </message>
     <message>
         <source>Display notation not specified for tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notation affichée non indiquée pour la frappe.</translation>
     </message>
     <message>
         <source>Part to be tapped has not been specified in the assessment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie à frapper n&apos;a pas été indiquée dans l&apos;évaluation.</translation>
     </message>
     <message>
         <source>Part to be tapped is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie à frapper est vide.</translation>
     </message>
     <message>
         <source>The notation for the question is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation de la question n&apos;est pas choisie.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune mesure.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked for highlight.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée pour le surlignage.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), please select at least one item in one of parts to be highlighted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), veuillez choisir au moins un élément dans l&apos;une des parties à surligner.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked editable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée comme modifiable.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; is marked editable, please select at least one item in the part to be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » est marquée comme modifiable ; veuillez choisir au moins un élément à modifier dans cette partie.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; has %3 voices marked editable, which is more than the maximum allowed of 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » a %3 voix marquées comme modifiables, ce qui dépasse le maximum autorisé de 2.</translation>
     </message>
     <message>
         <source>The question will not work correctly with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question ne fonctionnera pas correctement avec ces réglages.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of bars (%2) than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de mesures (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different time signature %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») a un chiffrage de mesure %2 différent de celui de la notation choisie pour la question (« %3 »), qui a %4.</translation>
     </message>
     <message>
         <source>Unhandled enter chord symbol type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de saisie de symbole d&apos;accord non géré : %1.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of jazz chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de symboles d&apos;accords jazz (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of figured chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de chiffrages d&apos;accords (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of parts for assessing (%2) than the notation selected for the question (&apos;%3&apos;) has parts marked editable %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de parties à évaluer (%2) que la notation choisie pour la question (« %3 ») n&apos;a de parties modifiables (%4).</translation>
     </message>
     <message>
         <source>Unexpected tapping assess type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;évaluation de frappe inattendu : %1</translation>
     </message>
     <message>
         <source>Unexpected assess extract number %1, exepcetd %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;extrait d&apos;évaluation inattendu %1 ; %2 attendu</translation>
     </message>
     <message>
         <source>The notation for assessment is not selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation d&apos;évaluation n&apos;est pas choisie.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for tapping question assessment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour l&apos;évaluation de la question de frappe %1.</translation>
     </message>
     <message>
         <source>You must select one part to be used to assess tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une partie servant à évaluer la frappe.</translation>
     </message>
     <message>
         <source>You must select only one part to be used to assess tapping..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une seule partie servant à évaluer la frappe.</translation>
     </message>
     <message>
         <source>Unable to load notation selected for question %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour la question %1.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for question %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour la question %1.</translation>
     </message>
     <message>
         <source>Unable to load the notation selected for assessment %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation choisie pour l&apos;évaluation %1.</translation>
     </message>
     <message>
         <source>The extract cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait est introuvable.</translation>
     </message>
     <message>
         <source>Extract with no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrait sans fichier.</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;image</translation>
     </message>
     <message>
         <source>The image could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
     <name>TGenericEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Show notes on controllers (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notes sur les contrôleurs (facultatif)</translation>
     </message>
 </context>
 <context>
     <name>TGetProgramVersions</name>
     <message>
         <source>Returned xml is invalid or missing program_info tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le XML reçu n&apos;est pas valide ou il manque la balise program_info.</translation>
     </message>
 </context>
 <context>
     <name>TGetSmallFileFromUrl</name>
     <message>
         <source>%1 (error code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (code d&apos;erreur %2)</translation>
     </message>
     <message>
         <source>Unexpected status %1 returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut inattendu reçu : %1.</translation>
     </message>
     <message>
         <source>Returned information is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations reçues sont vides.</translation>
     </message>
     <message>
         <source>We couldn&apos;t get the information from the server: it refused or does not have it.  Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu obtenir les informations du serveur : il a refusé ou ne les a pas. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>the server refused the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a refusé la connexion</translation>
     </message>
     <message>
         <source>the server closed the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a fermé la connexion</translation>
     </message>
     <message>
         <source>the server&apos;s name could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du serveur est introuvable</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;a pas répondu à temps</translation>
     </message>
     <message>
         <source>the network connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion réseau a échoué</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the server (%1) - check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter au serveur (%1) ; vérifiez votre connexion internet et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>TGuitarSymbolData</name>
     <message>
         <source> (Barre)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Barré)</translation>
     </message>
 </context>
 <context>
     <name>THarData</name>
     <message>
         <source>Major vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vocabulaire majeur %1 a la même description %2 que le vocabulaire %3</translation>
     </message>
     <message>
         <source>Minor vocab %1 has the same description %2 as vocab %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vocabulaire mineur %1 a la même description %2 que le vocabulaire %3</translation>
     </message>
 </context>
 <context>
     <name>THar_DBChord</name>
     <message>
         <source>Root Position</source>
-        <translation type="unfinished"></translation>
+        <translation>État fondamental</translation>
     </message>
     <message>
         <source>1st Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>1er renversement</translation>
     </message>
     <message>
         <source>Quintsextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quinte et sixte</translation>
     </message>
     <message>
         <source>Sextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de sixte</translation>
     </message>
     <message>
         <source>2nd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>2e renversement</translation>
     </message>
     <message>
         <source>Terzquarakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de tierce et quarte</translation>
     </message>
     <message>
         <source>Quartsextakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de quarte et sixte</translation>
     </message>
     <message>
         <source>3rd Inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>3e renversement</translation>
     </message>
     <message>
         <source>Sekundakkord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de seconde</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de septième sur le degré %1, %2</translation>
     </message>
     <message>
         <source>Chord based on scale degree %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord sur le degré %1, %2</translation>
     </message>
     <message>
         <source>chord</source>
-        <translation type="unfinished"></translation>
+        <translation>accord</translation>
     </message>
 </context>
 <context>
@@ -9226,91 +9342,91 @@ Vous avez %1 mesures de décompte.</translation>
     <name>THttpIBase::Driver</name>
     <message>
         <source>We couldn&apos;t connect to your Cloud service.  We recommend that you try again by clicking the Retry button?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter à votre service cloud. Nous vous conseillons de réessayer en cliquant sur le bouton Réessayer.</translation>
     </message>
     <message>
         <source>No cloud server for the login token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur cloud pour le jeton de connexion.</translation>
     </message>
     <message>
         <source>No cloud server to log in to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur cloud auquel se connecter.</translation>
     </message>
     <message>
         <source>The cloud server&apos;s certificate authority %1 cannot be read: it must be a file of PEM certificates.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;autorité de certification %1 du serveur cloud est illisible : ce doit être un fichier de certificats PEM.</translation>
     </message>
     <message>
         <source>Accessing server</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au serveur</translation>
     </message>
     <message>
         <source>Recursive cloud request with %1, last %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête cloud récursive avec %1, la dernière %2</translation>
     </message>
     <message>
         <source>SSL is required to reach the cloud server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL est nécessaire pour joindre le serveur cloud %1.</translation>
     </message>
     <message>
         <source>Cloud session timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration de la session cloud</translation>
     </message>
     <message>
         <source>The cloud server&apos;s certificate is refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur cloud est refusé : %1</translation>
     </message>
     <message>
         <source> blacklisted</source>
-        <translation type="unfinished"></translation>
+        <translation> sur liste noire</translation>
     </message>
     <message>
         <source> null</source>
-        <translation type="unfinished"></translation>
+        <translation> nul</translation>
     </message>
     <message>
         <source>Request has timed-out</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré</translation>
     </message>
     <message>
         <source>User cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé par l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
     <name>THttpIBase::MediaServerUploadParams</name>
     <message>
         <source>invalid upload response</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse d&apos;envoi non valide</translation>
     </message>
 </context>
 <context>
     <name>TImportValueCheck</name>
     <message>
         <source>a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de %1 à %2</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre</translation>
     </message>
     <message>
         <source>a date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>une date (AAAA-MM-JJ)</translation>
     </message>
     <message>
         <source>a time of day (HH:MM:SS)</source>
-        <translation type="unfinished"></translation>
+        <translation>une heure (HH:MM:SS)</translation>
     </message>
     <message>
         <source>a date and time (YYYY-MM-DDTHH:MM:SS)</source>
-        <translation type="unfinished"></translation>
+        <translation>une date et une heure (AAAA-MM-JJTHH:MM:SS)</translation>
     </message>
     <message numerus="yes">
         <source>a text of at most %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un texte d&apos;au plus %n caractère</numerusform>
+            <numerusform>un texte d&apos;au plus %n caractères</numerusform>
         </translation>
     </message>
 </context>
@@ -9318,7 +9434,7 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TInputDateRange</name>
     <message>
         <source>Date from must be before date to!</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de début doit précéder la date de fin !</translation>
     </message>
 </context>
 <context>
@@ -9326,222 +9442,222 @@ Vous avez %1 mesures de décompte.</translation>
     <message>
         <source>%1 in %2</source>
         <comment>instrument in keyname</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
 </context>
 <context>
     <name>TInstrumentData</name>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sélectionné</translation>
     </message>
 </context>
 <context>
     <name>TIntervalNameClass</name>
     <message>
         <source>%1 to %2 expected %3 got %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 : attendu %3, obtenu %4</translation>
     </message>
 </context>
 <context>
     <name>TJazChoProButtons</name>
     <message>
         <source>Inversions / Slash Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Renversements / accords sur basse</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Maj</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Maj!6/9</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!6/9</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>min!6</source>
-        <translation type="unfinished"></translation>
+        <translation>min!6</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished">13</translation>
+        <translation>13</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished">9</translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>13(b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>13(b9)</translation>
     </message>
     <message>
         <source>dim</source>
-        <translation type="unfinished"></translation>
+        <translation>dim</translation>
     </message>
     <message>
         <source>min!7(b5)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!7(b5)</translation>
     </message>
     <message>
         <source>Maj!7</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7</translation>
     </message>
     <message>
         <source>Maj!7(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7(#11)</translation>
     </message>
     <message>
         <source>Maj!(add2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!(add2)</translation>
     </message>
     <message>
         <source>min!7</source>
-        <translation type="unfinished"></translation>
+        <translation>min!7</translation>
     </message>
     <message>
         <source>min!(Maj7)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!(Maj7)</translation>
     </message>
     <message>
         <source>7(b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b9)</translation>
     </message>
     <message>
         <source>7Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>7Alt</translation>
     </message>
     <message>
         <source>9(#11)</source>
-        <translation type="unfinished">9(#11)</translation>
+        <translation>9(#11)</translation>
     </message>
     <message>
         <source>7(b13 b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b13 b9)</translation>
     </message>
     <message>
         <source>dim!7</source>
-        <translation type="unfinished"></translation>
+        <translation>dim!7</translation>
     </message>
     <message>
         <source>min!9(b5)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!9(b5)</translation>
     </message>
     <message>
         <source>Maj!9</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!9</translation>
     </message>
     <message>
         <source>sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>sus4</translation>
     </message>
     <message>
         <source>Maj!(add9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!(add9)</translation>
     </message>
     <message>
         <source>min!9</source>
-        <translation type="unfinished"></translation>
+        <translation>min!9</translation>
     </message>
     <message>
         <source>min!(Maj9)</source>
-        <translation type="unfinished"></translation>
+        <translation>min!(Maj9)</translation>
     </message>
     <message>
         <source>7(#9)</source>
-        <translation type="unfinished">7(#9)</translation>
+        <translation>7(#9)</translation>
     </message>
     <message>
         <source>7(#11)</source>
-        <translation type="unfinished">7(#11)</translation>
+        <translation>7(#11)</translation>
     </message>
     <message>
         <source>7(b9 #11)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(b9 #11)</translation>
     </message>
     <message>
         <source>7(sus b9)</source>
-        <translation type="unfinished"></translation>
+        <translation>7(sus b9)</translation>
     </message>
     <message>
         <source>aug / +</source>
-        <translation type="unfinished"></translation>
+        <translation>aug / +</translation>
     </message>
     <message>
         <source>Maj!7(#5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!7(#5)</translation>
     </message>
     <message>
         <source>Maj!9(#11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj!9(#11)</translation>
     </message>
     <message>
         <source>min!11</source>
-        <translation type="unfinished"></translation>
+        <translation>min!11</translation>
     </message>
     <message>
         <source>7(#5)</source>
-        <translation type="unfinished">7(#5)</translation>
+        <translation>7(#5)</translation>
     </message>
     <message>
         <source>7sus</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus</translation>
     </message>
     <message>
         <source>7(#5 #11)</source>
-        <translation type="unfinished">7(#5 #11)</translation>
+        <translation>7(#5 #11)</translation>
     </message>
     <message>
         <source>13(sus4)</source>
-        <translation type="unfinished"></translation>
+        <translation>13(sus4)</translation>
     </message>
 </context>
 <context>
     <name>TJazzChord</name>
     <message>
         <source>()</source>
-        <translation type="unfinished"></translation>
+        <translation>()</translation>
     </message>
 </context>
 <context>
     <name>TJazzChordGrid</name>
     <message>
         <source>Correct:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct :</translation>
     </message>
     <message>
         <source>Your Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre réponse :</translation>
     </message>
 </context>
 <context>
@@ -9588,11 +9704,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Your task %1 has not been set by your teacher yet.  %2 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tâche %1 n&apos;a pas encore été définie par votre professeur. %2 va maintenant se fermer.</translation>
     </message>
     <message>
         <source>Your task %1 has been set by your teacher, but the type is not recognised.  %2 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tâche %1 a été définie par votre professeur, mais son type n&apos;est pas reconnu. %2 va maintenant se fermer.</translation>
     </message>
     <message>
         <source>%1 will now close.</source>
@@ -9600,11 +9716,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Administration function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction d&apos;administration</translation>
     </message>
     <message>
         <source>adminShow: Unexpected form number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adminShow : numéro de formulaire inattendu %1</translation>
     </message>
     <message>
         <source>Login</source>
@@ -9616,7 +9732,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>We&apos;re having problems connecting to your Cloud service, during the step &apos;preload&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous avons du mal à nous connecter à votre service cloud, à l&apos;étape « préchargement ».</translation>
     </message>
     <message>
         <source>These problems are usually temporary, we recommend that you try again.</source>
@@ -9628,23 +9744,23 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Internal error - unhandled security level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : niveau de sécurité non géré.</translation>
     </message>
     <message>
         <source>Your security level has been reset to &apos;No Security&apos;.  If you wish, you can re-enter your login details on the &apos;Adminstration -&gt; General -&gt; Security&apos; menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre niveau de sécurité a été remis à « Aucune sécurité ». Si vous le souhaitez, vous pouvez ressaisir vos identifiants dans le menu « Administration -&gt; Général -&gt; Sécurité ».</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, the password you specified is no longer valid.  Please contact your teacher or administrator for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aviez configuré le logiciel pour connecter automatiquement un utilisateur donné. Malheureusement, le mot de passe indiqué n&apos;est plus valide. Veuillez contacter votre professeur ou votre administrateur pour obtenir de l&apos;aide.</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, we can&apos;t find the user you specified in our database.  This is probably as a result of somebody deleting the user from the database.  Please contact your teacher or administrator for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aviez configuré le logiciel pour connecter automatiquement un utilisateur donné. Malheureusement, nous ne trouvons pas cet utilisateur dans notre base de données, probablement parce que quelqu&apos;un l&apos;a supprimé. Veuillez contacter votre professeur ou votre administrateur pour obtenir de l&apos;aide.</translation>
     </message>
     <message>
         <source>Unable to clear auto. login details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;effacer les détails de connexion automatique.</translation>
     </message>
     <message>
         <source>Cloud Login</source>
@@ -9750,7 +9866,9 @@ Vous avez %1 mesures de décompte.</translation>
         <source>Please ensure that you can write to the ini file, shown below.  (This generally means having Administrator access on your local machine, but only when making changes to settings.)
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela demande en général les droits d&apos;administrateur sur votre ordinateur, mais seulement pour modifier des réglages.)
+
+%1</translation>
     </message>
     <message>
         <source>Error rereading program settings</source>
@@ -9761,126 +9879,134 @@ Vous avez %1 mesures de décompte.</translation>
     <name>TLabelsEditor</name>
     <message>
         <source>Labels below</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes en dessous</translation>
     </message>
     <message>
         <source>Labels above</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes au-dessus</translation>
     </message>
     <message>
         <source>New label</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle étiquette</translation>
     </message>
 </context>
 <context>
     <name>TLessonRunner</name>
     <message>
         <source>No lessons can be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune leçon ne peut être affichée ici.</translation>
     </message>
     <message>
         <source>Unknown topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de thème inconnu : %1.</translation>
     </message>
     <message>
         <source>Unable to read lessons course %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le cours de leçons %1.</translation>
     </message>
     <message>
         <source>Course %1 is not type Lessons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;est pas de type Leçons.</translation>
     </message>
     <message>
         <source>Unable to read entries for lessons %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments des leçons %1.</translation>
     </message>
     <message>
         <source>Lessons %1 does not have any entries yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons %1 n&apos;ont pas encore d&apos;éléments.</translation>
     </message>
     <message>
         <source>Lessons %1 has invalid entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les leçons %1 ont des éléments non valides.</translation>
     </message>
     <message>
         <source>%3 (%1 / %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 (%1 / %2)</translation>
     </message>
 </context>
 <context>
     <name>TLessonViewer</name>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>View lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la leçon</translation>
     </message>
 </context>
 <context>
     <name>TLessonViewerModal</name>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue !</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>View lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la leçon</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
 </context>
 <context>
     <name>TLevel</name>
     <message>
         <source>Each level must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque niveau doit avoir un nom !</translation>
     </message>
     <message>
         <source>Your level description is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de votre niveau est trop longue : %1 caractères de trop.</translation>
     </message>
 </context>
 <context>
     <name>TLevelChord</name>
     <message>
         <source>You must select at least one context for chord %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un contexte pour l&apos;accord %1</translation>
     </message>
     <message>
         <source>Chord &apos;%1&apos; has a major context selected, but there are no major keys selected.
 
 You can either unselect the major context, or add some major keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contexte majeur est choisi pour l&apos;accord « %1 », mais aucune tonalité majeure n&apos;est choisie.
+
+Vous pouvez désélectionner le contexte majeur ou ajouter des tonalités majeures.</translation>
     </message>
     <message>
         <source>Chord &apos;%1&apos; has a minor context selected, but there are no minor keys selected.
 
 You can either unselect the minor context, or add some minor keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contexte mineur est choisi pour l&apos;accord « %1 », mais aucune tonalité mineure n&apos;est choisie.
+
+Vous pouvez désélectionner le contexte mineur ou ajouter des tonalités mineures.</translation>
     </message>
     <message>
         <source>You have selected a major key, but none of the chords have a major context selected.
 
 You can either unselect the major keys, or add some major contexts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi une tonalité majeure, mais aucun accord n&apos;a de contexte majeur choisi.
+
+Vous pouvez désélectionner les tonalités majeures ou ajouter des contextes majeurs.</translation>
     </message>
     <message>
         <source>You have selected a minor key, but none of the chords have a minor context selected.
 
 You can either unselect the minor keys, or add some minor contexts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi une tonalité mineure, mais aucun accord n&apos;a de contexte mineur choisi.
+
+Vous pouvez désélectionner les tonalités mineures ou ajouter des contextes mineurs.</translation>
     </message>
 </context>
 <context>
@@ -9906,318 +10032,323 @@ You can either unselect the minor keys, or add some minor contexts.</source>
     <name>TLevelCustomForm</name>
     <message>
         <source>%1 Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé %1</translation>
     </message>
     <message>
         <source>Start anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer quand même</translation>
     </message>
     <message>
         <source>Change custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer les réglages personnalisés</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditForm</name>
     <message>
         <source>Custom user options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options personnalisées de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>%1 - Level Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Consultation du niveau</translation>
     </message>
     <message>
         <source>Custom level edit - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du niveau personnalisé - %1</translation>
     </message>
     <message>
         <source>%1 - Level Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Modification du niveau</translation>
     </message>
     <message>
         <source> General</source>
-        <translation type="unfinished"></translation>
+        <translation> Général</translation>
     </message>
     <message>
         <source>Ignore and save anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer et enregistrer quand même</translation>
     </message>
     <message>
         <source>Go back to the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir au niveau</translation>
     </message>
     <message>
         <source>Unable to save changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les modifications.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditRhythmFragments</name>
     <message>
         <source>Select tuplet fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les cellules de divisions irrégulières</translation>
     </message>
     <message>
         <source>Select rhythm fragments</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les cellules rythmiques</translation>
     </message>
     <message>
         <source>You must select at least one fragment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une cellule !</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm with these selections!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer un rythme avec ces choix !</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorChord</name>
     <message>
         <source> (Non standard)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Non standard)</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorHarmony</name>
     <message>
         <source>Triads &amp;&amp; Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords de trois sons &amp;&amp; de septième</translation>
     </message>
     <message>
         <source>Major Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords en majeur</translation>
     </message>
     <message>
         <source>Minor Key Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords en mineur</translation>
     </message>
     <message>
         <source>Chromatic Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords chromatiques</translation>
     </message>
     <message>
         <source>Applied Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantes secondaires</translation>
     </message>
     <message>
         <source>Select your tonalities and choose the chords that you wish to include for each.
 
 You need to select at least one vocab group and final cadence for EACH tonality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos tonalités et les accords à inclure pour chacune.
+
+Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour CHAQUE tonalité.</translation>
     </message>
     <message>
         <source>Select your tonalities and choose the chords that you wish to include for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos tonalités et les accords à inclure pour chacune.</translation>
     </message>
     <message>
         <source>Select your tonalities using the check boxes below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez vos tonalités avec les cases à cocher ci-dessous.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose at least one vocab, a final cadence, and optionally internal cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour CHAQUE tonalité choisie, vous devez choisir au moins un vocabulaire, une cadence finale et, si vous le souhaitez, des cadences intérieures.</translation>
     </message>
     <message>
         <source>Selecting chords will show the applicable vocabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix des accords affichera les vocabulaires correspondants.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose some chords, a final cadence, and optionally internal cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour CHAQUE tonalité choisie, vous devez choisir des accords, une cadence finale et, si vous le souhaitez, des cadences intérieures.</translation>
     </message>
     <message>
         <source>For EACH selected tonality, you need to choose some chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour CHAQUE tonalité choisie, vous devez choisir des accords.</translation>
     </message>
     <message>
         <source>The Major Subdominant chord will also be enabled, to allow use of the Melodic Minor scale.  You can disable this chord on the Minor tab if you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord de sous-dominante majeure sera aussi activé, pour permettre l&apos;emploi de la gamme mineure mélodique. Vous pouvez désactiver cet accord dans l&apos;onglet Mineur si vous le souhaitez.</translation>
     </message>
     <message>
         <source>The Major Subdominant First Inversion chord will also be enabled, to allow use of the Melodic Minor scale.  You can disable this chord on the Minor tab if you wish.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accord de sous-dominante majeure au premier renversement sera aussi activé, pour permettre l&apos;emploi de la gamme mineure mélodique. Vous pouvez désactiver cet accord dans l&apos;onglet Mineur si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Chord selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord choisi</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorMelody</name>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorMelodyRhythm</name>
     <message>
         <source>Please note that semi-breves and minims will always be used in the final bar to provide a proper ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : des rondes et des blanches seront toujours utilisées dans la dernière mesure, pour une fin correcte.</translation>
     </message>
     <message>
         <source>Please note that whole notes and half notes will always be used in the final bar to provide a proper ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : des rondes et des blanches seront toujours utilisées dans la dernière mesure, pour une fin correcte.</translation>
     </message>
     <message>
         <source>Semi-breves and minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes et blanches.</translation>
     </message>
     <message>
         <source>Whole notes and half notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes et blanches.</translation>
     </message>
     <message>
         <source>Minims, crotchets and dotted minims.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires et blanches pointées.</translation>
     </message>
     <message>
         <source>Half notes, quarter notes and dotted half notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires et blanches pointées.</translation>
     </message>
     <message>
         <source>Minims, crotchets, dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Half notes, quarter notes, dotted quarter notes and eighth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
     <message>
         <source>Dotted minims and dotted crotchets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées et noires pointées.</translation>
     </message>
     <message>
         <source>Dotted half notes and dotted quarter notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées et noires pointées.</translation>
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets and quavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes and eighth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées et croches.</translation>
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorRhythm</name>
     <message>
         <source>1 tuplet selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 division irrégulière choisie.</translation>
     </message>
     <message>
         <source>%1 tuplets selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisions irrégulières choisies.</translation>
     </message>
     <message>
         <source>1 fragment selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule choisie.</translation>
     </message>
     <message>
         <source>%1 fragments selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules choisies.</translation>
     </message>
     <message>
         <source>Rhythm warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement sur le rythme</translation>
     </message>
     <message>
         <source>There are no matching fragments for these options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule ne correspond à ces options.</translation>
     </message>
     <message>
         <source>There are no matching tuplet fragments for this time signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule de division irrégulière ne correspond à ce chiffrage de mesure.</translation>
     </message>
 </context>
 <context>
     <name>TLevelEditorScale</name>
     <message>
         <source>Available Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes disponibles</translation>
     </message>
     <message>
         <source>Included Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes incluses</translation>
     </message>
 </context>
 <context>
     <name>TLevelHarmony</name>
     <message>
         <source>You must select at least one key signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une armure !</translation>
     </message>
     <message>
         <source>You must select at least one tonality!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une tonalité !</translation>
     </message>
     <message>
         <source>The number of bars %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de mesures (%1) dépasse %2.</translation>
     </message>
     <message>
         <source>The number of chords %1 is more than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre d&apos;accords (%1) dépasse %2.</translation>
     </message>
     <message>
         <source>No chord progression could be made for this level. Please try the question again, or ask your teacher to check the level&apos;s chords and cadences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enchaînement d&apos;accords n&apos;a pu être construit pour ce niveau. Veuillez refaire la question ou demander à votre professeur de vérifier les accords et les cadences du niveau.</translation>
     </message>
 </context>
 <context>
     <name>TLevelHarmonyTonality</name>
     <message>
         <source>You must select one or more final cadence types for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un ou plusieurs types de cadence finale pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>You must select one or more internal cadence types for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir un ou plusieurs types de cadence intérieure pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any chords for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucun accord pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>You must select some chord vocabulary groups for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des groupes de vocabulaire d&apos;accords pour la tonalité de %1.</translation>
     </message>
     <message>
         <source>If there are no vocabulary groups listed, then you will need to select other combinations of chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aucun groupe de vocabulaire n&apos;est proposé, vous devrez choisir d&apos;autres combinaisons d&apos;accords.</translation>
     </message>
     <message>
         <source>The internal cadences that you have chosen for the tonality %1, all use the I64 chord.
 
 You need to choose some other cadences, to ensure that we can generate the progression correctly.
 This is because I64 cadences can have problems with rhythmic placement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cadences intérieures que vous avez choisies pour la tonalité %1 utilisent toutes l&apos;accord I64.
+
+Vous devez choisir d&apos;autres cadences pour que l&apos;enchaînement puisse être généré correctement.
+En effet, les cadences avec I64 peuvent poser des problèmes de placement rythmique.</translation>
     </message>
     <message>
         <source>You have chosen certain chord vocabulary groups without selecting cadences that can be used in those groups for the tonality %1.
@@ -10225,235 +10356,241 @@ This is because I64 cadences can have problems with rhythmic placement.</source>
 An example would be if you have chosen a chord vocab group of &apos;IV I&apos;, and only have a final cadence of &apos;V - I&apos; selected.
 
 You need to either select more cadences which have chords that belong to your chosen chord vocab groups, or deselect some chord vocab groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi certains groupes de vocabulaire d&apos;accords sans choisir de cadences utilisables dans ces groupes pour la tonalité %1.
+
+Par exemple, vous avez choisi le groupe de vocabulaire « IV I » et seule la cadence finale « V - I » est choisie.
+
+Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent aux groupes de vocabulaire choisis, soit désélectionner certains groupes de vocabulaire.</translation>
     </message>
     <message>
         <source>You must select some chords for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des accords pour la tonalité de %1.</translation>
     </message>
 </context>
 <context>
     <name>TLevelInstrument</name>
     <message>
         <source>You must select at least one instrument!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un instrument !</translation>
     </message>
     <message>
         <source>You must select at least %1 instruments!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins %1 instruments !</translation>
     </message>
 </context>
 <context>
     <name>TLevelIntervalGroup</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Asc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asc.</translation>
     </message>
     <message>
         <source>Desc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desc.</translation>
     </message>
     <message>
         <source>Harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonique</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelody</name>
     <message>
         <source>You must select at least one tonality for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une tonalité pour vos mélodies !</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelodyRhythm</name>
     <message>
         <source>You must select at least one clef for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une clé pour vos mélodies !</translation>
     </message>
     <message>
         <source>You must select at least one key signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une armure !</translation>
     </message>
     <message>
         <source>You must select at least one time signature for your melodies!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un chiffrage de mesure pour vos mélodies !</translation>
     </message>
     <message>
         <source>The number of bars %1 is not one of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de mesures %1 ne fait pas partie de %2.</translation>
     </message>
 </context>
 <context>
     <name>TLevelMelodyTonality</name>
     <message>
         <source>You haven&apos;t selected any scale degree GROUPs for the tonality of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucun GROUPE de degrés pour la tonalité de %1.</translation>
     </message>
 </context>
 <context>
     <name>TLevelModulation</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least two modulation types!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux types de modulation !</translation>
     </message>
 </context>
 <context>
     <name>TLevelRhythm</name>
     <message>
         <source>You must select at least one time signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un chiffrage de mesure !</translation>
     </message>
     <message>
         <source>You must select at least %1 time signatures!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins %1 chiffrages de mesure !</translation>
     </message>
 </context>
 <context>
     <name>TLevelRhythmTimeSig</name>
     <message>
         <source>You have selected to use specific fragments for the time signature of %1, but haven&apos;t chosen any fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi d&apos;utiliser des cellules précises pour la mesure %1, mais vous n&apos;avez choisi aucune cellule.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any notes or rests or tuplets for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune note, aucun silence ni aucune division irrégulière pour la mesure %1.</translation>
     </message>
     <message>
         <source>You must select at least %1 notes or rests or tuplets for the time signature of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins %1 notes, silences ou divisions irrégulières pour la mesure %2.</translation>
     </message>
     <message>
         <source>You haven&apos;t selected any NOTES for the time signature of %1.  You have only chosen rests!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi aucune NOTE pour la mesure %1. Vous n&apos;avez choisi que des silences !</translation>
     </message>
     <message>
         <source>You must select either percussive or melodic rhythms for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir des rythmes de percussion ou des rythmes mélodiques pour la mesure %1.</translation>
     </message>
     <message>
         <source>The number of bars minimum %1 is greater than the maximum %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre minimal de mesures (%1) dépasse le maximum (%2) pour la mesure %3.</translation>
     </message>
     <message>
         <source>The number of bars maximum %1 is more than %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de mesures (%1) dépasse %2 pour la mesure %3.</translation>
     </message>
     <message>
         <source>The tempo minimum %1 is greater than the maximum %2 for the time signature of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tempo minimal (%1) dépasse le maximum (%2) pour la mesure %3.</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm for melody with these selections for the time signature of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer un rythme de mélodie avec ces choix pour la mesure %1.</translation>
     </message>
     <message>
         <source>Cannot generate a rhythm for percussion with these selections for the time signature of %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer un rythme de percussion avec ces choix pour la mesure %1 !</translation>
     </message>
 </context>
 <context>
     <name>TLevelScale</name>
     <message>
         <source>You haven&apos;t selected a direction for your scales!  Scales must be played either ASCENDING, DESCENDING or ASCENDING, THEN DESCENDING!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas choisi de sens pour vos gammes ! Les gammes doivent être jouées ASCENDANTES, DESCENDANTES ou ASCENDANTES PUIS DESCENDANTES !</translation>
     </message>
 </context>
 <context>
     <name>TLevelStartNoteRange</name>
     <message>
         <source>Invalid range type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;ambitus non valide : « %1 »</translation>
     </message>
     <message>
         <source>Unable to parse custom range_start &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser le range_start personnalisé « %1 »</translation>
     </message>
     <message>
         <source>Unable to parse custom range_finish &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser le range_finish personnalisé « %1 »</translation>
     </message>
     <message>
         <source>Custom range is invalid start %1 finish %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ambitus personnalisé n&apos;est pas valide : début %1, fin %2</translation>
     </message>
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;analyser la note de départ fixe « %1 »</translation>
     </message>
 </context>
 <context>
     <name>TLicenseViewer</name>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>I accept</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;accepte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>You have not accepted the agreement and you will NOT be able to use the software without accepting the agreement.
 
 Are you sure you wish to close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas accepté le contrat et vous ne pourrez PAS utiliser le logiciel sans l&apos;accepter.
+
+Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>You have not accepted the agreement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas accepté le contrat.</translation>
     </message>
 </context>
 <context>
     <name>TListWidget</name>
     <message>
         <source>Value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur %1</translation>
     </message>
 </context>
 <context>
     <name>TLocalHybridContentFileStore</name>
     <message>
         <source>No media servers could be located.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de médias n&apos;a pu être trouvé.</translation>
     </message>
 </context>
 <context>
     <name>TLtiTask</name>
     <message>
         <source>loadUserRestart: Unable to prepare select on lti result.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible de préparer la sélection sur le résultat LTI.</translation>
     </message>
     <message>
         <source>loadUserRestart: Unable to execute select on lti result.</source>
-        <translation type="unfinished"></translation>
+        <translation>loadUserRestart : impossible d&apos;exécuter la sélection sur le résultat LTI.</translation>
     </message>
     <message>
         <source>prepare delete on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation de la suppression du résultat LTI</translation>
     </message>
     <message>
         <source>execute delete on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de la suppression du résultat LTI</translation>
     </message>
     <message>
         <source>execute insert/update on lti result</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution de l&apos;ajout ou de la mise à jour du résultat LTI</translation>
     </message>
 </context>
 <context>
@@ -10691,1822 +10828,1822 @@ Are you sure you wish to close?</source>
     <name>TMel_Melody</name>
     <message>
         <source>melodyGenerate: noteSet number is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : le numéro de l&apos;ensemble de notes n&apos;est pas valide</translation>
     </message>
     <message>
         <source>melodyGenerate: maximum interval has not been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : l&apos;intervalle maximal n&apos;a pas été défini.</translation>
     </message>
     <message>
         <source>melodyGenerate: note set %1 is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : l&apos;ensemble de notes %1 n&apos;est pas chargé.</translation>
     </message>
     <message>
         <source>melodyGenerate: melodies in tonality %1 are not generated.</source>
-        <translation type="unfinished"></translation>
+        <translation>melodyGenerate : les mélodies dans la tonalité %1 ne sont pas générées.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: Note set %1 lacks the pitches of a pickup.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : il manque à l&apos;ensemble de notes %1 les hauteurs d&apos;une anacrouse.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: Need to add Pentatonic anacrusis note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : il faut ajouter le choix des notes d&apos;anacrouse pentatoniques.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis: No sounding note follows the pickup.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : aucune note jouée ne suit l&apos;anacrouse.</translation>
     </message>
     <message>
         <source>melody.generate_anacrusis:  Note %1 has invalid scale degree %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_anacrusis : la note %1 a un degré non valide %2.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No bars in melody.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : aucune mesure dans la mélodie.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No notes in the last bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : aucune note dans la dernière mesure.</translation>
     </message>
     <message>
         <source>melody.generate_notes: No notes in melody, rhythm only has rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : aucune note dans la mélodie, le rythme ne contient que des silences.</translation>
     </message>
     <message>
         <source>melody.generate_notes: Need to add Minor Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : il faut ajouter le choix de la note de départ pentatonique mineure.</translation>
     </message>
     <message>
         <source>melody.generate_notes: Need to add Major Pentatonic start note selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : il faut ajouter le choix de la note de départ pentatonique majeure.</translation>
     </message>
     <message>
         <source>melody.generate_notes:  Logic error - did not hit last note.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_notes : erreur de logique, la dernière note n&apos;a pas été atteinte.</translation>
     </message>
     <message>
         <source>melody.chordNotes: Invalid chord &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.chordNotes : accord non valide « %1 »</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: Time signature not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : chiffrage de mesure non défini.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no REGULAR fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule RÉGULIÈRE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no REGULAR END fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de FIN RÉGULIÈRE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no ANACRUSIS START fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de DÉBUT D&apos;ANACROUSE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: There are no ANACRUSIS END fragments (type %1) for rhythm level %2 in time signature %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de FIN D&apos;ANACROUSE (type %1) pour le niveau rythmique %2 dans la mesure %3.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: No rhythm with the required rest or triplet for rhythm level %1 in time signature %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucun rythme avec le silence ou le triolet requis pour le niveau rythmique %1 dans la mesure %2.</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: No ANACRUSIS END fragment completes the pickup to a bar for rhythm level %1 in time signature %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>melody.generate_rhythm : aucune cellule de FIN D&apos;ANACROUSE ne complète l&apos;anacrouse en une mesure pour le niveau rythmique %1 dans la mesure %2.</translation>
     </message>
 </context>
 <context>
     <name>TMel_ScaDeg</name>
     <message>
         <source>Major 2nd</source>
-        <translation type="unfinished">Seconde majeure</translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>Major 3rd</source>
-        <translation type="unfinished">Tierce majeure</translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished">Quarte juste</translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished">Triton</translation>
+        <translation>Triton</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished">Quinte juste</translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>Major 6th</source>
-        <translation type="unfinished">Quatorzième majeure {6t?}</translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation type="unfinished">Septième majeure</translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Perfect 8ve</source>
-        <translation type="unfinished">Octave juste</translation>
+        <translation>Octave juste</translation>
     </message>
 </context>
 <context>
     <name>TMeterItem</name>
     <message>
         <source>Simple Quadruple</source>
-        <translation type="unfinished">Quatre temps binaire</translation>
+        <translation>Quatre temps binaire</translation>
     </message>
 </context>
 <context>
     <name>TMidiDrum</name>
     <message>
         <source>Each drum instrument must have a number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument de batterie doit avoir un numéro !</translation>
     </message>
     <message>
         <source>Each drum instrument must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument de batterie doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TMidiInstrument</name>
     <message>
         <source>Each midi instrument must have a number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument MIDI doit avoir un numéro !</translation>
     </message>
     <message>
         <source>Each midi instrument must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque instrument MIDI doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TMidiOutputFluidsynth</name>
     <message>
         <source>No sound output device could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique de sortie audio n&apos;a pu être ouvert.</translation>
     </message>
     <message>
         <source>Sound font %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>La banque de sons %1 est introuvable</translation>
     </message>
     <message>
         <source>The synthesizer could not be initialised</source>
-        <translation type="unfinished"></translation>
+        <translation>Le synthétiseur n&apos;a pas pu être initialisé</translation>
     </message>
     <message>
         <source>Sound font %1 failed to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargement de la banque de sons %1 a échoué</translation>
     </message>
 </context>
 <context>
     <name>TMidiPlay</name>
     <message>
         <source>MIDI Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur MIDI</translation>
     </message>
     <message>
         <source>A MIDI device has not been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique MIDI n&apos;a été choisi.</translation>
     </message>
 </context>
 <context>
     <name>TMidiPlayComparePitch</name>
     <message>
         <source>1 octave too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octave trop haut.</translation>
     </message>
     <message>
         <source>%1 octaves too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octaves trop haut.</translation>
     </message>
     <message>
         <source>1 octave too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octave trop bas.</translation>
     </message>
     <message>
         <source>%1 octaves too low.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octaves trop bas.</translation>
     </message>
 </context>
 <context>
     <name>TMidiSource</name>
     <message>
         <source>Unable to open midi source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source MIDI en lecture.</translation>
     </message>
 </context>
 <context>
     <name>TMidiSystemAlsa</name>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique %1</translation>
     </message>
     <message>
         <source>Built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthétiseur intégré</translation>
     </message>
     <message>
         <source>Device #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique n° %1</translation>
     </message>
 </context>
 <context>
     <name>TModulation</name>
     <message>
         <source>Unable to execute modulation query.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la requête de modulation. %1</translation>
     </message>
     <message>
         <source>Major Tonic to Major Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers sous-dominante majeure</translation>
     </message>
     <message>
         <source>Major Tonic to Major Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers dominante majeure</translation>
     </message>
     <message>
         <source>Major Tonic to Relative Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers relatif mineur</translation>
     </message>
     <message>
         <source>Major Tonic to Minor Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique majeure vers sus-tonique mineure</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers dominante mineure</translation>
     </message>
     <message>
         <source>Minor Tonic to Minor Subdominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers sous-dominante mineure</translation>
     </message>
     <message>
         <source>Minor Tonic to Major Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers tonique majeure</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers relatif majeur</translation>
     </message>
     <message>
         <source>Minor Tonic to Relative Major of the Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique mineure vers relatif majeur de la dominante</translation>
     </message>
 </context>
 <context>
     <name>TMusicMxlReader</name>
     <message>
         <source>Unable to open compressed MusicXml. Zip error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le MusicXML compressé. Erreur zip %1.</translation>
     </message>
     <message>
         <source>Compressed MusicXml file %1 is larger than %2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MusicXML compressé %1 dépasse %2 Mio.</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file container.xml. Zip error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver ou d&apos;ouvrir le fichier container.xml du MusicXML compressé. Erreur zip %1.</translation>
     </message>
     <message>
         <source>container.xml invalid structure, name is &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Structure de container.xml non valide, le nom est « %1 ».</translation>
     </message>
     <message>
         <source>container.xml first rootfile full-path is missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le full-path du premier rootfile de container.xml est absent ou vide.</translation>
     </message>
     <message>
         <source>container.xml first rootfile &apos;%1&apos; unexpected media-type &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier rootfile « %1 » de container.xml a un media-type inattendu « %2 ».</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file %1. Zip error %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver ou d&apos;ouvrir le fichier %1 du MusicXML compressé. Erreur zip %2.</translation>
     </message>
 </context>
 <context>
     <name>TMusicXmlReader</name>
     <message>
         <source>Missing top-level element &apos;score-partwise&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine « score-partwise » manquant.</translation>
     </message>
     <message>
         <source>Missing score-part id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-part manquant.</translation>
     </message>
     <message>
         <source>Duplicate score-part id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-part « %1 » en double.</translation>
     </message>
     <message>
         <source>More than %1 parts in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 parties dans la partition.</translation>
     </message>
     <message>
         <source>Missing score-instrument id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-instrument manquant.</translation>
     </message>
     <message>
         <source>Duplicate score-instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant score-instrument « %1 » en double.</translation>
     </message>
     <message>
         <source>Missing midi-instrument id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant midi-instrument manquant.</translation>
     </message>
     <message>
         <source>Duplicate midi-instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant midi-instrument « %1 » en double.</translation>
     </message>
     <message>
         <source>Missing part id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de partie manquant.</translation>
     </message>
     <message>
         <source>Unknown part id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de partie inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Measure %1 of part &apos;%2&apos; is numbered below the part&apos;s first measure %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure %1 de la partie « %2 » a un numéro inférieur à celui de la première mesure de la partie (%3).</translation>
     </message>
     <message>
         <source>More than %1 measures in the score: %2 parts, measure %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la partition : %2 parties, mesure %3.</translation>
     </message>
     <message>
         <source>Unexpected stem &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hampe inattendue « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected step &apos;%1&apos; and alter %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>step « %1 » et alter %2 inattendus.</translation>
     </message>
     <message>
         <source>Unexpected display-step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>display-step inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected normal-type &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>normal-type inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Actual-notes %1 or normal-notes %2 missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>actual-notes %1 ou normal-notes %2 manquant.</translation>
     </message>
     <message>
         <source>Actual-notes %1 is the same as normal-notes %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>actual-notes %1 est égal à normal-notes %2.</translation>
     </message>
     <message>
         <source>Unexpected accidental &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altération inattendue « %1 ».</translation>
     </message>
     <message>
         <source>Accidental %1 does not match pitch alter %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altération %1 ne correspond pas à l&apos;alter de hauteur %2.</translation>
     </message>
     <message>
         <source>Unexpected beam number %1 value &apos;%2&apos; in note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur inattendue « %2 » pour la ligature numéro %1 dans la note.</translation>
     </message>
     <message>
         <source>Unexpected type &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unknown note instrument id &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant d&apos;instrument de note inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Missing pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur manquante.</translation>
     </message>
     <message>
         <source>Unexpected chord and rest in note.</source>
-        <translation type="unfinished"></translation>
+        <translation>chord et rest inattendus dans la note.</translation>
     </message>
     <message>
         <source>Note has chord, but previous note is missing or is a rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note a chord, mais la note précédente manque ou est un silence.</translation>
     </message>
     <message>
         <source>Missing duration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée manquante.</translation>
     </message>
     <message>
         <source>More than %1 notes in the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 notes dans la partition.</translation>
     </message>
     <message>
         <source>Unexpected dot count %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points inattendu : %1.</translation>
     </message>
     <message>
         <source>Unexpected duration %1 and type %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de la durée %1 et du type %2.</translation>
     </message>
     <message>
         <source>Unable to staff transpose note %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transposer la note %1 selon la portée.</translation>
     </message>
     <message>
         <source>Unable to key transpose note %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transposer la note %1 selon la tonalité.</translation>
     </message>
     <message>
         <source>Backup partial with no previous voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup partiel sans voix précédentes.</translation>
     </message>
     <message>
         <source>Backup partial previous voice has event with duration=0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup partiel : la voix précédente a un événement de durée 0.</translation>
     </message>
     <message>
         <source>Backup partial goes to middle of previous voice event, backup=%1, totalDivisions=%2, remainder=%3, eventDuration=%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le backup partiel tombe au milieu d&apos;un événement de la voix précédente, backup=%1, totalDivisions=%2, reste=%3, eventDuration=%4.</translation>
     </message>
     <message>
         <source>Backup partial previous voice, not enough events, backup=%1, totalDivisions=%2, remaining=%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup partiel de la voix précédente, pas assez d&apos;événements, backup=%1, totalDivisions=%2, restant=%3.</translation>
     </message>
     <message>
         <source>Backup goes too far, backup=%1, totalDivisions=%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le backup va trop loin, backup=%1, totalDivisions=%2.</translation>
     </message>
     <message>
         <source>Unexpected duration %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée inattendue %1.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as minor with the key signature of %2 fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode « %1 » est lu comme mineur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as major with the key signature of %2 fifths.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode « %1 » est lu comme majeur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mismatching transposition tonality expected %1, got %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité de transposition incohérente : %1 attendue, %2 obtenue.</translation>
     </message>
     <message>
         <source>Unexpected beats &apos;%1&apos; and beat-type %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de beats « %1 » et beat-type %2.</translation>
     </message>
     <message>
         <source>Unexpected time-symbol &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>time-symbol inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Unexpected sign &apos;%1&apos; and line %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de sign « %1 » et line %2.</translation>
     </message>
     <message>
         <source>Unexpected staff-lines %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>staff-lines inattendu : %1.</translation>
     </message>
     <message>
         <source>Unexpected transpose diatonic %1 and chromatic %2 combination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison inattendue de transpose diatonic %1 et chromatic %2.</translation>
     </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
     <name>TNotation</name>
     <message>
         <source>Loading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du fichier</translation>
     </message>
 </context>
 <context>
     <name>TNotationBar</name>
     <message>
         <source>Unrecognised bar meter values %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de mètre de mesure non reconnues %1 et %2</translation>
     </message>
     <message>
         <source>Unrecognised bar time-sig-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>time-sig-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected bar element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Multiple jazz chords at offset %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs accords jazz au décalage %1, ligne %2</translation>
     </message>
     <message>
         <source>Multiple figured chords at offset %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs accords chiffrés au décalage %1, ligne %2</translation>
     </message>
     <message>
         <source>Unrecognised bar background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected bar irregular-bar-length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>irregular-bar-length de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected bar meter-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-count de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected bar meter-unit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-unit de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised bar bar-line-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bar-line-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised bar attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de mesure non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationBarChord</name>
     <message>
         <source>Unexpected chord bar offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d&apos;accord dans la mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;accord inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected chord row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;accord inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected jazz root degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de fondamentale jazz inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected jazz root acc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altération de fondamentale jazz inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected jazz slash degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de basse jazz inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected jazz slash acc %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altération de basse jazz inattendue %1</translation>
     </message>
     <message>
         <source>Unrecognised chord attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;accord non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationDocument</name>
     <message>
         <source>Invalid XML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format XML non valide.</translation>
     </message>
     <message>
         <source>Unrecognised xml top level &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine XML non reconnu « %1 ».</translation>
     </message>
     <message>
         <source>Unable to open file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
     </message>
     <message>
         <source>Unable to open XML buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le tampon XML</translation>
     </message>
     <message>
         <source>Unable to write the notation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la notation : %1</translation>
     </message>
     <message>
         <source>Unable to save file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
     </message>
     <message>
         <source>Unable to save file %1: the notation could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : la notation n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>Unable to open XML blob</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le blob XML</translation>
     </message>
     <message>
         <source>Unable to open XML file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier XML %1</translation>
     </message>
     <message>
         <source>Unable to write the MusicXML file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier MusicXML %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditor</name>
     <message>
         <source>(Untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sans titre)</translation>
     </message>
     <message>
         <source> - Notation editor</source>
-        <translation type="unfinished"></translation>
+        <translation> - Éditeur de notation</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Open notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de notation XML</translation>
     </message>
     <message>
         <source>Notation files (*.korml);;XML files (*.xml *.mxl);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de notation (*.korml);;Fichiers XML (*.xml *.mxl);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier de notation XML</translation>
     </message>
     <message>
         <source>XML files (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as music xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier MusicXML</translation>
     </message>
     <message>
         <source>XML files (*.mxl *.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.mxl *.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as MIDI part files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous des fichiers MIDI par partie</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.kar);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MIDI (*.mid *.kar);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditorSettings</name>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Cut common</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré</translation>
     </message>
     <message>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Indifférent</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>&lt;no name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sans nom&gt;</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Ut 3e ligne</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ut 4e ligne</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
 </context>
 <context>
     <name>TNotationEditorUser</name>
     <message>
         <source>Notate</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Notate - single notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter - notes isolées</translation>
     </message>
     <message>
         <source>Chord symbols - figured</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords - chiffrage</translation>
     </message>
     <message>
         <source>Chord symbols - jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords - jazz</translation>
     </message>
     <message>
         <source>Select to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir pour écouter</translation>
     </message>
     <message>
         <source>Delete Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la mesure</translation>
     </message>
     <message>
         <source>You cannot delete the pick-up, or compensating bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer l&apos;anacrouse ni les mesures de compensation.</translation>
     </message>
     <message>
         <source>Use Settings to change the anacrusis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les réglages pour modifier l&apos;anacrouse.</translation>
     </message>
     <message>
         <source>The notation has been modified.  Are you sure you wish to discard the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation a été modifiée. Voulez-vous vraiment abandonner les modifications ?</translation>
     </message>
     <message>
         <source>Notation in the editor has not been saved!  Would you like to return to the editor so that you have a chance to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation de l&apos;éditeur n&apos;a pas été enregistrée ! Voulez-vous revenir à l&apos;éditeur pour pouvoir l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>(Untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sans titre)</translation>
     </message>
     <message>
         <source>No library is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bibliothèque n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>Unable to save notation to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la notation dans la bibliothèque</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Music XML (*.xml *.mxl *.korml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicXML (*.xml *.mxl *.korml)</translation>
     </message>
     <message>
         <source>Save as notation file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier de notation</translation>
     </message>
     <message>
         <source>Notation files (*.korml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de notation (*.korml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as notation xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier de notation XML</translation>
     </message>
     <message>
         <source>XML files (*.xml);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save as music xml file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un fichier MusicXML</translation>
     </message>
 </context>
 <context>
     <name>TNotationEvent</name>
     <message>
         <source>Unexpected event element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected prompt duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;invite inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected event duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;événement inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected event dot-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dot-count d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-base d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-left d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-right d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised event tuplet-position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-position d&apos;événement non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised event background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color d&apos;événement non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised event normal-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>normal-color d&apos;événement non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected event min-width-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>min-width-left d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event min-width-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>min-width-right d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event offset-x-special %1</source>
-        <translation type="unfinished"></translation>
+        <translation>offset-x-special d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised event attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;événement non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised event %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement non reconnu %1 %2</translation>
     </message>
 </context>
 <context>
     <name>TNotationGlyphTable</name>
     <message>
         <source>The music font needs a graphical application.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police musicale nécessite une application graphique.</translation>
     </message>
     <message>
         <source>The music font %1 could not be registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police musicale %1 n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The music font %1 has no character U+%2 for glyph %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police musicale %1 n&apos;a pas de caractère U+%2 pour le glyphe %3.</translation>
     </message>
 </context>
 <context>
     <name>TNotationJsonReader</name>
     <message>
         <source>Unexpected %1 sub element name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément %1 inattendu : %2</translation>
     </message>
 </context>
 <context>
     <name>TNotationKeySig</name>
     <message>
         <source>Unrecognised key-sig attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;armure non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised key-sig edit-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>edit-mode d&apos;armure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected measure element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Missing key sig acc type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;altération de l&apos;armure manquant</translation>
     </message>
     <message>
         <source>Unrecognised keysig acc-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>acc-type d&apos;armure non reconnu %1</translation>
     </message>
     <message>
         <source>Invalid key sig acc position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position d&apos;altération de l&apos;armure non valide %1</translation>
     </message>
     <message>
         <source>Unrecognised key sig acc attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;altération de l&apos;armure non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationMeasure</name>
     <message>
         <source>Unexpected measure element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure meter values %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de mètre de mesure non reconnues %1 et %2</translation>
     </message>
     <message>
         <source>Unrecognised measure time-sig-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>time-sig-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure bar-line-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bar-line-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure bg-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bg-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure division-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>division-color de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure clef-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-type de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected measure clef-shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-shift de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure event-color %1 at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>event-color de mesure non reconnu %1 à l&apos;index %2</translation>
     </message>
     <message>
         <source>Unexpected measure key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-count de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure minimum-above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum-above de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure minimum-below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum-below de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure part-group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-group de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure irregular-bar-length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>irregular-bar-length de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure staff-lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>staff-lines de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure meter-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-count de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected measure meter-unit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meter-unit de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure non reconnue %1 %2</translation>
     </message>
     <message>
         <source>Unrecognised measure attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de mesure non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unrecognised measure labels position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des étiquettes de mesure non reconnue %1</translation>
     </message>
     <message>
         <source>Unrecognised measure labels attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut des étiquettes de mesure non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>Unexpected measure labels element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément des étiquettes de mesure inattendu %1</translation>
     </message>
     <message>
         <source>Invalid measure label size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;étiquette de mesure non valide %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d&apos;étiquette de mesure non reconnue %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label align %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement d&apos;étiquette de mesure non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised measure label attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut d&apos;étiquette de mesure non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationNote</name>
     <message>
         <source>Unrecognised note background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color de note non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised note normal-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>normal-color de note non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised note-name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>note-name non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected octave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave inattendue %1</translation>
     </message>
     <message>
         <source>Unrecognised note attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de note non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationPart</name>
     <message>
         <source>Unexpected part element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de partie inattendu %1</translation>
     </message>
     <message>
         <source>More than %1 measures in a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans une partie</translation>
     </message>
     <message>
         <source>Unrecognised part background-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color de partie non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected part instrument-num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument-num de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part instrument-key-range-num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>instrument-key-range-num de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part part-group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-group de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part-name-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-name-color non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised part-name-font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>part-name-font non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected part play-channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-channel de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part play-channel-volume %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-channel-volume de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part play-instrument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-instrument de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part clef-type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-type de partie non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected part clef-shift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clef-shift de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part event-color %1 at index %2</source>
-        <translation type="unfinished"></translation>
+        <translation>event-color de partie non reconnu %1 à l&apos;index %2</translation>
     </message>
     <message>
         <source>Unexpected part key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-count de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected part staff-lines %1</source>
-        <translation type="unfinished"></translation>
+        <translation>staff-lines de partie inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised part %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non reconnue %1 %2</translation>
     </message>
     <message>
         <source>Unrecognised part attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de partie non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationPartCounter</name>
     <message>
         <source>No notation reader is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur de notation n&apos;est disponible.</translation>
     </message>
 </context>
 <context>
     <name>TNotationScore</name>
     <message>
         <source>Part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>Bar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1</translation>
     </message>
     <message>
         <source>More than %1 measures in the notation: %2 parts of %3 bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la notation : %2 parties de %3 mesures</translation>
     </message>
     <message>
         <source>The view list names no part of the score.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste d&apos;affichage ne nomme aucune partie de la partition.</translation>
     </message>
     <message>
         <source>The view list names part %1, but the score&apos;s parts are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste d&apos;affichage nomme la partie %1, mais les parties de la partition vont de 0 à %2.</translation>
     </message>
 </context>
 <context>
     <name>TNotationSource</name>
     <message>
         <source>Unable to open notation source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source de notation en lecture.</translation>
     </message>
     <message>
         <source>There is no notation to write: the source is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune notation à écrire : la source n&apos;est pas ouverte.</translation>
     </message>
     <message>
         <source>Unable to write the notation: %1 of %2 bytes written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la notation : %1 octets écrits sur %2.</translation>
     </message>
 </context>
 <context>
     <name>TNotationTree</name>
     <message>
         <source>Unexpected notation space-measure-margin-bottom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-margin-bottom de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-margin-top %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-margin-top de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-minimum-above %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-minimum-above de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-measure-minimum-below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-measure-minimum-below de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-system-margin-bottom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-system-margin-bottom de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation space-system-margin-top %1</source>
-        <translation type="unfinished"></translation>
+        <translation>space-system-margin-top de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément de notation inattendu %1</translation>
     </message>
     <message>
         <source>Invalid notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de notation non valide %1</translation>
     </message>
     <message>
         <source>Unrecognised notation version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de notation non reconnue %1</translation>
     </message>
     <message>
         <source>Unrecognised notation mouse-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mouse-mode de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected notation anacrusis length %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;anacrouse de notation inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected notation extract start offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de début d&apos;extrait de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation zoom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation highlight-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>highlight-color de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-sig-count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-count de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-tonality %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-tonality de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation key-sig-jazz-value %1</source>
-        <translation type="unfinished"></translation>
+        <translation>key-sig-jazz-value de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation justified %1</source>
-        <translation type="unfinished"></translation>
+        <translation>justified de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation play-mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-mode de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unexpected notation play-count-in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-count-in de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected notation play-tempo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>play-tempo de notation inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation systems-valign %1</source>
-        <translation type="unfinished"></translation>
+        <translation>systems-valign de notation non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised notation attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de notation non reconnu name=%1 value=%2</translation>
     </message>
     <message>
         <source>More than one bars element encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;un élément bars rencontré</translation>
     </message>
     <message>
         <source>Unexpected bars sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément de bars inattendu %1</translation>
     </message>
     <message>
         <source>More than %1 bars in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la notation</translation>
     </message>
     <message>
         <source>More than one parts element encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;un élément parts rencontré</translation>
     </message>
     <message>
         <source>Unexpected parts sub element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément de parts inattendu %1</translation>
     </message>
     <message>
         <source>More than %1 parts in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 parties dans la notation</translation>
     </message>
     <message>
         <source>More than %1 measures in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 mesures dans la notation</translation>
     </message>
     <message>
         <source>Unexpected prompt element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément d&apos;invite inattendu %1</translation>
     </message>
 </context>
 <context>
     <name>TNotationVoice</name>
     <message>
         <source>Notation editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de notation</translation>
     </message>
     <message>
         <source>The selected rhythmic value will not fit in the bar at this position.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur rythmique choisie ne tient pas dans la mesure à cette position.</translation>
     </message>
     <message>
         <source>The bar may have been shortened due to anacrusis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure a peut-être été raccourcie à cause de l&apos;anacrouse.</translation>
     </message>
     <message>
         <source>The bar has fixed notes that cannot be overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure contient des notes fixes qui ne peuvent pas être remplacées.</translation>
     </message>
     <message>
         <source>Voice music string longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne musicale de la voix de plus de %1 caractères</translation>
     </message>
     <message>
         <source>More than %1 events in the notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 événements dans la notation</translation>
     </message>
     <message>
         <source>Unexpected voice element name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément de voix inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected event duration %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;événement inattendue %1</translation>
     </message>
     <message>
         <source>Unexpected event tuplet-base %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-base d&apos;événement inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected octave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave inattendue %1</translation>
     </message>
     <message>
         <source>Unrecognised voice event-color %1</source>
-        <translation type="unfinished"></translation>
+        <translation>event-color de voix non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised voice stem-dir %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stem-dir de voix non reconnu %1</translation>
     </message>
     <message>
         <source>Unrecognised voice attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de voix non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TNotationXmlReader</name>
     <message>
         <source>Unexpected %1 sub element name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de sous-élément %1 inattendu : %2</translation>
     </message>
     <message>
         <source>Unexpected %1 end element, name=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de fin %1 inattendu, name=%2</translation>
     </message>
     <message>
         <source>Missing %1 end element, token=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de fin %1 manquant, token=%2</translation>
     </message>
     <message>
         <source>XML error at line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur XML à la ligne %1, colonne %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>TNoteDesc</name>
     <message>
         <source>Cbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Cbb</translation>
     </message>
     <message>
         <source>Cb</source>
-        <translation type="unfinished"></translation>
+        <translation>Cb</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>C#</translation>
     </message>
     <message>
         <source>C##</source>
-        <translation type="unfinished"></translation>
+        <translation>C##</translation>
     </message>
     <message>
         <source>Dbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Dbb</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>D#</translation>
     </message>
     <message>
         <source>D##</source>
-        <translation type="unfinished"></translation>
+        <translation>D##</translation>
     </message>
     <message>
         <source>Ebb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebb</translation>
     </message>
     <message>
         <source>Eb</source>
-        <translation type="unfinished"></translation>
+        <translation>Eb</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>E#</source>
-        <translation type="unfinished"></translation>
+        <translation>E#</translation>
     </message>
     <message>
         <source>E##</source>
-        <translation type="unfinished"></translation>
+        <translation>E##</translation>
     </message>
     <message>
         <source>Fbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fbb</translation>
     </message>
     <message>
         <source>Fb</source>
-        <translation type="unfinished"></translation>
+        <translation>Fb</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>F#</translation>
     </message>
     <message>
         <source>F##</source>
-        <translation type="unfinished"></translation>
+        <translation>F##</translation>
     </message>
     <message>
         <source>Gbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbb</translation>
     </message>
     <message>
         <source>Gb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gb</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>G#</translation>
     </message>
     <message>
         <source>G##</source>
-        <translation type="unfinished"></translation>
+        <translation>G##</translation>
     </message>
     <message>
         <source>Abb</source>
-        <translation type="unfinished"></translation>
+        <translation>Abb</translation>
     </message>
     <message>
         <source>Ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>A#</translation>
     </message>
     <message>
         <source>A##</source>
-        <translation type="unfinished"></translation>
+        <translation>A##</translation>
     </message>
     <message>
         <source>Bbb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bbb</translation>
     </message>
     <message>
         <source>Bb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bb</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>B#</source>
-        <translation type="unfinished"></translation>
+        <translation>B#</translation>
     </message>
     <message>
         <source>B##</source>
-        <translation type="unfinished"></translation>
+        <translation>B##</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>H#</source>
-        <translation type="unfinished"></translation>
+        <translation>H#</translation>
     </message>
     <message>
         <source>H##</source>
-        <translation type="unfinished"></translation>
+        <translation>H##</translation>
     </message>
 </context>
 <context>
     <name>TNotePaletteOptions</name>
     <message>
         <source>Unexpected palette tuplet-left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-left de palette inattendu %1</translation>
     </message>
     <message>
         <source>Unexpected palette tuplet-right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tuplet-right de palette inattendu %1</translation>
     </message>
     <message>
         <source>Unrecognised palette attribute name=%1 value=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut de palette non reconnu name=%1 value=%2</translation>
     </message>
 </context>
 <context>
     <name>TOggVorbisSource</name>
     <message>
         <source>Unable to open ogg source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source Ogg en lecture.</translation>
     </message>
     <message>
         <source>OggVorbis: Sequential devices are supported, but cannot get length.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : les périphériques séquentiels sont pris en charge, mais leur durée ne peut pas être obtenue.</translation>
     </message>
     <message>
         <source>Input does not appear to be an Ogg bitstream;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée ne semble pas être un flux Ogg ; erreur %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Unable to get info for section 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : impossible d&apos;obtenir les informations de la section 0.</translation>
     </message>
     <message>
         <source>OggVorbis: Unable to get total length;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : impossible d&apos;obtenir la durée totale ; erreur %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Corrupt bitstream section.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : section de flux corrompue.</translation>
     </message>
     <message>
         <source>OggVorbis error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur OggVorbis : %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Invalid section %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : section non valide %1.</translation>
     </message>
     <message>
         <source>OggVorbis: Section %1 has %2 channels at %3 Hz; the sound plays %4 channels at %5 Hz.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : la section %1 a %2 canaux à %3 Hz ; le son est joué sur %4 canaux à %5 Hz.</translation>
     </message>
     <message>
         <source>Unable to seek to ogg start position.  Error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;aller à la position de début Ogg. Erreur %1.</translation>
     </message>
 </context>
 <context>
     <name>TOpusEncoder</name>
     <message>
         <source>Encoder: cannot create encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : impossible de créer l&apos;encodeur</translation>
     </message>
     <message>
         <source>Encoder: invalid bitrate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : débit non valide %1</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_BITRATE failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_BITRATE</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_VBR failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_VBR</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_VBR_CONSTRAINT failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_VBR_CONSTRAINT</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_COMPLEXITY failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_COMPLEXITY</translation>
     </message>
     <message>
         <source>Encoder: OPUS_SET_PACKET_LOSS_PERC failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_SET_PACKET_LOSS_PERC</translation>
     </message>
     <message>
         <source>Encoder: OPUS_GET_LOOKAHEAD failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de OPUS_GET_LOOKAHEAD</translation>
     </message>
     <message>
         <source>Encoder: cannot set up resampler</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : impossible de configurer le rééchantillonneur</translation>
     </message>
     <message>
         <source>Encoder: could not open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : impossible d&apos;ouvrir le fichier de sortie</translation>
     </message>
     <message>
         <source>Encoder: stream init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;initialisation du flux</translation>
     </message>
     <message>
         <source>Encoder: failed writing header to output stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;écriture de l&apos;en-tête dans le flux de sortie</translation>
     </message>
     <message>
         <source>Encoder: encoding failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;encodage</translation>
     </message>
     <message>
         <source>Encoder: failed writing data to output stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur : échec de l&apos;écriture des données dans le flux de sortie</translation>
     </message>
 </context>
 <context>
     <name>TOpusSource</name>
     <message>
         <source>Unable to open ogg source for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source Ogg en lecture.</translation>
     </message>
     <message>
         <source>OggVorbis: Sequential devices are supported, but cannot get length.</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis : les périphériques séquentiels sont pris en charge, mais leur durée ne peut pas être obtenue.</translation>
     </message>
     <message>
         <source>Input does not appear to be a valid Opus file;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée ne semble pas être un fichier Opus valide ; erreur %1.</translation>
     </message>
     <message>
         <source>Opus: Unable to get total length;  error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus : impossible d&apos;obtenir la durée totale ; erreur %1.</translation>
     </message>
     <message>
         <source>OPUS: error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS : erreur : %1.</translation>
     </message>
     <message>
         <source>OPUS: Unable to seek to start position.  Error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OPUS : impossible d&apos;aller à la position de début. Erreur %1.</translation>
     </message>
 </context>
 <context>
     <name>TOrnamentData</name>
     <message>
         <source>Trill</source>
-        <translation type="unfinished"></translation>
+        <translation>Trille</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto</translation>
     </message>
     <message>
         <source>Inverted Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppetto inversé</translation>
     </message>
     <message>
         <source>Appogiatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoggiature</translation>
     </message>
     <message>
         <source>Acciaccatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciaccatura</translation>
     </message>
     <message>
         <source>Upper Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant supérieur</translation>
     </message>
     <message>
         <source>Lower Mordent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mordant inférieur</translation>
     </message>
 </context>
 <context>
     <name>TPartLabelButtons</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme seulement</translation>
     </message>
     <message>
         <source>Assess</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner</translation>
     </message>
 </context>
 <context>
     <name>TPcmSource</name>
     <message>
         <source>Source has no data</source>
-        <translation type="unfinished"></translation>
+        <translation>La source ne contient aucune donnée</translation>
     </message>
     <message>
         <source>Start position %1 is beyond the end of the sound file at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de début %1 dépasse la fin du fichier son à %2.</translation>
     </message>
     <message>
         <source>End position %1 precedes Start position %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La position de fin %1 précède la position de début %2.</translation>
     </message>
 </context>
 <context>
     <name>TPitch</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune note</translation>
     </message>
 </context>
 <context>
     <name>TPlayControls</name>
     <message>
         <source>Stop playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la lecture</translation>
     </message>
     <message>
         <source>Could not start playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la lecture</translation>
     </message>
 </context>
 <context>
     <name>TPolyRhythmData</name>
     <message>
         <source>Unable to load polyrhythm notation for pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la notation de polyrythmie pour le motif numéro %1.</translation>
     </message>
     <message>
         <source>Polyrhythm notation must only have 2 parts.  Pattern number = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La notation de polyrythmie ne doit avoir que 2 parties. Motif numéro %1.</translation>
     </message>
 </context>
 <context>
     <name>TPopUpTempo</name>
     <message>
         <source>= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1</translation>
     </message>
 </context>
 <context>
@@ -12564,857 +12701,857 @@ Are you sure you wish to close?</source>
     <name>TPrintDialog</name>
     <message>
         <source>Single-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Recto</translation>
     </message>
     <message>
         <source>Printer default</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage par défaut de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Long side</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord long</translation>
     </message>
     <message>
         <source>Short side</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord court</translation>
     </message>
 </context>
 <context>
     <name>TProgramSettings</name>
     <message>
         <source>Error loading browser content at offset %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au chargement du contenu navigateur au décalage %1.</translation>
     </message>
     <message>
         <source>Browser content is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu navigateur n&apos;est pas un objet.</translation>
     </message>
 </context>
 <context>
     <name>TProgramStartup</name>
     <message>
         <source>A problem has occurred during step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu à l&apos;étape « %1 ».</translation>
     </message>
     <message>
         <source>Loading Language Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des langues</translation>
     </message>
     <message>
         <source>Loading Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des sons</translation>
     </message>
     <message>
         <source>Set Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la langue</translation>
     </message>
     <message>
         <source>Data load exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception lors du chargement des données</translation>
     </message>
     <message>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une exception s&apos;est produite à l&apos;étape « %1 ».</translation>
     </message>
     <message>
         <source>Local Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de la base de données locale</translation>
     </message>
     <message>
         <source>Please download a software update for %1 from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez télécharger une mise à jour du logiciel %1 à l&apos;adresse :</translation>
     </message>
     <message>
         <source>Cloud service not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Service cloud indisponible</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please check the following items and try again later:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu se connecter à votre service cloud ; vérifiez les points suivants et réessayez plus tard :</translation>
     </message>
     <message>
         <source>- internet connection is working correctly in your browser,</source>
-        <translation type="unfinished"></translation>
+        <translation>- la connexion internet fonctionne correctement dans votre navigateur,</translation>
     </message>
     <message>
         <source>- firewall or parental controls are allowing %1 access to the internet,</source>
-        <translation type="unfinished"></translation>
+        <translation>- le pare-feu ou le contrôle parental autorise %1 à accéder à internet,</translation>
     </message>
     <message>
         <source>- proxy server configuration (generally only on school networks).</source>
-        <translation type="unfinished"></translation>
+        <translation>- la configuration du serveur proxy (en général seulement sur les réseaux scolaires).</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Your school code, user name or password are incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre code d&apos;école, votre nom d&apos;utilisateur ou votre mot de passe est incorrect !</translation>
     </message>
     <message>
         <source>School code %1 is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code d&apos;école %1 est désactivé.</translation>
     </message>
     <message>
         <source>Program %1 is disabled for school code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 est désactivé pour le code d&apos;école %2.</translation>
     </message>
     <message>
         <source>You are not authorised for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas autorisé à utiliser %1.</translation>
     </message>
     <message>
         <source>Your account is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte est désactivé.</translation>
     </message>
     <message>
         <source>Your account has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte a été désactivé.</translation>
     </message>
     <message>
         <source>%1 couldn&apos;t connect to your Cloud service, please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu se connecter à votre service cloud ; veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Cloud Service Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du service cloud</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Extract local database failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extraction de la base de données locale a échoué.</translation>
     </message>
     <message>
         <source>Cannot get local database version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version de la base de données locale.</translation>
     </message>
     <message>
         <source>Database upgrade in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à niveau de la base de données en cours</translation>
     </message>
     <message>
         <source>Local database upgrade failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à niveau de la base de données locale a échoué.</translation>
     </message>
     <message>
         <source>Cannot get local database version after upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version de la base de données locale après la mise à niveau.</translation>
     </message>
     <message>
         <source>Your local database is a later version than this version of the software supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données locale est d&apos;une version plus récente que celles que ce logiciel prend en charge.</translation>
     </message>
     <message>
         <source>Connect to network database has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à la base de données réseau a échoué.</translation>
     </message>
     <message>
         <source>Getting the network database version has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;obtention de la version de la base de données réseau a échoué.</translation>
     </message>
     <message>
         <source>Your network database needs to be upgraded to suit this version of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données réseau doit être mise à niveau pour cette version de %1.</translation>
     </message>
     <message>
         <source>Your system administrator will need to download the dbUpgrade utility for your server from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre administrateur système devra télécharger l&apos;utilitaire dbUpgrade pour votre serveur à l&apos;adresse :</translation>
     </message>
     <message>
         <source>Your network database is a later version than this version of the software supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre base de données réseau est d&apos;une version plus récente que celles que ce logiciel prend en charge.</translation>
     </message>
     <message>
         <source>Network Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de la base de données réseau</translation>
     </message>
     <message>
         <source>%1 can&apos;t connect to your network database.  Do you wish to use the local database on this computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas se connecter à votre base de données réseau. Voulez-vous utiliser la base de données locale de cet ordinateur ?</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the network database using the information specified.  Please check your settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter à la base de données réseau avec les informations indiquées. Veuillez vérifier vos réglages.</translation>
     </message>
     <message>
         <source>We couldn&apos;t connect to the local database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous connecter à la base de données locale !</translation>
     </message>
     <message>
         <source>We couldn&apos;t reconnect to the network database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous reconnecter à la base de données réseau !</translation>
     </message>
     <message>
         <source>We couldn&apos;t reconnect to the local database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu nous reconnecter à la base de données locale !</translation>
     </message>
     <message>
         <source>An error has occurred while updating content.</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de la mise à jour du contenu.</translation>
+        <translation>Une erreur est survenue lors de la mise à jour du contenu.</translation>
     </message>
     <message>
         <source>Checking browser content</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du contenu navigateur</translation>
     </message>
     <message>
         <source>An error has occurred while fetching browser content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur est survenue lors de la récupération du contenu navigateur.</translation>
     </message>
     <message>
         <source>No database driver for cloud connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pilote de base de données pour la connexion cloud.</translation>
     </message>
     <message>
         <source>Cannot get cloud service version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la version du service cloud.</translation>
     </message>
     <message>
         <source>You have a later version of %1 than your cloud service supports.&lt;p&gt;Your cloud service needs to be upgraded to suit this version of %1 (%2).&lt;p&gt;Download the correct version of %1 for your cloud service from &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;.&lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version de %1 est plus récente que celles que votre service cloud prend en charge.&lt;p&gt;Votre service cloud doit être mis à niveau pour cette version de %1 (%2).&lt;p&gt;Téléchargez la version de %1 adaptée à votre service cloud à l&apos;adresse &lt;a href=&quot;%3&quot;&gt;%4&lt;/a&gt;.&lt;p&gt;</translation>
     </message>
     <message>
         <source>Your cloud service requires a later version of %1.&lt;p&gt;Download the correct version of %1 for your cloud service from &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;.&lt;p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre service cloud nécessite une version plus récente de %1.&lt;p&gt;Téléchargez la version de %1 adaptée à votre service cloud à l&apos;adresse &lt;a href=&quot;%2&quot;&gt;%3&lt;/a&gt;.&lt;p&gt;</translation>
     </message>
     <message>
         <source>Cloud content version %1, precedes local content version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de contenu du cloud (%1) est antérieure à la version de contenu locale (%2).</translation>
     </message>
     <message>
         <source>Error type %1 received without error message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de type %1 reçue sans message d&apos;erreur.</translation>
     </message>
     <message>
         <source>Loading Admin Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du gestionnaire d&apos;administration</translation>
     </message>
 </context>
 <context>
     <name>TProgramStartupBase</name>
     <message>
         <source>Loading Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des polices</translation>
     </message>
     <message>
         <source>Loading Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des réglages</translation>
     </message>
     <message>
         <source>Reading Database Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des réglages de la base de données</translation>
     </message>
     <message>
         <source>Loading Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des pays</translation>
     </message>
     <message>
         <source>Loading MIDI Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des batteries MIDI</translation>
     </message>
     <message>
         <source>Loading MIDI Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des instruments MIDI</translation>
     </message>
     <message>
         <source>Loading TimeSig</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des chiffrages de mesure</translation>
     </message>
     <message>
         <source>Loading Rhythm Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des styles rythmiques</translation>
     </message>
     <message>
         <source>Loading Rhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du rythme</translation>
     </message>
     <message>
         <source>Loading Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la mélodie</translation>
     </message>
     <message>
         <source>Melody data error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données de mélodie :</translation>
     </message>
     <message>
         <source>Loading Melody Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des intervalles mélodiques</translation>
     </message>
     <message>
         <source>Melody interval error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;intervalle mélodique : </translation>
     </message>
     <message>
         <source>Loading Instruments</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des instruments</translation>
     </message>
     <message>
         <source>Loading Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des ornements</translation>
     </message>
     <message>
         <source>Loading Poly Rhythms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des polyrythmies</translation>
     </message>
     <message>
         <source>Loading Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des symboles</translation>
     </message>
     <message>
         <source>Loading Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du solfège</translation>
     </message>
     <message>
         <source>Loading Drum Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des styles de batterie</translation>
     </message>
     <message>
         <source>Loading Guitar Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des symboles de guitare</translation>
     </message>
     <message>
         <source>Loading Drum Sticking</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des coups de baguettes</translation>
     </message>
     <message>
         <source>Loading Song Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des formes de morceaux</translation>
     </message>
     <message>
         <source>Loading Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;harmonie</translation>
     </message>
     <message>
         <source>Harmony data error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données d&apos;harmonie :</translation>
     </message>
     <message>
         <source>Loading Cadences</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des cadences</translation>
     </message>
     <message>
         <source>Loading Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des rapports</translation>
     </message>
     <message>
         <source>Loading Time Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fuseaux horaires</translation>
     </message>
     <message>
         <source>Loading Lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des leçons</translation>
     </message>
     <message>
         <source>Loading Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des accords</translation>
     </message>
     <message>
         <source>Loading Jazz Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;harmonie jazz</translation>
     </message>
     <message>
         <source>Loading Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des gammes</translation>
     </message>
     <message>
         <source>Loading Chord Scale Relations</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des relations accords-gammes</translation>
     </message>
     <message>
         <source>Loading Scale Home Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des tonalités d&apos;origine des gammes</translation>
     </message>
     <message>
         <source>Loading Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des termes</translation>
     </message>
     <message>
         <source>Loading Concepts</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des notions</translation>
     </message>
     <message>
         <source>Loading Topic Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du gestionnaire de thèmes</translation>
     </message>
     <message>
         <source>Loading Syllabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des programmes</translation>
     </message>
     <message>
         <source>Loading Date Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des périodes</translation>
     </message>
     <message>
         <source>Loading Composers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des compositeurs</translation>
     </message>
     <message>
         <source>Loading Content Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des options de contenu</translation>
     </message>
     <message>
         <source>Loading Content Files and Extract details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des fichiers de contenu et des détails des extraits</translation>
     </message>
     <message>
         <source>Loading Content Categories and Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des catégories de contenu et des questions</translation>
     </message>
     <message>
         <source>Loading %1 Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des tâches %1</translation>
     </message>
 </context>
 <context>
     <name>TProgressForm</name>
     <message>
         <source>progressLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>progressLabel</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TQuestionChoice</name>
     <message>
         <source>Please enter some text for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un texte pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose an audio extract for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un extrait audio pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose an image for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une image pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose a notation piece for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une notation pour le choix numéro %1.</translation>
     </message>
     <message>
         <source>Please choose a MIDI extract for choice number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un extrait MIDI pour le choix numéro %1.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionChoiceList</name>
     <message>
         <source>Multiple Choice: Internal error.  Question %1, Sequence %2, Index+1 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix multiple : erreur interne. Question %1, séquence %2, index+1 %3.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least 2 choices, with at least one correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins 2 choix, dont au moins un correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least one correct choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins un choix correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you cannot have all choices marked as correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi le type de question « Choix multiple » : tous les choix ne peuvent pas être marqués comme corrects.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionChoicePanel</name>
     <message>
         <source>No choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun choix.</translation>
     </message>
     <message>
         <source>1 choice, no correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 choix, aucun correct.</translation>
     </message>
     <message>
         <source>1 choice, one correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 choix, correct.</translation>
     </message>
     <message>
         <source>%1 choices, no correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choix, aucun correct.</translation>
     </message>
     <message>
         <source>%1 choices, with one correct entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choix, dont un correct.</translation>
     </message>
     <message>
         <source>%1 choices, with %2 correct entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 choix, dont %2 corrects.</translation>
     </message>
     <message>
         <source>Answers will be randomly positioned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses seront placées au hasard.</translation>
     </message>
 </context>
 <context>
     <name>TQuestionExtractOptions</name>
     <message>
         <source>Modify Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les sélections</translation>
     </message>
     <message>
         <source>View Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les sélections</translation>
     </message>
     <message>
         <source>Open Parts Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des parties</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>First part playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Première partie jouable</translation>
     </message>
     <message>
         <source>First part visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Première partie visible</translation>
     </message>
     <message>
         <source>All parts playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties jouables</translation>
     </message>
     <message>
         <source>All parts visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties visibles</translation>
     </message>
     <message>
         <source>No parts playable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie jouable</translation>
     </message>
     <message>
         <source>All parts hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties masquées</translation>
     </message>
     <message>
         <source>Editable Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties modifiables</translation>
     </message>
     <message>
         <source>Selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélections</translation>
     </message>
     <message>
         <source>Notate</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Locked Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu verrouillé</translation>
     </message>
     <message>
         <source>Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Replace with rests</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par des silences</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Rhythm</source>
-        <translation type="unfinished">Rythme</translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Rhythm &amp; pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme et hauteurs</translation>
     </message>
     <message>
         <source>Add notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des notes</translation>
     </message>
     <message>
         <source>Voice 1 only, stems auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 seulement, hampes auto</translation>
     </message>
     <message>
         <source>Voice 1 only, stem up</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 seulement, hampes vers le haut</translation>
     </message>
     <message>
         <source>Voice 2 only, stem down</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 2 seulement, hampes vers le bas</translation>
     </message>
     <message>
         <source>Both voice 1 and 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix 1 et 2</translation>
     </message>
     <message>
         <source>Display (all parts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage (toutes les parties)</translation>
     </message>
     <message>
         <source>Part labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes des parties</translation>
     </message>
     <message>
         <source>Clef</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armure</translation>
     </message>
     <message>
         <source>Time signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrage de mesure</translation>
     </message>
     <message>
         <source>Staff lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de portée</translation>
     </message>
     <message>
         <source>Barlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres de mesure</translation>
     </message>
     <message>
         <source>Final barline</source>
-        <translation type="unfinished"></translation>
+        <translation>Double barre finale</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Écouter</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Assess</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluer</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Editable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiable</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Surlignage</translation>
     </message>
     <message>
         <source>Rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme seulement</translation>
     </message>
     <message>
         <source>Use rhythm only</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser seulement le rythme</translation>
     </message>
     <message>
         <source>Each editable part must have at least one item selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque partie modifiable doit avoir au moins un élément choisi.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher.</translation>
     </message>
     <message>
         <source>Select one or more parts to be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à jouer.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown or highlighted.  </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher ou à surligner.  </translation>
     </message>
     <message>
         <source>Select one or more parts to be shown or edited.  You must highlight at least one note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher ou à modifier. Vous devez surligner au moins une note.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.  Select only one of the shown parts to assess for tapping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher dans les résultats. Choisissez une seule des parties affichées pour évaluer la frappe.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher dans les résultats.</translation>
     </message>
     <message>
         <source>Select one or more parts to be shown in the results.  Select a part to assess for each editable part in the question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ou plusieurs parties à afficher dans les résultats. Choisissez une partie à évaluer pour chaque partie modifiable de la question.</translation>
     </message>
     <message>
         <source>Unrecognised notation option item &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option de notation non reconnue « %1 »</translation>
     </message>
     <message>
         <source>Unable to apply selections to extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;appliquer les sélections à l&apos;extrait</translation>
     </message>
     <message>
         <source>Replace existing note(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les notes existantes</translation>
     </message>
     <message>
         <source>Add single notes only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter seulement des notes isolées</translation>
     </message>
     <message>
         <source>You must have at least one visible part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir au moins une partie visible.</translation>
     </message>
     <message>
         <source>You must choose at least one part to be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une partie à jouer.</translation>
     </message>
     <message>
         <source>For tied notes, both notes must be selected or unselected.  You have selected only one note of a tied pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les notes liées, les deux notes doivent être choisies ou non choisies. Vous n&apos;avez choisi qu&apos;une note d&apos;une paire liée.</translation>
     </message>
     <message>
         <source>Validate selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les sélections</translation>
     </message>
     <message>
         <source>Exit anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même</translation>
     </message>
     <message>
         <source>Return to selections</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux sélections</translation>
     </message>
 </context>
 <context>
     <name>TQuestionMedia</name>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
 </context>
 <context>
     <name>TQuestionRunner</name>
     <message>
         <source>Topic number not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de thème non défini.</translation>
     </message>
     <message>
         <source>Unimplemented drill form for topic %1 (number %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire d&apos;exercice non disponible pour le thème %1 (numéro %2).</translation>
     </message>
     <message>
         <source>Result - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat - %1</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
     <name>TQuestionStartingPitch</name>
     <message>
         <source>V-I</source>
-        <translation type="unfinished"></translation>
+        <translation>V-I</translation>
     </message>
     <message>
         <source>V7-I</source>
-        <translation type="unfinished"></translation>
+        <translation>V7-I</translation>
     </message>
     <message>
         <source>V-i</source>
-        <translation type="unfinished"></translation>
+        <translation>V-i</translation>
     </message>
     <message>
         <source>V7-i</source>
-        <translation type="unfinished"></translation>
+        <translation>V7-i</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Not applicable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans objet</translation>
     </message>
     <message>
         <source>&lt; Not required &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Non requis &gt;</translation>
     </message>
 </context>
 <context>
     <name>TRawSource</name>
     <message>
         <source>Unable to open raw source, channels = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source brute, canaux = 0.</translation>
     </message>
     <message>
         <source>Unable to open raw source, rate = 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la source brute, fréquence = 0.</translation>
     </message>
 </context>
 <context>
     <name>TRegisteredTopic</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TReportData</name>
     <message>
         <source>Student Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur l&apos;élève</translation>
     </message>
     <message>
         <source>Practice Results</source>
-        <translation type="unfinished">Résultats d&apos;entraînement</translation>
+        <translation>Résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des tests</translation>
     </message>
     <message>
         <source>Course Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats des cours</translation>
     </message>
     <message>
         <source>Curriculum</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d&apos;études</translation>
     </message>
     <message>
         <source>Course Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le cours</translation>
     </message>
     <message>
         <source>Test Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le test</translation>
     </message>
     <message>
         <source>Practice Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;entraînement</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
 </context>
 <context>
@@ -13475,158 +13612,158 @@ détaillé</translation>
     <name>TReportParams</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>&lt; First Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Prénom &gt;</translation>
     </message>
     <message>
         <source>&lt; Last Name &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nom &gt;</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Detailed above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé au-dessus de %1%</translation>
     </message>
     <message>
         <source>Questions above %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions au-dessus de %1%</translation>
     </message>
     <message>
         <source>Detailed below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Détaillé en dessous de %1%</translation>
     </message>
     <message>
         <source>Questions below %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions en dessous de %1%</translation>
     </message>
     <message>
         <source>#%1</source>
-        <translation type="unfinished"></translation>
+        <translation>n° %1</translation>
     </message>
     <message>
         <source>All Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives terminées</translation>
     </message>
     <message>
         <source>Combined Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble des tentatives terminées</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble</translation>
     </message>
     <message>
         <source>Latest Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière terminée</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <source>Best Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score détaillé terminé</translation>
     </message>
     <message>
         <source>Best Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score terminé</translation>
     </message>
     <message>
         <source>Best Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score détaillé</translation>
     </message>
     <message>
         <source>Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Worst Completed Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score détaillé terminé</translation>
     </message>
     <message>
         <source>Worst Completed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score terminé</translation>
     </message>
     <message>
         <source>Worst Detailed Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score détaillé</translation>
     </message>
     <message>
         <source>Worst Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins bon score</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Regular and Course</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal et cours</translation>
     </message>
     <message>
         <source>Regular only</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal seulement</translation>
     </message>
     <message>
         <source>Course only</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours seulement</translation>
     </message>
     <message>
         <source>Students with no practice results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultats d&apos;entraînement</translation>
     </message>
     <message>
         <source>Students with no test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultats de test</translation>
     </message>
     <message>
         <source>Students with no course results</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves sans résultats de cours</translation>
     </message>
     <message>
         <source>Students that have not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves qui ne se sont pas connectés</translation>
     </message>
     <message>
         <source>Unknown report type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de rapport inconnu %1</translation>
     </message>
     <message>
         <source>Completed attempts only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives terminées seulement</translation>
     </message>
     <message>
         <source>Every attempt, unfinished ones of all questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, les inachevées avec toutes leurs questions</translation>
     </message>
     <message>
         <source>Every attempt, unfinished ones of those attempted</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, les inachevées avec les questions tentées</translation>
     </message>
 </context>
 <context>
     <name>TReportRun</name>
     <message>
         <source>Report definition is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La définition du rapport est vide.</translation>
     </message>
     <message>
         <source>Running report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution du rapport</translation>
     </message>
     <message>
         <source>%1 Report Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du rapport %1</translation>
     </message>
     <message>
         <source>Producing page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Production de la page %1</translation>
     </message>
 </context>
 <context>
@@ -13653,7 +13790,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -13661,7 +13798,7 @@ détaillé</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Play question</source>
@@ -13700,321 +13837,321 @@ détaillé</translation>
     <name>TResultPageXml</name>
     <message>
         <source>Missing result page top level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine de la page de résultats manquant.</translation>
     </message>
     <message>
         <source>Unknown result page top level element &apos;%1&apos;, expected &apos;resultPage&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément racine de la page de résultats inconnu « %1 » ; « resultPage » attendu.</translation>
     </message>
     <message>
         <source>Unknown or missing result page version &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la page de résultats inconnue ou manquante « %1 ».</translation>
     </message>
     <message>
         <source>Missing result page second level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de second niveau de la page de résultats manquant.</translation>
     </message>
     <message>
         <source>Unknown result page second level element &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément de second niveau de la page de résultats inconnu « %1 ».</translation>
     </message>
     <message>
         <source>Error reading result page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la lecture de la page de résultats.</translation>
     </message>
 </context>
 <context>
     <name>TRetryForm</name>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished">Réponse fausse</translation>
+        <translation>Réponse fausse</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réessayer ?</translation>
     </message>
 </context>
 <context>
     <name>TRetryPageMobile</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Incorrect Answer</source>
-        <translation type="unfinished">Réponse fausse</translation>
+        <translation>Réponse fausse</translation>
     </message>
     <message>
         <source>Do you wish to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous réessayer ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>btn</source>
-        <translation type="unfinished"></translation>
+        <translation>btn</translation>
     </message>
 </context>
 <context>
     <name>TRhythmStyleData</name>
     <message>
         <source>Rock (ballad 12/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (ballade 12/8)</translation>
     </message>
     <message>
         <source>Rock (even 8ths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (croches égales)</translation>
     </message>
     <message>
         <source>Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse</translation>
     </message>
     <message>
         <source>Disco / Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco / Dance</translation>
     </message>
     <message>
         <source>Reggae</source>
-        <translation type="unfinished"></translation>
+        <translation>Reggae</translation>
     </message>
     <message>
         <source>Rock (shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock (shuffle)</translation>
     </message>
     <message>
         <source>Early Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz ancien</translation>
     </message>
     <message>
         <source>Rap / Hiphop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rap / Hip-hop</translation>
     </message>
     <message>
         <source>Swing</source>
-        <translation type="unfinished"></translation>
+        <translation>Swing</translation>
     </message>
     <message>
         <source>Bossa Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Bossa-nova</translation>
     </message>
     <message>
         <source>Cha-Cha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cha-cha</translation>
     </message>
     <message>
         <source>Tango</source>
-        <translation type="unfinished"></translation>
+        <translation>Tango</translation>
     </message>
     <message>
         <source>Jazz Waltz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valse jazz</translation>
     </message>
     <message>
         <source>Samba</source>
-        <translation type="unfinished"></translation>
+        <translation>Samba</translation>
     </message>
     <message>
         <source>Rhumba</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumba</translation>
     </message>
     <message>
         <source>Carribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>Caraïbes</translation>
     </message>
     <message>
         <source>Mambo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mambo</translation>
     </message>
 </context>
 <context>
     <name>TSMF</name>
     <message>
         <source>Unable to open MIDI blob</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le blob MIDI</translation>
     </message>
     <message>
         <source>Unable to open MIDI file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier MIDI %1</translation>
     </message>
     <message>
         <source>Unable to load MIDI file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier MIDI %1</translation>
     </message>
     <message>
         <source>Unable to read MIDI header chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le bloc d&apos;en-tête MIDI.</translation>
     </message>
     <message>
         <source>Invalid MIDI header chunk - not MThd, or at least 6 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc d&apos;en-tête MIDI non valide : pas MThd, ou moins de 6 octets.</translation>
     </message>
     <message>
         <source>MIDI header chunk of %1 bytes is over the limit of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc d&apos;en-tête MIDI de %1 octets dépasse la limite de %2 octets.</translation>
     </message>
     <message>
         <source>MIDI header chunk cut short: %1 of its %2 bytes are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc d&apos;en-tête MIDI tronqué : %1 de ses %2 octets sont dans le fichier.</translation>
     </message>
     <message>
         <source>Unsupported MIDI division %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Division MIDI non prise en charge %1.</translation>
     </message>
     <message>
         <source>MIDI file ends before track %1, but its header announces a track count of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier MIDI se termine avant la piste %1, alors que son en-tête annonce %2 pistes.</translation>
     </message>
     <message>
         <source>Invalid MIDI track %1 chunk - not MTrk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de la piste MIDI %1 non valide : pas MTrk.</translation>
     </message>
     <message>
         <source>MIDI track %1 chunk of %2 bytes is over the limit of %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc de la piste MIDI %1 de %2 octets dépasse la limite de %3 octets.</translation>
     </message>
     <message>
         <source>MIDI track %1 chunk cut short: %2 of its %3 bytes are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de la piste MIDI %1 tronqué : %2 de ses %3 octets sont dans le fichier.</translation>
     </message>
 </context>
 <context>
     <name>TScaDeg</name>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonique</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished">1</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>Supertonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-tonique</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished">2</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiante</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished">3</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>Sub Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-dominante</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatrième</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished">4</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e</translation>
     </message>
     <message>
         <source>Dominant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante</translation>
     </message>
     <message>
         <source>Fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinquième</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished">5</translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e</translation>
     </message>
     <message>
         <source>Sub Mediant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus-dominante</translation>
     </message>
     <message>
         <source>Sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixième</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished">6</translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6e</translation>
     </message>
     <message>
         <source>Leading Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensible</translation>
     </message>
     <message>
         <source>Seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished">7</translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e</translation>
     </message>
 </context>
 <context>
     <name>TScale</name>
     <message>
         <source>Each scale must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque gamme doit avoir un nom !</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; has no notes!</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamme « %1 » n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>Scales must be ascending only.  Please check this scale: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gammes doivent être uniquement ascendantes. Veuillez vérifier cette gamme : %1</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de la gamme « %1 » est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -14032,7 +14169,7 @@ détaillé</translation>
     <name>TScoreWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Overall score</source>
@@ -14102,197 +14239,197 @@ détaillé</translation>
     <name>TScreenDevices</name>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
     <message>
         <source>Solfege</source>
-        <translation type="unfinished"></translation>
+        <translation>Solfège</translation>
     </message>
 </context>
 <context>
     <name>TSelectContentQuestionsForm</name>
     <message>
         <source>View Selected Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les questions choisies</translation>
     </message>
     <message>
         <source>Select Library Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des questions de la bibliothèque</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la recherche</translation>
     </message>
     <message>
         <source>Selected Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions choisies</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure</translation>
     </message>
     <message>
         <source>Exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure</translation>
     </message>
     <message>
         <source>Exclude all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout exclure</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Run Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;exercice</translation>
     </message>
     <message>
         <source>You must select at least one question for this entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une question pour cet élément.</translation>
     </message>
 </context>
 <context>
     <name>TSelectCourseAttempts</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Results from last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la dernière tentative</translation>
     </message>
     <message>
         <source>Results from best attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la meilleure tentative</translation>
     </message>
     <message>
         <source>Use detailed scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les scores détaillés</translation>
     </message>
     <message>
         <source>All attempts listed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives, une par une</translation>
     </message>
     <message>
         <source>Combined results from all attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de toutes les tentatives réunies</translation>
     </message>
     <message>
         <source>Results from a single attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats d&apos;une seule tentative</translation>
     </message>
     <message>
         <source>Attempt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative %1</translation>
     </message>
 </context>
 <context>
     <name>TSelectIntervalsGridController</name>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
 </context>
 <context>
     <name>TSelectResultsPercentage</name>
     <message>
         <source>As you have selected a percentage threshold you may not see all the available results for your students.  Please see the Help for further information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme vous avez choisi un seuil en pourcentage, vous ne verrez peut-être pas tous les résultats disponibles de vos élèves. Consultez l&apos;aide pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
     <name>TSelectRhythmAccuracy</name>
     <message>
         <source>32nd note</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche</translation>
     </message>
     <message>
         <source>dotted 32nd note</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche pointée</translation>
     </message>
     <message>
         <source>16th note</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche</translation>
     </message>
     <message>
         <source>dotted 16th note</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche pointée</translation>
     </message>
     <message>
         <source>8th note</source>
-        <translation type="unfinished"></translation>
+        <translation>croche</translation>
     </message>
     <message>
         <source>Half extract&apos;s smallest rhythmic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié de la plus petite valeur rythmique de l&apos;extrait</translation>
     </message>
     <message>
         <source>demi semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche</translation>
     </message>
     <message>
         <source>dotted demi semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>triple-croche pointée</translation>
     </message>
     <message>
         <source>semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche</translation>
     </message>
     <message>
         <source>dotted semi quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>double-croche pointée</translation>
     </message>
     <message>
         <source>quaver</source>
-        <translation type="unfinished"></translation>
+        <translation>croche</translation>
     </message>
 </context>
 <context>
     <name>TSelectScaleDegree</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
 </context>
 <context>
@@ -14314,88 +14451,88 @@ détaillé</translation>
     <name>TSettingsNetworkProxy</name>
     <message>
         <source>Missing host name or address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte ou adresse manquant.</translation>
     </message>
     <message>
         <source>Invalid or missing port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de port manquant ou non valide.</translation>
     </message>
     <message>
         <source>Missing user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur manquant.</translation>
     </message>
     <message>
         <source>Mismatching repeat password.</source>
-        <translation type="unfinished"></translation>
+        <translation>La confirmation du mot de passe ne correspond pas.</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du proxy</translation>
     </message>
 </context>
 <context>
     <name>TSettingsTappingDelay</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Commencer</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">&amp;Arrêter</translation>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>
     <name>TSetupWizard</name>
     <message>
         <source>%1 Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation de %1</translation>
     </message>
     <message>
         <source>Musical questions and program sounds are played back using your sound device.  Choose the most appropriate device and use the &apos;Test Speakers&apos; button to check the playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions musicales et les sons du programme sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et vérifiez la lecture avec le bouton « Tester les haut-parleurs ».</translation>
     </message>
     <message>
         <source>%1 requires you to enter a name and password when you enter the program.  Type in a User Name and Password and choose a voice type.  You will be given SYSTEM ADMINISTRATOR access to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vous demande de saisir un nom et un mot de passe pour entrer dans le programme. Saisissez un nom d&apos;utilisateur et un mot de passe, puis choisissez un type de voix. Vous aurez un accès ADMINISTRATEUR SYSTÈME à %1.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your settings due to a problem writing to your ini file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu enregistrer vos réglages à cause d&apos;un problème d&apos;écriture dans votre fichier ini.</translation>
     </message>
     <message>
         <source>Note that you need to be logged into your computer as an Administrator when you run %1 for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : vous devez être connecté à votre ordinateur en tant qu&apos;administrateur lorsque vous lancez %1 pour la première fois.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your user details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu enregistrer les détails de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t commit your user details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu valider les détails de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t save your user program details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu enregistrer les réglages de programme de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t update your syllabus terminology due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu mettre à jour la terminologie de votre programme à cause d&apos;un problème de base de données.</translation>
     </message>
     <message>
         <source>Sorry.  We couldn&apos;t commit your user program details due to a database problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé. Nous n&apos;avons pas pu valider les réglages de programme de votre utilisateur à cause d&apos;un problème de base de données.</translation>
     </message>
 </context>
 <context>
     <name>TSingingProtocol</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Commencer</translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
 </context>
 <context>
@@ -14476,144 +14613,144 @@ détaillé</translation>
     <name>TSndfileSource</name>
     <message>
         <source>Decoder: Unable to open media file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : impossible d&apos;ouvrir le fichier média en lecture.</translation>
     </message>
     <message>
         <source>Decoder: could not open audio file.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : impossible d&apos;ouvrir le fichier audio. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Error getting format.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur lors de l&apos;obtention du format. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Error setting format.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur lors du réglage du format. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Error getting source length.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur lors de l&apos;obtention de la durée de la source. Erreur : %1</translation>
     </message>
     <message>
         <source>Decoder: Unable to seek to start position.  Error: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : impossible d&apos;aller à la position de début. Erreur : %1.</translation>
     </message>
     <message>
         <source>Decoder: MPEG-4 audio (AAC or Apple Lossless) cannot be decoded on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : l&apos;audio MPEG-4 (AAC ou Apple Lossless) ne peut pas être décodé sur ce système.</translation>
     </message>
     <message>
         <source>Decoder: EOF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : fin de fichier.</translation>
     </message>
     <message>
         <source>Decoder: error reading data.  Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur : erreur à la lecture des données. Erreur : %1</translation>
     </message>
 </context>
 <context>
     <name>TSolfegeSyllablesForm</name>
     <message>
         <source>Solfege Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des syllabes de solfège</translation>
     </message>
     <message>
         <source>Syllable Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des syllabes</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>You must put text into all of the boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir toutes les cases.</translation>
     </message>
 </context>
 <context>
     <name>TSongForm</name>
     <message>
         <source>Binary (AB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire (AB)</translation>
     </message>
     <message>
         <source>Ternary (ABA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ternaire (ABA)</translation>
     </message>
     <message>
         <source>Rondo (ABACA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondo (ABACA)</translation>
     </message>
     <message>
         <source>AABA</source>
-        <translation type="unfinished"></translation>
+        <translation>AABA</translation>
     </message>
     <message>
         <source>Theme and Variations</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème et variations</translation>
     </message>
     <message>
         <source>Major II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I majeur</translation>
     </message>
     <message>
         <source>Minor II - V - I</source>
-        <translation type="unfinished"></translation>
+        <translation>II - V - I mineur</translation>
     </message>
     <message>
         <source>Major Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround majeur</translation>
     </message>
     <message>
         <source>Minor Turnaround</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnaround mineur</translation>
     </message>
     <message>
         <source>Basic Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues simple</translation>
     </message>
     <message>
         <source>Jazz Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues jazz</translation>
     </message>
     <message>
         <source>Minor Blues</source>
-        <translation type="unfinished">Blues mineure</translation>
+        <translation>Blues mineur</translation>
     </message>
     <message>
         <source>Parker Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Parker</translation>
     </message>
     <message>
         <source>Coltrane Blues</source>
-        <translation type="unfinished"></translation>
+        <translation>Blues Coltrane</translation>
     </message>
     <message>
         <source>Basic Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes de base (A)</translation>
     </message>
     <message>
         <source>Jazz Rhythm Changes (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes jazz (A)</translation>
     </message>
     <message>
         <source>Rhythm Changes (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhythm changes (B)</translation>
     </message>
 </context>
 <context>
     <name>TSqlQuery</name>
     <message>
         <source>Executing query: </source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution de la requête : </translation>
     </message>
     <message>
         <source>getTableKey: Next failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>getTableKey : échec de Next.</translation>
     </message>
     <message>
         <source>getTableKey: Invalid value %1 returned.</source>
-        <translation type="unfinished"></translation>
+        <translation>getTableKey : valeur non valide %1 renvoyée.</translation>
     </message>
 </context>
 <context>
@@ -14621,82 +14758,86 @@ détaillé</translation>
     <message>
         <source>Your range is not wide enough for the content that you have already selected!
 You will need to enlarge your range, or select Vocal Range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ambitus n&apos;est pas assez large pour le contenu déjà choisi !
+Vous devez élargir l&apos;ambitus ou choisir Tessiture.</translation>
     </message>
     <message>
         <source>Your starting note is too HIGH - it&apos;s out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop HAUTE : elle sort de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>Your starting note is too LOW - it&apos;s out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop BASSE : elle sort de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>
 Please select a different starting note.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Veuillez choisir une autre note de départ.</translation>
     </message>
     <message>
         <source>You must select a starting note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une note de départ !</translation>
     </message>
     <message>
         <source>Your starting note is too HIGH - the questions that you&apos;ve selected won&apos;t fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop HAUTE : les questions choisies ne tiendront pas.</translation>
     </message>
     <message>
         <source>Your starting note is too LOW - the questions that you&apos;ve selected won&apos;t fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note de départ est trop BASSE : les questions choisies ne tiendront pas.</translation>
     </message>
     <message>
         <source>Your bottom note is the same as your top note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note grave est identique à votre note aiguë !</translation>
     </message>
     <message>
         <source>Your bottom note is higher than your top note!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre note grave est plus haute que votre note aiguë !</translation>
     </message>
     <message>
         <source>Your range is not wide enough for the content that you have already selected!
 
 You will need to enlarge your range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ambitus n&apos;est pas assez large pour le contenu déjà choisi !
+
+Vous devez élargir l&apos;ambitus.</translation>
     </message>
     <message>
         <source>Bottom note cannot be higher than top note of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note grave ne peut pas être plus haute que la note aiguë de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>The starting note must be between top and bottom notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ doit se trouver entre les notes grave et aiguë.</translation>
     </message>
     <message>
         <source>The starting note is too close to the bottom of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ est trop proche du bas de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>The starting note is too close to the top of the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note de départ est trop proche du haut de l&apos;ambitus.</translation>
     </message>
     <message>
         <source>The range is not wide enough to hold the required content.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ambitus n&apos;est pas assez large pour contenir le contenu demandé.</translation>
     </message>
     <message>
         <source>Range: Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambitus : voix</translation>
     </message>
     <message>
         <source>Range: %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambitus : de %1 à %2</translation>
     </message>
     <message>
         <source>Start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ : %1</translation>
     </message>
     <message>
         <source>Start: Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Départ : aléatoire</translation>
     </message>
 </context>
 <context>
@@ -14804,132 +14945,134 @@ secondaires</translation>
     <name>TSyllabus</name>
     <message>
         <source>Each syllabus must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque programme doit avoir un nom !</translation>
     </message>
     <message>
         <source>You must choose at least one rhythm terminology!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une terminologie rythmique !</translation>
     </message>
     <message>
         <source>Your syllabus description is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de votre programme est trop longue : %1 caractères de trop.</translation>
     </message>
     <message>
         <source>Your syllabus copyright message is too long - you have %1 characters too many.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de copyright de votre programme est trop long : %1 caractères de trop.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusEntriesPage</name>
     <message>
         <source>Select library questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des questions de la bibliothèque...</translation>
     </message>
     <message>
         <source>View selected questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les questions choisies...</translation>
     </message>
     <message>
         <source>Topic has not been registered - cannot edit it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème n&apos;a pas été enregistré : impossible de le modifier.</translation>
     </message>
     <message>
         <source>Generated questions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions générées seulement</translation>
     </message>
     <message>
         <source>Library questions only</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de la bibliothèque seulement</translation>
     </message>
     <message>
         <source>%1% generated, %2% library</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% générées, %2% de la bibliothèque</translation>
     </message>
     <message>
         <source>We couldn&apos;t save level details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu enregistrer les détails du niveau.</translation>
     </message>
     <message>
         <source>We couldn&apos;t commit level details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons pas pu valider les détails du niveau.</translation>
     </message>
     <message>
         <source>Unable to find to-syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le programme de destination %1.</translation>
     </message>
     <message>
         <source>Unable to copy level to syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le niveau dans le programme %1.</translation>
     </message>
     <message>
         <source>Unable to commit copy level to syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la copie du niveau dans le programme %1.</translation>
     </message>
     <message>
         <source>Unable to read copied level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le niveau copié.</translation>
     </message>
     <message>
         <source>Copy level to syllabus</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le niveau dans un programme</translation>
     </message>
     <message>
         <source>&apos;%1&apos; from syllabus &apos;%2&apos; successfully copied as &apos;%3&apos; to syllabus &apos;%4&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » du programme « %2 » a bien été copié sous le nom « %3 » dans le programme « %4 ».</translation>
     </message>
     <message>
         <source>Edit Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le niveau</translation>
     </message>
     <message>
         <source>There are no custom questions to put in this custom topic.  Create some custom questions and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune question personnalisée à mettre dans ce thème personnalisé. Créez des questions personnalisées et réessayez.</translation>
     </message>
     <message>
         <source>This syllabus cannot be modified.  You are about to enter the level editing screen, and will be able to view the contents of this level, but any changes that you make will NOT be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme ne peut pas être modifié. Vous allez entrer dans l&apos;écran de modification du niveau et pourrez voir le contenu de ce niveau, mais vos modifications ne seront PAS enregistrées.</translation>
     </message>
     <message>
         <source>Drill has not been implemented.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Unable to read topic levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les niveaux du thème.</translation>
     </message>
     <message>
         <source>Unable to read questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les questions.</translation>
     </message>
     <message>
         <source>The library questions were chosen for the level &apos;%1&apos;, which is no longer shown.
 
 Do you wish to save them for that level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les questions de la bibliothèque ont été choisies pour le niveau « %1 », qui n&apos;est plus affiché.
+
+Voulez-vous les enregistrer pour ce niveau ?</translation>
     </message>
     <message>
         <source>Unable to write questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les questions.</translation>
     </message>
     <message>
         <source>Unable to commit questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider les questions.</translation>
     </message>
     <message>
         <source>Unable to get new level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau niveau.</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>Unable to copy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le niveau.</translation>
     </message>
     <message>
         <source>Unable to commit copy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la copie du niveau.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this level?
@@ -14938,152 +15081,157 @@ Do you wish to save them for that level?</source>
 
 If you delete this level, all tests entries, results, and settings using this level will be deleted!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce niveau ?
+
+%1
+
+Si vous supprimez ce niveau, tous les éléments de test, résultats et réglages qui l&apos;utilisent seront supprimés !
+</translation>
     </message>
     <message>
         <source>Unable to move level up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de monter le niveau.</translation>
     </message>
     <message>
         <source>Unable to move level down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de descendre le niveau.</translation>
     </message>
     <message>
         <source>Unable to commit move level up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la montée du niveau.</translation>
     </message>
     <message>
         <source>Unable to commit move level down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la descente du niveau.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusList</name>
     <message>
         <source>Syllabus %1 is not on file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 n&apos;est pas enregistré.</translation>
     </message>
     <message>
         <source>Unable to read copied syllabus %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le programme copié %1.</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsChordWidget</name>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsPage</name>
     <message>
         <source>Drill Options - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;exercice - %1</translation>
     </message>
     <message>
         <source>Chord Symbols - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords - %1</translation>
     </message>
     <message>
         <source>Beaming - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures - %1</translation>
     </message>
 </context>
 <context>
     <name>TSyllabusOptionsTimeSigWidget</name>
     <message>
         <source>Groupings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupements (%1)</translation>
     </message>
     <message>
         <source>Time Signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrages de mesure</translation>
     </message>
 </context>
 <context>
     <name>TSymbol</name>
     <message>
         <source>Time and Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure et tempo</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuances</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished">Hauteur</translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Flow of the Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Déroulement de la musique</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>TTapItem</name>
     <message>
         <source>In time</source>
-        <translation type="unfinished"></translation>
+        <translation>En mesure</translation>
     </message>
     <message>
         <source>Wrong side</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais côté</translation>
     </message>
     <message>
         <source>Early</source>
-        <translation type="unfinished"></translation>
+        <translation>En avance</translation>
     </message>
     <message>
         <source>Late</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manqué</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>En trop</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
 </context>
 <context>
     <name>TTappingQuestion</name>
     <message>
         <source>The generated rhythm to tap is empty or only has rests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rythme généré à frapper est vide ou ne contient que des silences.</translation>
     </message>
     <message>
         <source>Unknown tapping accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de frappe inconnue.</translation>
     </message>
     <message>
         <source>Right hand drum number not set in the drill.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de l&apos;instrument de batterie de la main droite non défini dans l&apos;exercice.</translation>
     </message>
     <message>
         <source>No taps were recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune frappe n&apos;a été enregistrée.</translation>
     </message>
     <message>
         <source>Internal error occurred during tapping analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur interne s&apos;est produite pendant l&apos;analyse de la frappe.</translation>
     </message>
 </context>
 <context>
@@ -15101,239 +15249,251 @@ If you delete this level, all tests entries, results, and settings using this le
     <name>TTempoRange</name>
     <message>
         <source>Moderato</source>
-        <translation type="unfinished">Moderato</translation>
+        <translation>Moderato</translation>
     </message>
 </context>
 <context>
     <name>TTerm</name>
     <message>
         <source>You must fill in the term question text!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir le texte de la question du terme !</translation>
     </message>
     <message>
         <source>You must fill in all the answer fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de réponse du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must fill in all the rating fields for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez remplir tous les champs de note du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must have one, and only one, answer at rating 1 for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir une seule réponse de note 1 pour le terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must ensure that there is at least one answer for each rating level for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez avoir au moins une réponse pour chaque niveau de note du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must select the original language for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir la langue d&apos;origine du terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>You must select a category for the following term: 
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une catégorie pour le terme suivant : 
+
+%1</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Dynamics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuances</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>TTestEntryGrid</name>
     <message>
         <source>Entry</source>
-        <translation type="unfinished">Élément</translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished">Minutes</translation>
+        <translation>Minutes</translation>
     </message>
 </context>
 <context>
     <name>TTestRunner</name>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas le refaire, sauf si le nombre de passages autorisés est augmenté ou si les résultats sont réinitialisés.</translation>
     </message>
     <message>
         <source>This test contains 1 entry with only 1 question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test contient 1 élément avec 1 seule question.</translation>
     </message>
     <message>
         <source>This test contains 1 entry with %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test contient 1 élément avec %2 questions.</translation>
     </message>
     <message>
         <source>This test contains %1 entries and a total of %2 questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test contient %1 éléments et %2 questions au total.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème inconnu</translation>
     </message>
     <message>
         <source>Internal error on resume - questions remaining %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne à la reprise : questions restantes %1</translation>
     </message>
     <message>
         <source>You are resuming at %1 (entry %2 of %3) and have 1 question to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (élément %2 sur %3) et il vous reste 1 question.</translation>
     </message>
     <message>
         <source>You are resuming at %1 (entry %2 of %3) and have %4 questions to attempt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous reprenez à %1 (élément %2 sur %3) et il vous reste %4 questions.</translation>
     </message>
     <message>
         <source>No feedback will be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun retour ne sera donné.</translation>
     </message>
     <message>
         <source>Test &apos;%1&apos; has run out of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps du test « %1 » est écoulé.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes, and you will receive a %2 minute warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de temps est de %1 minutes, et vous serez averti %2 minutes avant la fin.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes.  You will not receive a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite de temps est de %1 minutes. Vous ne serez pas averti.</translation>
     </message>
     <message>
         <source>You are running in preview mode.  No results will be stored and you cannot resume later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes en mode aperçu. Aucun résultat ne sera enregistré et vous ne pourrez pas reprendre plus tard.</translation>
     </message>
     <message>
         <source>You may resume later if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez reprendre plus tard si vous quittez avant la fin.</translation>
     </message>
     <message>
         <source>You may start again from the beginning if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez recommencer depuis le début si vous quittez avant la fin.</translation>
     </message>
     <message>
         <source>You CANNOT resume or start again if you exit before completion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez NI reprendre NI recommencer si vous quittez avant la fin.</translation>
     </message>
     <message>
         <source>This test requires %L1Kb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test nécessite le téléchargement de %L1 Ko de contenu multimédia.</translation>
     </message>
     <message>
         <source>This test requires %L1Mb of media content to be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test nécessite le téléchargement de %L1 Mo de contenu multimédia.</translation>
     </message>
     <message>
         <source>Depending on the speed of your internet connection, this may take some time.  You will not be able to begin the task until all the media has downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la vitesse de votre connexion internet, cela peut prendre un certain temps. Vous ne pourrez pas commencer la tâche avant que tous les médias soient téléchargés.</translation>
     </message>
     <message>
         <source>Part %1 - %2 more question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 question</translation>
     </message>
     <message>
         <source>Part %1 - %2 more questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 - encore %2 questions</translation>
     </message>
     <message>
         <source>Questions: %1</source>
-        <translation type="unfinished">Questions : %1</translation>
+        <translation>Questions : %1</translation>
     </message>
     <message>
         <source>Detailed Score: %1</source>
-        <translation type="unfinished">Score détaillé : %1</translation>
+        <translation>Score détaillé : %1</translation>
     </message>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished">Score : %1</translation>
+        <translation>Score : %1</translation>
     </message>
 </context>
 <context>
     <name>TTestRunnerBase</name>
     <message>
         <source>Unable to read test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le test %1.</translation>
     </message>
     <message>
         <source>Course %1 is not type Test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cours %1 n&apos;est pas de type Test.</translation>
     </message>
     <message>
         <source>Unable to read entries for test %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les éléments du test %1.</translation>
     </message>
     <message>
         <source>Test %1 does not have any entries or questions yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 n&apos;a pas encore d&apos;éléments ni de questions.</translation>
     </message>
     <message>
         <source>Test &apos;%1&apos; has gaps in the sequence of entries at %2, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suite des éléments du test « %1 » présente des trous à %2 ; trouvé %3.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has entries that are not drills, or that are invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test « %1 » contient des éléments qui ne sont pas des exercices ou qui ne sont pas valides.</translation>
     </message>
     <message>
         <source>Test %1 uses a level that has a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 utilise un niveau qui présente un problème.</translation>
     </message>
     <message>
         <source>Test %1 unable to read levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 ne peut pas lire les niveaux.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has one or more drills with levels that do not have enough content.
@@ -15343,526 +15503,538 @@ It is most likely that the levels have not yet had content added.  It is also po
 The test CANNOT be used until all the levels have enough content.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le test « %1 » contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.
+
+Le plus probable est qu&apos;aucun contenu n&apos;a encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (comme des accords et des gammes) ajouté à ces niveaux ait été supprimé dans l&apos;un des éditeurs.
+
+Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas assez de contenu.
+
+</translation>
     </message>
     <message>
         <source>Test %1 has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
     </message>
     <message>
         <source>Unable to get test %1 user restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir le point de reprise du test %1 pour l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Fetching media</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des médias</translation>
     </message>
     <message>
         <source>Media items have been downloaded and the test is ready to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les médias ont été téléchargés et le test peut commencer.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Start later</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer plus tard</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>Unimplemented drill for topic %1</source>
-        <translation type="unfinished">Exercice non disponible pour le thème %1</translation>
+        <translation>Exercice non disponible pour le thème %1</translation>
     </message>
     <message>
         <source>Unexpected test entry type %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;élément de test inattendu %1.</translation>
     </message>
     <message>
         <source>Unexpected result %1 when question ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat inattendu %1 à la fin de la question.</translation>
     </message>
     <message>
         <source>You have exited before completing all of the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez quitté avant d&apos;avoir terminé tous les éléments.</translation>
     </message>
     <message>
         <source>You may start again from the beginning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez recommencer depuis le début.</translation>
     </message>
     <message>
         <source>You CANNOT resume or start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pourrez NI reprendre NI recommencer.</translation>
     </message>
     <message>
         <source>Are you sure that you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation type="unfinished">&amp;Continuer</translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source>You may resume at a later date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pourrez reprendre plus tard.</translation>
     </message>
     <message>
         <source>You have finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé !</translation>
     </message>
     <message>
         <source>Use the Home page on the main screen to review your scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultez vos scores sur la page Accueil de l&apos;écran principal.</translation>
     </message>
     <message>
         <source>Unable to write test %1 results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les résultats du test %1.</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer les questions de cet élément !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete the questions of this entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer les questions de cet élément !</translation>
     </message>
     <message>
         <source>You have 1 minute remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste 1 minute pour terminer tous les éléments !</translation>
     </message>
     <message>
         <source>You have %1 minutes remaining to complete all entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous reste %1 minutes pour terminer tous les éléments !</translation>
     </message>
 </context>
 <context>
     <name>TTextEditor</name>
     <message>
         <source>Edit Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions d&apos;édition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Format Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions de mise en forme</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italique</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Souligné</translation>
     </message>
     <message>
         <source>&amp;Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>&amp;Superscript</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exposant</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;gauche</translation>
     </message>
     <message>
         <source>C&amp;enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centré</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;droite</translation>
     </message>
     <message>
         <source>&amp;Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Justifié</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uleur...</translation>
     </message>
     <message>
         <source>&amp;Html</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Html</translation>
     </message>
 </context>
 <context>
     <name>TTimeSigData</name>
     <message>
         <source>TimeSigData.readDB: Invalid beat grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : groupement des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beam grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : groupement des ligatures « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beat strengths &apos;%2&apos; for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : accentuation des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: No default grouping for db time sig num %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TimeSigData.readDB : aucun groupement par défaut pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>Mixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixte</translation>
     </message>
     <message>
         <source>Common</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Cut common</source>
-        <translation type="unfinished"></translation>
+        <translation>C barré</translation>
     </message>
 </context>
 <context>
     <name>TTimeSigItem</name>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (par défaut)</translation>
     </message>
 </context>
 <context>
     <name>TTimeSigOptions</name>
     <message>
         <source>You must enable at least one grouping for the %1 time signature!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez activer au moins un groupement pour la mesure %1 !</translation>
     </message>
 </context>
 <context>
     <name>TTipList</name>
     <message>
         <source>No tips available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune astuce disponible.</translation>
     </message>
 </context>
 <context>
     <name>TTonalityData</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
 </context>
 <context>
     <name>TTonalityItem</name>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
 </context>
 <context>
     <name>TToolBarTempo</name>
     <message>
         <source>= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>= %1</translation>
     </message>
 </context>
 <context>
     <name>TTopic</name>
     <message>
         <source>Each topic must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque thème doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TTopicGroup</name>
     <message>
         <source>Each group must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque groupe doit avoir un nom !</translation>
     </message>
 </context>
 <context>
     <name>TTopicLevel</name>
     <message>
         <source>TopicLevel.check has not been overridden</source>
-        <translation type="unfinished"></translation>
+        <translation>TopicLevel.check n&apos;a pas été redéfini</translation>
     </message>
     <message>
         <source>You must specify at least one library question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez indiquer au moins une question de la bibliothèque.</translation>
     </message>
     <message>
         <source>Topic level record missing for key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de niveau du thème manquant pour la clé %1</translation>
     </message>
     <message>
         <source>Unable to commit update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
         <source>Unable to prepare update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer la mise à jour de %1, clé %2.</translation>
     </message>
     <message>
         <source>Unable to execute update on %1 key %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la mise à jour de %1, clé %2.</translation>
     </message>
 </context>
 <context>
     <name>TTopicLevelBatch</name>
     <message>
         <source>The local database is not open.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données locale n&apos;est pas ouverte. %1</translation>
     </message>
     <message>
         <source>Table name %1 not found in results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de table %1 introuvable dans les résultats</translation>
     </message>
 </context>
 <context>
     <name>TTopicManager</name>
     <message>
         <source>Cannot find group %1 for application %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le groupe %1 pour l&apos;application %2.</translation>
     </message>
     <message>
         <source>Unable to get new topic number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un numéro pour le nouveau thème.</translation>
     </message>
     <message>
         <source>&lt; New Topic &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Nouveau thème &gt;</translation>
     </message>
     <message>
         <source>Unable to write new topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le nouveau thème</translation>
     </message>
     <message>
         <source>Unable to commit new topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider le nouveau thème</translation>
     </message>
     <message>
         <source>Internal error: Group topics and links not in parallel for topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : les thèmes et les liens du groupe ne sont pas parallèles pour le thème numéro %1.</translation>
     </message>
     <message>
         <source>Internal error: Attempt to delete static topic number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : tentative de suppression du thème statique numéro %1.</translation>
     </message>
     <message>
         <source>Internal error: Attempt to delete topic &apos;%1&apos; used by syllabus &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne : tentative de suppression du thème « %1 » utilisé par le programme « %2 ».</translation>
     </message>
     <message>
         <source>Unable to remove topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer les thèmes.</translation>
     </message>
     <message>
         <source>Unable to commit removing topics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de valider le retrait des thèmes.</translation>
     </message>
     <message>
         <source>MoveTopic: Cannot find from group %1 for application %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>MoveTopic : impossible de trouver le groupe d&apos;origine %1 pour l&apos;application %2.</translation>
     </message>
     <message>
         <source>Topic %1 is not in group %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème %1 n&apos;est pas dans le groupe %2.</translation>
     </message>
     <message>
         <source>Group %1 has no neighbour %2 places on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe %1 n&apos;a pas de voisin à %2 places.</translation>
     </message>
     <message>
         <source>Topic %1 has no neighbour %2 places on in group %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème %1 n&apos;a pas de voisin à %2 places dans le groupe %3.</translation>
     </message>
 </context>
 <context>
     <name>TTouchSpinner</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Forme</translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
 </context>
 <context>
     <name>TUser</name>
     <message>
         <source> &lt; NEW USER &gt; </source>
-        <translation type="unfinished"></translation>
+        <translation> &lt; NOUVEL UTILISATEUR &gt; </translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished">Basse</translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Tenor</source>
-        <translation type="unfinished">Ténor</translation>
+        <translation>Ténor</translation>
     </message>
     <message>
         <source>Alto</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Soprano</source>
-        <translation type="unfinished">Soprano</translation>
+        <translation>Soprano</translation>
     </message>
     <message>
         <source>Each user must have a name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque utilisateur doit avoir un nom !</translation>
     </message>
     <message>
         <source>Each user must have a password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque utilisateur doit avoir un mot de passe !</translation>
     </message>
     <message>
         <source>Each user must belong to a class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque utilisateur doit appartenir à une classe !</translation>
     </message>
     <message>
         <source>- must be at least %1 characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit comporter au moins %1 caractères
+</translation>
     </message>
     <message>
         <source>- must not contain spaces
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- ne doit pas contenir d&apos;espaces
+</translation>
     </message>
     <message>
         <source>- contains non-printable characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- contient des caractères non imprimables
+</translation>
     </message>
     <message>
         <source>- must contain at least one digit
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit contenir au moins un chiffre
+</translation>
     </message>
     <message>
         <source>- must contain both uppercase and lowercase characters
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit contenir des majuscules et des minuscules
+</translation>
     </message>
     <message>
         <source>- must contain at least one non-alpanumeric character
 </source>
-        <translation type="unfinished"></translation>
+        <translation>- doit contenir au moins un caractère non alphanumérique
+</translation>
     </message>
     <message>
         <source>The user name &quot;%1&quot; is already in use. Please choose a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur « %1 » est déjà utilisé. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>
     <name>TUserClassEditor</name>
     <message>
         <source>Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe</translation>
     </message>
 </context>
 <context>
     <name>TUserImport</name>
     <message>
         <source>The file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide</translation>
     </message>
     <message>
         <source>File is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <source>Unknown column header &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de colonne inconnu « %1 ».</translation>
     </message>
     <message>
         <source>You must include the column header %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez inclure l&apos;en-tête de colonne %1.</translation>
     </message>
     <message>
         <source>Line %1:  Expected %2 columns, found %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2 colonnes attendues, %3 trouvées.</translation>
     </message>
     <message>
         <source>Line %1:  %2 &quot;%5&quot; length %3 is longer than the maximum allowed %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : la longueur %3 de %2 « %5 » dépasse le maximum autorisé de %4.</translation>
     </message>
     <message>
         <source>Line %1:  %2 or %3 value is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : la valeur %2 ou %3 est vide.</translation>
     </message>
     <message>
         <source>Line %1:  the password for %2 is not strong enough: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : le mot de passe de %2 n&apos;est pas assez sûr : %3</translation>
     </message>
 </context>
 <context>
     <name>TUserImportOptionsForm</name>
     <message>
         <source>No line can be imported. Correct the file and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune ligne ne peut être importée. Corrigez le fichier et importez-le à nouveau.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute l&apos;autre ligne.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute les %1 autres lignes.</translation>
     </message>
 </context>
 <context>
     <name>TUserList</name>
     <message>
         <source>User not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur introuvable</translation>
     </message>
     <message>
         <source>Unable to open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Unable to write file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -15889,7 +16061,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Unable to find chord for chordType %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver l&apos;accord pour chordType %1</translation>
     </message>
     <message>
         <source>Enter the notes of the chord.</source>
@@ -15924,11 +16096,11 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Target</source>
@@ -15936,11 +16108,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>instructions placeholder - singing</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder - singing</translation>
     </message>
     <message>
         <source>topicInstructions2</source>
-        <translation type="unfinished"></translation>
+        <translation>topicInstructions2</translation>
     </message>
     <message numerus="yes">
         <source>You must enter %n note(s).</source>
@@ -15967,201 +16139,201 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVAbsPitEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de questions</translation>
     </message>
     <message>
         <source>Identify Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier la hauteur</translation>
     </message>
     <message>
         <source>Identify Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier l&apos;accord</translation>
     </message>
     <message>
         <source>Play using</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer avec</translation>
     </message>
     <message>
         <source>Sine waves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondes sinusoïdales</translation>
     </message>
     <message>
         <source> A =</source>
-        <translation type="unfinished"></translation>
+        <translation> la³ =</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Chords</source>
-        <translation type="unfinished">Accords</translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished">Augmenté</translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished">Diminué</translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished">Septième de dominante</translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Identify 2 Pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier 2 hauteurs</translation>
     </message>
     <message>
         <source>Minimum Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle minimal</translation>
     </message>
     <message>
         <source>Pitch Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire des hauteurs</translation>
     </message>
     <message>
         <source>Allowed pitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteurs autorisées</translation>
     </message>
     <message>
         <source>Answer by clicking on</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre en cliquant sur</translation>
     </message>
     <message>
         <source>staff</source>
-        <translation type="unfinished"></translation>
+        <translation>la portée</translation>
     </message>
     <message>
         <source>on-screen keyboard or guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>le clavier ou la guitare à l&apos;écran</translation>
     </message>
     <message>
         <source>Piano Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano seulement</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue</translation>
     </message>
     <message>
         <source>minor 2nd</source>
-        <translation type="unfinished">2de mineure</translation>
+        <translation>seconde mineure</translation>
     </message>
     <message>
         <source>major 2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde majeure</translation>
     </message>
     <message>
         <source>minor 3rd</source>
-        <translation type="unfinished">3ce mineure</translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>major 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>tierce majeure</translation>
     </message>
     <message>
         <source>perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>quarte juste</translation>
     </message>
     <message>
         <source>tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>triton</translation>
     </message>
     <message>
         <source>perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>quinte juste</translation>
     </message>
     <message>
         <source>minor 6th</source>
-        <translation type="unfinished">6te mineure</translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>major 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>sixte majeure</translation>
     </message>
     <message>
         <source>minor 7th</source>
-        <translation type="unfinished">7e mineure</translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>major 7th</source>
-        <translation type="unfinished"></translation>
+        <translation>septième majeure</translation>
     </message>
     <message>
         <source>perfect 8ve</source>
-        <translation type="unfinished"></translation>
+        <translation>octave juste</translation>
     </message>
 </context>
 <context>
     <name>TVAbsPitInfoWidget</name>
     <message>
         <source>Click a key to hear the corresponding pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une touche pour entendre la hauteur correspondante</translation>
     </message>
     <message>
         <source>Sound type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de son</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Sine wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde sinusoïdale</translation>
     </message>
     <message>
         <source>Tuning of A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapason du la :</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>TVAbsPitLevel</name>
     <message>
         <source>At least one question type should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un type de question doit être autorisé !</translation>
     </message>
     <message>
         <source>At least one pitch should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une hauteur doit être autorisée !</translation>
     </message>
     <message>
         <source>At least one chord type should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un type d&apos;accord doit être autorisé !</translation>
     </message>
     <message>
         <source>For one pitch question type, you must select at least one play method!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le type de question à une hauteur, vous devez choisir au moins un mode de jeu !</translation>
     </message>
     <message>
         <source>At least one means of answering should be allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un moyen de répondre doit être autorisé !</translation>
     </message>
 </context>
 <context>
@@ -16172,11 +16344,11 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_names to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVCadDrill.generateQuestion : aucun cadence_names parmi lequel choisir</translation>
     </message>
     <message>
         <source>TVCadDrill.generateQuestion: No cadence_numbers to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>TVCadDrill.generateQuestion : aucun cadence_numbers parmi lequel choisir</translation>
     </message>
     <message>
         <source>Identify both cadences.</source>
@@ -16219,11 +16391,11 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadDrillForm</name>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>First Cadence</source>
@@ -16251,7 +16423,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
     <message>
         <source>Cadence</source>
@@ -16270,181 +16442,181 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVCadEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Identify Cadences Using ... </source>
-        <translation type="unfinished"></translation>
+        <translation>Identifier les cadences par... </translation>
     </message>
     <message>
         <source>Cadence Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des cadences</translation>
     </message>
     <message>
         <source>Chord Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés des accords</translation>
     </message>
     <message>
         <source>Play ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer...</translation>
     </message>
     <message>
         <source>One cadence alone, with a tonic chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cadence seule, avec un accord de tonique</translation>
     </message>
     <message>
         <source>One cadence, at the end of a melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cadence, à la fin d&apos;une mélodie</translation>
     </message>
     <message>
         <source>Two cadences, 1 within a melody and 1 at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cadences, 1 dans une mélodie et 1 à la fin</translation>
     </message>
     <message>
         <source>Note that when selecting 2 cadences, the final cadence will always be Perfect or Plagal, regardless of whether they have been selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : avec 2 cadences, la cadence finale sera toujours parfaite ou plagale, qu&apos;elles aient été choisies ou non.</translation>
     </message>
     <message>
         <source>Terminology</source>
-        <translation type="unfinished">Terminologie</translation>
+        <translation>Terminologie</translation>
     </message>
     <message>
         <source>Perfect, plagal, interrupted, imperfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Perfect authentic, Imperfect authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfaite, imparfaite, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Authentic, plagal, deceptive, half</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentique, plagale, rompue, demi-cadence</translation>
     </message>
     <message>
         <source>Play Cadences in ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les cadences en...</translation>
     </message>
     <message>
         <source>Major keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités majeures</translation>
     </message>
     <message>
         <source>Minor Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalités mineures</translation>
     </message>
 </context>
 <context>
     <name>TVCadLevel</name>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished">Parfaite</translation>
+        <translation>Cadence parfaite</translation>
     </message>
     <message>
         <source>Plagal</source>
-        <translation type="unfinished">Plagale</translation>
+        <translation>Cadence plagale</translation>
     </message>
     <message>
         <source>Imperfect</source>
-        <translation type="unfinished">Demi-cadence</translation>
+        <translation>Demi-cadence</translation>
     </message>
     <message>
         <source>Interrupted</source>
-        <translation type="unfinished">Rompue</translation>
+        <translation>Cadence rompue</translation>
     </message>
     <message>
         <source>Perfect Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence parfaite</translation>
     </message>
     <message>
         <source>Imperfect Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence imparfaite</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-cadence</translation>
     </message>
     <message>
         <source>Deceptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence rompue</translation>
     </message>
     <message>
         <source>Authentic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence authentique</translation>
     </message>
     <message>
         <source>You must select to use either cadence names or chord numbers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir d&apos;utiliser soit les noms des cadences, soit les degrés des accords !</translation>
     </message>
     <message>
         <source>You must select at least two types of cadences in the Cadence Names list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux types de cadences dans la liste des noms des cadences.</translation>
     </message>
     <message>
         <source>You must select at least two types of cadences in the Chord Numbers list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins deux types de cadences dans la liste des degrés des accords.</translation>
     </message>
     <message>
         <source>You must select at least one method of playing your cadences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une façon de jouer vos cadences !</translation>
     </message>
     <message>
         <source>You haven&apos;t selected either major or minor keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez choisi ni tonalités majeures ni tonalités mineures !</translation>
     </message>
 </context>
 <context>
     <name>TVChoComDrill</name>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to choose question type</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de choisir le type de question</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to choose chord type</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de choisir le type d&apos;accord</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to find original chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de trouver l&apos;accord d&apos;origine numéro %1</translation>
     </message>
     <message>
         <source>Enter the second chord on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le second accord sur la portée</translation>
     </message>
     <message>
         <source>Listen to the chords and enter the second chord onto the staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoutez les accords et saisissez le second accord sur la portée.</translation>
     </message>
     <message>
         <source>Are the chords the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords sont-ils identiques ?</translation>
     </message>
     <message>
         <source>Select whether the two chords played are the same or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez si les deux accords joués sont identiques ou différents.</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unhandled mutation for chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : modification non gérée pour l&apos;accord numéro %1</translation>
     </message>
     <message>
         <source>TVChoComDrill.generateQuestion: Unable to find modified chord number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoComDrill.generateQuestion : impossible de trouver l&apos;accord modifié numéro %1</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished">Mineur</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>%1 (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1er renversement)</translation>
     </message>
     <message>
         <source>%1 (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (2e renversement)</translation>
     </message>
     <message>
         <source>Different</source>
@@ -16456,59 +16628,59 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>Answer not selected.</source>
-        <translation type="unfinished">Aucune réponse choisie.</translation>
+        <translation>Aucune réponse choisie.</translation>
     </message>
     <message>
         <source>You entered the wrong number of notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez saisi un nombre de notes incorrect.</translation>
     </message>
     <message>
         <source>Incorrect.</source>
-        <translation type="unfinished">Faux.</translation>
+        <translation>Faux.</translation>
     </message>
     <message>
         <source>The chords were DIFFERENT.  You chose SAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords étaient DIFFÉRENTS. Vous avez choisi IDENTIQUES.</translation>
     </message>
     <message>
         <source>The chords were the SAME.  You chose DIFFERENT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords étaient IDENTIQUES. Vous avez choisi DIFFÉRENTS.</translation>
     </message>
     <message>
         <source>Played chords - %1 &amp; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords joués - %1 et %2</translation>
     </message>
     <message>
         <source>Played chords - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords joués - %1</translation>
     </message>
     <message>
         <source>Your answer</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>First Chord - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier accord - %1</translation>
     </message>
     <message>
         <source>Second Chord - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Second accord - %1</translation>
     </message>
     <message>
         <source>First chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier accord</translation>
     </message>
     <message>
         <source>Second chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Second accord</translation>
     </message>
     <message>
         <source>Clear My Answer</source>
-        <translation type="unfinished">Effacer ma réponse</translation>
+        <translation>Effacer ma réponse</translation>
     </message>
     <message>
         <source>Play My Answer</source>
-        <translation type="unfinished">Écouter ma réponse</translation>
+        <translation>Écouter ma réponse</translation>
     </message>
 </context>
 <context>
@@ -16551,7 +16723,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>ctTreble</source>
-        <translation type="unfinished"></translation>
+        <translation>ctTreble</translation>
     </message>
     <message>
         <source>Second Chord</source>
@@ -16566,121 +16738,121 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoComEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Question Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de question</translation>
     </message>
     <message>
         <source>Indicate Same or Different</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer identique ou différent</translation>
     </message>
     <message>
         <source>Enter 2nd chord on staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le 2e accord sur la portée</translation>
     </message>
     <message>
         <source>Number of note changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de notes changées</translation>
     </message>
     <message>
         <source>1 change</source>
-        <translation type="unfinished"></translation>
+        <translation>1 changement</translation>
     </message>
     <message>
         <source>2 changes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 changements</translation>
     </message>
     <message>
         <source>Play chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les accords...</translation>
     </message>
     <message>
         <source>Melodically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodiquement</translation>
     </message>
     <message>
         <source>Harmonically</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniquement</translation>
     </message>
     <message>
         <source>Allowed Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords autorisés</translation>
     </message>
     <message>
         <source>Major (root position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur (état fondamental)</translation>
     </message>
     <message>
         <source>Major (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur (1er renversement)</translation>
     </message>
     <message>
         <source>Major (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur (2e renversement)</translation>
     </message>
     <message>
         <source>Minor (root position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (état fondamental)</translation>
     </message>
     <message>
         <source>Minor (1st inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (1er renversement)</translation>
     </message>
     <message>
         <source>Minor (2nd inversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur (2e renversement)</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished">Augmenté</translation>
+        <translation>Augmenté</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished">Diminué</translation>
+        <translation>Diminué</translation>
     </message>
     <message>
         <source>Dominant 7th</source>
-        <translation type="unfinished">Septième de dominante</translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Tout</translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>TVChoComLevel</name>
     <message>
         <source>You must select at least one question type!</source>
-        <translation type="unfinished">Vous devez choisir au moins un type de question !</translation>
+        <translation>Vous devez choisir au moins un type de question !</translation>
     </message>
     <message>
         <source>You must select at least one chord type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un type d&apos;accord !</translation>
     </message>
     <message>
         <source>You must select at least one style for playing chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une façon de jouer les accords.</translation>
     </message>
     <message>
         <source>You must select the number of note changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir le nombre de notes changées.</translation>
     </message>
 </context>
 <context>
     <name>TVChoImiDrill</name>
     <message>
         <source>TVChoImiDrill::generateQuestion: No chords to select from.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill::generateQuestion : aucun accord parmi lequel choisir.</translation>
     </message>
     <message>
         <source>TVChoImiDrill::generateQuestion: Unable to choose a chord context for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill::generateQuestion : impossible de choisir un contexte d&apos;accord pour %1.</translation>
     </message>
     <message>
         <source>Sing the played chord.</source>
@@ -16704,7 +16876,7 @@ The test CANNOT be used until all the levels have enough content.
     </message>
     <message>
         <source>TVChoImiDrill.generateQuestion: Unable to choose a key</source>
-        <translation type="unfinished"></translation>
+        <translation>TVChoImiDrill.generateQuestion : impossible de choisir une tonalité</translation>
     </message>
     <message>
         <source>Incorrect.</source>
@@ -16743,7 +16915,7 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoImiDrillForm</name>
     <message>
         <source>instructions placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>instructions placeholder</translation>
     </message>
     <message>
         <source>Chord name</source>
@@ -16758,75 +16930,76 @@ The test CANNOT be used until all the levels have enough content.
     <name>TVChoImiEditForm</name>
     <message>
         <source>Custom Level</source>
-        <translation type="unfinished">Niveau personnalisé</translation>
+        <translation>Niveau personnalisé</translation>
     </message>
     <message>
         <source>Play chords...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les accords...</translation>
     </message>
     <message>
         <source>Melodically, ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodiquement, ascendant</translation>
     </message>
     <message>
         <source>Melodically, descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodiquement, descendant</translation>
     </message>
     <message>
         <source>Harmonically</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniquement</translation>
     </message>
     <message>
         <source>Starting Note and Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ et ambitus</translation>
     </message>
     <message>
         <source>Random / Fixed starting note
 vocal or custom range</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ aléatoire / fixe
+tessiture ou ambitus personnalisé</translation>
     </message>
     <message>
         <source>Use keys and contexts - vocal range</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les tonalités et contextes - tessiture</translation>
     </message>
     <message>
         <source>Harmonic chords may be sung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Les accords harmoniques peuvent être chantés...</translation>
     </message>
     <message>
         <source>Bottom to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Du grave à l&apos;aigu</translation>
     </message>
     <message>
         <source>Top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;aigu au grave</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Display chord name</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom de l&apos;accord</translation>
     </message>
 </context>
 <context>
     <name>TVChoImiLevel</name>
     <message>
         <source>You must select at least one chord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un accord !</translation>
     </message>
     <message>
         <source>You must select at least one style for playing chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins une façon de jouer les accords.</translation>
     </message>
     <message>
         <source>You must select at least one direction for singing back harmonic chords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir au moins un sens pour rechanter les accords harmoniques.</translation>
     </message>
     <message>
         <source>You must select one or more keys!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une ou plusieurs tonalités !</translation>
     </message>
 </context>
 <context>
