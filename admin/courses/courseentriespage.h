@@ -117,8 +117,9 @@ private:
     // Shows the failure of a write, if any; true when nothing failed.
     bool written(TCourseEntriesStore::Outcome outcome, const TTaskResult &result,
                  const QString &writeFailed, const QString &commitFailed) const;
-    // After a save, delete or move: what the library questions ask of the
-    // students and the news for the other screens.
+    // After a save, delete or move: notes whether library questions are
+    // asked, whose media the students download first, and tells the other
+    // screens.
     void entriesWritten(bool checkLibraryQuestions);
     void selectEntryRow(int row);
     void fillEntryItem(int row);
