@@ -102,23 +102,13 @@ void TReportParams::reset()
     includeRegular = true;
     completedOnly = false;
     includeCourse = false;
-    testAttemptLatest = true;
-    testAttemptAll = false;
-    testAttemptCombined = false;
-    testAttemptBest = false;
-    testAttemptWorst = false;
-    testAttemptSingle = false;
-    testAttemptNum = 0;
+    testAttempts = Attempts();
     incompleteUse = 1;
     includeNotAttempted = false;
     testQueryText.clear();
     courseNum = 0;
     courseEntryNum = 0;
-    courseAttemptLatest = true;
-    courseAttemptAll = false;
-    courseAttemptCombined = false;
-    courseAttemptSingle = false;
-    courseAttemptNum = 0;
+    courseAttempts = Attempts();
     hideLessons = true;
     const QString all = tr("All");
     userText = all;
@@ -147,25 +137,26 @@ void TReportParams::reset()
     definitionXml.clear();
 }
 
+void TReportParams::Attempts::choose(int kind, int attemptNum, bool ranked)
+{
+    latest = kind == LatestAttempt;
+    all = kind == AllAttempts;
+    combined = kind == CombinedAttempts;
+    single = kind == SingleAttempt;
+    best = ranked && kind == BestAttempt;
+    worst = ranked && kind == WorstAttempt;
+    num = single ? attemptNum : 0;
+}
+
 void TReportParams::setTestAttempt(int kind, int attemptNum, bool detailed)
 {
-    testAttemptLatest = kind == LatestAttempt;
-    testAttemptAll = kind == AllAttempts;
-    testAttemptCombined = kind == CombinedAttempts;
-    testAttemptSingle = kind == SingleAttempt;
-    testAttemptBest = kind == BestAttempt;
-    testAttemptWorst = kind == WorstAttempt;
+    testAttempts.choose(kind, attemptNum, true);
     this->detailed = detailed;
-    testAttemptNum = testAttemptSingle ? attemptNum : 0;
 }
 
 void TReportParams::setCourseAttempt(int kind, int attemptNum)
 {
-    courseAttemptLatest = kind == LatestAttempt;
-    courseAttemptAll = kind == AllAttempts;
-    courseAttemptCombined = kind == CombinedAttempts;
-    courseAttemptSingle = kind == SingleAttempt;
-    courseAttemptNum = courseAttemptSingle ? attemptNum : 0;
+    courseAttempts.choose(kind, attemptNum, false);
 }
 
 QString TReportParams::dateFromSql() const
@@ -208,20 +199,20 @@ QString TReportParams::percentageText() const
 
 QString TReportParams::testAttemptText() const
 {
-    if (testAttemptSingle)
-        return tr("#%1").arg(testAttemptNum);
-    if (testAttemptAll)
+    if (testAttempts.single)
+        return tr("#%1").arg(testAttempts.num);
+    if (testAttempts.all)
         return completedOnly ? tr("All Completed") : tr("All");
-    if (testAttemptCombined)
+    if (testAttempts.combined)
         return completedOnly ? tr("Combined Completed") : tr("Combined");
-    if (testAttemptLatest)
+    if (testAttempts.latest)
         return completedOnly ? tr("Latest Completed") : tr("Latest");
-    if (testAttemptBest) {
+    if (testAttempts.best) {
         if (completedOnly)
             return detailed ? tr("Best Completed Detailed Score") : tr("Best Completed Score");
         return detailed ? tr("Best Detailed Score") : tr("Best Score");
     }
-    if (testAttemptWorst) {
+    if (testAttempts.worst) {
         if (completedOnly)
             return detailed ? tr("Worst Completed Detailed Score") : tr("Worst Completed Score");
         return detailed ? tr("Worst Detailed Score") : tr("Worst Score");
@@ -231,13 +222,13 @@ QString TReportParams::testAttemptText() const
 
 QString TReportParams::courseAttemptText() const
 {
-    if (courseAttemptSingle)
-        return tr("#%1").arg(courseAttemptNum);
-    if (courseAttemptAll)
+    if (courseAttempts.single)
+        return tr("#%1").arg(courseAttempts.num);
+    if (courseAttempts.all)
         return tr("All");
-    if (courseAttemptCombined)
+    if (courseAttempts.combined)
         return tr("Combined");
-    if (courseAttemptLatest)
+    if (courseAttempts.latest)
         return tr("Latest");
     return tr("Unknown");
 }
@@ -560,13 +551,13 @@ void TReportParams::prepareTestEntryResults()
                        "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, "
                        "%25 ) "),
         {selectColumns, QString::number(userNum), QString::number(testNum),
-         QString::number(classNum), sqlFlag(testAttemptLatest), sqlFlag(testAttemptCombined),
-         QString::number(testAttemptSingle ? testAttemptNum : 0), sqlFlag(includeRegular),
+         QString::number(classNum), sqlFlag(testAttempts.latest), sqlFlag(testAttempts.combined),
+         QString::number(testAttempts.single ? testAttempts.num : 0), sqlFlag(includeRegular),
          sqlFlag(includeCourse), QString::number(appNum), QString::number(courseNum),
          QString::number(courseEntryNum), dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
-         QString::number(percentage), sqlFlag(testAttemptWorst),
+         sqlFlag(completedOnly), sqlFlag(testAttempts.best), sqlFlag(detailed),
+         QString::number(percentage), sqlFlag(testAttempts.worst),
          sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
     setTestResultParameters();
     reportParameters.insert(QStringLiteral("courseName"), courseText);
@@ -619,13 +610,14 @@ void TReportParams::prepareTestOverall()
                        "%11, %12, %13, %14, %15, %16, %17, %18, %19, %20, %21, %22, %23, %24, "
                        "%25 ) v"),
         {selectColumns, QString::number(userNum), QString::number(testNum),
-         QString::number(classNum), sqlFlag(testAttemptLatest), sqlFlag(testAttemptAll),
-         sqlFlag(testAttemptCombined), QString::number(testAttemptSingle ? testAttemptNum : 0),
+         QString::number(classNum), sqlFlag(testAttempts.latest), sqlFlag(testAttempts.all),
+         sqlFlag(testAttempts.combined),
+         QString::number(testAttempts.single ? testAttempts.num : 0),
          sqlFlag(includeRegular), sqlFlag(includeCourse), QString::number(appNum),
          dateFromSql(), dateToSql(), sqlFlag(loginNamesOnly),
          sqlQuotedText(firstNamePlaceholder), sqlQuotedText(lastNamePlaceholder),
-         sqlFlag(completedOnly), sqlFlag(testAttemptBest), sqlFlag(detailed),
-         QString::number(percentage), sqlFlag(testAttemptWorst), sqlFlag(incompleteUse == 1),
+         sqlFlag(completedOnly), sqlFlag(testAttempts.best), sqlFlag(detailed),
+         QString::number(percentage), sqlFlag(testAttempts.worst), sqlFlag(incompleteUse == 1),
          sqlFlag(includeNotAttempted), sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch)});
     const QString filter = TCourseList::testListFilter(reportAlias, countryCode, appNum, 0);
     if (!filter.isEmpty())
@@ -651,8 +643,8 @@ void TReportParams::prepareCourseEntryResults()
         QStringLiteral("select %1 from res_course_entry( %2, %3, %4, %5, %6, %7, %8, %9, %10, "
                        "%11 ) "),
         {selectColumns, QString::number(userNum), QString::number(courseNum),
-         QString::number(classNum), sqlFlag(courseAttemptLatest),
-         QString::number(courseAttemptSingle ? courseAttemptNum : 0), QString::number(appNum),
+         QString::number(classNum), sqlFlag(courseAttempts.latest),
+         QString::number(courseAttempts.single ? courseAttempts.num : 0), QString::number(appNum),
          sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
          sqlQuotedText(lastNamePlaceholder), sqlFlag(testQuerySwitch)});
     if (hideLessons)
@@ -709,8 +701,8 @@ void TReportParams::prepareCourseOverall()
         QStringLiteral("select %1 from res_course_overall( %2, %3, %4, %5, %6, %7, %8, %9, "
                        "%10 ) "),
         {selectColumns, QString::number(userNum), QString::number(courseNum),
-         QString::number(classNum), sqlFlag(courseAttemptLatest),
-         QString::number(courseAttemptSingle ? courseAttemptNum : 0), QString::number(appNum),
+         QString::number(classNum), sqlFlag(courseAttempts.latest),
+         QString::number(courseAttempts.single ? courseAttempts.num : 0), QString::number(appNum),
          sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
          sqlQuotedText(lastNamePlaceholder)});
     yesNoColumns << QStringLiteral("COMPLETED");

@@ -80,6 +80,23 @@ public:
         NeverLoggedIn = 4
     };
 
+    // The attempts that a test or course result report counts: one flag
+    // set, and the number of the single attempt.
+    struct Attempts
+    {
+        bool latest = true;
+        bool all = false;
+        bool combined = false;
+        bool single = false;
+        bool best = false;
+        bool worst = false;
+        int num = 0;
+
+        // One AttemptKind, best and worst only when ranked; any other
+        // kind clears every flag.
+        void choose(int kind, int attemptNum, bool ranked);
+    };
+
     // The topic number that asks the practice reports for the topics
     // without results as well.
     static constexpr int allTopicsWithoutResults = -2;
@@ -146,24 +163,15 @@ public:
     bool includeRegular = true;
     bool completedOnly = false;
     bool includeCourse = false;
-    bool testAttemptLatest = true;
-    bool testAttemptAll = false;
-    bool testAttemptCombined = false;
-    bool testAttemptBest = false;
-    bool testAttemptWorst = false;
-    bool testAttemptSingle = false;
-    int testAttemptNum = 0;
+    Attempts testAttempts;
     // 1: incomplete test attempts are scored against all the questions.
     int incompleteUse = 1;
     bool includeNotAttempted = false;
     QString testQueryText;
     int courseNum = 0;
     int courseEntryNum = 0;
-    bool courseAttemptLatest = true;
-    bool courseAttemptAll = false;
-    bool courseAttemptCombined = false;
-    bool courseAttemptSingle = false;
-    int courseAttemptNum = 0;
+    // Never best or worst: courses know no such attempt.
+    Attempts courseAttempts;
     bool hideLessons = true;
     // The choices as the report headings name them; "All" by default.
     QString userText;

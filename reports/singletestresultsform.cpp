@@ -102,7 +102,7 @@ void TSingleTestResultsForm::fillReportParams()
     // the same test would be added to the attempt just made.
     params.includeCourse = m_courseNum > 0;
     params.includeRegular = m_courseNum <= 0;
-    params.testAttemptLatest = true;
+    params.testAttempts.latest = true;
     if (m_testTranslate)
         params.translatedContentNums.append(m_testNum);
 }

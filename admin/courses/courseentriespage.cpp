@@ -12,7 +12,7 @@
 #include "core/updatesblocker.h"
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
-#include "data/db/dbtransaction.h"
+#include "data/courses/courseentriesstore.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabus.h"
@@ -272,15 +272,14 @@ void TCourseEntriesPage::readEntries(int selectNum)
     TCourse *shown = course();
     if (shown == nullptr)
         return;
-    auto *session = qobject_cast<TAppSession *>(owner());
+    const TCourseEntriesStore store = entriesStore();
     TTaskResult result;
-    TSqlQuery query(session->database());
-    if (!entries.read(result, query, shown->COURSE_NUM, shown->translateTexts())) {
+    if (!store.readEntries(result, entries, shown->translateTexts())) {
         showError(tr("We couldn't read entry details."), result, false);
         return;
     }
     shown->initialEntryCount = entries.size();
-    if (!entries.readEntriesWithResults(result, query, shown->COURSE_NUM, shown->COURSE_TYPE)) {
+    if (!store.readResults(result, entries, shown->COURSE_TYPE)) {
         showError(tr("We couldn't read entry result details."), result, false);
         return;
     }
@@ -411,40 +410,37 @@ void TCourseEntriesPage::contentQuestionRenamed()
 
 bool TCourseEntriesPage::saveEntries()
 {
-    const bool dirty = std::any_of(entries.begin(), entries.end(),
-                                   [](const TCourseEntry *entry) { return entry->isDirty(); });
-    if (entries.isEmpty() || !dirty)
-        return true;
-    auto *session = qobject_cast<TAppSession *>(owner());
-    TDbTransaction transaction(session->database());
-    TSqlQuery query(session->database());
     TTaskResult result;
-    if (!entries.save(result, query)) {
-        showError(tr("We couldn't save entry details."), result, false);
+    const TCourseEntriesStore::Outcome outcome = entriesStore().save(result, entries);
+    if (!written(outcome, result, tr("We couldn't save entry details."),
+                 tr("We couldn't commit entry details.")))
         return false;
-    }
-    if (!transaction.commit(result)) {
-        showError(tr("We couldn't commit entry details."), result, false);
-        return false;
-    }
-    if (course() != nullptr) {
-        checkLibraryQuestions(query);
-        announceEntriesChanged();
-    }
+    if (outcome == TCourseEntriesStore::Written)
+        entriesWritten(true);
     return true;
 }
 
-void TCourseEntriesPage::checkLibraryQuestions(TSqlQuery &query)
+bool TCourseEntriesPage::written(TCourseEntriesStore::Outcome outcome, const TTaskResult &result,
+                                 const QString &writeFailed, const QString &commitFailed) const
 {
-    libraryQuestionsUsed = false;
-    TTaskResult result;
-    bool holds = false;
-    if (course()->holdsLibraryQuestions(result, query, holds))
-        libraryQuestionsUsed = holds;
+    if (outcome == TCourseEntriesStore::WriteFailed)
+        showError(writeFailed, result, false);
+    else if (outcome == TCourseEntriesStore::CommitFailed)
+        showError(commitFailed, result, false);
+    return outcome == TCourseEntriesStore::Unchanged || outcome == TCourseEntriesStore::Written;
 }
 
-void TCourseEntriesPage::announceEntriesChanged()
+TCourseEntriesStore TCourseEntriesPage::entriesStore() const
 {
-    auto *session = qobject_cast<TAppSession *>(owner());
-    emit session->courseEntriesChanged(m_courseNum);
+    return TCourseEntriesStore(session()->database(), m_courseNum);
+}
+
+void TCourseEntriesPage::entriesWritten(bool checkLibraryQuestions)
+{
+    const TCourse *shown = course();
+    if (shown == nullptr)
+        return;
+    if (checkLibraryQuestions)
+        libraryQuestionsUsed = entriesStore().asksLibraryQuestions(*shown);
+    emit session()->courseEntriesChanged(m_courseNum);
 }

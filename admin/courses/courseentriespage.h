@@ -2,6 +2,7 @@
 #define ADMIN_COURSES_COURSEENTRIESPAGE_H
 
 #include "admin/adminpage.h"
+#include "data/courses/courseentriesstore.h"
 #include "data/courses/courseentrylist.h"
 
 #include <QList>
@@ -28,6 +29,7 @@ class TCourseEntryTextParams;
 class TCourseEntryTypeTitle;
 class TSelectContentQuestionsForm;
 class TSyllabus;
+class TTaskResult;
 class TTreeCourseEntries;
 
 // The page on which a teacher edits the entries of one course, test or
@@ -110,7 +112,15 @@ private:
 
     void readEntries(int selectNum);
     bool saveEntries();
-    void checkLibraryQuestions(TSqlQuery &query);
+    // The database work of the entries; made afresh, as it is cheap.
+    TCourseEntriesStore entriesStore() const;
+    // Shows the failure of a write, if any; true when nothing failed.
+    bool written(TCourseEntriesStore::Outcome outcome, const TTaskResult &result,
+                 const QString &writeFailed, const QString &commitFailed) const;
+    // After a save, delete or move: notes whether library questions are
+    // asked, whose media the students download first, and tells the other
+    // screens.
+    void entriesWritten(bool checkLibraryQuestions);
     void selectEntryRow(int row);
     void fillEntryItem(int row);
     void updateTotals();
@@ -144,7 +154,6 @@ private:
     int nextEntryNum() const;
     void appendEntry(TCourseEntry *entry);
     void moveEntry(bool down);
-    void announceEntriesChanged();
     void previewEntry(TCourseEntry *entry);
 
     const int m_courseNum;

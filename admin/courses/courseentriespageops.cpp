@@ -1,6 +1,6 @@
 // The operations on the sequence of entries: insert, copy, delete and the
-// moves. Delete and the moves go through the database procedures, which
-// keep the entry numbers 1 to n, and read the list again.
+// moves. After a delete or a move the list is read again, as the database
+// renumbers the entries 1 to n.
 #include "admin/courses/courseentriespage.h"
 
 #include "admin/courses/courseentrydrillparams.h"
@@ -8,7 +8,7 @@
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
-#include "data/db/dbtransaction.h"
+#include "data/courses/courseentriesstore.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
 #include "data/settings/programsettings.h"
@@ -151,22 +151,11 @@ void TCourseEntriesPage::on_btnDeleteEntry_clicked()
     else if (row > 0)
         reselectNum = entries.at(row - 1)->ENTRY_NUM;
 
-    auto *session = qobject_cast<TAppSession *>(owner());
-    TDbTransaction transaction(session->database());
-    TSqlQuery query(session->database());
     TTaskResult result;
-    if (!TCourse::deleteEntries(result, m_courseNum, {entry->ENTRY_NUM}, query)) {
-        showError(tr("Unable to delete entry."), result, false);
+    if (!written(entriesStore().deleteEntry(result, entry->ENTRY_NUM), result,
+                 tr("Unable to delete entry."), tr("Unable to commit delete entry.")))
         return;
-    }
-    if (!transaction.commit(result)) {
-        showError(tr("Unable to commit delete entry."), result, false);
-        return;
-    }
-    if (course() != nullptr) {
-        checkLibraryQuestions(query);
-        announceEntriesChanged();
-    }
+    entriesWritten(true);
     updating = true;
     readEntries(reselectNum);
     updating = false;
@@ -193,25 +182,13 @@ void TCourseEntriesPage::moveEntry(bool down)
     if (!movable || !storeCurrentEntry(false) || !saveEntries() || refuseWhenResultsExist())
         return;
     const int entryNum = entries.at(row)->ENTRY_NUM;
-    auto *session = qobject_cast<TAppSession *>(owner());
-    TDbTransaction transaction(session->database());
     TTaskResult result;
-    const bool moved =
-        down ? TCourse::moveEntryDown(result, m_courseNum, entryNum, session->database())
-             : TCourse::moveEntryUp(result, m_courseNum, entryNum, session->database());
-    if (!moved) {
-        showError(down ? tr("Unable to move entry down.") : tr("Unable to move entry up."), result,
-                  false);
+    if (!written(entriesStore().moveEntry(result, entryNum, down), result,
+                 down ? tr("Unable to move entry down.") : tr("Unable to move entry up."),
+                 down ? tr("Unable to commit move entry down.")
+                      : tr("Unable to commit move entry up.")))
         return;
-    }
-    if (!transaction.commit(result)) {
-        showError(down ? tr("Unable to commit move entry down.")
-                       : tr("Unable to commit move entry up."),
-                  result, false);
-        return;
-    }
-    if (course() != nullptr)
-        announceEntriesChanged();
+    entriesWritten(false);
     updating = true;
     readEntries(down ? entryNum + 1 : entryNum - 1);
     updating = false;

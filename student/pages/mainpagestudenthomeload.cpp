@@ -155,8 +155,8 @@ bool TMainPageStudentHome::loadCourseResults(TTaskResult &result)
     m_courses.clearAttempts();
     std::unique_ptr<TReportParams> params =
         newReportParams(TReportParams::CourseEntryResultsReport);
-    params->courseAttemptLatest = false;
-    params->courseAttemptAll = true;
+    params->courseAttempts.latest = false;
+    params->courseAttempts.all = true;
     params->hideLessons = false;
     params->testQuerySwitch = true;
     if (!params->prepareReport(result))
@@ -179,8 +179,8 @@ bool TMainPageStudentHome::loadTestResults(TTaskResult &result)
     params->includeCourse = false;
     // Incomplete attempts are graded by what was attempted.
     params->incompleteUse = 0;
-    params->testAttemptLatest = false;
-    params->testAttemptAll = true;
+    params->testAttempts.latest = false;
+    params->testAttempts.all = true;
     params->testQuerySwitch = true;
     if (!params->prepareReport(result))
         return result.wrap(tr("Unable to setup test results."));

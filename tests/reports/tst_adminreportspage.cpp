@@ -675,12 +675,12 @@ void TestAdminReportsPage::requestFilled()
         {"testNum", num(params.testNum)},
         {"testText", params.testText},
         {"includeNotAttempted", num(params.includeNotAttempted)},
-        {"testAttemptLatest", num(params.testAttemptLatest)},
+        {"testAttemptLatest", num(params.testAttempts.latest)},
         {"listSyllabusLevels", num(params.listSyllabusLevels)},
         {"courseNum", num(params.courseNum)},
-        {"courseAttemptSingle", num(params.courseAttemptSingle)},
-        {"courseAttemptLatest", num(params.courseAttemptLatest)},
-        {"courseAttemptNum", num(params.courseAttemptNum)},
+        {"courseAttemptSingle", num(params.courseAttempts.single)},
+        {"courseAttemptLatest", num(params.courseAttempts.latest)},
+        {"courseAttemptNum", num(params.courseAttempts.num)},
         {"hideLessons", num(params.hideLessons)}};
     for (const QString &field : qAsConst(fields)) {
         const QString name = field.section(QLatin1Char('='), 0, 0);

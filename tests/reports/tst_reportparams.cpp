@@ -160,10 +160,10 @@ void TestReportParams::attemptChoices()
     QFETCH(QString, courseArguments);
     QFETCH(QString, testArguments);
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
-    request.courseAttemptSingle = single;
-    request.courseAttemptNum = 3;
-    request.testAttemptSingle = single;
-    request.testAttemptNum = 3;
+    request.courseAttempts.single = single;
+    request.courseAttempts.num = 3;
+    request.testAttempts.single = single;
+    request.testAttempts.num = 3;
     TTaskResult result;
     request.reportType = TReportParams::CourseEntryResultsReport;
     QVERIFY(request.prepareReport(result));
@@ -436,9 +436,9 @@ namespace {
 QString testAttemptFlags(const TReportParams &request)
 {
     QString flags;
-    const bool set[] = {request.testAttemptLatest, request.testAttemptAll,
-                        request.testAttemptCombined, request.testAttemptSingle,
-                        request.testAttemptBest, request.testAttemptWorst};
+    const bool set[] = {request.testAttempts.latest, request.testAttempts.all,
+                        request.testAttempts.combined, request.testAttempts.single,
+                        request.testAttempts.best, request.testAttempts.worst};
     const QString letters = QStringLiteral("LACSBW");
     for (int i = 0; i < letters.size(); ++i)
         flags += set[i] ? letters.at(i) : QLatin1Char('-');
@@ -489,11 +489,11 @@ void TestReportParams::testAttemptChoice()
     QFETCH(bool, completed);
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     request.detailed = !detailed;
-    request.testAttemptNum = 9;
+    request.testAttempts.num = 9;
     request.completedOnly = completed;
     request.setTestAttempt(kind, attempt, detailed);
     QTEST(testAttemptFlags(request), "flags");
-    QTEST(request.testAttemptNum, "attemptNum");
+    QTEST(request.testAttempts.num, "attemptNum");
     QCOMPARE(request.detailed, detailed);
     QTEST(request.testAttemptText(), "text");
 }
@@ -518,16 +518,16 @@ void TestReportParams::courseAttemptChoice()
     QFETCH(int, kind);
     QFETCH(int, attempt);
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
-    request.courseAttemptNum = 9;
+    request.courseAttempts.num = 9;
     request.setCourseAttempt(kind, attempt);
     QString flags;
-    const bool set[] = {request.courseAttemptLatest, request.courseAttemptAll,
-                        request.courseAttemptCombined, request.courseAttemptSingle};
+    const bool set[] = {request.courseAttempts.latest, request.courseAttempts.all,
+                        request.courseAttempts.combined, request.courseAttempts.single};
     const QString letters = QStringLiteral("LACS");
     for (int i = 0; i < letters.size(); ++i)
         flags += set[i] ? letters.at(i) : QLatin1Char('-');
     QTEST(flags, "flags");
-    QTEST(request.courseAttemptNum, "attemptNum");
+    QTEST(request.courseAttempts.num, "attemptNum");
     QTEST(request.courseAttemptText(), "text");
 }
 

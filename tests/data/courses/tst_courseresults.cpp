@@ -168,10 +168,10 @@ std::unique_ptr<TReportParams> TestCourseResults::params(int reportType) const
                                                    QStringLiteral("US"));
     request->reportType = reportType;
     request->userNum = student;
-    request->testAttemptLatest = false;
-    request->testAttemptAll = true;
-    request->courseAttemptLatest = false;
-    request->courseAttemptAll = true;
+    request->testAttempts.latest = false;
+    request->testAttempts.all = true;
+    request->courseAttempts.latest = false;
+    request->courseAttempts.all = true;
     request->hideLessons = false;
     request->testQuerySwitch = true;
     TTaskResult result;
