@@ -2,7 +2,8 @@
 // the question category page on a fresh copy of the seed, opened after the
 // school picked German, with the program's translation from the build:
 // every caption, label, button and tooltip the window shows in English
-// reads otherwise in German, but for the few words both languages share.
+// reads otherwise in German, but for the few words both languages share,
+// and on a real X screen the longer German texts are shown whole.
 
 #include "admin/adminform.h"
 #include "admin/adminpage.h"
@@ -19,11 +20,15 @@
 #include "data/db/resourcesearchpaths.h"
 #include "support/libraryseed.h"
 #include "support/schoollanguage.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/midiinstrument.h"
 #include "theory/timesigdata.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -63,13 +68,17 @@ private slots:
     void cleanup();
     void germanWindows_data();
     void germanWindows();
+    void germanWindowsOnScreen_data();
+    void germanWindowsOnScreen();
 
 private:
-    // The window's texts in the school's current language.
-    QStringList textsOf(Window window);
+    // The window in the school's current language, not shown yet.
+    std::unique_ptr<QWidget> open(Window window);
 
     std::unique_ptr<LibrarySeed> m_seed;
     TContentQuestion *m_question = nullptr;
+    // The question editor the choices window belongs to.
+    std::unique_ptr<TAdminForm> m_editor;
 };
 
 void TestLibraryEditorTexts::initTestCase()
@@ -94,37 +103,37 @@ void TestLibraryEditorTexts::init()
 void TestLibraryEditorTexts::cleanup()
 {
     QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    m_editor.reset();
     m_question = nullptr;
     m_seed.reset();
 }
 
-QStringList TestLibraryEditorTexts::textsOf(Window window)
+std::unique_ptr<QWidget> TestLibraryEditorTexts::open(Window window)
 {
     TAppSession *session = &m_seed->session();
-    std::unique_ptr<QWidget> editor(createAdminForm(LibraryAdminKey::questionEditor, 0,
-                                                    m_question->QUESTION_NUM, session, nullptr));
-    if (!editor)
-        return {};
+    m_editor.reset(createAdminForm(LibraryAdminKey::questionEditor, 0, m_question->QUESTION_NUM,
+                                   session, nullptr));
+    if (!m_editor)
+        return nullptr;
     switch (window) {
     case Window::QuestionEditor:
-        return shownTexts(*editor);
+        return std::move(m_editor);
     case Window::Choices:
-        return shownTexts(TAdminContentChoice(m_question, m_question->CHOICE_EXTRACT_TYPE, session,
-                                              editor.get()));
+        return std::make_unique<TAdminContentChoice>(m_question, m_question->CHOICE_EXTRACT_TYPE,
+                                                     session, m_editor.get());
     case Window::StartingPitch: {
-        TQuestionStartingPitch dialog(nullptr);
-        dialog.setQuestion(session, m_question);
-        return shownTexts(dialog);
+        auto dialog = std::make_unique<TQuestionStartingPitch>(nullptr);
+        dialog->setQuestion(session, m_question);
+        return dialog;
     }
     case Window::CategoryPage: {
         TAdminPageFactory *factory = TAdminPageFactory::find(LibraryAdminKey::categoryPage);
         if (!factory)
-            return {};
-        const std::unique_ptr<TAdminPage> page(factory->create(session, nullptr));
-        return shownTexts(*page);
+            return nullptr;
+        return std::unique_ptr<QWidget>(factory->create(session, nullptr));
     }
     }
-    return {};
+    return nullptr;
 }
 
 void TestLibraryEditorTexts::germanWindows_data()
@@ -150,12 +159,17 @@ void TestLibraryEditorTexts::germanWindows()
     QFETCH(QStringList, sameInGerman);
 
     QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
-    const QStringList english = textsOf(window);
+    std::unique_ptr<QWidget> shown = open(window);
+    QVERIFY(shown);
+    const QStringList english = shownTexts(*shown);
     QVERIFY(!english.isEmpty());
+    shown.reset();
 
     QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
     QVERIFY(Ti18nSystem::instance()->programTranslator());
-    const QStringList german = textsOf(window);
+    shown = open(window);
+    QVERIFY(shown);
+    const QStringList german = shownTexts(*shown);
     QVERIFY(!german.isEmpty());
     QStringList stillEnglish;
     for (const QString &text : german) {
@@ -164,6 +178,34 @@ void TestLibraryEditorTexts::germanWindows()
     }
     stillEnglish.removeDuplicates();
     QVERIFY2(stillEnglish.isEmpty(), qPrintable(stillEnglish.join(QLatin1String(" | "))));
+}
+
+void TestLibraryEditorTexts::germanWindowsOnScreen_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("question editor") << Window::QuestionEditor << "libraryeditor-de-question";
+    QTest::newRow("choices") << Window::Choices << "libraryeditor-de-choices";
+    QTest::newRow("starting pitch") << Window::StartingPitch << "libraryeditor-de-startingpitch";
+    QTest::newRow("question categories") << Window::CategoryPage
+                                         << "libraryeditor-de-categories";
+}
+
+void TestLibraryEditorTexts::germanWindowsOnScreen()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, picture);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
+    const std::unique_ptr<QWidget> shown = open(window);
+    QVERIFY(shown);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(shown.get())), QString());
+    QVERIFY(saveScreenshot(shown.get(), picture));
 }
 
 KORVEL_TEST_MAIN(TestLibraryEditorTexts)
