@@ -28,29 +28,33 @@
 #include "theory/timesigdata.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 enum class Window { QuestionEditor, Choices, StartingPitch, CategoryPage };
 
-// The texts a window shows: its group titles, labels, buttons and the
-// buttons' tooltips (the choices window's buttons are icons).
+// The texts a window shows: its title, group titles, labels, buttons and
+// the buttons' tooltips (the choices window's buttons are icons).
 QStringList shownTexts(const QWidget &window)
 {
-    QStringList texts;
+    QStringList texts{window.windowTitle()};
     for (const QGroupBox *box : window.findChildren<QGroupBox *>())
         texts << box->title();
     for (const QLabel *label : window.findChildren<QLabel *>())
         texts << label->text();
     for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
         texts << button->text() << button->toolTip();
-    texts.removeAll(QString());
+    // A blank title is no text.
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [](const QString &text) { return text.trimmed().isEmpty(); }),
+                texts.end());
     return texts;
 }
 
