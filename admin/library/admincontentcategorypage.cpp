@@ -17,6 +17,7 @@
 #include "student/progressform.h"
 #include "widgets/listwidget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,7 +39,11 @@ constexpr int nameMinimumWidth = 200;
 // being handled ends first.
 constexpr int categoryReselectDelayMs = 10;
 
-const char *const categoryControlsContext = "adminContentCategoryPage";
+// The texts of the page's form, filed for translation under its context.
+struct TCategoryPageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(adminContentCategoryPage)
+};
 
 class TAdminContentCategoryPageADMIN_CONTENT_CATEGORY : public TAdminPageFactory
 {
@@ -127,8 +132,8 @@ void TAdminContentCategoryPage::buildControls()
 
 void TAdminContentCategoryPage::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate(categoryControlsContext, "Category Editor"));
-    label->setText(QCoreApplication::translate(categoryControlsContext, "&Name:"));
+    setWindowTitle(TCategoryPageTexts::tr("Category Editor"));
+    label->setText(TCategoryPageTexts::tr("&Name:"));
 }
 
 void TAdminContentCategoryPage::refreshList()

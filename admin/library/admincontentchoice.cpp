@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,10 +59,12 @@ constexpr int hourglassAnimation = 0;
 enum NotationOption { ShowAndPlay = 0, ShowOnly = 1, PlayOnly = 2 };
 enum LabelPosition { NoLabels = 0, LabelLeft = 1, LabelAbove = 2, LabelBelow = 3 };
 
-QString choicesText(const char *text)
+// The texts of the choices window, filed for translation under its form's
+// context.
+struct TContentChoiceTexts
 {
-    return QCoreApplication::translate("AdminContentChoice", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AdminContentChoice)
+};
 
 } // namespace
 
@@ -251,51 +254,60 @@ void TAdminContentChoice::buildControls()
 
 void TAdminContentChoice::retranslate()
 {
-    btnNew->setToolTip(choicesText("New Choice"));
-    btnDelete->setToolTip(choicesText("Delete Choice"));
-    btnCopy->setToolTip(choicesText("Copy Choice"));
-    btnUp->setToolTip(choicesText("Move Up"));
-    btnDown->setToolTip(choicesText("Move Down"));
-    btnHelp->setToolTip(choicesText("Help"));
-    windowCaption->setText(choicesText("Choices"));
-    labelChoiceDetails->setText(choicesText("Choice Details"));
-    labelDrillOptions->setText(choicesText("Drill Options"));
-    choiceTextLabel->setText(choicesText("Text:"));
-    choiceIsCorrect->setText(choicesText("Correct answer (you may have multiple)"));
-    playGroup->setTitle(choicesText("Result Playback"));
-    displayGroup->setTitle(choicesText("Result Display"));
+    btnNew->setToolTip(TContentChoiceTexts::tr("New Choice"));
+    btnDelete->setToolTip(TContentChoiceTexts::tr("Delete Choice"));
+    btnCopy->setToolTip(TContentChoiceTexts::tr("Copy Choice"));
+    btnUp->setToolTip(TContentChoiceTexts::tr("Move Up"));
+    btnDown->setToolTip(TContentChoiceTexts::tr("Move Down"));
+    btnHelp->setToolTip(TContentChoiceTexts::tr("Help"));
+    windowCaption->setText(TContentChoiceTexts::tr("Choices"));
+    labelChoiceDetails->setText(TContentChoiceTexts::tr("Choice Details"));
+    labelDrillOptions->setText(TContentChoiceTexts::tr("Drill Options"));
+    choiceTextLabel->setText(TContentChoiceTexts::tr("Text:"));
+    choiceIsCorrect->setText(TContentChoiceTexts::tr("Correct answer (you may have multiple)"));
+    playGroup->setTitle(TContentChoiceTexts::tr("Result Playback"));
+    displayGroup->setTitle(TContentChoiceTexts::tr("Result Display"));
     const struct
     {
         TButtonGroup *group;
         int id;
         const char *text;
     } radios[] = {
-        {resultPlayButtons, TMediaUsage::None, "None"},
-        {resultPlayButtons, TMediaUsage::ResultNotationPlayed, "Notation"},
-        {resultPlayButtons, TMediaUsage::ResultAudio, "Audio"},
-        {resultPlayButtons, TMediaUsage::ResultMidi, "MIDI"},
-        {resultShowButtons, TMediaUsage::None, "None"},
-        {resultShowButtons, TMediaUsage::ResultNotationShown, "Notation"},
-        {resultShowButtons, TMediaUsage::ResultImage, "Image"},
-        {notationOptionButtons, ShowAndPlay, "Display notation and allow playback"},
-        {notationOptionButtons, ShowOnly, "Display notation"},
-        {notationOptionButtons, PlayOnly, "Allow playback"},
-        {labelPositionButtons, LabelLeft, "Left"},
-        {labelPositionButtons, LabelBelow, "Below"},
-        {labelPositionButtons, LabelAbove, "Above"},
+        {resultPlayButtons, TMediaUsage::None, QT_TRANSLATE_NOOP("AdminContentChoice", "None")},
+        {resultPlayButtons, TMediaUsage::ResultNotationPlayed,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "Notation")},
+        {resultPlayButtons, TMediaUsage::ResultAudio,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "Audio")},
+        {resultPlayButtons, TMediaUsage::ResultMidi,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "MIDI")},
+        {resultShowButtons, TMediaUsage::None, QT_TRANSLATE_NOOP("AdminContentChoice", "None")},
+        {resultShowButtons, TMediaUsage::ResultNotationShown,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "Notation")},
+        {resultShowButtons, TMediaUsage::ResultImage,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "Image")},
+        {notationOptionButtons, ShowAndPlay,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "Display notation and allow playback")},
+        {notationOptionButtons, ShowOnly,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "Display notation")},
+        {notationOptionButtons, PlayOnly,
+         QT_TRANSLATE_NOOP("AdminContentChoice", "Allow playback")},
+        {labelPositionButtons, LabelLeft, QT_TRANSLATE_NOOP("AdminContentChoice", "Left")},
+        {labelPositionButtons, LabelBelow, QT_TRANSLATE_NOOP("AdminContentChoice", "Below")},
+        {labelPositionButtons, LabelAbove, QT_TRANSLATE_NOOP("AdminContentChoice", "Above")},
     };
     for (const auto &radio : radios)
-        radio.group->button(radio.id)->setText(choicesText(radio.text));
-    choicePositionRandom->setText(choicesText("Position answers randomly in"));
-    labelColumns->setText(choicesText("columns"));
-    notationOptionGroup->setTitle(choicesText("Notation"));
-    notationShowPartNames->setText(choicesText("Show part names"));
-    groupBox->setTitle(choicesText("Labels"));
-    drillShowLabels->setText(choicesText("Display text labels in drill"));
-    resultShowLabels->setText(choicesText("Display text labels in feedback"));
+        radio.group->button(radio.id)->setText(TContentChoiceTexts::tr(radio.text));
+    choicePositionRandom->setText(TContentChoiceTexts::tr("Position answers randomly in"));
+    labelColumns->setText(TContentChoiceTexts::tr("columns"));
+    notationOptionGroup->setTitle(TContentChoiceTexts::tr("Notation"));
+    notationShowPartNames->setText(TContentChoiceTexts::tr("Show part names"));
+    groupBox->setTitle(TContentChoiceTexts::tr("Labels"));
+    drillShowLabels->setText(TContentChoiceTexts::tr("Display text labels in drill"));
+    resultShowLabels->setText(TContentChoiceTexts::tr("Display text labels in feedback"));
     const QString resource = isMediaChoice() ? TContentFileList::kindName(m_choiceType)
-                                             : choicesText("Resource");
-    choicesTable->setHorizontalHeaderLabels({choicesText("Text"), choicesText("Correct"), resource});
+                                             : TContentChoiceTexts::tr("Resource");
+    choicesTable->setHorizontalHeaderLabels(
+        {TContentChoiceTexts::tr("Text"), TContentChoiceTexts::tr("Correct"), resource});
 }
 
 bool TAdminContentChoice::isEditable() const

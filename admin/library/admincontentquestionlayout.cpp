@@ -134,13 +134,13 @@ QWidget *TAdminContentQuestion::buildAnswerGroup(QWidget *parent)
 
 void TAdminContentQuestion::retranslate()
 {
-    windowCaption->setText(questionEditorText("Question Setup"));
-    btnRunDrill->setToolTip(questionEditorText("Run Drill"));
-    btnHelp->setToolTip(questionEditorText("Help"));
-    ratingsGroup->setTitle(questionEditorText("Level"));
+    windowCaption->setText(TQuestionEditorText::tr("Question Setup"));
+    btnRunDrill->setToolTip(TQuestionEditorText::tr("Run Drill"));
+    btnHelp->setToolTip(TQuestionEditorText::tr("Help"));
+    ratingsGroup->setTitle(TQuestionEditorText::tr("Level"));
 
     generalGroup->retranslate();
-    answerGroup->setTitle(questionEditorText("Question"));
+    answerGroup->setTitle(TQuestionEditorText::tr("Question"));
 
     pageInputMulti->retranslate();
     pageInputTapping->retranslate();

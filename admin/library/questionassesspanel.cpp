@@ -55,11 +55,11 @@ TQuestionAssessPanel::TQuestionAssessPanel(QWidget *parent) : QWidget(parent)
 
 void TQuestionAssessPanel::retranslate()
 {
-    assessGroup->setTitle(questionEditorText("Assessment"));
-    assessTypeAuto->setText(questionEditorText("Assessed by the program"));
-    assessTypeTeacher->setText(questionEditorText("The teacher assesses the answer later"));
-    assessTypeCompareNotation->setText(questionEditorText("Compare the answer notation"));
-    allowEnharmonicNotes->setText(questionEditorText("Allow enharmonic notes"));
-    allowDifferentOctaves->setText(questionEditorText("Allow notes in different octaves"));
-    feedbackGroup->setTitle(questionEditorText("Feedback"));
+    assessGroup->setTitle(TQuestionEditorText::tr("Assessment"));
+    assessTypeAuto->setText(TQuestionEditorText::tr("Assessed by the program"));
+    assessTypeTeacher->setText(TQuestionEditorText::tr("The teacher assesses the answer later"));
+    assessTypeCompareNotation->setText(TQuestionEditorText::tr("Compare the answer notation"));
+    allowEnharmonicNotes->setText(TQuestionEditorText::tr("Allow enharmonic notes"));
+    allowDifferentOctaves->setText(TQuestionEditorText::tr("Allow notes in different octaves"));
+    feedbackGroup->setTitle(TQuestionEditorText::tr("Feedback"));
 }

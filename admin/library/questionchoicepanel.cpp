@@ -46,11 +46,11 @@ TQuestionChoicePanel::TQuestionChoicePanel(QWidget *parent) : QWidget(parent)
 
 void TQuestionChoicePanel::retranslate()
 {
-    choiceTypeRadio->setText(questionEditorText("Text"));
-    choiceTypeImage->setText(questionEditorText("Image"));
-    choiceTypeNotation->setText(questionEditorText("Notation"));
-    choiceTypeAudio->setText(questionEditorText("Audio"));
-    choiceTypeMidi->setText(questionEditorText("MIDI"));
+    choiceTypeRadio->setText(TQuestionEditorText::tr("Text"));
+    choiceTypeImage->setText(TQuestionEditorText::tr("Image"));
+    choiceTypeNotation->setText(TQuestionEditorText::tr("Notation"));
+    choiceTypeAudio->setText(TQuestionEditorText::tr("Audio"));
+    choiceTypeMidi->setText(TQuestionEditorText::tr("MIDI"));
 }
 
 void TQuestionChoicePanel::showChoiceCounts(const TContentQuestion &question)

@@ -1,10 +1,13 @@
 #ifndef ADMIN_LIBRARY_QUESTIONEDITORTEXT_H
 #define ADMIN_LIBRARY_QUESTIONEDITORTEXT_H
 
-#include <QString>
+#include <QCoreApplication>
 
-// A text of the library question editor and its panels in the current
-// language; they share one translation context.
-QString questionEditorText(const char *text);
+// The texts of the library question editor and its panels, filed for
+// translation under the one context they share.
+struct TQuestionEditorText
+{
+    Q_DECLARE_TR_FUNCTIONS(AdminContentQuestion)
+};
 
 #endif // ADMIN_LIBRARY_QUESTIONEDITORTEXT_H

@@ -75,19 +75,19 @@ TQuestionGeneralPanel::TQuestionGeneralPanel(QWidget *parent) : QGroupBox(parent
 
 void TQuestionGeneralPanel::retranslate()
 {
-    setTitle(questionEditorText("General"));
-    labelName->setText(questionEditorText("Name:"));
+    setTitle(TQuestionEditorText::tr("General"));
+    labelName->setText(TQuestionEditorText::tr("Name:"));
     edtQuestionName->setPlaceholderText(
-        questionEditorText("Enter the question name, this is not displayed in the drill"));
-    labelInstructions->setText(questionEditorText("Instructions:"));
+        TQuestionEditorText::tr("Enter the question name, this is not displayed in the drill"));
+    labelInstructions->setText(TQuestionEditorText::tr("Instructions:"));
     instructions->setPlaceholderText(
-        questionEditorText("Enter the question instructions, to be displayed in the drill"));
-    labelTags->setText(questionEditorText("Tags:"));
-    tags->setPlaceholderText(questionEditorText("Comma separated items used when searching"));
-    labelApplication->setText(questionEditorText("Application:"));
-    labelType->setText(questionEditorText("Type:"));
-    questionTypeMultipleChoice->setText(questionEditorText("Multiple choice"));
-    questionTypeText->setText(questionEditorText("Text entry"));
-    questionTypeTapping->setText(questionEditorText("Tapping"));
-    questionTypeNotation->setText(questionEditorText("Notation"));
+        TQuestionEditorText::tr("Enter the question instructions, to be displayed in the drill"));
+    labelTags->setText(TQuestionEditorText::tr("Tags:"));
+    tags->setPlaceholderText(TQuestionEditorText::tr("Comma separated items used when searching"));
+    labelApplication->setText(TQuestionEditorText::tr("Application:"));
+    labelType->setText(TQuestionEditorText::tr("Type:"));
+    questionTypeMultipleChoice->setText(TQuestionEditorText::tr("Multiple choice"));
+    questionTypeText->setText(TQuestionEditorText::tr("Text entry"));
+    questionTypeTapping->setText(TQuestionEditorText::tr("Tapping"));
+    questionTypeNotation->setText(TQuestionEditorText::tr("Notation"));
 }

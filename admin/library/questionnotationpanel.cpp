@@ -11,19 +11,19 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
 
 // A group box of radio buttons that only show (the note-names and text
-// pages): the texts are translated here as they carry no state.
-QGroupBox *shownOptions(QWidget *parent, const char *title,
-                        std::initializer_list<const char *> texts)
+// pages): their texts are translated once, as they carry no state.
+QGroupBox *shownOptions(QWidget *parent, const QString &title, const QStringList &texts)
 {
-    auto *box = new QGroupBox(questionEditorText(title), parent);
+    auto *box = new QGroupBox(title, parent);
     auto *layout = new QVBoxLayout(box);
-    for (const char *text : texts)
-        layout->addWidget(new QRadioButton(questionEditorText(text), box));
+    for (const QString &text : texts)
+        layout->addWidget(new QRadioButton(text, box));
     return box;
 }
 
@@ -95,23 +95,29 @@ TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent) : QWidget(parent
         newNamedWidget<QWidget>(notationPages, "pageNotationEnterNotenames");
     auto *namesLayout = new QHBoxLayout(pageNotationEnterNotenames);
     namesLayout->setContentsMargins(0, 0, 0, 0);
-    namesLayout->addWidget(
-        shownOptions(pageNotationEnterNotenames, "Notes",
-                     {"Transpose for student instrument", "All notes", "Notes in the score"}));
-    namesLayout->addWidget(shownOptions(pageNotationEnterNotenames, "Position",
-                                        {"Above the staff", "Below the staff"}));
+    const QStringList staffPositions{TQuestionEditorText::tr("Above the staff"),
+                                     TQuestionEditorText::tr("Below the staff")};
+    namesLayout->addWidget(shownOptions(
+        pageNotationEnterNotenames, TQuestionEditorText::tr("Notes"),
+        {TQuestionEditorText::tr("Transpose for student instrument"),
+         TQuestionEditorText::tr("All notes"), TQuestionEditorText::tr("Notes in the score")}));
+    namesLayout->addWidget(shownOptions(pageNotationEnterNotenames,
+                                        TQuestionEditorText::tr("Position"), staffPositions));
     pageNotationText = newNamedWidget<QWidget>(notationPages, "pageNotationText");
     auto *textLayout = new QHBoxLayout(pageNotationText);
     textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(shownOptions(pageNotationText, TQuestionEditorText::tr("Text type"),
+                                       {TQuestionEditorText::tr("Free text entry"),
+                                        TQuestionEditorText::tr("Restricted text entry"),
+                                        TQuestionEditorText::tr("Text palette")}));
     textLayout->addWidget(
-        shownOptions(pageNotationText, "Text type",
-                     {"Free text entry", "Restricted text entry", "Text palette"}));
-    textLayout->addWidget(
-        shownOptions(pageNotationText, "Text position", {"Above the staff", "Below the staff"}));
-    textLayout->addWidget(
-        shownOptions(pageNotationText, "Text placement",
-                     {"On each note", "On each rest", "On each beat", "Between each note",
-                      "Start of the bar", "On each subdivision"}));
+        shownOptions(pageNotationText, TQuestionEditorText::tr("Text position"), staffPositions));
+    textLayout->addWidget(shownOptions(
+        pageNotationText, TQuestionEditorText::tr("Text placement"),
+        {TQuestionEditorText::tr("On each note"), TQuestionEditorText::tr("On each rest"),
+         TQuestionEditorText::tr("On each beat"), TQuestionEditorText::tr("Between each note"),
+         TQuestionEditorText::tr("Start of the bar"),
+         TQuestionEditorText::tr("On each subdivision")}));
 
     extractEnterNotation = newNamedWidget<TContentExtractedWidget>(this, "extractEnterNotation");
 
@@ -130,15 +136,15 @@ TQuestionNotationPanel::TQuestionNotationPanel(QWidget *parent) : QWidget(parent
 
 void TQuestionNotationPanel::retranslate()
 {
-    showPlayAnswer->setText(questionEditorText("Display 'Play Answer' button"));
-    displayFirstNote->setText(questionEditorText("Display first note"));
-    questionNotationModeNotate->setText(questionEditorText("Notate"));
-    questionNotationModeHighlight->setText(questionEditorText("Highlight"));
-    questionNotationModeChordSymbols->setText(questionEditorText("Chord symbols"));
-    grpHighlight->setTitle(questionEditorText("Highlight"));
-    highlightNotes->setText(questionEditorText("Notes"));
-    highlightMeasures->setText(questionEditorText("Parts / Bars"));
-    grpNotationChordSymbols->setTitle(questionEditorText("Chord Symbols"));
-    chordSymbolJazz->setText(questionEditorText("Jazz"));
-    chordSymbolFiguredBass->setText(questionEditorText("Figured Bass / Roman Numerals"));
+    showPlayAnswer->setText(TQuestionEditorText::tr("Display 'Play Answer' button"));
+    displayFirstNote->setText(TQuestionEditorText::tr("Display first note"));
+    questionNotationModeNotate->setText(TQuestionEditorText::tr("Notate"));
+    questionNotationModeHighlight->setText(TQuestionEditorText::tr("Highlight"));
+    questionNotationModeChordSymbols->setText(TQuestionEditorText::tr("Chord symbols"));
+    grpHighlight->setTitle(TQuestionEditorText::tr("Highlight"));
+    highlightNotes->setText(TQuestionEditorText::tr("Notes"));
+    highlightMeasures->setText(TQuestionEditorText::tr("Parts / Bars"));
+    grpNotationChordSymbols->setTitle(TQuestionEditorText::tr("Chord Symbols"));
+    chordSymbolJazz->setText(TQuestionEditorText::tr("Jazz"));
+    chordSymbolFiguredBass->setText(TQuestionEditorText::tr("Figured Bass / Roman Numerals"));
 }

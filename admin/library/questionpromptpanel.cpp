@@ -64,12 +64,12 @@ TQuestionPromptPanel::TQuestionPromptPanel(QWidget *parent) : QWidget(parent)
 
 void TQuestionPromptPanel::retranslate()
 {
-    btnStartingPitch->setText(questionEditorText("Starting pitch && count-in"));
-    playNone->setText(questionEditorText("None"));
-    playNotation->setText(questionEditorText("Notation"));
-    playAudio->setText(questionEditorText("Audio"));
-    playMidi->setText(questionEditorText("MIDI"));
-    showNone->setText(questionEditorText("None"));
-    showNotation->setText(questionEditorText("Notation"));
-    showImage->setText(questionEditorText("Image"));
+    btnStartingPitch->setText(TQuestionEditorText::tr("Starting pitch && count-in"));
+    playNone->setText(TQuestionEditorText::tr("None"));
+    playNotation->setText(TQuestionEditorText::tr("Notation"));
+    playAudio->setText(TQuestionEditorText::tr("Audio"));
+    playMidi->setText(TQuestionEditorText::tr("MIDI"));
+    showNone->setText(TQuestionEditorText::tr("None"));
+    showNotation->setText(TQuestionEditorText::tr("Notation"));
+    showImage->setText(TQuestionEditorText::tr("Image"));
 }

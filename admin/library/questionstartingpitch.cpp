@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,10 +72,12 @@ int startingUsageOf(int startingType)
     }
 }
 
-QString startingPitchText(const char *text)
+// The texts of the starting pitch window, filed for translation under its
+// form's context.
+struct TStartingPitchTexts
 {
-    return QCoreApplication::translate("QuestionStartingPitch", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QuestionStartingPitch)
+};
 
 } // namespace
 
@@ -135,7 +138,7 @@ void TQuestionStartingPitch::buildControls()
     startingTonality = newNamedWidget<TComboBox>(pageGenerate, "startingTonality");
     // Until a generated start fills it, the combo offers one item without a
     // value.
-    startingTonality->addItem(startingPitchText("Major"));
+    startingTonality->addItem(TStartingPitchTexts::tr("Major"));
     lblTonic = newNamedWidget<QLabel>(pageGenerate, "lblTonic");
     startingTonicNote = newNamedWidget<TComboBox>(pageGenerate, "startingTonicNote");
     lblInstrument = newNamedWidget<QLabel>(pageGenerate, "lblInstrument");
@@ -192,22 +195,22 @@ void TQuestionStartingPitch::buildControls()
 
 void TQuestionStartingPitch::retranslate()
 {
-    windowCaption->setText(startingPitchText("Starting Pitch & Count-in"));
-    btnHelp->setToolTip(startingPitchText("Help"));
-    startingPitchGroup->setTitle(startingPitchText("Starting Pitch"));
+    windowCaption->setText(TStartingPitchTexts::tr("Starting Pitch & Count-in"));
+    btnHelp->setToolTip(TStartingPitchTexts::tr("Help"));
+    startingPitchGroup->setTitle(TStartingPitchTexts::tr("Starting Pitch"));
     for (const StartingRadio &radio : startingRadios)
-        startingTypeButtons->button(radio.id)->setText(startingPitchText(radio.text));
-    countInGroup->setTitle(startingPitchText("Count-In"));
-    lblTimeSig->setText(startingPitchText("Time Signature"));
-    lblTempo->setText(startingPitchText("Tempo"));
-    lblBars->setText(startingPitchText("Bars"));
-    countInNote->setText(startingPitchText("These values do not apply if play type notation, or if "
-                                      "start type notation is used. "));
-    metronomeGroup->setTitle(startingPitchText("Metronome"));
-    playMetronome->setText(startingPitchText("Play metronome throughout"));
-    lblInstrument->setText(startingPitchText("Instrument"));
-    lblTonality->setText(startingPitchText("Tonality"));
-    lblTonic->setText(startingPitchText("Tonic"));
+        startingTypeButtons->button(radio.id)->setText(TStartingPitchTexts::tr(radio.text));
+    countInGroup->setTitle(TStartingPitchTexts::tr("Count-In"));
+    lblTimeSig->setText(TStartingPitchTexts::tr("Time Signature"));
+    lblTempo->setText(TStartingPitchTexts::tr("Tempo"));
+    lblBars->setText(TStartingPitchTexts::tr("Bars"));
+    countInNote->setText(TStartingPitchTexts::tr("These values do not apply if play type "
+                                                 "notation, or if start type notation is used. "));
+    metronomeGroup->setTitle(TStartingPitchTexts::tr("Metronome"));
+    playMetronome->setText(TStartingPitchTexts::tr("Play metronome throughout"));
+    lblInstrument->setText(TStartingPitchTexts::tr("Instrument"));
+    lblTonality->setText(TStartingPitchTexts::tr("Tonality"));
+    lblTonic->setText(TStartingPitchTexts::tr("Tonic"));
     // A generated start words the labels and its items its own way.
     if (m_question)
         startingType_clicked();
@@ -257,11 +260,13 @@ void TQuestionStartingPitch::startingType_clicked()
     case TContentQuestion::StartingCadence: {
         const bool cadence = type == TContentQuestion::StartingCadence;
         const bool note = type == TContentQuestion::StartingNote;
-        lblTonality->setText(cadence ? startingPitchText("Cadence") : startingPitchText("Chord"));
+        lblTonality->setText(cadence ? TStartingPitchTexts::tr("Cadence")
+                                     : TStartingPitchTexts::tr("Chord"));
         lblTonality->setEnabled(!note);
         startingTonality->setItems(cadence ? m_cadences : m_chordQualities, 0, 0);
         startingTonality->setEnabled(!note);
-        lblTonic->setText(note ? startingPitchText("Note") : startingPitchText("Tonic"));
+        lblTonic->setText(note ? TStartingPitchTexts::tr("Note")
+                               : TStartingPitchTexts::tr("Tonic"));
         stackedWidget->setCurrentWidget(pageGenerate);
     stackedWidget->setMinimumWidth(generatePageMinWidth);
         break;

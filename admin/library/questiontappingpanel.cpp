@@ -45,13 +45,13 @@ TQuestionTappingPanel::TQuestionTappingPanel(QWidget *parent) : QWidget(parent)
 
 void TQuestionTappingPanel::retranslate()
 {
-    tapAccuracy->setTitle(questionEditorText("Tapping accuracy"));
+    tapAccuracy->setTitle(TQuestionEditorText::tr("Tapping accuracy"));
     tapNote->setText(
-        questionEditorText("Note:  If multiple parts are displayed or played, the "
-                           "instructions need to indicate which part is to be tapped."));
-    labelTapCountin->setText(questionEditorText("Count-in"));
+        TQuestionEditorText::tr("Note:  If multiple parts are displayed or played, the "
+                                "instructions need to indicate which part is to be tapped."));
+    labelTapCountin->setText(TQuestionEditorText::tr("Count-in"));
     tapTypeDuringPlay->setText(
-        questionEditorText("Tap the Display notation during Playback after count-in"));
-    tapTypeAfterPlay->setText(questionEditorText("Imitate the Playback notation"));
-    tapTypeNoPlay->setText(questionEditorText("Tap the Display notation"));
+        TQuestionEditorText::tr("Tap the Display notation during Playback after count-in"));
+    tapTypeAfterPlay->setText(TQuestionEditorText::tr("Imitate the Playback notation"));
+    tapTypeNoPlay->setText(TQuestionEditorText::tr("Tap the Display notation"));
 }

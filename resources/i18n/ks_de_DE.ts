@@ -25,6 +25,141 @@
     </message>
 </context>
 <context>
+    <name>AdminContentChoice</name>
+    <message>
+        <source>New Choice</source>
+        <translation>Neue Antwortmöglichkeit</translation>
+    </message>
+    <message>
+        <source>Delete Choice</source>
+        <translation>Antwortmöglichkeit löschen</translation>
+    </message>
+    <message>
+        <source>Copy Choice</source>
+        <translation>Antwortmöglichkeit kopieren</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation>Antwortmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>Choice Details</source>
+        <translation>Angaben zur Antwortmöglichkeit</translation>
+    </message>
+    <message>
+        <source>Drill Options</source>
+        <translation>Übungsoptionen</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Correct answer (you may have multiple)</source>
+        <translation>Richtige Antwort (auch mehrere möglich)</translation>
+    </message>
+    <message>
+        <source>Result Playback</source>
+        <translation>Wiedergabe im Ergebnis</translation>
+    </message>
+    <message>
+        <source>Result Display</source>
+        <translation>Anzeige im Ergebnis</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Notation</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Display notation and allow playback</source>
+        <translation>Notation anzeigen und Wiedergabe erlauben</translation>
+    </message>
+    <message>
+        <source>Display notation</source>
+        <translation>Notation anzeigen</translation>
+    </message>
+    <message>
+        <source>Allow playback</source>
+        <translation>Wiedergabe erlauben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Darunter</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Darüber</translation>
+    </message>
+    <message>
+        <source>Position answers randomly in</source>
+        <translation>Antworten zufällig anordnen in</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Show part names</source>
+        <translation>Stimmennamen anzeigen</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Display text labels in drill</source>
+        <translation>Textbeschriftungen in der Übung anzeigen</translation>
+    </message>
+    <message>
+        <source>Display text labels in feedback</source>
+        <translation>Textbeschriftungen in der Rückmeldung anzeigen</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+</context>
+<context>
     <name>AdminContentQuestion</name>
     <message>
         <source>Multiple choice is assessed according to the student&apos;s selection.</source>
@@ -53,6 +188,266 @@
     <message>
         <source>The text entered is compared to the text in the following extract.</source>
         <translation>Der eingegebene Text wird mit dem Text im folgenden Ausschnitt verglichen.</translation>
+    </message>
+    <message>
+        <source>Question Setup</source>
+        <translation>Frage einrichten</translation>
+    </message>
+    <message>
+        <source>Run Drill</source>
+        <translation>Übung starten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Assessment</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Assessed by the program</source>
+        <translation>Vom Programm bewertet</translation>
+    </message>
+    <message>
+        <source>The teacher assesses the answer later</source>
+        <translation>Die Lehrkraft bewertet die Antwort später</translation>
+    </message>
+    <message>
+        <source>Compare the answer notation</source>
+        <translation>Mit der Notation der Antwort vergleichen</translation>
+    </message>
+    <message>
+        <source>Allow enharmonic notes</source>
+        <translation>Enharmonisch verwechselte Töne zulassen</translation>
+    </message>
+    <message>
+        <source>Allow notes in different octaves</source>
+        <translation>Töne in anderen Oktaven zulassen</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Notation</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Enter the question name, this is not displayed in the drill</source>
+        <translation>Geben Sie den Namen der Frage ein; er erscheint nicht in der Übung</translation>
+    </message>
+    <message>
+        <source>Instructions:</source>
+        <translation>Anweisungen:</translation>
+    </message>
+    <message>
+        <source>Enter the question instructions, to be displayed in the drill</source>
+        <translation>Geben Sie die Anweisungen der Frage ein; sie erscheinen in der Übung</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Schlagwörter:</translation>
+    </message>
+    <message>
+        <source>Comma separated items used when searching</source>
+        <translation>Durch Kommas getrennte Begriffe für die Suche</translation>
+    </message>
+    <message>
+        <source>Application:</source>
+        <translation>Anwendung:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Auswahlfrage</translation>
+    </message>
+    <message>
+        <source>Text entry</source>
+        <translation>Texteingabe</translation>
+    </message>
+    <message>
+        <source>Tapping</source>
+        <translation>Klopfen</translation>
+    </message>
+    <message>
+        <source>Display &apos;Play Answer&apos; button</source>
+        <translation>Schaltfläche „Antwort abspielen“ anzeigen</translation>
+    </message>
+    <message>
+        <source>Display first note</source>
+        <translation>Ersten Ton anzeigen</translation>
+    </message>
+    <message>
+        <source>Notate</source>
+        <translation>Notieren</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Chord symbols</source>
+        <translation>Akkordsymbole</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Parts / Bars</source>
+        <translation>Stimmen / Takte</translation>
+    </message>
+    <message>
+        <source>Chord Symbols</source>
+        <translation>Akkordsymbole</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Figured Bass / Roman Numerals</source>
+        <translation>Generalbass / Stufenbezeichnung</translation>
+    </message>
+    <message>
+        <source>Starting pitch &amp;&amp; count-in</source>
+        <translation>Anfangston &amp;&amp; Einzählen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Tapping accuracy</source>
+        <translation>Genauigkeit des Klopfens</translation>
+    </message>
+    <message>
+        <source>Note:  If multiple parts are displayed or played, the instructions need to indicate which part is to be tapped.</source>
+        <translation>Hinweis:  Werden mehrere Stimmen angezeigt oder abgespielt, müssen die Anweisungen sagen, welche Stimme zu klopfen ist.</translation>
+    </message>
+    <message>
+        <source>Count-in</source>
+        <translation>Einzählen</translation>
+    </message>
+    <message>
+        <source>Tap the Display notation during Playback after count-in</source>
+        <translation>Die Anzeigenotation nach dem Einzählen während der Wiedergabe klopfen</translation>
+    </message>
+    <message>
+        <source>Imitate the Playback notation</source>
+        <translation>Die Wiedergabenotation nachklopfen</translation>
+    </message>
+    <message>
+        <source>Tap the Display notation</source>
+        <translation>Die Anzeigenotation klopfen</translation>
+    </message>
+    <message>
+        <source>Above the staff</source>
+        <translation>Über dem Notensystem</translation>
+    </message>
+    <message>
+        <source>Below the staff</source>
+        <translation>Unter dem Notensystem</translation>
+    </message>
+    <message>
+        <source>Transpose for student instrument</source>
+        <translation>Für das Instrument des Schülers transponieren</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Alle Noten</translation>
+    </message>
+    <message>
+        <source>Notes in the score</source>
+        <translation>Noten der Partitur</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Text type</source>
+        <translation>Art des Texts</translation>
+    </message>
+    <message>
+        <source>Free text entry</source>
+        <translation>Freie Texteingabe</translation>
+    </message>
+    <message>
+        <source>Restricted text entry</source>
+        <translation>Eingeschränkte Texteingabe</translation>
+    </message>
+    <message>
+        <source>Text palette</source>
+        <translation>Textpalette</translation>
+    </message>
+    <message>
+        <source>Text position</source>
+        <translation>Position des Texts</translation>
+    </message>
+    <message>
+        <source>Text placement</source>
+        <translation>Platzierung des Texts</translation>
+    </message>
+    <message>
+        <source>On each note</source>
+        <translation>An jeder Note</translation>
+    </message>
+    <message>
+        <source>On each rest</source>
+        <translation>An jeder Pause</translation>
+    </message>
+    <message>
+        <source>On each beat</source>
+        <translation>Auf jeder Zählzeit</translation>
+    </message>
+    <message>
+        <source>Between each note</source>
+        <translation>Zwischen den Noten</translation>
+    </message>
+    <message>
+        <source>Start of the bar</source>
+        <translation>Am Taktanfang</translation>
+    </message>
+    <message>
+        <source>On each subdivision</source>
+        <translation>Auf jeder Unterteilung</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2717,62 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <message>
         <source>Cadence</source>
         <translation>Kadenz</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Starting Pitch &amp; Count-in</source>
+        <translation>Anfangston &amp; Einzählen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Starting Pitch</source>
+        <translation>Anfangston</translation>
+    </message>
+    <message>
+        <source>Count-In</source>
+        <translation>Einzählen</translation>
+    </message>
+    <message>
+        <source>Time Signature</source>
+        <translation>Taktart</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Takte</translation>
+    </message>
+    <message>
+        <source>These values do not apply if play type notation, or if start type notation is used. </source>
+        <translation>Diese Werte gelten nicht, wenn Notation abgespielt wird oder die Frage mit Notation beginnt. </translation>
+    </message>
+    <message>
+        <source>Metronome</source>
+        <translation>Metronom</translation>
+    </message>
+    <message>
+        <source>Play metronome throughout</source>
+        <translation>Metronom durchgehend spielen</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Tonality</source>
+        <translation>Tongeschlecht</translation>
+    </message>
+    <message>
+        <source>Tonic</source>
+        <translation>Grundton</translation>
     </message>
 </context>
 <context>
@@ -23497,6 +23948,17 @@ Möchten Sie beenden?</translation>
     <message>
         <source>Select all syllabi</source>
         <translation>Alle Lehrpläne wählen</translation>
+    </message>
+</context>
+<context>
+    <name>adminContentCategoryPage</name>
+    <message>
+        <source>Category Editor</source>
+        <translation>Kategorieneditor</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
 // The help collections the build compiles, English and German, hold every
 // page the program asks the viewer for, under the namespace the help system
 // uses; every topic the program registers has a drill page of its own, and
-// the German collection shows the German twin of a page where there is one.
+// the German collection shows the German twin of a page.
 class TestHelpCollection : public QObject
 {
     Q_OBJECT
@@ -27,8 +27,8 @@ private slots:
     void pages();
     void registeredTopicsHaveDrillPagesOfTheirOwn_data();
     void registeredTopicsHaveDrillPagesOfTheirOwn();
-    void germanPagesAreTheTwinsWhereThereAreAny_data();
-    void germanPagesAreTheTwinsWhereThereAreAny();
+    void germanPagesAreTheTwins_data();
+    void germanPagesAreTheTwins();
 
 private:
     QHelpEngineCore *openCollection(const QString &language);
@@ -174,7 +174,7 @@ void TestHelpCollection::registeredTopicsHaveDrillPagesOfTheirOwn()
     QVERIFY2(html.contains("Level options"), qPrintable(table));
 }
 
-void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny_data()
+void TestHelpCollection::germanPagesAreTheTwins_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("heading");
@@ -199,11 +199,16 @@ void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny_data()
     QTest::newRow("people page") << "main/people.html" << "<h1>Personen</h1>";
     QTest::newRow("reports page") << "main/reports.html" << "<h1>Berichte</h1>";
     QTest::newRow("tests page") << "main/tests.html" << "<h1>Tests</h1>";
-    // A page without a German twin is the English one.
-    QTest::newRow("library page") << "main/library.html" << "";
+    QTest::newRow("interval comparison drill") << "topics/v_intcom_d.html"
+                                               << "<h1>Intervallvergleich</h1>";
+    QTest::newRow("jazz chord progressions drill") << "topics/v_jazchopro_d.html"
+                                                   << "<h1>Jazz-Akkordfolgen</h1>";
+    QTest::newRow("library page") << "main/library.html" << "<h1>Bibliothek</h1>";
+    QTest::newRow("question editor") << "admin/library_question.html"
+                                     << "<h1>Der Frageneditor</h1>";
 }
 
-void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny()
+void TestHelpCollection::germanPagesAreTheTwins()
 {
     QFETCH(QString, page);
     QFETCH(QString, heading);
@@ -212,12 +217,8 @@ void TestHelpCollection::germanPagesAreTheTwinsWhereThereAreAny()
     const QByteArray german = m_germanEngine->fileData(url);
     const QByteArray english = m_engine->fileData(url);
     QVERIFY(!english.isEmpty());
-    if (heading.isEmpty()) {
-        QCOMPARE(german, english);
-    } else {
-        QVERIFY2(german.contains(heading.toUtf8()), german.left(400).constData());
-        QVERIFY(german.contains("<html lang=\"de\">"));
-    }
+    QVERIFY2(german.contains(heading.toUtf8()), german.left(400).constData());
+    QVERIFY(german.contains("<html lang=\"de\">"));
 }
 
 KORVEL_TEST_MAIN(TestHelpCollection)

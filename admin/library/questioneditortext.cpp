@@ -1,8 +1,0 @@
-#include "admin/library/questioneditortext.h"
-
-#include <QCoreApplication>
-
-QString questionEditorText(const char *text)
-{
-    return QCoreApplication::translate("AdminContentQuestion", text);
-}
