@@ -4,6 +4,7 @@
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/fberror.h"
+#include "data/db/fbdatabase.h"
 #include "data/db/fbservice.h"
 #include "data/db/sqlquery.h"
 #include "server/cloudsessionfile.h"
@@ -11,6 +12,7 @@
 #include "server/restorereport.h"
 #include "server/schoolregistry.h"
 #include "server/schoolconnection.h"
+#include "server/serverschoolsetup.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
@@ -113,19 +115,37 @@ bool TSchoolBackup::backup(TTaskResult &result, const QString &code, const QStri
     return true;
 }
 
-bool TSchoolBackup::restore(TTaskResult &result, const QString &code, const QString &file)
+bool TSchoolBackup::checkBackupFile(TTaskResult &result, const QString &file)
 {
-    if (!checkSchool(result, code))
-        return false;
     if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
         return result.setError(QStringLiteral("Cannot read the backup file."),
                                TTaskResult::GeneralError, QString());
+    return true;
+}
+
+bool TSchoolBackup::readReport(TTaskResult &result, const QStringList &lines,
+                               QMap<QString, qint64> &rows)
+{
+    TRestoreReport report;
+    if (!report.read(lines))
+        return result.setError(QStringLiteral("The restore's report of the rows it read "
+                                              "cannot be read."),
+                               TTaskResult::GeneralError, QString());
+    rows = report.rows();
+    return true;
+}
+
+bool TSchoolBackup::restore(TTaskResult &result, const QString &code, const QString &file)
+{
+    if (!checkSchool(result, code) || !checkBackupFile(result, file))
+        return false;
     TSchoolConnection connection;
     if (!connection.read(result, code))
         return false;
     if (connection.isOnServer())
-        return result.setError(QStringLiteral("School %1 is on a Firebird server: restore it "
-                                              "there with the server's own tools.")
+        return result.setError(QStringLiteral("School %1 is on a Firebird server: give "
+                                              "--server-admin-password-file with its "
+                                              "administrator's password.")
                                    .arg(code),
                                TTaskResult::GeneralError, QString());
     // Held to the end, so that no service starts on the folder meanwhile:
@@ -150,15 +170,14 @@ bool TSchoolBackup::restore(TTaskResult &result, const QString &code, const QStr
         QFile::remove(restored);
         return setEngineError(result, error);
     }
-    TRestoreReport report;
-    if (!report.read(lines)) {
+    QMap<QString, qint64> reported;
+    if (!readReport(result, lines, reported)) {
         QFile::remove(restored);
-        return result.setError(QStringLiteral("The restore's report of the rows it read "
-                                              "cannot be read."),
-                               TTaskResult::GeneralError, QString());
+        return false;
     }
     if (!QFile::setPermissions(restored, TServicePaths::filePermissions)
-        || !checkRestored(result, restored, report.rows())) {
+        || !checkRestored(result, QString(), restored, firebirdAdminUser,
+                          TDatabase::firebirdAdminPassword(), reported)) {
         QFile::remove(restored);
         return result.isOk() ? result.setError(QStringLiteral("Cannot close the restored "
                                                               "database to others."),
@@ -178,14 +197,88 @@ bool TSchoolBackup::restore(TTaskResult &result, const QString &code, const QStr
     return true;
 }
 
-bool TSchoolBackup::checkRestored(TTaskResult &result, const QString &path,
+bool TSchoolBackup::restoreOnServer(TTaskResult &result, const QString &code,
+                                    const QString &file, const QString &administrator,
+                                    const QString &administratorPassword)
+{
+    if (!checkSchool(result, code) || !checkBackupFile(result, file))
+        return false;
+    TSchoolConnection connection;
+    if (!connection.read(result, code))
+        return false;
+    if (!connection.isOnServer())
+        return result.setError(QStringLiteral("School %1 is not on a Firebird server.")
+                                   .arg(code),
+                               TTaskResult::GeneralError, QString());
+    // As for an embedded school, no service starts on the folder meanwhile.
+    TCloudSessionFile localSessions(TServicePaths::sessionDatabase());
+    if (!localSessions.open(result))
+        return false;
+
+    // The server's files cannot be renamed from here: the backup is proved
+    // in a database of its own before the school's is given up.
+    const QString trial = connection.database + restoringSuffix;
+    const auto dropTrial = [&]() {
+        TFbDatabase restored(connection.host, trial, administrator, administratorPassword);
+        restored.connect();
+        restored.drop();
+    };
+    try {
+        // What an interrupted restore left; usually there is none.
+        dropTrial();
+    } catch (const TFbError &) {
+    }
+    QFile backup(file);
+    QStringList lines;
+    try {
+        if (!backup.open(QIODevice::ReadOnly))
+            return result.setError(QStringLiteral("Cannot read the backup file."),
+                                   TTaskResult::GeneralError, QString());
+        lines = TFbService(connection.host, administrator, administratorPassword)
+                    .restore(backup, trial);
+    } catch (const TFbError &error) {
+        return setEngineError(result, error);
+    }
+    QMap<QString, qint64> reported;
+    const bool checked =
+        readReport(result, lines, reported)
+        && checkRestored(result, connection.host, trial, administrator, administratorPassword,
+                         reported);
+    try {
+        dropTrial();
+    } catch (const TFbError &error) {
+        if (checked)
+            return setEngineError(result, error);
+    }
+    if (!checked)
+        return false;
+    try {
+        backup.seek(0);
+        TFbService(connection.host, administrator, administratorPassword)
+            .restoreOver(backup, connection.database);
+    } catch (const TFbError &error) {
+        return setEngineError(result, error);
+    }
+    const TServerSchoolSetup setup(connection.host, connection.database, administrator,
+                                   administratorPassword);
+    if (!setup.grantRights(result, connection))
+        return false;
+    // The users' numbers may name other users now.
+    TCloudSessionFile sessions(connection.host, connection.database, connection.schoolUser,
+                               connection.passwords.value(connection.schoolUser),
+                               TSchoolConnection::databaseAdministratorRole);
+    return sessions.open(result) && sessions.removeSchool(result, code);
+}
+
+bool TSchoolBackup::checkRestored(TTaskResult &result, const QString &server,
+                                  const QString &path, const QString &user,
+                                  const QString &password,
                                   const QMap<QString, qint64> &reported)
 {
     bool checked = false;
     {
         QSqlDatabase db;
-        TDatabase::addLocalConnection(db, checkConnectionName, QString(), path,
-                                      firebirdAdminUser, TDatabase::firebirdAdminPassword());
+        TDatabase::addLocalConnection(db, checkConnectionName, server, path, user, password);
         QMap<QString, qint64> rows;
         if (!db.open())
             result.setDatabaseError(TServiceLog::withoutFilePaths(db.lastError().text()),

@@ -88,6 +88,15 @@ bool TServerSchoolSetup::restoreAndGrant(TTaskResult &result, QIODevice &seedBac
     try {
         TFbService(m_server, m_administrator, m_administratorPassword)
             .restore(seedBackup, m_database);
+    } catch (const TFbError &error) {
+        return result.setDatabaseError(TServiceLog::withoutFilePaths(error.text()), QString());
+    }
+    return grantRights(result, made);
+}
+
+bool TServerSchoolSetup::grantRights(TTaskResult &result, const TSchoolConnection &school) const
+{
+    try {
         TFbDatabase database(m_server, m_database, m_administrator, m_administratorPassword);
         database.connect();
         TFbTransaction transaction(database);
@@ -96,12 +105,12 @@ bool TServerSchoolSetup::restoreAndGrant(TTaskResult &result, QIODevice &seedBac
         // The names are made here of letters, digits and "_" alone.
         statement.executeImmediate(QStringLiteral("GRANT %1 TO USER %2")
                                        .arg(TSchoolConnection::databaseAdministratorRole,
-                                            made.schoolUser));
+                                            school.schoolUser));
         for (const QString &role : TSchoolConnection::sessionRoles) {
             statement.executeImmediate(
                 QStringLiteral("REVOKE %1 FROM USER %2").arg(role, role + embeddedSessionSuffix));
             statement.executeImmediate(
-                QStringLiteral("GRANT %1 TO USER %2").arg(role, made.sessionUser(role)));
+                QStringLiteral("GRANT %1 TO USER %2").arg(role, school.sessionUser(role)));
         }
         transaction.commit();
         return true;

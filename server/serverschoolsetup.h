@@ -24,6 +24,9 @@ public:
 
     // The school's connection once the database is in place.
     bool make(TTaskResult &result, QIODevice &seedBackup, TSchoolConnection &made) const;
+    // Gives the school's users their rights in its database on the server,
+    // as make does; a restored backup may hold the embedded engine's grants.
+    bool grantRights(TTaskResult &result, const TSchoolConnection &school) const;
 
 private:
     bool restoreAndGrant(TTaskResult &result, QIODevice &seedBackup,

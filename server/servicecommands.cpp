@@ -496,10 +496,21 @@ int TServiceCommands::restore(const QCommandLineParser &parser)
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 3 || positional.at(2).isEmpty())
-        return fail(QStringLiteral("Usage: restore CODE FILE"));
+        return fail(QStringLiteral("Usage: restore CODE FILE "
+                                   "[--server-admin-password-file F [--server-admin NAME]]"));
+    const QString file = QFileInfo(positional.at(2)).absoluteFilePath();
     TTaskResult result;
-    if (!TSchoolBackup::restore(result, positional.at(1),
-                                QFileInfo(positional.at(2)).absoluteFilePath()))
+    bool done = false;
+    if (parser.isSet(serverAdminPasswordFileOption)) {
+        QString adminPassword;
+        if (!readPassword(parser.value(serverAdminPasswordFileOption), adminPassword))
+            return fail(QStringLiteral("Cannot read the server administrator's password."));
+        done = TSchoolBackup::restoreOnServer(result, positional.at(1), file,
+                                              parser.value(serverAdminOption), adminPassword);
+    } else {
+        done = TSchoolBackup::restore(result, positional.at(1), file);
+    }
+    if (!done)
         return fail(TServiceLog::withoutFilePaths(result.fullText()));
     return 0;
 }

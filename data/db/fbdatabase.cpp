@@ -153,3 +153,12 @@ void TFbDatabase::disconnect()
     m_handle = 0;
     qCDebug(lcIbaseClient) << "Disconnected from" << connectionString();
 }
+
+void TFbDatabase::drop()
+{
+    releaseChildren();
+    ISC_STATUS_ARRAY status = {};
+    isc_drop_database(status, &m_handle);
+    TFbError::check(QStringLiteral("Deleting %1").arg(connectionString()), status);
+    m_handle = 0;
+}

@@ -32,6 +32,8 @@ public:
     void create(int pageSize, const QString &defaultCharacterSet, int dialect = 3);
     void connect();
     void disconnect();
+    // Deletes the connected database; the session is then disconnected.
+    void drop();
     bool isConnected() const { return m_handle != 0; }
 
     const QString &server() const { return m_server; }

@@ -163,11 +163,22 @@ void TFbService::backup(const QString &databasePath, QIODevice &out)
 
 QStringList TFbService::restore(QIODevice &in, const QString &databasePath)
 {
+    return restoreFrom(in, databasePath, isc_spb_res_create);
+}
+
+QStringList TFbService::restoreOver(QIODevice &in, const QString &databasePath)
+{
+    return restoreFrom(in, databasePath, isc_spb_res_replace);
+}
+
+QStringList TFbService::restoreFrom(QIODevice &in, const QString &databasePath,
+                                    quint32 options)
+{
     QByteArray request;
     request.append(char(isc_action_svc_restore));
     appendLongText(request, isc_spb_bkp_file, QByteArray(streamIn));
     appendLongText(request, isc_spb_dbname, enginePath(databasePath));
-    appendInt(request, isc_spb_options, isc_spb_res_create);
+    appendInt(request, isc_spb_options, options);
     request.append(char(isc_spb_verbose));
     return run(QStringLiteral("Restoring %1").arg(databasePath), request, &in);
 }

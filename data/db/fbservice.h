@@ -36,12 +36,16 @@ public:
     // written to out, or read from in and sent to the server.
     void backup(const QString &databasePath, QIODevice &out);
     QStringList restore(QIODevice &in, const QString &databasePath);
+    // The same over the database there, which the engine refuses while
+    // anyone is attached to it; the old database is gone once it starts.
+    QStringList restoreOver(QIODevice &in, const QString &databasePath);
     // Adds a user with that password to the server's security database;
     // the service's user must be the server's administrator.
     void addUser(const QString &name, const QString &password);
     void deleteUser(const QString &name);
 
 private:
+    QStringList restoreFrom(QIODevice &in, const QString &databasePath, quint32 options);
     void attach();
     void detach();
     // Starts the action the request block names and reads its report to

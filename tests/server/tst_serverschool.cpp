@@ -88,6 +88,8 @@ private slots:
     void backupComesThroughTheServer();
     void refusedWithoutLeftovers_data();
     void refusedWithoutLeftovers();
+    // Last: it stops the service and ends the school's sessions.
+    void backupRestoresOverTheServersSchool();
 
 private:
     TFbDatabase asAdministrator() const;
@@ -290,11 +292,11 @@ void TestServerSchool::backupComesThroughTheServer()
     } catch (const TFbError &engineError) {
         QFAIL(qPrintable(engineError.text()));
     }
-    // The server's database is restored with the server's own tools.
+    // Without the server's administrator it is not restored.
     QCOMPARE(m_school.service().runCommand({QStringLiteral("restore"), RoleSchool::code, file},
                                            QByteArray(), &error),
              1);
-    QVERIFY2(error.contains(QStringLiteral("on a Firebird server")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("--server-admin-password-file")), qPrintable(error));
 }
 
 void TestServerSchool::refusedWithoutLeftovers_data()
@@ -338,6 +340,70 @@ void TestServerSchool::refusedWithoutLeftovers()
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(!QFileInfo::exists(TServicePaths::schoolFolder(code)));
     QCOMPARE(serverUsers(), usersBefore);
+}
+
+void TestServerSchool::backupRestoresOverTheServersSchool()
+{
+    const QString file = m_files.filePath(QStringLiteral("before.fbk"));
+    const QString code = RoleSchool::code;
+    QString error;
+    QCOMPARE(m_school.service().runCommand({QStringLiteral("backup"), code, file}, QByteArray(),
+                                           &error),
+             0);
+    const QString added = QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000900");
+    const QString sessions = QStringLiteral("SELECT COUNT(*) FROM CLOUD_SESSION");
+    const auto valueOf = [this](const QString &select) {
+        TFbDatabase admin = asAdministrator();
+        admin.connect();
+        return firstValue(admin, select);
+    };
+    try {
+        TFbDatabase admin = asAdministrator();
+        admin.connect();
+        executeAndCommit(admin, QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, "
+                                               "CLASS_NAME) VALUES (1000900, 15, 'Later')"));
+        QVERIFY(valueOf(sessions).toInt() > 0);
+    } catch (const TFbError &engineError) {
+        QFAIL(qPrintable(engineError.text()));
+    }
+    const QString wrongPassword = m_files.filePath(QStringLiteral("wrong-restore.password"));
+    {
+        QFile wrong(wrongPassword);
+        QVERIFY(wrong.open(QIODevice::WriteOnly));
+        wrong.write("not-the-password\n");
+    }
+    const auto restore = [&](const QString &passwordFile) {
+        return m_school.service().runCommand({QStringLiteral("restore"), code, file,
+                                              QStringLiteral("--server-admin-password-file"),
+                                              passwordFile},
+                                             QByteArray(), &error);
+    };
+    // Refused while the service serves, and with a wrong password; the
+    // school keeps what it holds.
+    QCOMPARE(restore(m_server->adminPasswordFile()), 1);
+    QVERIFY(m_school.stop());
+    QCOMPARE(restore(wrongPassword), 1);
+    QVERIFY2(error.contains(QStringLiteral("user name and password")), qPrintable(error));
+    QCOMPARE(valueOf(added), QStringLiteral("1"));
+
+    QCOMPARE(restore(m_server->adminPasswordFile()), 0);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(valueOf(added), QStringLiteral("0"));
+    QCOMPARE(valueOf(sessions), QStringLiteral("0"));
+    // The database the backup was checked in is gone.
+    QVERIFY(!QFileInfo::exists(m_connection.database + QStringLiteral(".restoring")));
+
+    // Served again, its users log in and keep their roles.
+    QVERIFY2(m_school.service().start(), qPrintable(m_school.service().errorText()));
+    const RoleSchool::Session teacher =
+        m_school.login(QStringLiteral("tess"), RoleSchool::teacherPassword);
+    const RoleSchool::Session student =
+        m_school.login(QStringLiteral("anna"), RoleSchool::studentPassword);
+    QVERIFY(teacher.userNum > 0 && student.userNum > 0);
+    QVERIFY(!isRefused(m_school.sql(teacher, QStringLiteral("SELECT COUNT(*) FROM G_USER"))));
+    QVERIFY(isRefused(m_school.sql(student, QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, "
+                                                           "SYLLABUS_NUM, CLASS_NAME) VALUES "
+                                                           "(1000901, 15, 'Band')"))));
 }
 
 KORVEL_TEST_MAIN(TestServerSchool)
