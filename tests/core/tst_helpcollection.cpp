@@ -228,7 +228,8 @@ void TestHelpCollection::twinsStandInForTheEnglishPages_data()
                                           << "<h1>Cadences</h1>";
     QTest::newRow("French microphone set-up") << "fr_FR" << "general/microphone_setup.html"
                                               << "<h1>Installer le microphone</h1>";
-    QTest::newRow("French library administration") << "fr_FR" << "admin/library.html" << "";
+    QTest::newRow("French library administration")
+        << "fr_FR" << "admin/library.html" << "<h1>Administration de la bibliothèque</h1>";
 }
 
 void TestHelpCollection::twinsStandInForTheEnglishPages()
