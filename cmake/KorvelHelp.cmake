@@ -90,6 +90,8 @@ set(help_collections)
 korvel_help_collection(en_US "${PROJECT_NAME} Help" "${help_source}/help.qhp.in")
 korvel_help_collection(de_DE "${PROJECT_NAME}-Hilfe" "${help_source}/de-DE/help.qhp.in"
   "${help_source}/de-DE")
+korvel_help_collection(fr_FR "Aide de ${PROJECT_NAME}" "${help_source}/fr-FR/help.qhp.in"
+  "${help_source}/fr-FR")
 
 get_target_property(help_generator Qt5::qhelpgenerator IMPORTED_LOCATION)
 get_filename_component(qt_tools_dir "${help_generator}" DIRECTORY)

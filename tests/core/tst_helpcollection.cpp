@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 
 #include <QFile>
+#include <QHash>
 #include <QHelpEngineCore>
 #include <QList>
 #include <QPair>
@@ -12,10 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The help collections the build compiles, English and German, hold every
-// page the program asks the viewer for, under the namespace the help system
-// uses; every topic the program registers has a drill page of its own, and
-// the German collection shows the German twin of a page.
+// The help collections the build compiles, English, German and French, hold
+// every page the program asks the viewer for, under the namespace the help
+// system uses; every topic the program registers has a drill page of its own,
+// and a translated collection shows its language's twin of a page.
 class TestHelpCollection : public QObject
 {
     Q_OBJECT
@@ -27,15 +28,16 @@ private slots:
     void pages();
     void registeredTopicsHaveDrillPagesOfTheirOwn_data();
     void registeredTopicsHaveDrillPagesOfTheirOwn();
-    void germanPagesAreTheTwins_data();
-    void germanPagesAreTheTwins();
+    void twinsStandInForTheEnglishPages_data();
+    void twinsStandInForTheEnglishPages();
 
 private:
     QHelpEngineCore *openCollection(const QString &language);
 
     QTemporaryDir m_folder;
     QHelpEngineCore *m_engine = nullptr;
-    QHelpEngineCore *m_germanEngine = nullptr;
+    // The German and French collections by language code.
+    QHash<QString, QHelpEngineCore *> m_translated;
     QString m_namespace;
 };
 
@@ -66,13 +68,16 @@ QHelpEngineCore *TestHelpCollection::openCollection(const QString &language)
 void TestHelpCollection::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    m_germanEngine = openCollection(QStringLiteral("de_DE"));
-    QVERIFY(m_germanEngine);
+    for (const QString &language : {QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
+        m_translated.insert(language, openCollection(language));
+        QVERIFY2(m_translated.value(language), qPrintable(language));
+    }
     m_engine = openCollection(QStringLiteral("en_US"));
     QVERIFY(m_engine);
     m_namespace = THelpSystem::instance()->helpNamespace();
     QCOMPARE(m_engine->registeredDocumentations(), QStringList{m_namespace});
-    QCOMPARE(m_germanEngine->registeredDocumentations(), QStringList{m_namespace});
+    for (const QHelpEngineCore *engine : qAsConst(m_translated))
+        QCOMPARE(engine->registeredDocumentations(), QStringList{m_namespace});
 }
 
 void TestHelpCollection::cleanupTestCase()
@@ -83,7 +88,7 @@ void TestHelpCollection::cleanupTestCase()
 void TestHelpCollection::pages_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("language");
 
     // Each language's collection has every page, its own or the English one.
     QList<QPair<QString, QString>> rows{
@@ -119,16 +124,17 @@ void TestHelpCollection::pages_data()
         rows.append({code + "_d", QStringLiteral("topics/%1_d.html").arg(code)});
     }
     for (const auto &[name, page] : rows) {
-        QTest::newRow(qPrintable(name)) << page << false;
-        QTest::newRow(qPrintable(QStringLiteral("German ") + name)) << page << true;
+        QTest::newRow(qPrintable(name)) << page << "en_US";
+        QTest::newRow(qPrintable(QStringLiteral("German ") + name)) << page << "de_DE";
+        QTest::newRow(qPrintable(QStringLiteral("French ") + name)) << page << "fr_FR";
     }
 }
 
 void TestHelpCollection::pages()
 {
     QFETCH(QString, page);
-    QFETCH(bool, german);
-    const QHelpEngineCore *engine = german ? m_germanEngine : m_engine;
+    QFETCH(QString, language);
+    const QHelpEngineCore *engine = m_translated.value(language, m_engine);
 
     const QUrl url(QStringLiteral("qthelp://%1/doc/%2").arg(m_namespace, page));
     const QByteArray html = engine->fileData(url);
@@ -174,51 +180,75 @@ void TestHelpCollection::registeredTopicsHaveDrillPagesOfTheirOwn()
     QVERIFY2(html.contains("Level options"), qPrintable(table));
 }
 
-void TestHelpCollection::germanPagesAreTheTwins_data()
+void TestHelpCollection::twinsStandInForTheEnglishPages_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("heading");
 
-    QTest::newRow("start page") << "index.html" << "<h1>Willkommen bei Velmora</h1>";
-    QTest::newRow("start page of the Help menu") << "velmora/index.html"
+    QTest::newRow("start page") << "de_DE" << "index.html" << "<h1>Willkommen bei Velmora</h1>";
+    QTest::newRow("start page of the Help menu") << "de_DE" << "velmora/index.html"
                                                  << "<h1>Willkommen bei Velmora</h1>";
-    QTest::newRow("practice page") << "main/practise.html" << "<h1>Üben</h1>";
-    QTest::newRow("home page") << "main/home_student.html" << "<h1>Die Startseite</h1>";
-    QTest::newRow("interval drills") << "topics/intervals.html" << "<h1>Intervallübungen</h1>";
+    QTest::newRow("practice page") << "de_DE" << "main/practise.html" << "<h1>Üben</h1>";
+    QTest::newRow("home page") << "de_DE" << "main/home_student.html"
+                               << "<h1>Die Startseite</h1>";
+    QTest::newRow("interval drills") << "de_DE" << "topics/intervals.html"
+                                     << "<h1>Intervallübungen</h1>";
     // A topic without a page of its own shows its family's German page.
-    QTest::newRow("chord recognition") << "topics/v_chorec.html" << "<h1>Akkordübungen</h1>";
-    QTest::newRow("rhythmic dictation") << "topics/v_rhydic.html"
+    QTest::newRow("chord recognition") << "de_DE" << "topics/v_chorec.html"
+                                       << "<h1>Akkordübungen</h1>";
+    QTest::newRow("rhythmic dictation") << "de_DE" << "topics/v_rhydic.html"
                                         << "<h1>Übungen zu Rhythmus und Taktart</h1>";
-    QTest::newRow("chord recognition drill") << "topics/v_chorec_d.html"
+    QTest::newRow("chord recognition drill") << "de_DE" << "topics/v_chorec_d.html"
                                              << "<h1>Akkorde erkennen</h1>";
-    QTest::newRow("cadence drill") << "topics/v_cad_d.html" << "<h1>Kadenzen</h1>";
-    QTest::newRow("sight singing drill") << "topics/v_sigsin_d.html"
+    QTest::newRow("cadence drill") << "de_DE" << "topics/v_cad_d.html" << "<h1>Kadenzen</h1>";
+    QTest::newRow("sight singing drill") << "de_DE" << "topics/v_sigsin_d.html"
                                          << "<h1>Vom-Blatt-Singen</h1>";
-    QTest::newRow("microphone set-up") << "general/microphone_setup.html"
+    QTest::newRow("microphone set-up") << "de_DE" << "general/microphone_setup.html"
                                        << "<h1>Mikrofon einrichten</h1>";
-    QTest::newRow("people page") << "main/people.html" << "<h1>Personen</h1>";
-    QTest::newRow("reports page") << "main/reports.html" << "<h1>Berichte</h1>";
-    QTest::newRow("tests page") << "main/tests.html" << "<h1>Tests</h1>";
-    QTest::newRow("interval comparison drill") << "topics/v_intcom_d.html"
+    QTest::newRow("people page") << "de_DE" << "main/people.html" << "<h1>Personen</h1>";
+    QTest::newRow("reports page") << "de_DE" << "main/reports.html" << "<h1>Berichte</h1>";
+    QTest::newRow("tests page") << "de_DE" << "main/tests.html" << "<h1>Tests</h1>";
+    QTest::newRow("interval comparison drill") << "de_DE" << "topics/v_intcom_d.html"
                                                << "<h1>Intervallvergleich</h1>";
-    QTest::newRow("jazz chord progressions drill") << "topics/v_jazchopro_d.html"
+    QTest::newRow("jazz chord progressions drill") << "de_DE" << "topics/v_jazchopro_d.html"
                                                    << "<h1>Jazz-Akkordfolgen</h1>";
-    QTest::newRow("library page") << "main/library.html" << "<h1>Bibliothek</h1>";
-    QTest::newRow("question editor") << "admin/library_question.html"
+    QTest::newRow("library page") << "de_DE" << "main/library.html" << "<h1>Bibliothek</h1>";
+    QTest::newRow("question editor") << "de_DE" << "admin/library_question.html"
                                      << "<h1>Der Frageneditor</h1>";
+
+    QTest::newRow("French start page") << "fr_FR" << "index.html"
+                                       << "<h1>Bienvenue dans Velmora</h1>";
+    QTest::newRow("French start page of the Help menu")
+        << "fr_FR" << "velmora/index.html" << "<h1>Bienvenue dans Velmora</h1>";
+    QTest::newRow("French practice page") << "fr_FR" << "main/practise.html"
+                                          << "<h1>Entraînement</h1>";
+    QTest::newRow("French interval drills") << "fr_FR" << "topics/intervals.html"
+                                            << "<h1>Exercices d'intervalles</h1>";
+    // A topic without a page of its own shows its family's French page.
+    QTest::newRow("French chord recognition") << "fr_FR" << "topics/v_chorec.html"
+                                              << "<h1>Exercices d'accords</h1>";
+    QTest::newRow("French cadence drill") << "fr_FR" << "topics/v_cad_d.html"
+                                          << "<h1>Cadences</h1>";
+    QTest::newRow("French microphone set-up") << "fr_FR" << "general/microphone_setup.html"
+                                              << "<h1>Installer le microphone</h1>";
+    QTest::newRow("French library administration")
+        << "fr_FR" << "admin/library.html" << "<h1>Administration de la bibliothèque</h1>";
 }
 
-void TestHelpCollection::germanPagesAreTheTwins()
+void TestHelpCollection::twinsStandInForTheEnglishPages()
 {
+    QFETCH(QString, language);
     QFETCH(QString, page);
     QFETCH(QString, heading);
 
     const QUrl url(QStringLiteral("qthelp://%1/doc/%2").arg(m_namespace, page));
-    const QByteArray german = m_germanEngine->fileData(url);
+    const QByteArray translated = m_translated.value(language)->fileData(url);
     const QByteArray english = m_engine->fileData(url);
     QVERIFY(!english.isEmpty());
-    QVERIFY2(german.contains(heading.toUtf8()), german.left(400).constData());
-    QVERIFY(german.contains("<html lang=\"de\">"));
+    QVERIFY2(translated.contains(heading.toUtf8()), translated.left(400).constData());
+    const QString tag = QStringLiteral("<html lang=\"%1\">").arg(language.left(2));
+    QVERIFY(translated.contains(tag.toUtf8()));
 }
 
 KORVEL_TEST_MAIN(TestHelpCollection)

@@ -250,8 +250,10 @@ void TestHelpSystem::collections_data()
                              << "net.velmora.Velmora.5";
     QTest::newRow("German") << "Velmora" << "de_DE" << "velmora5-de_DE.qhc"
                             << "net.velmora.Velmora.5";
-    QTest::newRow("no French collection") << "Velmora" << "fr_FR" << "velmora5-en_US.qhc"
-                                          << "net.velmora.Velmora.5";
+    QTest::newRow("French") << "Velmora" << "fr_FR" << "velmora5-fr_FR.qhc"
+                            << "net.velmora.Velmora.5";
+    QTest::newRow("no Spanish collection") << "Velmora" << "es_ES" << "velmora5-en_US.qhc"
+                                           << "net.velmora.Velmora.5";
     QTest::newRow("malformed code") << "Velmora" << "../../x" << "velmora5-en_US.qhc"
                                     << "net.velmora.Velmora.5";
     QTest::newRow("no English one either") << "KorvelAdmin" << "de_DE"
@@ -281,8 +283,8 @@ void TestHelpSystem::viewerCacheIsCleared()
     QVERIFY(writeTestFile(cache + QStringLiteral("other5-en_US.qhc"), "x", nullptr));
     QVERIFY(writeTestFile(cache + QStringLiteral(".other5-en_US/fts/index"), "x", nullptr));
 
-    // French has no collection of its own: the English one is handed over.
-    THelpSystem::instance()->setCollection(QStringLiteral("Velmora"), QStringLiteral("fr_FR"));
+    // Spanish has no collection of its own: the English one is handed over.
+    THelpSystem::instance()->setCollection(QStringLiteral("Velmora"), QStringLiteral("es_ES"));
     QVERIFY(!QFile::exists(cache + QStringLiteral("velmora5-en_US.qhc")));
     QVERIFY(QFileInfo(cache + QStringLiteral(".velmora5-en_US")).isDir());
     QVERIFY(QDir(cache + QStringLiteral(".velmora5-en_US"))
