@@ -229,7 +229,8 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
     // for. The user's reads and the class's travel in one batch each, a
     // student of one class has the class read once, and the Home page reads
     // its course and test lists, their entries and results, the practice
-    // topics, the latest activity and the messages in one batch.
+    // topics, the latest activity and the messages in one batch; a
+    // teacher's People page reads the user list in one.
     QTest::addColumn<int>("mostRequests");
     QTest::newRow("student") << QStringLiteral("student")
                              << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
@@ -238,7 +239,7 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
     QTest::newRow("teacher") << QStringLiteral("teacher")
                              << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-teacher.png")
-                             << int(TMainPages::peoplePageKey) << true << 15;
+                             << int(TMainPages::peoplePageKey) << true << 12;
 }
 
 void TestCloudLogin::logsInToTheDemoSchool()
