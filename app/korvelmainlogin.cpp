@@ -16,6 +16,7 @@
 #include "core/messageboxcopybutton.h"
 #include "data/db/dbtransaction.h"
 #include "data/session/appsession.h"
+#include "data/session/classlist.h"
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
@@ -229,16 +230,21 @@ bool TKorvelMain::loadAfterLogin(QWidget *parent, bool fatal, const QString &cap
 {
     if (!startup->loadData(session.get(), parent))
         return false;
+    // The steps up to the first page are timed as the data load's are.
     // The user first: a student's classes are read by the user's own class
     // list, which comes with the user. Read before it, a student's login
     // read every class of the school with all their levels.
+    startup->setStep(QStringLiteral("Loading User Information"));
     if (!loadUserInformation(userReason, parent, fatal, 1))
         return false;
+    startup->logStepTime();
+    startup->setStep(QStringLiteral("Loading Classes"));
     if (!session->reloadClasses(true)) {
         IMessageRoutines::showError(parent, caption, tr("Unable to load classes"),
                                     session->result(), fatal);
         return false;
     }
+    startup->logStepTime(session->classes() ? session->classes()->count() : 0);
     completeLogin(parent);
     return true;
 }
@@ -293,8 +299,11 @@ void TKorvelMain::completeLogin(QWidget *parent)
         }
     }
 
-    if (pages)
+    if (pages) {
+        startup->setStep(QStringLiteral("Showing the First Page"));
         pages->resetAfterLogin();
+        startup->logStepTime();
+    }
 
     if (!settings->cloudHasLtiData) {
         QString weaknesses;

@@ -213,7 +213,8 @@ public:
     QString execQuery(Result &result, const QString &text);
     // Sends the select of result as a page request for its page size of
     // rows from firstRow on and reads them into result, with more set to
-    // whether rows follow; empty on success, else the reason.
+    // whether rows follow; empty on success, else the reason. A first page
+    // read ahead is the whole answer: its rows are all held, none follow.
     QString execPage(Result &result, const QString &text, int firstRow, bool &more);
     // Writes the statement and the bound values of result into parent.
     bool writeQuery(Result &result, const QString &text, QDomElement &parent);

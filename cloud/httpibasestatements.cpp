@@ -78,6 +78,8 @@ QString Driver::execPage(Result &result, const QString &text, int firstRow, bool
 {
     clearErrors();
     more = false;
+    if (firstRow == 0 && answerFromReadAhead(result, text))
+        return lastResult().message();
     QDomDocument request = newRequest(CloudProtocol::sqlPageOperation);
     QDomElement root = request.documentElement();
     if (!writeQuery(result, text, root))

@@ -23,7 +23,7 @@ bool ReadAhead::take(TTaskResult &result, const QDomDocument &answer,
             return result.setError(
                 QStringLiteral("read batch statement %1 answered by '%2'").arg(index + 1).arg(name),
                 TTaskResult::MalformedCloudAnswer, QString());
-        kept[statements.at(index)].append(child);
+        kept[statements.at(index).trimmed()].append(child);
     }
     m_answer = answer;
     m_kept.swap(kept);
@@ -32,7 +32,7 @@ bool ReadAhead::take(TTaskResult &result, const QDomDocument &answer,
 
 QDomElement ReadAhead::takeAnswer(const QString &statement)
 {
-    const auto found = m_kept.find(statement);
+    const auto found = m_kept.find(statement.trimmed());
     if (found == m_kept.end())
         return QDomElement();
     const QDomElement answer = found->takeFirst();

@@ -14,8 +14,8 @@ namespace THttpIBase {
 
 // The answers of selects read ahead in one read batch, kept until the
 // statements are executed: each is given out once, to the first execution
-// of its exact text, as the rows or the error its own request would have
-// had. A statement the batch left unanswered is not kept, so its execution
+// of its text, as the rows or the error its own request would have had.
+// Blanks around a text do not count: the toolkit trims what a query runs. A statement the batch left unanswered is not kept, so its execution
 // goes to the service as usual.
 class ReadAhead
 {

@@ -13,6 +13,8 @@
 #include "data/session/class.h"
 #include "data/session/classlist.h"
 #include "data/session/user.h"
+#include "data/session/userlist.h"
+#include "data/session/userreadstatements.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
@@ -115,6 +117,10 @@ bool TAppSession::reloadUsers(bool force, int value)
     if (!force && !m_users.isEmpty())
         return true;
     m_result->clear();
+    // The four reads of the list go to the service in one request.
+    const THttpIBase::ReadAheadScope readAhead(
+        m_database, TUserReadStatements::read(TUserReadStatements::everyUserFilter(),
+                                              TUserList::allParts));
     if (!m_users.read(*m_result, m_database, 0, false, TUserList::allParts, nullptr)) {
         m_result->wrap(tr("Reading users"));
         return false;

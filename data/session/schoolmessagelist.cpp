@@ -105,30 +105,36 @@ bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
     return true;
 }
 
-bool TSchoolMessageList::readForUser(TTaskResult &result, const QSqlDatabase &database,
-                                     int userNumber, int applicationNumber)
+QString TSchoolMessageList::forUserStatement(int userNumber, int applicationNumber,
+                                            const QDateTime &deliveredAtUtc)
 {
-    clear();
+    // Numbers and the time in the text, not bound: the text alone then
+    // names the read, so that it can be read ahead with others.
     const QString applicationClause =
         applicationNumber >= 0 ? QStringLiteral(" and ma.app_num = %1").arg(applicationNumber)
                                : QString();
-    const QString sql =
-        QStringLiteral(
-            "select sm.message_num, sm.message_title, sm.message_text, sm.show_popup, "
-            "um.message_viewed_utc, ma.app_num from G_SCHOOL_MESSAGE sm "
-            "inner join V_USER_MESSAGE um on (um.message_num = sm.message_num) "
-            "inner join G_SCHOOL_MESSAGE_APP ma on (ma.message_num = sm.message_num) "
-            "where um.user_num = :user_num and (sm.deliver_type = %1 or "
-            "     :time_now between sm.deliver_start_utc and sm.deliver_finish_utc) %2 "
-            "order by sm.message_created_utc desc, sm.message_num")
-            .arg(int(TSchoolMessage::AlwaysDelivered))
-            .arg(applicationClause);
+    return QStringLiteral(
+               "select sm.message_num, sm.message_title, sm.message_text, sm.show_popup, "
+               "um.message_viewed_utc, ma.app_num from G_SCHOOL_MESSAGE sm "
+               "inner join V_USER_MESSAGE um on (um.message_num = sm.message_num) "
+               "inner join G_SCHOOL_MESSAGE_APP ma on (ma.message_num = sm.message_num) "
+               "where um.user_num = %1 and (sm.deliver_type = %2 or "
+               "     cast('%3' as timestamp) between sm.deliver_start_utc and "
+               "sm.deliver_finish_utc) %4 "
+               "order by sm.message_created_utc desc, sm.message_num")
+        .arg(userNumber)
+        .arg(int(TSchoolMessage::AlwaysDelivered))
+        .arg(deliveredAtUtc.toUTC().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
+        .arg(applicationClause);
+}
+
+bool TSchoolMessageList::readForUser(TTaskResult &result, const QSqlDatabase &database,
+                                     int userNumber, int applicationNumber,
+                                     const QDateTime &deliveredAtUtc)
+{
+    clear();
     TSqlQuery query(database);
-    if (!query.prepare(result, sql))
-        return false;
-    query.bindInt(QStringLiteral("user_num"), userNumber);
-    query.bindDateTime(QStringLiteral("time_now"), QDateTime::currentDateTimeUtc());
-    if (!query.exec(result))
+    if (!query.exec(result, forUserStatement(userNumber, applicationNumber, deliveredAtUtc)))
         return false;
 
     TSchoolMessage *message = nullptr;

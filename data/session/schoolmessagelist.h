@@ -5,6 +5,7 @@
 #include "data/db/datarecordlist.h"
 #include "data/session/schoolmessage.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -20,11 +21,15 @@ public:
     // Every message, newest first, with its applications and user messages.
     // After a failure the messages read so far stay.
     bool read(TTaskResult &result, const QSqlDatabase &database);
-    // The messages addressed to the user that are delivered now, for the
-    // application (any application when it is negative), newest first. Each
-    // comes once with the user's copy and the applications of its rows.
+    // The messages addressed to the user that are delivered at the time,
+    // for the application (any application when it is negative), newest
+    // first. Each comes once with the user's copy and the applications of
+    // its rows.
     bool readForUser(TTaskResult &result, const QSqlDatabase &database, int userNumber,
-                     int applicationNumber);
+                     int applicationNumber, const QDateTime &deliveredAtUtc);
+    // The select that readForUser runs.
+    static QString forUserStatement(int userNumber, int applicationNumber,
+                                    const QDateTime &deliveredAtUtc);
 
     TSchoolMessage *findMessage(int messageNumber) const;
     // The first message not numbered exceptNumber and not marked deleted

@@ -76,7 +76,7 @@ bool TUserList::read(TTaskResult &result, const QSqlDatabase &database, int clas
     else if (single)
         filter = TUserReadStatements::singleUserFilter(single->USER_NUM);
     else
-        filter = QStringLiteral("1 = 1");
+        filter = TUserReadStatements::everyUserFilter();
 
     TSqlQuery query(database);
     if (parts & UserRows) {

@@ -65,9 +65,13 @@ QString TUserReadStatements::progress(int userNum)
     return QStringLiteral("select * from V_PROGRESS where user_num = %1").arg(userNum);
 }
 
-QStringList TUserReadStatements::readOneWithProgress(int userNum, int parts)
+QString TUserReadStatements::everyUserFilter()
 {
-    const QString filter = singleUserFilter(userNum);
+    return QStringLiteral("1 = 1");
+}
+
+QStringList TUserReadStatements::read(const QString &filter, int parts)
+{
     QStringList statements;
     if (parts & TUserList::UserRows)
         statements << userRows(filter);
@@ -77,5 +81,10 @@ QStringList TUserReadStatements::readOneWithProgress(int userNum, int parts)
         statements << linkList(classTable, classColumn, filter);
     if (parts & TUserList::InstrumentKeyRange)
         statements << instrumentKeyRange(filter);
-    return statements << progress(userNum);
+    return statements;
+}
+
+QStringList TUserReadStatements::readOneWithProgress(int userNum, int parts)
+{
+    return read(singleUserFilter(userNum), parts) << progress(userNum);
 }

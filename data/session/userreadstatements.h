@@ -18,12 +18,17 @@ public:
     static const QString classColumn;
 
     static QString singleUserFilter(int userNum);
+    // The filter of a read of every user.
+    static QString everyUserFilter();
     static QString userRows(const QString &filter);
     static QString linkList(const QString &table, const QString &column, const QString &filter);
     static QString instrumentKeyRange(const QString &filter);
     static QString progress(int userNum);
-    // What TUserList::readOne sends for the user and the parts (its Part
-    // flags), and TUser::loadProgress after it.
+    // What TUserList::read sends for the filter and the parts (its Part
+    // flags).
+    static QStringList read(const QString &filter, int parts);
+    // What TUserList::readOne sends for the user and the parts, and
+    // TUser::loadProgress after it.
     static QStringList readOneWithProgress(int userNum, int parts);
 };
 

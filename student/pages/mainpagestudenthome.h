@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class QDateTime;
 class QMenu;
 class QTreeWidgetItem;
 class TAppSession;
@@ -142,8 +143,16 @@ private:
     bool loadCourseEntries(TTaskResult &result, int courseNum);
     bool loadTestEntries(TTaskResult &result, int testNum);
     bool loadEntries(TTaskResult &result, int number, bool tests);
-    // The selects of the course and test lists the next reload reads.
-    QStringList courseListStatements() const;
+    // The selects the next reload reads, the messages' as delivered at the
+    // time: the lists, the reports and the messages of the parts marked
+    // stale.
+    QStringList reloadStatements(const QDateTime &messagesAtUtc) const;
+    // The requests of the reports the reloads read.
+    std::unique_ptr<TReportParams> entriesParams(bool tests) const;
+    std::unique_ptr<TReportParams> courseResultsParams() const;
+    std::unique_ptr<TReportParams> testResultsParams() const;
+    std::unique_ptr<TReportParams> practiseTopicsParams() const;
+    std::unique_ptr<TReportParams> activityParams() const;
     bool loadCourseResults(TTaskResult &result);
     bool loadTestResults(TTaskResult &result);
     bool loadPractiseTopics(TTaskResult &result);
@@ -160,7 +169,7 @@ private:
     bool reloadData(TTaskResult &result);
     void selectRememberedItem();
     void rememberDefaultItem();
-    bool readMessages(TTaskResult &result, QString &popupText);
+    bool readMessages(TTaskResult &result, QString &popupText, const QDateTime &atUtc);
 
     std::unique_ptr<Ui::MainPageStudentHome> ui;
     TCourseList m_courses;

@@ -1,12 +1,13 @@
 // The reads of the student's Home page: courses and tests with their entries
 // and attempts, the task items built from them, the practice results and
-// the latest activity.
+// the latest activity, and the selects of a reload read ahead.
 
 #include "student/pages/mainpagestudenthome.h"
 
 #include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
+#include "data/session/schoolmessagelist.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/registeredtopic.h"
@@ -21,6 +22,7 @@
 
 #include "ui_mainpagestudenthome.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -102,19 +104,13 @@ bool TMainPageStudentHome::loadEntries(TTaskResult &result, int number, bool tes
         resultOnly.insert(number);
     }
 
-    std::unique_ptr<TReportParams> params =
-        newReportParams(tests ? TReportParams::TestEntriesReport
-                              : TReportParams::CourseEntriesReport);
+    std::unique_ptr<TReportParams> params = entriesParams(tests);
     if (single) {
         params->userNum = 0;
         if (tests)
             params->testNum = single->COURSE_NUM;
         else
             params->courseNum = single->COURSE_NUM;
-    }
-    if (tests) {
-        params->includeRegular = true;
-        params->includeCourse = false;
     }
     if (!params->prepareReport(result))
         return result.wrap(tests ? tr("Unable to setup test entries.")
@@ -127,7 +123,19 @@ bool TMainPageStudentHome::loadEntries(TTaskResult &result, int number, bool tes
     return true;
 }
 
-QStringList TMainPageStudentHome::courseListStatements() const
+std::unique_ptr<TReportParams> TMainPageStudentHome::entriesParams(bool tests) const
+{
+    std::unique_ptr<TReportParams> params =
+        newReportParams(tests ? TReportParams::TestEntriesReport
+                              : TReportParams::CourseEntriesReport);
+    if (tests) {
+        params->includeRegular = true;
+        params->includeCourse = false;
+    }
+    return params;
+}
+
+QStringList TMainPageStudentHome::reloadStatements(const QDateTime &messagesAtUtc) const
 {
     const TAppSession *appSession = session();
     const int userNum = appSession && appSession->currentUser()
@@ -137,13 +145,59 @@ QStringList TMainPageStudentHome::courseListStatements() const
     if (userNum == 0)
         return statements;
     const int appNum = TProgramSettings::instance()->appNum();
-    if (m_coursesDirty)
+    // A report that cannot be set up is left out: its step says why.
+    const auto add = [&statements](const std::unique_ptr<TReportParams> &params) {
+        TTaskResult ignored;
+        if (params->prepareReport(ignored))
+            statements << params->sqlText;
+    };
+    if (m_coursesDirty) {
         statements << TCourseList::reloadForUserStatements(appNum, appSession->countryCode(),
                                                            userNum, TCourse::CourseType);
-    if (m_testsDirty)
+        add(entriesParams(false));
+    }
+    if (m_coursesDirty || m_courseResultsDirty)
+        add(courseResultsParams());
+    if (m_testsDirty) {
         statements << TCourseList::reloadForUserStatements(appNum, appSession->countryCode(),
                                                            userNum, TCourse::TestType);
+        add(entriesParams(true));
+    }
+    if (m_testsDirty || m_testResultsDirty)
+        add(testResultsParams());
+    if (m_practiseDirty)
+        add(practiseTopicsParams());
+    if (m_activityDirty || m_coursesDirty || m_courseResultsDirty || m_practiseDirty
+        || m_testsDirty || m_testResultsDirty)
+        add(activityParams());
+    if (m_messagesDirty)
+        statements << TSchoolMessageList::forUserStatement(userNum, appNum, messagesAtUtc);
     return statements;
+}
+
+std::unique_ptr<TReportParams> TMainPageStudentHome::courseResultsParams() const
+{
+    std::unique_ptr<TReportParams> params =
+        newReportParams(TReportParams::CourseEntryResultsReport);
+    params->courseAttempts.latest = false;
+    params->courseAttempts.all = true;
+    params->hideLessons = false;
+    params->testQuerySwitch = true;
+    return params;
+}
+
+std::unique_ptr<TReportParams> TMainPageStudentHome::testResultsParams() const
+{
+    std::unique_ptr<TReportParams> params =
+        newReportParams(TReportParams::TestEntryResultsReport);
+    params->includeRegular = true;
+    params->includeCourse = false;
+    // Incomplete attempts are graded by what was attempted.
+    params->incompleteUse = 0;
+    params->testAttempts.latest = false;
+    params->testAttempts.all = true;
+    params->testQuerySwitch = true;
+    return params;
 }
 
 bool TMainPageStudentHome::loadCourseResults(TTaskResult &result)
@@ -153,12 +207,7 @@ bool TMainPageStudentHome::loadCourseResults(TTaskResult &result)
         return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
                                QString());
     m_courses.clearAttempts();
-    std::unique_ptr<TReportParams> params =
-        newReportParams(TReportParams::CourseEntryResultsReport);
-    params->courseAttempts.latest = false;
-    params->courseAttempts.all = true;
-    params->hideLessons = false;
-    params->testQuerySwitch = true;
+    std::unique_ptr<TReportParams> params = courseResultsParams();
     if (!params->prepareReport(result))
         return result.wrap(tr("Unable to setup course results."));
     if (!m_courses.readCourseResults(result, appSession->database(), params.get(), this))
@@ -173,15 +222,7 @@ bool TMainPageStudentHome::loadTestResults(TTaskResult &result)
         return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
                                QString());
     m_tests.clearAttempts();
-    std::unique_ptr<TReportParams> params =
-        newReportParams(TReportParams::TestEntryResultsReport);
-    params->includeRegular = true;
-    params->includeCourse = false;
-    // Incomplete attempts are graded by what was attempted.
-    params->incompleteUse = 0;
-    params->testAttempts.latest = false;
-    params->testAttempts.all = true;
-    params->testQuerySwitch = true;
+    std::unique_ptr<TReportParams> params = testResultsParams();
     if (!params->prepareReport(result))
         return result.wrap(tr("Unable to setup test results."));
     if (!m_tests.readTestResults(result, appSession->database(), params.get(), this))
@@ -204,17 +245,23 @@ void TMainPageStudentHome::setPractiseParams(TReportParams &params) const
         params.syllabusNum = syllabi->selectedValue();
 }
 
+std::unique_ptr<TReportParams> TMainPageStudentHome::practiseTopicsParams() const
+{
+    std::unique_ptr<TReportParams> params = newReportParams(TReportParams::PracticeTopicReport);
+    setPractiseParams(*params);
+    params->practiceQuerySwitch = ui->actionHideTopicsNoResultsPractise->isChecked();
+    if (!params->practiceQuerySwitch)
+        params->topicNum = TReportParams::allTopicsWithoutResults;
+    return params;
+}
+
 bool TMainPageStudentHome::loadPractiseTopics(TTaskResult &result)
 {
     TAppSession *appSession = session();
     if (!appSession)
         return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
                                QString());
-    std::unique_ptr<TReportParams> params = newReportParams(TReportParams::PracticeTopicReport);
-    setPractiseParams(*params);
-    params->practiceQuerySwitch = ui->actionHideTopicsNoResultsPractise->isChecked();
-    if (!params->practiceQuerySwitch)
-        params->topicNum = TReportParams::allTopicsWithoutResults;
+    std::unique_ptr<TReportParams> params = practiseTopicsParams();
     if (!ui->pracTopics->openReport(*params, result, appSession->database()))
         return result.wrap(tr("Error running practice topics"));
     {
@@ -286,6 +333,14 @@ void TMainPageStudentHome::on_pracTopics_itemSelectionChanged()
         showError(tr("Unable to reload level information."), result);
 }
 
+std::unique_ptr<TReportParams> TMainPageStudentHome::activityParams() const
+{
+    std::unique_ptr<TReportParams> params =
+        newReportParams(TReportParams::LatestActivityReport);
+    params->latestActivityCount = homeLoadActivityRows;
+    return params;
+}
+
 bool TMainPageStudentHome::loadRecentActivity(TTaskResult &result)
 {
     m_recentActivity.clear();
@@ -293,9 +348,7 @@ bool TMainPageStudentHome::loadRecentActivity(TTaskResult &result)
     if (!appSession)
         return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
                                QString());
-    std::unique_ptr<TReportParams> params =
-        newReportParams(TReportParams::LatestActivityReport);
-    params->latestActivityCount = homeLoadActivityRows;
+    std::unique_ptr<TReportParams> params = activityParams();
     if (!params->prepareReport(result))
         return result.wrap(tr("Unable to setup activity entries."));
 

@@ -16,7 +16,13 @@
 
 #include "ui_mainpagestudenthome.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QTreeWidgetItem>
+
+// The time each reload takes: the first is on the way to the first page.
+Q_LOGGING_CATEGORY(lcHomePage, "student.home")
 
 namespace {
 
@@ -72,8 +78,13 @@ void TMainPageStudentHome::checkReloads()
     ++m_reloadCount;
     TTaskResult result;
     QString popupText;
+    QElapsedTimer clock;
+    clock.start();
     if (!reloadInformation(result, popupText))
         showError(tr("Unable to reload home page information."), result);
+    qCDebug(lcHomePage).noquote() << QStringLiteral("Reload %1: %2 ms")
+                                         .arg(m_reloadCount)
+                                         .arg(clock.elapsed());
     if (popupText.isEmpty())
         return;
     showInformation(tr("Message"), popupText);
@@ -86,6 +97,13 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
 {
     TLongRunningTask task(true, this, tr("Reloading information"), true, 0,
                           homeReloadProgressDelayMs);
+    // The selects of the stale parts go to the service in one request; a
+    // step between that writes drops what is left, which is then read on
+    // its own.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    TAppSession *appSession = session();
+    const THttpIBase::ReadAheadScope readAhead(
+        appSession ? appSession->database() : QSqlDatabase(), reloadStatements(now));
     if (!reloadData(result))
         return false;
 
@@ -95,7 +113,7 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
 
     if (m_messagesDirty) {
         m_messagesDirty = false;
-        return readMessages(result, popupText);
+        return readMessages(result, popupText, now);
     }
     return true;
 }
@@ -103,11 +121,6 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
 // Steps that fail leave every flag set, so that the next check tries again.
 bool TMainPageStudentHome::reloadData(TTaskResult &result)
 {
-    // The courses and tests go to the service in one request; a step
-    // between that writes drops what is left, which is then read on its own.
-    TAppSession *appSession = session();
-    const THttpIBase::ReadAheadScope readAhead(
-        appSession ? appSession->database() : QSqlDatabase(), courseListStatements());
     if (m_coursesDirty && !loadCourseEntries(result, 0))
         return false;
     if (m_coursesDirty || m_courseResultsDirty) {
@@ -186,7 +199,8 @@ void TMainPageStudentHome::selectRememberedItem()
         ui->homeTasks->setCurrentItem(item);
 }
 
-bool TMainPageStudentHome::readMessages(TTaskResult &result, QString &popupText)
+bool TMainPageStudentHome::readMessages(TTaskResult &result, QString &popupText,
+                                        const QDateTime &atUtc)
 {
     TAppSession *appSession = session();
     if (!appSession)
@@ -194,7 +208,7 @@ bool TMainPageStudentHome::readMessages(TTaskResult &result, QString &popupText)
                                QString());
     const bool read = ui->messages->loadMessages(result, *appSession,
                                                  TProgramSettings::instance()->appNum(),
-                                                 popupText);
+                                                 popupText, atUtc);
     const bool rows = ui->messages->hasMessages();
     ui->labelMessages->setVisible(rows);
     ui->messages->setVisible(rows);

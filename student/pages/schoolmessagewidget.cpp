@@ -45,12 +45,13 @@ bool TSchoolMessageWidget::hasMessages() const
 }
 
 bool TSchoolMessageWidget::loadMessages(TTaskResult &result, TAppSession &session, int appNum,
-                                        QString &popupText)
+                                        QString &popupText, const QDateTime &deliveredAtUtc)
 {
     popupText.clear();
     const QSharedPointer<TUser> user = session.currentUser();
     TSchoolMessageList read;
-    if (!read.readForUser(result, session.database(), user ? user->USER_NUM : 0, appNum))
+    if (!read.readForUser(result, session.database(), user ? user->USER_NUM : 0, appNum,
+                          deliveredAtUtc))
         return false;
     m_database = session.database();
     m_messages.clear();

@@ -4,6 +4,7 @@
 #include "data/session/schoolmessagelist.h"
 #include "student/pages/reportgrid.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -26,11 +27,12 @@ public:
 
     explicit TSchoolMessageWidget(QWidget *parent = nullptr);
 
-    // Reads the user's messages for the application from the session's
-    // database into the grid; popupText receives those still to pop up.
-    // After a failure the previous rows and messages stay.
+    // Reads the user's messages for the application delivered at the time
+    // from the session's database into the grid; popupText receives those
+    // still to pop up. After a failure the previous rows and messages stay.
     bool loadMessages(TTaskResult &result, TAppSession &session, int appNum,
-                      QString &popupText);
+                      QString &popupText,
+                      const QDateTime &deliveredAtUtc = QDateTime::currentDateTimeUtc());
     // Marks every pop-up message not yet shown as shown now (UTC) and saves.
     bool markPopupsViewed(TTaskResult &result);
     // Writes what changed, inside one transaction; nothing changed is success.

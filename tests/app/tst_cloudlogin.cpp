@@ -228,16 +228,18 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
     // shown, the data load among them: each is a round trip the user waits
     // for. The user's reads and the class's travel in one batch each, a
     // student of one class has the class read once, and the Home page reads
-    // its course and test lists in one batch.
+    // its course and test lists, their entries and results, the practice
+    // topics, the latest activity and the messages in one batch; a
+    // teacher's People page reads the user list in one.
     QTest::addColumn<int>("mostRequests");
     QTest::newRow("student") << QStringLiteral("student")
                              << QStringLiteral("User: Student, Demo (STUDENT) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-student.png")
-                             << int(TMainPages::homePageKey) << false << 16;
+                             << int(TMainPages::homePageKey) << false << 9;
     QTest::newRow("teacher") << QStringLiteral("teacher")
                              << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-teacher.png")
-                             << int(TMainPages::peoplePageKey) << true << 15;
+                             << int(TMainPages::peoplePageKey) << true << 12;
 }
 
 void TestCloudLogin::logsInToTheDemoSchool()

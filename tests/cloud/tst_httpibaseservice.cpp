@@ -3,6 +3,7 @@
 // levels read as the same reads give on the seed directly.
 
 #include "cloud/httpibase.h"
+#include "cloud/httpibaseresult.h"
 #include "cloud/readaheadscope.h"
 #include "cloud/topiclevelbatch.h"
 #include "core/base/taskresult.h"
@@ -54,6 +55,22 @@ QStringList outcomeOf(const QSqlDatabase &database, const QString &statement)
     return rows;
 }
 
+// The rows of a select read a page of pageRows rows at a time, as the
+// reports read them.
+QStringList pagedRowsOf(const QSqlDatabase &database, const QString &statement, int pageRows)
+{
+    auto *paged = new THttpIBase::Result(database.driver());
+    paged->setPageRows(pageRows);
+    QSqlQuery query(paged);
+    query.setForwardOnly(true);
+    if (!query.exec(statement))
+        return {QStringLiteral("failed"), query.lastError().text()};
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString();
+    return rows;
+}
+
 // The rows of a query, values joined by "|"; doubles with every digit.
 QStringList rowsOf(QSqlQuery &query)
 {
@@ -93,6 +110,7 @@ private slots:
     void readAheadAnswersAsSingleRequests();
     void readAheadIsDroppedByAWrite();
     void readAheadScopeEndsWithItsStep();
+    void readAheadAnswersAPagedSelectWhole();
 
 private:
     QSqlDatabase cloud() const { return QSqlDatabase::database(serviceConnection, false); }
@@ -395,6 +413,30 @@ void TestHttpIBaseService::readAheadScopeEndsWithItsStep()
     QCOMPARE(outcomeOf(cloud(), countries).first(), QStringLiteral("rows"));
     QCOMPARE(driver->requestCount(), before + 2);
     QCOMPARE(driver->lastOperation, QStringLiteral("sql"));
+}
+
+// A report reads its rows a page at a time; read ahead, its select is
+// answered whole from the batch, with no page asked for after it. A
+// report's text may end in a line break, which the toolkit trims before
+// the page is asked for.
+void TestHttpIBaseService::readAheadAnswersAPagedSelectWhole()
+{
+    const QString countries =
+        QStringLiteral("SELECT FIRST 7 ISO FROM G_COUNTRY ORDER BY ISO\n");
+    const int pageRows = 2;
+    auto *driver = qobject_cast<THttpIBase::Driver *>(cloud().driver());
+    int before = driver->requestCount();
+    const QStringList single = pagedRowsOf(cloud(), countries, pageRows);
+    QVERIFY2(single.size() > 2 * pageRows, qPrintable(single.join(QLatin1Char(' '))));
+    QVERIFY(driver->requestCount() > before + 2);
+    QCOMPARE(driver->lastOperation, QStringLiteral("sqlpage"));
+
+    before = driver->requestCount();
+    const THttpIBase::ReadAheadScope readAhead(cloud(), {countries});
+    QCOMPARE(driver->requestCount(), before + 1);
+    QCOMPARE(pagedRowsOf(cloud(), countries, pageRows), single);
+    QCOMPARE(driver->requestCount(), before + 1);
+    QCOMPARE(driver->lastOperation, QStringLiteral("readbatch"));
 }
 
 KORVEL_TEST_MAIN(TestHttpIBaseService)

@@ -194,7 +194,8 @@ void TestClassSettingsCloud::messageReachesBothStudents()
         QVERIFY(session);
         TTaskResult result;
         TSchoolMessageList messages;
-        QVERIFY2(messages.readForUser(result, session->database(), userNum, 1),
+        QVERIFY2(messages.readForUser(result, session->database(), userNum, 1,
+                                      QDateTime::currentDateTimeUtc()),
                  qPrintable(result.fullText()));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.at(0)->MESSAGE_TEXT, QStringLiteral("Friday at six."));

@@ -427,24 +427,32 @@ void TestSchoolMessage::readForUser_data()
 {
     QTest::addColumn<int>("user");
     QTest::addColumn<int>("application");
+    // When the messages are delivered, from the fixture's now.
+    QTest::addColumn<int>("hoursFromNow");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("any application, both applications once")
-        << int(FirstUser) << -1
+        << int(FirstUser) << -1 << 0
         << QStringList{"1000001[1,2]", "1000005[2]", "1000003[1]"};
-    QTest::newRow("this application") << int(FirstUser) << 1
+    QTest::newRow("this application") << int(FirstUser) << 1 << 0
                                       << QStringList{"1000001[1]", "1000003[1]"};
-    QTest::newRow("sibling application") << int(FirstUser) << 2
+    QTest::newRow("sibling application") << int(FirstUser) << 2 << 0
                                          << QStringList{"1000001[2]", "1000005[2]"};
     QTest::newRow("other user, same creation time in number order")
-        << int(SecondUser) << -1 << QStringList{"1000004[1,2]", "1000005[2]"};
-    QTest::newRow("user without messages") << int(UserWithoutMessages) << -1 << QStringList();
+        << int(SecondUser) << -1 << 0 << QStringList{"1000004[1,2]", "1000005[2]"};
+    QTest::newRow("user without messages")
+        << int(UserWithoutMessages) << -1 << 0 << QStringList();
+    QTest::newRow("a day and a half ago: the ended window, not the open one")
+        << int(FirstUser) << 1 << -36 << QStringList{"1000002[1]", "1000001[1]"};
+    QTest::newRow("in a day and a half: the window ahead, not the open one")
+        << int(FirstUser) << 1 << 36 << QStringList{"1000001[1]", "1000006[1]"};
 }
 
 void TestSchoolMessage::readForUser()
 {
     QFETCH(int, user);
     QFETCH(int, application);
+    QFETCH(int, hoursFromNow);
     QFETCH(QStringList, expected);
 
     SeedDatabase seed;
@@ -455,7 +463,8 @@ void TestSchoolMessage::readForUser()
     TTaskResult result;
     TSchoolMessageList messages;
     messages.append(newMessage(1000099, "Left from before", {1}, {}));
-    QVERIFY2(messages.readForUser(result, seed.database(), user, application),
+    QVERIFY2(messages.readForUser(result, seed.database(), user, application,
+                                  fixture.now.addSecs(hoursFromNow * 3600)),
              qPrintable(result.fullText()));
     QStringList found;
     for (const TSchoolMessage *message : messages) {
