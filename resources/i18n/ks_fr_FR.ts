@@ -3142,18 +3142,6 @@ Double-click any cell to change its value.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Choices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View Choices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>We couldn&apos;t save question details.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3171,34 +3159,6 @@ Double-click any cell to change its value.</source>
     </message>
     <message>
         <source>Return to question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display (optional)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playback (optional)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display first chord symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tapping is assessed against the Playback notation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tapping is assessed against the Display notation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12980,6 +12940,17 @@ Are you sure you wish to close?</source>
     </message>
 </context>
 <context>
+    <name>TQuestionAssessPanel</name>
+    <message>
+        <source>Tapping is assessed against the Playback notation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapping is assessed against the Display notation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TQuestionChoice</name>
     <message>
         <source>Please enter some text for choice number %1.</source>
@@ -13049,6 +13020,14 @@ Are you sure you wish to close?</source>
     </message>
     <message>
         <source>Answers will be randomly positioned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Choices</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13300,9 +13279,42 @@ Are you sure you wish to close?</source>
     </message>
 </context>
 <context>
+    <name>TQuestionGeneralPanel</name>
+    <message>
+        <source>ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TQuestionMedia</name>
     <message>
         <source>Fetching media</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionNotationPanel</name>
+    <message>
+        <source>Display first chord symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionPromptPanel</name>
+    <message>
+        <source>Display (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
