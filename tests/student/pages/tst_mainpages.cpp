@@ -267,9 +267,9 @@ void TestMainPages::settingsMenuRunsUnlessThePageRefuses()
 // button must look as it did before it was used. On a real screen the menu
 // holds the pointer when it leaves the button, and the window opened from
 // the menu has it next, so the button may never be told that the pointer
-// left: those rows leave it so, with the pointer elsewhere. The main
-// window's forms are not modal but disable the pages until they close; the
-// microphone set-up and About are modal.
+// left: the "left untold" rows leave it so, with the pointer in the
+// window. The main window's forms are not modal but disable the pages until
+// they close; the microphone set-up and About are modal.
 void TestMainPages::settingsButtonIsLetGoAfterItsDialog_data()
 {
     QTest::addColumn<bool>("pointerIntoDialog");
@@ -304,16 +304,16 @@ void TestMainPages::settingsButtonIsLetGoAfterItsDialog()
     // As the main window shows its forms: the pages wait until it closes.
     connect(&dialog, &QDialog::finished, &pages, [&pages] { pages.setPagesEnabled(true); });
     connect(&pages, &TMainPages::showAdmin, this, [&] {
-        if (leftUntold) {
-            // The pointer is on the page; the button still counts it.
-            QCursor::setPos(pages.pageStack()->mapToGlobal(pages.pageStack()->rect().center()));
-            QEvent enter(QEvent::Enter);
-            QCoreApplication::sendEvent(settings, &enter);
-        }
         QTimer::singleShot(0, &dialog, [&] {
             dialogShown = QTest::qWaitForWindowExposed(&dialog);
             if (pointerIntoDialog)
                 QTest::mouseMove(&dialog, dialog.rect().center());
+            if (leftUntold) {
+                // The window has the pointer; the button still counts it.
+                QCursor::setPos(dialog.mapToGlobal(dialog.rect().center()));
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(settings, &enter);
+            }
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
         if (modal) {
