@@ -21,21 +21,16 @@
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "drill/kit/genericdrill.h"
-#include "editors/selectors/selectrhythmaccuracy.h"
 #include "sound/audiosystem.h"
 #include "widgets/buttongroup.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
 #include "widgets/lineedit.h"
-#include "widgets/textedit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStackedWidget>
 #include <QTimer>
 
 namespace {
@@ -172,22 +167,10 @@ void TAdminContentQuestion::loadQuestion()
 
     generalGroup->comboApplication->selectValue(q->APP_NUM);
     applyApplication(q->APP_NUM);
-
-    // Name, tags, application and levels are stored only for an editable
-    // question, so they follow that too, not EDITABLE alone.
-    generalGroup->setEnabled(editable);
-    generalGroup->edtQuestionName->setText(q->questionName);
-    if (editable) {
-        generalGroup->edtQuestionName->selectAll();
-        generalGroup->edtQuestionName->setFocus();
-    }
-    generalGroup->instructions->setEnabled(editable);
-    generalGroup->instructions->setPlainText(q->instructions);
-    generalGroup->tags->setPlainText(q->tags);
+    generalGroup->showQuestion(*q, editable);
     ratings->setEnabled(editable);
     ratings->setCheckedValues(q->ratings);
-    generalGroup->questionTypeGroup->setEnabled(editable);
-    pageInputNotation->notationModeGroup->setEnabled(editable);
+    pageInputNotation->showQuestion(*q, editable);
 
     if (generalGroup->questionTypeButtons->button(q->QUESTION_TYPE)) {
         generalGroup->questionTypeButtons->setCheckedId(q->QUESTION_TYPE);
@@ -198,36 +181,12 @@ void TAdminContentQuestion::loadQuestion()
         pageInputNotation->notationModeButtons->setCheckedId(q->QUESTION_TYPE);
     }
 
-    promptGroup->playTypeGroup->setEnabled(editable);
-    promptGroup->playTypeButtons->setCheckedId(q->PROMPT_PLAY_TYPE);
+    promptGroup->showQuestion(*q, editable);
     playType_clicked();
-    promptGroup->showTypeGroup->setEnabled(editable);
-    promptGroup->showTypeButtons->setCheckedId(q->PROMPT_SHOW_TYPE);
     bindPanel(promptGroup->extractDrillShow, q->PROMPT_SHOW_TYPE);
-
-    assessFeedbackGroup->assessTypeGroup->setEnabled(editable);
-    pageInputNotation->notationEntryOptions->setEnabled(editable);
-    pageInputNotation->displayFirstNote->setChecked(q->DISPLAY_FIRST_NOTE);
-    pageInputNotation->showPlayAnswer->setChecked(q->SHOW_PLAY_ANSWER);
-
-    pageInputMulti->choiceTypeGroup->setEnabled(editable);
-    pageInputMulti->choiceTypeButtons->setCheckedId(q->CHOICE_EXTRACT_TYPE);
-    pageInputMulti->btnChoices->setText(editable ? tr("Edit Choices") : tr("View Choices"));
-    updateChoiceCounts();
-
-    pageInputTapping->grpTapCountin->setEnabled(editable);
-    pageInputTapping->tapTypeButtons->setCheckedId(q->TAP_DRILL_TYPE);
-    pageInputTapping->tapCountinBars->selectValue(q->TAP_COUNTIN_BARS);
-    pageInputTapping->tapAccuracy->setEnabled(editable);
-    pageInputTapping->tapAccuracy->setAccuracy(q->TAP_ACCURACY);
-
-    assessFeedbackGroup->assessButtons->setCheckedId(q->ASSESS_TYPE);
-    assessFeedbackGroup->allowEnharmonicNotes->setChecked(q->ALLOW_ENHARMONIC_NOTES);
-    assessFeedbackGroup->allowDifferentOctaves->setChecked(q->ALLOW_DIFFERENT_OCTAVES);
-
-    pageInputNotation->notationPages->setEnabled(editable);
-    pageInputNotation->chordSymbolButtons->setCheckedId(q->ENTER_CHORD_SYMBOL_TYPE);
-    pageInputNotation->highlightButtons->setCheckedId(q->ENTER_HIGHLIGHT_TYPE);
+    pageInputMulti->showQuestion(*q, editable);
+    pageInputTapping->showQuestion(*q, editable);
+    assessFeedbackGroup->showQuestion(*q, editable);
 
     questionType_clicked();
     tapType_clicked();
@@ -237,7 +196,6 @@ void TAdminContentQuestion::loadQuestion()
 
     labelLocked->setVisible(!editable);
     labelLocked->setText(editable ? QString() : lockText());
-    generalGroup->questionNumber->setText(tr("ID: %1").arg(q->QUESTION_NUM));
 }
 
 void TAdminContentQuestion::storeDetails()
@@ -245,43 +203,14 @@ void TAdminContentQuestion::storeDetails()
     if (!editable)
         return;
     TContentQuestion *q = m_question;
-    storeChangedValue(q->questionName, generalGroup->edtQuestionName->text().trimmed(),
-                      q->modified);
-    storeChangedValue(q->instructions, generalGroup->instructions->toPlainText(), q->modified);
-    storeChangedValue(q->tags, generalGroup->tags->toPlainText(), q->modified);
-    storeChangedValue(q->APP_NUM, generalGroup->comboApplication->currentValue(0), q->modified);
+    generalGroup->storeQuestion(*q);
     storeChangedValue(q->ratings, ratings->checkedValues(), q->modified);
-    storeChangedValue(q->PROMPT_SHOW_TYPE, promptGroup->showTypeButtons->checkedId(), q->modified);
-    // A play type the theory product hides with its whole group stays.
-    const bool playShown =
-        promptGroup->playTypeGroup->isEnabled() && !promptGroup->playTypeGroup->isHidden();
-    storeChangedValue(q->PROMPT_PLAY_TYPE,
-                      playShown ? promptGroup->playTypeButtons->checkedId() : 0, q->modified);
-    storeChangedValue(q->ASSESS_TYPE, assessFeedbackGroup->assessButtons->checkedId(), q->modified);
     storeChangedValue(q->QUESTION_TYPE, effectiveQuestionType(), q->modified);
-    storeChangedValue(q->DISPLAY_FIRST_NOTE, pageInputNotation->displayFirstNote->isChecked(),
-                      q->modified);
-    storeChangedValue(q->SHOW_PLAY_ANSWER, pageInputNotation->showPlayAnswer->isChecked(),
-                      q->modified);
-    storeChangedValue(q->ALLOW_ENHARMONIC_NOTES,
-                      assessFeedbackGroup->allowEnharmonicNotes->isChecked(), q->modified);
-    storeChangedValue(q->ALLOW_DIFFERENT_OCTAVES,
-                      assessFeedbackGroup->allowDifferentOctaves->isChecked(), q->modified);
-    storeChangedValue(q->CHOICE_EXTRACT_TYPE, pageInputMulti->choiceTypeButtons->checkedId(),
-                      q->modified);
-    storeChangedValue(q->TAP_DRILL_TYPE, pageInputTapping->tapTypeButtons->checkedId(),
-                      q->modified);
-    q->updateTapMetronomeMode();
-    storeChangedValue(q->TAP_COUNTIN_BARS,
-                      q->TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback
-                          ? 0
-                          : pageInputTapping->tapCountinBars->currentValue(0),
-                      q->modified);
-    storeChangedValue(q->TAP_ACCURACY, pageInputTapping->tapAccuracy->accuracy(), q->modified);
-    storeChangedValue(q->ENTER_CHORD_SYMBOL_TYPE,
-                      pageInputNotation->chordSymbolButtons->checkedId(), q->modified);
-    storeChangedValue(q->ENTER_HIGHLIGHT_TYPE, pageInputNotation->highlightButtons->checkedId(),
-                      q->modified);
+    promptGroup->storeQuestion(*q);
+    pageInputMulti->storeQuestion(*q);
+    pageInputTapping->storeQuestion(*q);
+    pageInputNotation->storeQuestion(*q);
+    assessFeedbackGroup->storeQuestion(*q);
 }
 
 bool TAdminContentQuestion::saveQuestion()

@@ -26,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -45,45 +44,6 @@ TQuestionExtract *liveExtract(const TContentQuestion *question, int usage)
 {
     TQuestionExtract *link = question->questionExtract(usage, 0);
     return link && !link->deleted ? link : nullptr;
-}
-
-struct NotationTypeTexts
-{
-    int type;
-    const char *assessText;
-};
-
-const NotationTypeTexts notationTypeTexts[] = {
-    {TContentQuestion::MultipleChoice,
-     QT_TRANSLATE_NOOP("AdminContentQuestion",
-                       "Multiple choice is assessed according to the student's selection.")},
-    {TContentQuestion::EnterNotation,
-     QT_TRANSLATE_NOOP("AdminContentQuestion",
-                       "The notation entered is compared to the following extract.")},
-    {TContentQuestion::NotateOnNotation,
-     QT_TRANSLATE_NOOP("AdminContentQuestion",
-                       "The updated notation is compared to the following extract.")},
-    {TContentQuestion::Highlight,
-     QT_TRANSLATE_NOOP("AdminContentQuestion",
-                       "The highlights are compared to those in the question extract.")},
-    {TContentQuestion::NoteNames, QT_TRANSLATE_NOOP("AdminContentQuestion",
-                          "The note names entered are assessed by the program.")},
-    {TContentQuestion::ChordSymbols,
-     QT_TRANSLATE_NOOP("AdminContentQuestion",
-                       "The chord symbols are compared to the symbols in the following "
-                       "extract.")},
-    {TContentQuestion::TextOnNotation,
-     QT_TRANSLATE_NOOP("AdminContentQuestion",
-                       "The text entered is compared to the text in the following extract.")},
-};
-
-QString assessTextOf(int type)
-{
-    for (const NotationTypeTexts &entry : notationTypeTexts) {
-        if (entry.type == type)
-            return QCoreApplication::translate("AdminContentQuestion", entry.assessText);
-    }
-    return QString();
 }
 
 } // namespace
@@ -143,72 +103,21 @@ void TAdminContentQuestion::applyApplication(int appNum)
         promptGroup->playNotation->setChecked(true);
         playType_clicked();
     }
-    pageInputTapping->tapTypeNoPlay->setVisible(theory);
-    pageInputTapping->tapTypeDuringPlay->setVisible(theory);
-    pageInputTapping->tapTypeAfterPlay->setVisible(!theory);
-    pageInputMulti->choiceTypeAudio->setVisible(!theory);
-    pageInputMulti->choiceTypeMidi->setVisible(!theory);
+    pageInputTapping->showApplication(theory);
+    pageInputMulti->showApplication(theory);
 }
 
 void TAdminContentQuestion::updatePromptGroups()
 {
-    const auto tappingEnd = [this] {
-        promptGroup->playAudio->setEnabled(false);
-        playType_clicked();
-    };
-    if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::Tapping) {
-        promptGroup->drillShowGroup->setTitle(tr("Display (optional)"));
-        promptGroup->showNone->setEnabled(true);
-        promptGroup->showImage->setEnabled(true);
-        promptGroup->drillPlayGroup->setEnabled(true);
-        promptGroup->drillPlayGroup->setTitle(
-            promptGroup->playNone->isHidden() ? tr("Playback") : tr("Playback (optional)"));
-        promptGroup->playNone->setEnabled(true);
-        promptGroup->playAudio->setEnabled(true);
+    const int tapType = pageInputTapping->tapTypeButtons->checkedId();
+    if (!promptGroup->showForQuestionType(generalGroup->questionTypeButtons->checkedId(), tapType))
         return;
-    }
-    switch (pageInputTapping->tapTypeButtons->checkedId()) {
-    case TContentQuestion::TapAfterPlayback:
-        promptGroup->drillShowGroup->setTitle(tr("Display (optional)"));
-        promptGroup->showNone->setEnabled(true);
-        promptGroup->showImage->setEnabled(true);
-        promptGroup->drillPlayGroup->setEnabled(true);
-        promptGroup->drillPlayGroup->setTitle(tr("Playback"));
-        promptGroup->playNone->setEnabled(false);
-        promptGroup->playNotation->setChecked(true);
-        tappingEnd();
-        break;
-    case TContentQuestion::TapWithoutPlayback:
-        promptGroup->drillShowGroup->setTitle(tr("Display"));
-        promptGroup->showNone->setEnabled(false);
-        promptGroup->showImage->setEnabled(false);
-        promptGroup->showNotation->setChecked(true);
+    if (tapType == TContentQuestion::TapWithoutPlayback) {
         if (!busy.isSet())
             storeDetails();
         bindPanel(promptGroup->extractDrillShow, promptGroup->showTypeButtons->checkedId());
-        promptGroup->drillPlayGroup->setEnabled(false);
-        promptGroup->drillPlayGroup->setTitle(tr("Playback"));
-        promptGroup->playNone->setEnabled(true);
-        promptGroup->playNone->setChecked(true);
-        tappingEnd();
-        break;
-    case TContentQuestion::TapDuringPlayback: {
-        promptGroup->drillShowGroup->setTitle(tr("Display"));
-        promptGroup->showNone->setEnabled(false);
-        promptGroup->showImage->setEnabled(false);
-        promptGroup->showNotation->setChecked(true);
-        promptGroup->drillPlayGroup->setEnabled(true);
-        promptGroup->drillPlayGroup->setTitle(tr("Playback"));
-        const bool wasNone = promptGroup->playNone->isChecked();
-        promptGroup->playNone->setEnabled(false);
-        if (wasNone)
-            promptGroup->playNotation->setChecked(true);
-        tappingEnd();
-        break;
     }
-    default:
-        break;
-    }
+    playType_clicked();
 }
 
 void TAdminContentQuestion::updateAssessment()
@@ -216,7 +125,7 @@ void TAdminContentQuestion::updateAssessment()
     assessFeedbackGroup->assessTypeGroup->hide();
     if (generalGroup->questionTypeButtons->checkedId() == TContentQuestion::MultipleChoice) {
         assessFeedbackGroup->assessButtons->setCheckedId(TContentQuestion::ProgramAssessed);
-        assessFeedbackGroup->assessLabel->setText(assessTextOf(TContentQuestion::MultipleChoice));
+        assessFeedbackGroup->showAssessText(TContentQuestion::MultipleChoice);
     }
     if (!busy.isSet())
         assessType_clicked();
@@ -275,40 +184,9 @@ void TAdminContentQuestion::updateNotationPanel()
     if (!busy.isSet())
         assessType_clicked();
 
-    assessFeedbackGroup->assessLabel->setText(assessTextOf(type));
-    switch (type) {
-    case TContentQuestion::EnterNotation:
-    case TContentQuestion::NotateOnNotation:
-        pageInputNotation->notationPages->setCurrentWidget(
-            type == TContentQuestion::EnterNotation ? pageInputNotation->pageNotationEnter
-                                                    : pageInputNotation->pageNotationUpdate);
-        pageInputNotation->displayFirstNote->hide();
-        pageInputNotation->showPlayAnswer->show();
-        assessFeedbackGroup->allowEnharmonicNotes->show();
-        break;
-    case TContentQuestion::Highlight:
-    case TContentQuestion::NoteNames:
-    case TContentQuestion::TextOnNotation:
-        pageInputNotation->notationPages->setCurrentWidget(
-            type == TContentQuestion::Highlight ? pageInputNotation->pageNotationHighlight
-                : type == TContentQuestion::NoteNames
-                ? pageInputNotation->pageNotationEnterNotenames
-                : pageInputNotation->pageNotationText);
-        pageInputNotation->displayFirstNote->hide();
-        pageInputNotation->showPlayAnswer->hide();
-        assessFeedbackGroup->allowEnharmonicNotes->hide();
-        break;
-    case TContentQuestion::ChordSymbols:
-        pageInputNotation->notationPages->setCurrentWidget(
-            pageInputNotation->pageNotationChordSymbols);
-        pageInputNotation->displayFirstNote->show();
-        pageInputNotation->displayFirstNote->setText(tr("Display first chord symbol"));
-        pageInputNotation->showPlayAnswer->hide();
-        assessFeedbackGroup->allowEnharmonicNotes->hide();
-        break;
-    default:
-        break;
-    }
+    assessFeedbackGroup->showAssessText(type);
+    assessFeedbackGroup->allowEnharmonicNotes->setVisible(
+        pageInputNotation->showNotationType(type));
 }
 
 void TAdminContentQuestion::notationMode_clicked()
@@ -433,27 +311,14 @@ void TAdminContentQuestion::tapType_clicked()
 {
     if (generalGroup->questionTypeButtons->checkedId() != TContentQuestion::Tapping)
         return;
-    int tapType = pageInputTapping->tapTypeButtons->checkedId();
-    if (tapType == TContentQuestion::TapAfterPlayback
-        && pageInputTapping->tapTypeAfterPlay->isHidden()) {
-        pageInputTapping->tapTypeNoPlay->setChecked(true);
-        tapType = TContentQuestion::TapWithoutPlayback;
-    } else if ((tapType == TContentQuestion::TapWithoutPlayback
-                || tapType == TContentQuestion::TapDuringPlayback)
-               && pageInputTapping->tapTypeNoPlay->isHidden()) {
-        pageInputTapping->tapTypeAfterPlay->setChecked(true);
-        tapType = TContentQuestion::TapAfterPlayback;
-    }
-    pageInputTapping->tapCountinBars->setEnabled(tapType != TContentQuestion::TapWithoutPlayback);
+    const int tapType = pageInputTapping->settleTapType();
     updatePromptGroups();
     assessFeedbackGroup->assessButtons->setCheckedId(TContentQuestion::CompareWithNotation);
 
     const bool afterPlay = pageInputTapping->tapTypeAfterPlay->isChecked();
     const int tappedUsage = afterPlay ? TMediaUsage::PlaybackNotation
                                       : TMediaUsage::DisplayNotation;
-    assessFeedbackGroup->assessLabel->setText(
-        afterPlay ? tr("Tapping is assessed against the Playback notation.")
-                  : tr("Tapping is assessed against the Display notation."));
+    assessFeedbackGroup->showTappingText(afterPlay);
     promptGroup->playTypeGroup->setEnabled(
         editable && (afterPlay || tapType == TContentQuestion::TapDuringPlayback));
 

@@ -3,6 +3,7 @@
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/questioneditortext.h"
+#include "admin/storechangedvalue.h"
 #include "data/content/contentquestion.h"
 #include "widgets/buttongroup.h"
 
@@ -11,6 +12,40 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+
+struct NotationTypeTexts
+{
+    int type;
+    const char *assessText;
+};
+
+const NotationTypeTexts notationTypeTexts[] = {
+    {TContentQuestion::MultipleChoice,
+     QT_TRANSLATE_NOOP("AdminContentQuestion",
+                       "Multiple choice is assessed according to the student's selection.")},
+    {TContentQuestion::EnterNotation,
+     QT_TRANSLATE_NOOP("AdminContentQuestion",
+                       "The notation entered is compared to the following extract.")},
+    {TContentQuestion::NotateOnNotation,
+     QT_TRANSLATE_NOOP("AdminContentQuestion",
+                       "The updated notation is compared to the following extract.")},
+    {TContentQuestion::Highlight,
+     QT_TRANSLATE_NOOP("AdminContentQuestion",
+                       "The highlights are compared to those in the question extract.")},
+    {TContentQuestion::NoteNames, QT_TRANSLATE_NOOP("AdminContentQuestion",
+                          "The note names entered are assessed by the program.")},
+    {TContentQuestion::ChordSymbols,
+     QT_TRANSLATE_NOOP("AdminContentQuestion",
+                       "The chord symbols are compared to the symbols in the following "
+                       "extract.")},
+    {TContentQuestion::TextOnNotation,
+     QT_TRANSLATE_NOOP("AdminContentQuestion",
+                       "The text entered is compared to the text in the following extract.")},
+};
+
+} // namespace
 
 TQuestionAssessPanel::TQuestionAssessPanel(QWidget *parent) : QWidget(parent)
 {
@@ -62,4 +97,38 @@ void TQuestionAssessPanel::retranslate()
     allowEnharmonicNotes->setText(TQuestionEditorText::tr("Allow enharmonic notes"));
     allowDifferentOctaves->setText(TQuestionEditorText::tr("Allow notes in different octaves"));
     feedbackGroup->setTitle(TQuestionEditorText::tr("Feedback"));
+}
+
+void TQuestionAssessPanel::showQuestion(const TContentQuestion &question, bool editable)
+{
+    assessTypeGroup->setEnabled(editable);
+    assessButtons->setCheckedId(question.ASSESS_TYPE);
+    allowEnharmonicNotes->setChecked(question.ALLOW_ENHARMONIC_NOTES);
+    allowDifferentOctaves->setChecked(question.ALLOW_DIFFERENT_OCTAVES);
+}
+
+void TQuestionAssessPanel::storeQuestion(TContentQuestion &question) const
+{
+    bool &modified = question.modified;
+    storeChangedValue(question.ASSESS_TYPE, assessButtons->checkedId(), modified);
+    storeChangedValue(question.ALLOW_ENHARMONIC_NOTES, allowEnharmonicNotes->isChecked(),
+                      modified);
+    storeChangedValue(question.ALLOW_DIFFERENT_OCTAVES, allowDifferentOctaves->isChecked(),
+                      modified);
+}
+
+void TQuestionAssessPanel::showAssessText(int questionType)
+{
+    QString text;
+    for (const NotationTypeTexts &entry : notationTypeTexts) {
+        if (entry.type == questionType)
+            text = TQuestionEditorText::tr(entry.assessText);
+    }
+    assessLabel->setText(text);
+}
+
+void TQuestionAssessPanel::showTappingText(bool afterPlay)
+{
+    assessLabel->setText(afterPlay ? tr("Tapping is assessed against the Playback notation.")
+                                   : tr("Tapping is assessed against the Display notation."));
 }

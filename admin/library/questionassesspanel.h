@@ -10,6 +10,7 @@ class QRadioButton;
 class QWidget;
 class TButtonGroup;
 class TContentExtractedWidget;
+class TContentQuestion;
 
 // How a library question's answer is assessed: by the program, by the
 // teacher or against a notation, with the notation's options and the
@@ -22,6 +23,12 @@ public:
     explicit TQuestionAssessPanel(QWidget *parent);
 
     void retranslate();
+    void showQuestion(const TContentQuestion &question, bool editable);
+    void storeQuestion(TContentQuestion &question) const;
+    // Says how a question of the type is assessed; a tapping question is
+    // assessed against the notation tapped, played or displayed.
+    void showAssessText(int questionType);
+    void showTappingText(bool afterPlay);
 
     // Filled and read by the question editor.
     QGroupBox *assessGroup = nullptr;

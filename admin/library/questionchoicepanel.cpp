@@ -2,6 +2,7 @@
 
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/questioneditortext.h"
+#include "admin/storechangedvalue.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
 #include "widgets/buttongroup.h"
@@ -79,4 +80,24 @@ void TQuestionChoicePanel::showChoiceCounts(const TContentQuestion &question)
     if (count > 1 && question.CHOICE_POSITION_RANDOM)
         text += QStringLiteral("  ") + tr("Answers will be randomly positioned.");
     choiceCounts->setText(text);
+}
+
+void TQuestionChoicePanel::showQuestion(const TContentQuestion &question, bool editable)
+{
+    choiceTypeGroup->setEnabled(editable);
+    choiceTypeButtons->setCheckedId(question.CHOICE_EXTRACT_TYPE);
+    btnChoices->setText(editable ? tr("Edit Choices") : tr("View Choices"));
+    showChoiceCounts(question);
+}
+
+void TQuestionChoicePanel::storeQuestion(TContentQuestion &question) const
+{
+    storeChangedValue(question.CHOICE_EXTRACT_TYPE, choiceTypeButtons->checkedId(),
+                      question.modified);
+}
+
+void TQuestionChoicePanel::showApplication(bool theory)
+{
+    choiceTypeAudio->setVisible(!theory);
+    choiceTypeMidi->setVisible(!theory);
 }

@@ -20,6 +20,10 @@ public:
     explicit TQuestionChoicePanel(QWidget *parent);
 
     void retranslate();
+    void showQuestion(const TContentQuestion &question, bool editable);
+    void storeQuestion(TContentQuestion &question) const;
+    // The theory product offers no recorded or MIDI choices.
+    void showApplication(bool theory);
     // How many choices the question has and how many are correct, and
     // whether they are placed at random.
     void showChoiceCounts(const TContentQuestion &question);

@@ -1,6 +1,7 @@
 #include "admin/library/questiongeneralpanel.h"
 
 #include "admin/library/librarynamedwidget.h"
+#include "admin/storechangedvalue.h"
 #include "admin/library/questioneditortext.h"
 #include "data/content/contentquestion.h"
 #include "widgets/buttongroup.h"
@@ -90,4 +91,30 @@ void TQuestionGeneralPanel::retranslate()
     questionTypeText->setText(TQuestionEditorText::tr("Text entry"));
     questionTypeTapping->setText(TQuestionEditorText::tr("Tapping"));
     questionTypeNotation->setText(TQuestionEditorText::tr("Notation"));
+}
+
+void TQuestionGeneralPanel::showQuestion(const TContentQuestion &question, bool editable)
+{
+    // Name, tags, application and levels are stored only for an editable
+    // question, so they follow that too, not EDITABLE alone.
+    setEnabled(editable);
+    edtQuestionName->setText(question.questionName);
+    if (editable) {
+        edtQuestionName->selectAll();
+        edtQuestionName->setFocus();
+    }
+    instructions->setEnabled(editable);
+    instructions->setPlainText(question.instructions);
+    tags->setPlainText(question.tags);
+    questionTypeGroup->setEnabled(editable);
+    questionNumber->setText(tr("ID: %1").arg(question.QUESTION_NUM));
+}
+
+void TQuestionGeneralPanel::storeQuestion(TContentQuestion &question) const
+{
+    bool &modified = question.modified;
+    storeChangedValue(question.questionName, edtQuestionName->text().trimmed(), modified);
+    storeChangedValue(question.instructions, instructions->toPlainText(), modified);
+    storeChangedValue(question.tags, tags->toPlainText(), modified);
+    storeChangedValue(question.APP_NUM, comboApplication->currentValue(0), modified);
 }

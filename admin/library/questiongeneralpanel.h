@@ -7,6 +7,7 @@ class QLabel;
 class QRadioButton;
 class TButtonGroup;
 class TComboBox;
+class TContentQuestion;
 class TLineEdit;
 class TTextEdit;
 
@@ -20,6 +21,10 @@ public:
     explicit TQuestionGeneralPanel(QWidget *parent);
 
     void retranslate();
+    // Shows the question's texts and number, its name ready for typing
+    // when it can be edited.
+    void showQuestion(const TContentQuestion &question, bool editable);
+    void storeQuestion(TContentQuestion &question) const;
 
     // Filled and read by the question editor.
     QLabel *labelName = nullptr;

@@ -3,6 +3,7 @@
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/questioneditortext.h"
+#include "admin/storechangedvalue.h"
 #include "data/content/contentquestion.h"
 #include "widgets/buttongroup.h"
 
@@ -147,4 +148,57 @@ void TQuestionNotationPanel::retranslate()
     grpNotationChordSymbols->setTitle(TQuestionEditorText::tr("Chord Symbols"));
     chordSymbolJazz->setText(TQuestionEditorText::tr("Jazz"));
     chordSymbolFiguredBass->setText(TQuestionEditorText::tr("Figured Bass / Roman Numerals"));
+}
+
+void TQuestionNotationPanel::showQuestion(const TContentQuestion &question, bool editable)
+{
+    notationModeGroup->setEnabled(editable);
+    notationEntryOptions->setEnabled(editable);
+    displayFirstNote->setChecked(question.DISPLAY_FIRST_NOTE);
+    showPlayAnswer->setChecked(question.SHOW_PLAY_ANSWER);
+    notationPages->setEnabled(editable);
+    chordSymbolButtons->setCheckedId(question.ENTER_CHORD_SYMBOL_TYPE);
+    highlightButtons->setCheckedId(question.ENTER_HIGHLIGHT_TYPE);
+}
+
+void TQuestionNotationPanel::storeQuestion(TContentQuestion &question) const
+{
+    bool &modified = question.modified;
+    storeChangedValue(question.DISPLAY_FIRST_NOTE, displayFirstNote->isChecked(), modified);
+    storeChangedValue(question.SHOW_PLAY_ANSWER, showPlayAnswer->isChecked(), modified);
+    storeChangedValue(question.ENTER_CHORD_SYMBOL_TYPE, chordSymbolButtons->checkedId(),
+                      modified);
+    storeChangedValue(question.ENTER_HIGHLIGHT_TYPE, highlightButtons->checkedId(), modified);
+}
+
+bool TQuestionNotationPanel::showNotationType(int type)
+{
+    switch (type) {
+    case TContentQuestion::EnterNotation:
+    case TContentQuestion::NotateOnNotation:
+        notationPages->setCurrentWidget(type == TContentQuestion::EnterNotation
+                                            ? pageNotationEnter
+                                            : pageNotationUpdate);
+        displayFirstNote->hide();
+        showPlayAnswer->show();
+        return true;
+    case TContentQuestion::Highlight:
+    case TContentQuestion::NoteNames:
+    case TContentQuestion::TextOnNotation:
+        notationPages->setCurrentWidget(type == TContentQuestion::Highlight ? pageNotationHighlight
+                                        : type == TContentQuestion::NoteNames
+                                            ? pageNotationEnterNotenames
+                                            : pageNotationText);
+        displayFirstNote->hide();
+        showPlayAnswer->hide();
+        return false;
+    case TContentQuestion::ChordSymbols:
+        notationPages->setCurrentWidget(pageNotationChordSymbols);
+        displayFirstNote->show();
+        displayFirstNote->setText(tr("Display first chord symbol"));
+        showPlayAnswer->hide();
+        return false;
+    default:
+        return false;
+    }
 }

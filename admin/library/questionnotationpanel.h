@@ -10,6 +10,7 @@ class QStackedWidget;
 class QWidget;
 class TButtonGroup;
 class TContentExtractedWidget;
+class TContentQuestion;
 
 // The notation page of the question editor: notate, highlight or chord
 // symbols, the notation the student works on and the options of each mode.
@@ -21,6 +22,11 @@ public:
     explicit TQuestionNotationPanel(QWidget *parent);
 
     void retranslate();
+    void showQuestion(const TContentQuestion &question, bool editable);
+    void storeQuestion(TContentQuestion &question) const;
+    // Shows the page and options of a notation question type; true when
+    // the student writes notes, whose spelling the answer may leave open.
+    bool showNotationType(int type);
 
     // Filled and read by the question editor.
     QWidget *notationEntryOptions = nullptr;

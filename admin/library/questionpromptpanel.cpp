@@ -3,6 +3,8 @@
 #include "admin/library/contentextractedwidget.h"
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/questioneditortext.h"
+#include "admin/storechangedvalue.h"
+#include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
 #include "widgets/buttongroup.h"
 
@@ -72,4 +74,71 @@ void TQuestionPromptPanel::retranslate()
     showNone->setText(TQuestionEditorText::tr("None"));
     showNotation->setText(TQuestionEditorText::tr("Notation"));
     showImage->setText(TQuestionEditorText::tr("Image"));
+}
+
+void TQuestionPromptPanel::showQuestion(const TContentQuestion &question, bool editable)
+{
+    playTypeGroup->setEnabled(editable);
+    playTypeButtons->setCheckedId(question.PROMPT_PLAY_TYPE);
+    showTypeGroup->setEnabled(editable);
+    showTypeButtons->setCheckedId(question.PROMPT_SHOW_TYPE);
+}
+
+void TQuestionPromptPanel::storeQuestion(TContentQuestion &question) const
+{
+    storeChangedValue(question.PROMPT_SHOW_TYPE, showTypeButtons->checkedId(), question.modified);
+    // A play type the theory product hides with its whole group stays.
+    const bool playShown = playTypeGroup->isEnabled() && !playTypeGroup->isHidden();
+    storeChangedValue(question.PROMPT_PLAY_TYPE, playShown ? playTypeButtons->checkedId() : 0,
+                      question.modified);
+}
+
+bool TQuestionPromptPanel::showForQuestionType(int questionType, int tapType)
+{
+    if (questionType != TContentQuestion::Tapping) {
+        drillShowGroup->setTitle(tr("Display (optional)"));
+        showNone->setEnabled(true);
+        showImage->setEnabled(true);
+        drillPlayGroup->setEnabled(true);
+        drillPlayGroup->setTitle(playNone->isHidden() ? tr("Playback") : tr("Playback (optional)"));
+        playNone->setEnabled(true);
+        playAudio->setEnabled(true);
+        return false;
+    }
+    switch (tapType) {
+    case TContentQuestion::TapAfterPlayback:
+        drillShowGroup->setTitle(tr("Display (optional)"));
+        showNone->setEnabled(true);
+        showImage->setEnabled(true);
+        drillPlayGroup->setEnabled(true);
+        playNone->setEnabled(false);
+        playNotation->setChecked(true);
+        break;
+    case TContentQuestion::TapWithoutPlayback:
+        drillShowGroup->setTitle(tr("Display"));
+        showNone->setEnabled(false);
+        showImage->setEnabled(false);
+        showNotation->setChecked(true);
+        drillPlayGroup->setEnabled(false);
+        playNone->setEnabled(true);
+        playNone->setChecked(true);
+        break;
+    case TContentQuestion::TapDuringPlayback: {
+        drillShowGroup->setTitle(tr("Display"));
+        showNone->setEnabled(false);
+        showImage->setEnabled(false);
+        showNotation->setChecked(true);
+        drillPlayGroup->setEnabled(true);
+        const bool wasNone = playNone->isChecked();
+        playNone->setEnabled(false);
+        if (wasNone)
+            playNotation->setChecked(true);
+        break;
+    }
+    default:
+        return false;
+    }
+    drillPlayGroup->setTitle(tr("Playback"));
+    playAudio->setEnabled(false);
+    return true;
 }

@@ -9,6 +9,7 @@ class QRadioButton;
 class QWidget;
 class TButtonGroup;
 class TContentExtractedWidget;
+class TContentQuestion;
 
 // What the drill plays and shows of a library question: nothing, its
 // notation, a recording, a MIDI file or a picture, with the extract chosen.
@@ -20,6 +21,11 @@ public:
     explicit TQuestionPromptPanel(QWidget *parent);
 
     void retranslate();
+    void showQuestion(const TContentQuestion &question, bool editable);
+    void storeQuestion(TContentQuestion &question) const;
+    // What a question of the type and, for tapping, the tap type may play
+    // and must show; true when it may have changed what is played.
+    bool showForQuestionType(int questionType, int tapType);
 
     // Filled and read by the question editor.
     QGroupBox *drillPlayGroup = nullptr;

@@ -2,6 +2,7 @@
 
 #include "admin/library/librarynamedwidget.h"
 #include "admin/library/questioneditortext.h"
+#include "admin/storechangedvalue.h"
 #include "data/content/contentquestion.h"
 #include "editors/selectors/selectrhythmaccuracy.h"
 #include "widgets/buttongroup.h"
@@ -54,4 +55,49 @@ void TQuestionTappingPanel::retranslate()
         TQuestionEditorText::tr("Tap the Display notation during Playback after count-in"));
     tapTypeAfterPlay->setText(TQuestionEditorText::tr("Imitate the Playback notation"));
     tapTypeNoPlay->setText(TQuestionEditorText::tr("Tap the Display notation"));
+}
+
+void TQuestionTappingPanel::showQuestion(const TContentQuestion &question, bool editable)
+{
+    grpTapCountin->setEnabled(editable);
+    tapTypeButtons->setCheckedId(question.TAP_DRILL_TYPE);
+    tapCountinBars->selectValue(question.TAP_COUNTIN_BARS);
+    tapAccuracy->setEnabled(editable);
+    tapAccuracy->setAccuracy(question.TAP_ACCURACY);
+}
+
+void TQuestionTappingPanel::storeQuestion(TContentQuestion &question) const
+{
+    bool &modified = question.modified;
+    storeChangedValue(question.TAP_DRILL_TYPE, tapTypeButtons->checkedId(), modified);
+    question.updateTapMetronomeMode();
+    storeChangedValue(question.TAP_COUNTIN_BARS,
+                      question.TAP_DRILL_TYPE == TContentQuestion::TapWithoutPlayback
+                          ? 0
+                          : tapCountinBars->currentValue(0),
+                      modified);
+    storeChangedValue(question.TAP_ACCURACY, tapAccuracy->accuracy(), modified);
+}
+
+void TQuestionTappingPanel::showApplication(bool theory)
+{
+    tapTypeNoPlay->setVisible(theory);
+    tapTypeDuringPlay->setVisible(theory);
+    tapTypeAfterPlay->setVisible(!theory);
+}
+
+int TQuestionTappingPanel::settleTapType()
+{
+    int tapType = tapTypeButtons->checkedId();
+    if (tapType == TContentQuestion::TapAfterPlayback && tapTypeAfterPlay->isHidden()) {
+        tapTypeNoPlay->setChecked(true);
+        tapType = TContentQuestion::TapWithoutPlayback;
+    } else if ((tapType == TContentQuestion::TapWithoutPlayback
+                || tapType == TContentQuestion::TapDuringPlayback)
+               && tapTypeNoPlay->isHidden()) {
+        tapTypeAfterPlay->setChecked(true);
+        tapType = TContentQuestion::TapAfterPlayback;
+    }
+    tapCountinBars->setEnabled(tapType != TContentQuestion::TapWithoutPlayback);
+    return tapType;
 }

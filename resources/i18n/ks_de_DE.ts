@@ -3598,18 +3598,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Diese Frage können Sie nicht bearbeiten, weil für sie Test- oder Kursergebnisse gespeichert sind.</translation>
     </message>
     <message>
-        <source>Edit Choices</source>
-        <translation>Antwortmöglichkeiten bearbeiten</translation>
-    </message>
-    <message>
-        <source>View Choices</source>
-        <translation>Antwortmöglichkeiten ansehen</translation>
-    </message>
-    <message>
-        <source>ID: %1</source>
-        <translation>Nr.: %1</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t save question details.</source>
         <translation>Die Angaben zur Frage konnten nicht gespeichert werden.</translation>
     </message>
@@ -3628,34 +3616,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <message>
         <source>Return to question</source>
         <translation>Zurück zur Frage</translation>
-    </message>
-    <message>
-        <source>Display (optional)</source>
-        <translation>Anzeige (optional)</translation>
-    </message>
-    <message>
-        <source>Playback</source>
-        <translation>Wiedergabe</translation>
-    </message>
-    <message>
-        <source>Playback (optional)</source>
-        <translation>Wiedergabe (optional)</translation>
-    </message>
-    <message>
-        <source>Display</source>
-        <translation>Anzeige</translation>
-    </message>
-    <message>
-        <source>Display first chord symbol</source>
-        <translation>Erstes Akkordsymbol anzeigen</translation>
-    </message>
-    <message>
-        <source>Tapping is assessed against the Playback notation.</source>
-        <translation>Das Klopfen wird nach der Wiedergabenotation bewertet.</translation>
-    </message>
-    <message>
-        <source>Tapping is assessed against the Display notation.</source>
-        <translation>Das Klopfen wird nach der Anzeigenotation bewertet.</translation>
     </message>
     <message>
         <source>Change choice type</source>
@@ -13568,6 +13528,17 @@ Möchten Sie wirklich schließen?</translation>
     </message>
 </context>
 <context>
+    <name>TQuestionAssessPanel</name>
+    <message>
+        <source>Tapping is assessed against the Playback notation.</source>
+        <translation>Das Klopfen wird nach der Wiedergabenotation bewertet.</translation>
+    </message>
+    <message>
+        <source>Tapping is assessed against the Display notation.</source>
+        <translation>Das Klopfen wird nach der Anzeigenotation bewertet.</translation>
+    </message>
+</context>
+<context>
     <name>TQuestionChoice</name>
     <message>
         <source>Please enter some text for choice number %1.</source>
@@ -13638,6 +13609,14 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Answers will be randomly positioned.</source>
         <translation>Die Antworten werden in zufälliger Reihenfolge angeordnet.</translation>
+    </message>
+    <message>
+        <source>Edit Choices</source>
+        <translation>Antwortmöglichkeiten bearbeiten</translation>
+    </message>
+    <message>
+        <source>View Choices</source>
+        <translation>Antwortmöglichkeiten ansehen</translation>
     </message>
 </context>
 <context>
@@ -13888,10 +13867,43 @@ Möchten Sie wirklich schließen?</translation>
     </message>
 </context>
 <context>
+    <name>TQuestionGeneralPanel</name>
+    <message>
+        <source>ID: %1</source>
+        <translation>Nr.: %1</translation>
+    </message>
+</context>
+<context>
     <name>TQuestionMedia</name>
     <message>
         <source>Fetching media</source>
         <translation>Medien werden abgerufen</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionNotationPanel</name>
+    <message>
+        <source>Display first chord symbol</source>
+        <translation>Erstes Akkordsymbol anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TQuestionPromptPanel</name>
+    <message>
+        <source>Display (optional)</source>
+        <translation>Anzeige (optional)</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Playback (optional)</source>
+        <translation>Wiedergabe (optional)</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
     </message>
 </context>
 <context>

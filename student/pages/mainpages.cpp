@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLoggingCategory>
@@ -68,6 +69,22 @@ QIcon mainPagesIcon(const QString &id)
     icon.addFile(QStringLiteral("%1_disabled%2.png").arg(base, QString()), QSize(),
                  QIcon::Disabled, QIcon::Off);
     return icon;
+}
+
+// A window opened from the Settings menu takes the pointer from the tool bar
+// without telling the button it was on: the menu held the pointer when it
+// left the button, and the window, or a box it shows, then has it. A button
+// the pointer is no longer over is told it has left, so that it is not
+// drawn as hovered until the pointer passes over it again.
+void mainPagesLetGoOfLeftButtons(const QToolBar *toolBar)
+{
+    const QPoint pointer = QCursor::pos();
+    for (QToolButton *button : toolBar->findChildren<QToolButton *>()) {
+        if (button->underMouse() && !button->rect().contains(button->mapFromGlobal(pointer))) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(button, &leave);
+        }
+    }
 }
 
 } // namespace
@@ -225,8 +242,10 @@ void TMainPages::actionTriggered()
 
 void TMainPages::settingsActionTriggered(QAction *action)
 {
+    mainPagesLetGoOfLeftButtons(m_pageToolBar);
     if (leaveOrDiscard())
         m_settingsMenu->runAction(action);
+    mainPagesLetGoOfLeftButtons(m_pageToolBar);
 }
 
 bool TMainPages::showPage(int adminKey)
@@ -339,8 +358,10 @@ void TMainPages::setPagesEnabled(bool enabled)
 {
     m_pageStack->setEnabled(enabled);
     m_toolBarStack->currentWidget()->setEnabled(enabled);
-    if (enabled)
+    if (enabled) {
         showNormalToolBarEnable(true);
+        mainPagesLetGoOfLeftButtons(m_pageToolBar);
+    }
 }
 
 void TMainPages::resetAfterLogin()

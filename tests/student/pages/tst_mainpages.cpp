@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
@@ -261,19 +262,30 @@ void TestMainPages::settingsMenuRunsUnlessThePageRefuses()
     QCOMPARE(pages.pageStack()->count(), 1);
 }
 
-// A settings entry that opens a modal window runs while the menu is still
-// being handled; once the window is closed and the pointer has moved on,
-// the button must look as it did before it was used.
+// A settings entry that opens a window runs while the menu is still being
+// handled; once the window is closed and the pointer has moved on, the
+// button must look as it did before it was used. On a real screen the menu
+// holds the pointer when it leaves the button, and the window opened from
+// the menu has it next, so the button may never be told that the pointer
+// left: the "left untold" rows leave it so, with the pointer in the
+// window. The main window's forms are not modal but disable the pages until
+// they close; the microphone set-up and About are modal.
 void TestMainPages::settingsButtonIsLetGoAfterItsDialog_data()
 {
     QTest::addColumn<bool>("pointerIntoDialog");
-    QTest::newRow("closed with the pointer on the button") << false;
-    QTest::newRow("closed with the pointer in the window") << true;
+    QTest::addColumn<bool>("leftUntold");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("closed with the pointer on the button") << false << false << true;
+    QTest::newRow("closed with the pointer in the window") << true << false << true;
+    QTest::newRow("left untold, modal window") << true << true << true;
+    QTest::newRow("left untold, form over disabled pages") << true << true << false;
 }
 
 void TestMainPages::settingsButtonIsLetGoAfterItsDialog()
 {
     QFETCH(bool, pointerIntoDialog);
+    QFETCH(bool, leftUntold);
+    QFETCH(bool, modal);
     const StyleSheetInForce styleSheet;
     TAppSession session(true);
     setUpUser(session, Teacher, true);
@@ -287,16 +299,29 @@ void TestMainPages::settingsButtonIsLetGoAfterItsDialog()
     QTest::mouseMove(practise);
     const QImage untouched = settings->grab().toImage();
     bool dialogShown = false;
-    connect(&pages, &TMainPages::showAdmin, this, [&pages, &dialogShown, pointerIntoDialog] {
-        QDialog dialog(pages.window());
-        dialog.resize(300, 200);
-        QTimer::singleShot(0, &dialog, [&dialog, &dialogShown, pointerIntoDialog] {
+    QDialog dialog(pages.window());
+    dialog.resize(300, 200);
+    // As the main window shows its forms: the pages wait until it closes.
+    connect(&dialog, &QDialog::finished, &pages, [&pages] { pages.setPagesEnabled(true); });
+    connect(&pages, &TMainPages::showAdmin, this, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
             dialogShown = QTest::qWaitForWindowExposed(&dialog);
             if (pointerIntoDialog)
                 QTest::mouseMove(&dialog, dialog.rect().center());
+            if (leftUntold) {
+                // The window has the pointer; the button still counts it.
+                QCursor::setPos(dialog.mapToGlobal(dialog.rect().center()));
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(settings, &enter);
+            }
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
-        dialog.exec();
+        if (modal) {
+            dialog.exec();
+        } else {
+            pages.setPagesEnabled(false);
+            dialog.show();
+        }
     });
     QTimer::singleShot(100, this, [&pages] {
         QMenu *menu = pages.settingsMenu();
@@ -311,7 +336,9 @@ void TestMainPages::settingsButtonIsLetGoAfterItsDialog()
     QTRY_VERIFY(settings->testAttribute(Qt::WA_UnderMouse));
     QTest::mouseClick(settings, Qt::LeftButton);
     QTRY_VERIFY(dialogShown);
+    QTRY_VERIFY(!dialog.isVisible());
     QTRY_VERIFY(!pages.settingsMenu()->isVisible());
+    QVERIFY(pages.pageToolBar()->isEnabled());
     // Away to the page and onto another button, as a hand would.
     QTest::mouseMove(pages.pageStack());
     QTest::mouseMove(practise);
