@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlIndex>
 #include <QStringList>
 
 namespace THttpIBase {
@@ -15,7 +17,6 @@ namespace {
 
 const QString levelNumbersAttribute = QStringLiteral("level_nums");
 const QString topicTablesAttribute = QStringLiteral("topic_tables");
-const QString detailTablePrefix = QStringLiteral("L_");
 
 QString translateAnswer(const char *text)
 {
@@ -39,17 +40,27 @@ bool isTableName(const QString &text)
 
 } // namespace
 
-QString topicLevelsStatement(const QString &table, const QString &levelNumbers)
+QString topicLevelsStatement(const QSqlDatabase &database, const QString &table,
+                             const QString &levelNumbers)
 {
+    // A level's rows come in the order of the whole primary key: sorted by
+    // fewer columns, rows that tie came in the order of their stored bytes
+    // whenever the engine read them through another index and sorted them.
+    const QSqlIndex key = database.primaryIndex(table);
+    QStringList order;
+    for (int i = 0; i < key.count(); ++i)
+        order << QStringLiteral("X.%1").arg(database.driver()->escapeIdentifier(
+                     key.fieldName(i), QSqlDriver::FieldName));
+    if (order.isEmpty())
+        order << QStringLiteral("1");
+
     const QStringList numbers = levelNumbers.split(QLatin1Char(','));
     QStringList lists;
     for (int first = 0; first < numbers.size(); first += levelNumbersPerList)
         lists << QStringLiteral("X.LEVEL_DEF_NUM in (%1)")
                      .arg(numbers.mid(first, levelNumbersPerList).join(QLatin1Char(',')));
-    const QString sql = QStringLiteral("select X.* from %1 X where %2")
-                            .arg(table, lists.join(QLatin1String(" or ")));
-    return sql + (table.startsWith(detailTablePrefix) ? QStringLiteral(" order by 1, 2")
-                                                      : QStringLiteral(" order by 1"));
+    return QStringLiteral("select X.* from %1 X where %2 order by %3")
+        .arg(table, lists.join(QLatin1String(" or ")), order.join(QLatin1String(", ")));
 }
 
 bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElement &response,
@@ -77,7 +88,7 @@ bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElem
                 TTaskResult::InvalidAnswerData, QString());
         TSqlQuery query(database);
         query.setForwardOnly(true);
-        if (!query.exec(result, topicLevelsStatement(table, levelNumbers)))
+        if (!query.exec(result, topicLevelsStatement(database, table, levelNumbers)))
             return false;
         QDomElement tableElement = document.createElement(table);
         if (!writeQueryResult(result, query, tableElement))

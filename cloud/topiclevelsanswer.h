@@ -17,11 +17,14 @@ constexpr int levelNumbersPerList = 1000;
 // numbers must be integers separated by commas. On failure the response
 // lacks the failing table's element.
 // The statement answerTopicLevels runs for one table: the table's rows of
-// the levels, in the answer's order. The table must be a plain upper-case
-// identifier and the level numbers integers separated by commas; they go
-// into the text as they are, in IN lists of at most levelNumbersPerList
-// numbers each, as the engine refuses long lists.
-QString topicLevelsStatement(const QString &table, const QString &levelNumbers);
+// the levels, in the answer's order, which is the order of the table's
+// primary key in the database or of its first column for a table without
+// one. The table must be a plain upper-case identifier and the level
+// numbers integers separated by commas; they go into the text as they are,
+// in IN lists of at most levelNumbersPerList numbers each, as the engine
+// refuses long lists.
+QString topicLevelsStatement(const QSqlDatabase &database, const QString &table,
+                             const QString &levelNumbers);
 
 bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElement &response,
                        const QSqlDatabase &database);

@@ -337,6 +337,17 @@ string(APPEND package_entries
   "    <file alias=\"${more_keys_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
   "    <file alias=\"${more_keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
 
+# Content 11410 brings the keys of the levels' settings in the same way,
+# after the level's delete trigger and the replace imports' level delete
+# lose the settings' deletes; its own script drops the procedures the keys
+# make needless.
+set(level_keys_package_folder "content_11410/upgrade_content/11410")
+string(APPEND package_entries
+  "    <file alias=\"${level_keys_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
+  "    <file alias=\"${level_keys_package_folder}/replace_procs.sql\">${database_sources}/36_replace_procs.sql</file>\n"
+  "    <file alias=\"${level_keys_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
+  "    <file alias=\"${level_keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

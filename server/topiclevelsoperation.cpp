@@ -47,7 +47,8 @@ bool TTopicLevelsOperation::writeTables(TTaskResult &result, const QStringList &
     for (const QString &table : tables) {
         QSqlQuery query(connection.database());
         query.setForwardOnly(true);
-        if (!query.exec(THttpIBase::topicLevelsStatement(table, levelNumbers)))
+        if (!query.exec(THttpIBase::topicLevelsStatement(connection.database(), table,
+                                                         levelNumbers)))
             return TStatementRunner::setEngineError(result, query.lastError());
         answer.startElement(table.toUtf8());
         if (!TStatementRunner::writeRows(result, query, connection, answer))

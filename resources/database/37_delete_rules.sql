@@ -1,15 +1,15 @@
 /* What goes with a deleted course, test, level or syllabus beyond what
    the foreign keys (97_reference_keys.sql) take, and what keeps a test
-   from being deleted: the drill options an owner names, a level's
-   settings in the topic's tables, the results of other users (as the
-   upkeep of results, which no session does on its own, also not through a
-   cascade) and the course entries that run a deleted level, whose later
-   entries close the gap, a syllabus's levels with all of that, and a
-   library item's stored bytes. A trigger that marks the upkeep puts the
-   mark back as it found it, also when a statement of it fails.
-   CHECK_REFERENCES (38_reference_check.sql) shows that nothing is left
-   naming what went. Every statement may run again: contents 11404, 11405
-   and 11407 bring this script to installed databases. */
+   from being deleted: the drill options an owner names, the results of
+   other users (as the upkeep of results, which no session does on its
+   own, also not through a cascade) and the course entries that run a
+   deleted level, whose later entries close the gap, a syllabus's levels
+   with all of that, and a library item's stored bytes. A trigger that
+   marks the upkeep puts the mark back as it found it, also when a
+   statement of it fails. CHECK_REFERENCES (38_reference_check.sql) shows
+   that nothing is left naming what went. Every statement may run again:
+   contents 11404, 11405, 11407 and 11410 bring this script to installed
+   databases. */
 
 CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
 
@@ -25,22 +25,6 @@ BEGIN
       OR EXISTS (SELECT 1 FROM G_USER WHERE DRILL_OPTIONS_NUM = :OPTIONS_NUM)) THEN
     EXIT;
   DELETE FROM G_DRILL_OPTIONS WHERE DRILL_OPTIONS_NUM = :OPTIONS_NUM;
-END^
-
-/* Deletes level LEVEL_NUM's settings beyond its G_LEVEL row: its row of
-   the topic's level table, its library questions and its rows of the
-   topic's detail tables. */
-CREATE PROCEDURE PROC_LEVEL_SETTINGS_DELETE (LEVEL_NUM INTEGER, TOPIC INTEGER) AS
-  DECLARE VARIABLE LEVEL_TABLE VARCHAR(63);
-  DECLARE VARIABLE LINK_TABLE VARCHAR(63);
-BEGIN
-  SELECT UPPER(TRIM(DATABASE_NAME)) FROM G_TOPICS WHERE TOPIC_NUM = :TOPIC INTO :LEVEL_TABLE;
-  IF (COALESCE(LEVEL_TABLE, '') <> '') THEN
-    EXECUTE PROCEDURE PROC_LEVEL_TABLE_DELETE (:LEVEL_TABLE, :LEVEL_NUM);
-  EXECUTE PROCEDURE PROC_LEVEL_TABLE_DELETE ('L_CONTENT_QUESTION', :LEVEL_NUM);
-  FOR SELECT UPPER(TRIM(LINK_TABLE_NAME)) FROM G_TOPIC_LINK WHERE TOPIC_NUM = :TOPIC
-      INTO :LINK_TABLE DO
-    EXECUTE PROCEDURE PROC_LEVEL_TABLE_DELETE (:LINK_TABLE, :LEVEL_NUM);
 END^
 
 /* Removes entry ENTRY_NUM of the course with the results stored for it;
@@ -111,9 +95,9 @@ BEGIN
   EXECUTE PROCEDURE PROC_DRILL_OPTIONS_RELEASE (OLD.DRILL_OPTIONS_NUM);
 END^
 
-/* A level takes its settings, its results, its class levels and the
-   course entries that run it; progress and learning-platform tasks that
-   pointed at it point at no level. */
+/* A level takes its results, its class levels and the course entries
+   that run it; progress and learning-platform tasks that pointed at it
+   point at no level. Its settings go through their keys. */
 CREATE OR ALTER TRIGGER G_LEVEL_BD_DEPENDANTS FOR G_LEVEL
   ACTIVE BEFORE DELETE POSITION 10 AS
   DECLARE VARIABLE UPKEEP BOOLEAN;
@@ -133,7 +117,6 @@ BEGIN
       ORDER BY COURSE_NUM, ENTRY_NUM DESC
       INTO :ENTRY_COURSE, :ENTRY DO
     EXECUTE PROCEDURE PROC_COURSE_ENTRY_REMOVE (:ENTRY_COURSE, :ENTRY);
-  EXECUTE PROCEDURE PROC_LEVEL_SETTINGS_DELETE (OLD.LEVEL_DEF_NUM, OLD.TOPIC_NUM);
   EXECUTE PROCEDURE SET_RESULT_UPKEEP (UPKEEP);
   WHEN ANY DO
   BEGIN

@@ -10,18 +10,17 @@
    the upkeep of results, which a session's role may not do through a
    cascade; their keys only refuse a row naming a missing level. So do the
    course entries that drill a deleted level, which the trigger removes
-   with their results before the later entries move up.
+   with their results before the later entries move up. A level's
+   settings in its topic's level table and detail tables go with it.
 
    The delete triggers of 37_delete_rules.sql keep the rule where no key
    is declared, and CHECK_REFERENCES shows it kept: the drill options an
-   owner names (0 for none), a class level's level (0 for none), a
-   level's settings in its topic's tables (whose readers take the rows of
-   a level in the order of the primary key's index, which a key's own
-   index would upset) and the stored media named by a shared UUID.
+   owner names (0 for none), a class level's level (0 for none) and the
+   stored media named by a shared UUID.
 
    The keys are declared once the supplied rows are in. A key already
-   there is left as it is, so contents 11405 and 11407 run this script
-   again on installed schools after removing what names nothing. */
+   there is left as it is, so contents 11405, 11407 and 11410 run this
+   script again on installed schools after removing what names nothing. */
 
 SET TERM ^ ;
 
@@ -62,6 +61,24 @@ BEGIN
                     WHERE RDB$CONSTRAINT_NAME = :KEY_NAME)) THEN
       EXECUTE STATEMENT 'ALTER TABLE ' || RELATION || ' ADD CONSTRAINT ' || KEY_NAME || ' '
         || DEFINITION WITH AUTONOMOUS TRANSACTION;
+
+  /* A level's settings in its topic's level table and detail tables:
+     every table with a LEVEL_DEF_NUM column but the G_ tables. */
+  FOR SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R
+      JOIN RDB$RELATION_FIELDS F ON F.RDB$RELATION_NAME = R.RDB$RELATION_NAME
+      WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL
+        AND TRIM(F.RDB$FIELD_NAME) = 'LEVEL_DEF_NUM'
+        AND R.RDB$RELATION_NAME NOT STARTING WITH 'G_'
+      ORDER BY R.RDB$RELATION_NAME
+      INTO :RELATION DO
+  BEGIN
+    KEY_NAME = 'FK_' || RELATION || '_LEVEL';
+    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS
+                    WHERE RDB$CONSTRAINT_NAME = :KEY_NAME)) THEN
+      EXECUTE STATEMENT 'ALTER TABLE "' || RELATION || '" ADD CONSTRAINT "' || KEY_NAME
+        || '" FOREIGN KEY (LEVEL_DEF_NUM) REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE CASCADE'
+        WITH AUTONOMOUS TRANSACTION;
+  END
 END^
 
 SET TERM ; ^

@@ -61,6 +61,7 @@ private slots:
     void cleanup();
 
     void tablesInRequestOrderSortedByLevel();
+    void rowsComeInTheOrderOfTheWholeKey();
     void levelWithoutRowsGivesEmptyTable();
     void refusedRequests_data();
     void refusedRequests();
@@ -129,8 +130,39 @@ void TestTopicLevelsAnswer::tablesInRequestOrderSortedByLevel()
     QCOMPARE(recordsOf(levels), QStringList({"3|1|0", "7|0|1", "1000002|1|NULL"}));
     QCOMPARE(recordsOf(response.firstChildElement("L_KEY")),
              QStringList({"3|9|NULL", "7|1|C", "7|5|Eb", "1000002|2|G"}));
-    // Detail tables sort by level and then by their second column only.
     QCOMPARE(recordsOf(response.firstChildElement("L_INTERVAL")), QStringList({"3|1|7", "3|2|4"}));
+}
+
+// A level's rows come in the order of the table's whole primary key, also
+// where the engine reads them through an index on the level alone, as a
+// foreign key's, and sorts them: rows that tie on fewer columns would come
+// in the order of their stored bytes. A table without a key sorts by its
+// first column.
+void TestTopicLevelsAnswer::rowsComeInTheOrderOfTheWholeKey()
+{
+    QSqlQuery sql(m_fixture->database());
+    for (const char *statement :
+         {"CREATE TABLE L_NOTE (LEVEL_DEF_NUM INTEGER NOT NULL, GROUP_NUM INTEGER NOT NULL, "
+          "VALUE_NUM INTEGER NOT NULL, PRIMARY KEY (LEVEL_DEF_NUM, GROUP_NUM, VALUE_NUM))",
+          "CREATE TABLE D_TERM (LEVEL_DEF_NUM INTEGER NOT NULL, TERM_NUM INTEGER)",
+          "INSERT INTO L_NOTE VALUES (3, 1, 256)", "INSERT INTO L_NOTE VALUES (3, 1, -1)",
+          "INSERT INTO L_NOTE VALUES (3, 1, 2)", "INSERT INTO L_NOTE VALUES (3, 0, 9)",
+          "EXECUTE BLOCK AS DECLARE n INTEGER = 1; BEGIN WHILE (n <= 100) DO BEGIN "
+          "INSERT INTO L_NOTE VALUES (100 + :n, 1, :n); n = n + 1; END END",
+          "INSERT INTO D_TERM VALUES (7, 2)", "INSERT INTO D_TERM VALUES (3, 1)"}) {
+        QVERIFY2(sql.exec(QLatin1String(statement)), qPrintable(sql.lastError().text()));
+    }
+    // Made once the rows are in, as the seed's keys are.
+    QVERIFY2(sql.exec(QStringLiteral("CREATE INDEX IX_L_NOTE_LEVEL ON L_NOTE (LEVEL_DEF_NUM)")),
+             qPrintable(sql.lastError().text()));
+
+    TTaskResult result;
+    QDomElement response;
+    QVERIFY2(answer(result, response, "3", "L_NOTE"), qPrintable(result.fullText()));
+    QCOMPARE(recordsOf(response.firstChildElement("L_NOTE")),
+             QStringList({"3|0|9", "3|1|-1", "3|1|2", "3|1|256"}));
+    QVERIFY2(answer(result, response, "7,3", "D_TERM"), qPrintable(result.fullText()));
+    QCOMPARE(recordsOf(response.firstChildElement("D_TERM")), QStringList({"3|1", "7|2"}));
 }
 
 void TestTopicLevelsAnswer::levelWithoutRowsGivesEmptyTable()

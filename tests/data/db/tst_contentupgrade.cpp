@@ -30,19 +30,28 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // lessons courses, the one that brings the delete rules, the one that
 // brings the re-graded levels of the default syllabus, the one that brings
 // the other foreign keys, the one that brings cadence steps 6 and 7 into
-// the school's terminology and the one that brings the cadence pieces.
+// the school's terminology, the one that brings the cadence pieces and the
+// one that brings the keys of the levels' settings.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
 constexpr int moreKeysContent = 11407;
 constexpr int cadenceStepsContent = 11408;
 constexpr int cadencePiecesContent = 11409;
+constexpr int levelKeysContent = 11410;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
     "SELECT TRIM(c.RDB$CONSTRAINT_NAME), TRIM(c.RDB$RELATION_NAME), TRIM(r.RDB$CONST_NAME_UQ), "
     "TRIM(r.RDB$UPDATE_RULE), TRIM(r.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS c "
     "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME ORDER BY 1");
+
+// The keys of the levels' settings in the topics' tables, as
+// "table|constraint".
+const QString levelSettingKeys = QStringLiteral(
+    "SELECT TRIM(c.RDB$RELATION_NAME), TRIM(c.RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS c "
+    "JOIN RDB$REF_CONSTRAINTS r ON r.RDB$CONSTRAINT_NAME = c.RDB$CONSTRAINT_NAME "
+    "WHERE r.RDB$CONST_NAME_UQ = 'PK_G_LEVEL' AND c.RDB$RELATION_NAME NOT STARTING WITH 'G_'");
 
 // Drops the keys, each given as "table|constraint"; the first error.
 QString dropKeys(const SeedDatabase &database, const QStringList &keys)
@@ -80,6 +89,7 @@ private slots:
     void installedDatabaseTakesTheLessonsCourses();
     void installedOrphansAreRemovedAndLogged();
     void schoolWithTheFirstKeysTakesTheOthers();
+    void schoolWithoutTheLevelKeysTakesThem();
     void installedDatabaseTakesTheRegradedLevels();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
@@ -412,7 +422,11 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
         "'PK_G_SYLLABUS', 'PK_G_LESSON') AND c.RDB$RELATION_NAME <> 'G_SYLLABUS_COUNTRY') "
         "OR c.RDB$CONSTRAINT_NAME IN ('FK_G_COURSE_ENTRY_QUEST_QUEST', "
         "'FK_L_CONTENT_QUESTION_QUESTION', 'FK_C_QUESTION_EXTRACT_EXTRACT')"));
-    QCOMPARE(laterKeys.size(), 25);
+    // Besides the keys of the courses, tests and results, every level
+    // table and detail table names its level.
+    const int levelKeys = queryRows(installed.database(), levelSettingKeys).size();
+    QVERIFY(levelKeys > 40);
+    QCOMPARE(laterKeys.size(), 25 + levelKeys);
     QCOMPARE(dropKeys(installed, laterKeys), QString());
     for (const char *sql :
          {"DROP TRIGGER G_COURSE_BD_REFERENCES", "DROP TRIGGER G_COURSE_AD_DEPENDANTS",
@@ -541,7 +555,7 @@ void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
     const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
-    const QStringList laterKeys = queryRows(installed.database(), QStringLiteral(
+    QStringList laterKeys = queryRows(installed.database(), QStringLiteral(
         "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
         "WHERE RDB$CONSTRAINT_NAME IN ('FK_G_COURSE_ENTRY_LESSON', "
         "'FK_G_COURSE_ENTRY_DRILL_LEVEL', 'FK_G_CLASS_DEFAULT_SYLLABUS', "
@@ -549,6 +563,8 @@ void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
         "'FK_G_LTI_TASK_LEVEL', 'FK_L_CONTENT_QUESTION_QUESTION', "
         "'FK_C_QUESTION_EXTRACT_EXTRACT')"));
     QCOMPARE(laterKeys.size(), 9);
+    // Nor those of the level settings, which came later still.
+    laterKeys << queryRows(installed.database(), levelSettingKeys);
     QCOMPARE(dropKeys(installed, laterKeys), QString());
     // The trigger of content 11404 that the extract's key replaces.
     QCOMPARE(installed.exec(QStringLiteral(
@@ -610,6 +626,80 @@ void TestContentUpgrade::schoolWithTheFirstKeysTakesTheOthers()
                                       "'C_CONTENT_EXTRACT_AD_LINKS'")),
              QStringList{"0"});
     QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
+}
+
+// A school at content 11409, whose level settings went with their level
+// through its delete trigger alone, holding settings of levels deleted
+// before the trigger: content 11410, run twice, removes and logs them
+// once, declares the keys of every level table and detail table, and the
+// trigger and procedures that deleted the settings become the seed's.
+void TestContentUpgrade::schoolWithoutTheLevelKeysTakesThem()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
+    const QStringList seedObjects = schemaObjects(installed.database());
+    const QString levelTrigger = QStringLiteral(
+        "SELECT RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+        "'G_LEVEL_BD_DEPENDANTS'");
+    const QStringList seedTrigger = queryRows(installed.database(), levelTrigger);
+    const QStringList levelKeys = queryRows(installed.database(), levelSettingKeys);
+    QCOMPARE(levelKeys.size(),
+             queryRows(installed.database(), QStringLiteral(
+                 "SELECT r.RDB$RELATION_NAME FROM RDB$RELATIONS r JOIN RDB$RELATION_FIELDS f "
+                 "ON f.RDB$RELATION_NAME = r.RDB$RELATION_NAME WHERE COALESCE(r.RDB$SYSTEM_FLAG, "
+                 "0) = 0 AND r.RDB$VIEW_BLR IS NULL AND TRIM(f.RDB$FIELD_NAME) = 'LEVEL_DEF_NUM' "
+                 "AND r.RDB$RELATION_NAME NOT STARTING WITH 'G_'")).size());
+    QCOMPARE(dropKeys(installed, levelKeys), QString());
+    for (const char *sql :
+         {"CREATE PROCEDURE PROC_LEVEL_TABLE_DELETE (TABLE_NAME VARCHAR(63), LEVEL_NUM INTEGER) "
+          "AS BEGIN EXECUTE STATEMENT ('DELETE FROM \"' || TABLE_NAME || '\" WHERE "
+          "LEVEL_DEF_NUM = ?') (LEVEL_NUM); END",
+          "CREATE PROCEDURE PROC_LEVEL_SETTINGS_DELETE (LEVEL_NUM INTEGER, TOPIC INTEGER) AS "
+          "BEGIN EXECUTE PROCEDURE PROC_LEVEL_TABLE_DELETE ('L_CONTENT_QUESTION', :LEVEL_NUM); END",
+          "ALTER PROCEDURE PROC_LEVEL_DELETE (LEVEL_NUM INTEGER) AS BEGIN EXECUTE PROCEDURE "
+          "PROC_LEVEL_SETTINGS_DELETE (:LEVEL_NUM, 0); DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM = "
+          ":LEVEL_NUM; END",
+          "ALTER TRIGGER G_LEVEL_BD_DEPENDANTS AS BEGIN EXECUTE PROCEDURE "
+          "PROC_LEVEL_SETTINGS_DELETE (OLD.LEVEL_DEF_NUM, OLD.TOPIC_NUM); END",
+          "INSERT INTO V_INTCOM (LEVEL_DEF_NUM) VALUES (1000796)",
+          "INSERT INTO L_INTERVAL (LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM) VALUES (1000796, 1, 14)",
+          "INSERT INTO L_INTERVAL (LEVEL_DEF_NUM, GROUP_NUM, INTERVAL_NUM) VALUES (1000796, 1, 15)",
+          "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) VALUES "
+          "(1000796, 1, 1)",
+          "INSERT INTO D_CAD (LEVEL_DEF_NUM, TERMINOLOGY) VALUES (1000796, 0)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QVERIFY(queryRows(installed.database(), levelTrigger) != seedTrigger);
+    QMap<QString, int> expected = everyTableRowCount(installed.database());
+    expected["V_INTCOM"] -= 1;
+    expected["L_INTERVAL"] -= 2;
+    expected["L_CONTENT_QUESTION"] -= 1;
+    expected["D_CAD"] -= 1;
+    expected["G_ORPHAN_LOG"] += 4;
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(levelKeysContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, levelKeysContent - 1, 0,
+                                                 nullptr),
+                 QString());
+        QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(levelKeysContent)});
+    }
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+    QCOMPARE(everyTableRowCount(installed.database()), expected);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                      "G_ORPHAN_LOG ORDER BY 1")),
+             (QStringList{"D_CAD|LEVEL_DEF_NUM|G_LEVEL|1",
+                          "L_CONTENT_QUESTION|LEVEL_DEF_NUM|G_LEVEL|1",
+                          "L_INTERVAL|LEVEL_DEF_NUM|G_LEVEL|2", "V_INTCOM|LEVEL_DEF_NUM|G_LEVEL|1"}));
+    QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
+    QCOMPARE(schemaObjects(installed.database()), seedObjects);
+    QCOMPARE(queryRows(installed.database(), levelTrigger), seedTrigger);
 }
 
 QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)

@@ -220,9 +220,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "PROC_COURSE_ENTRY_REMOVE", "PROC_COURSE_ENTRY_RENUMBER",
                           "PROC_COURSE_ENTRY_SWAP", "PROC_COURSE_VIEW", "PROC_DRILL_OPTIONS_COPY",
                           "PROC_DRILL_OPTIONS_RELEASE", "PROC_LEVEL_COPY",
-                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_DELETE",
-                          "PROC_LEVEL_SETTINGS_DELETE", "PROC_LEVEL_SWAP",
-                          "PROC_LEVEL_TABLE_COPY", "PROC_LEVEL_TABLE_DELETE",
+                          "PROC_LEVEL_COPY_TO_SYLLABUS", "PROC_LEVEL_DELETE", "PROC_LEVEL_SWAP",
+                          "PROC_LEVEL_TABLE_COPY",
                           "PROC_NEW_DRILL_OPTIONS",
                           "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
                           "PROC_REPLACE_COURSE", "PROC_REPLACE_SYLLABUS", "PROC_SYLLABUS_COPY",
@@ -616,6 +615,18 @@ void TestSeedDatabase::referencesToNothingAreRefused_data()
     QTest::newRow("platform task of a missing level")
         << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES ('l', 1000990)"
         << "FK_G_LTI_TASK_LEVEL";
+    QTest::newRow("level table row of a missing level")
+        << "INSERT INTO V_INTCOM (LEVEL_DEF_NUM) VALUES (1000990)" << "FK_V_INTCOM_LEVEL";
+    QTest::newRow("detail row of a missing level")
+        << "INSERT INTO L_RHYTHM_NOTE (LEVEL_DEF_NUM, TIME_SIG_NUM, DURATION, DOTTED, REST) VALUES "
+           "(1000990, 8, 4, 0, 0)"
+        << "FK_L_RHYTHM_NOTE_LEVEL";
+    QTest::newRow("library question of a missing level")
+        << "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) VALUES "
+           "(1000990, 1, 1)"
+        << "FK_L_CONTENT_QUESTION_LEVEL";
+    QTest::newRow("terminology of a missing level")
+        << "INSERT INTO D_CAD (LEVEL_DEF_NUM, TERMINOLOGY) VALUES (1000990, 0)" << "FK_D_CAD_LEVEL";
     QTest::newRow("level asking a missing question")
         << "INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) VALUES "
            "(20101, 99, 1000990)"

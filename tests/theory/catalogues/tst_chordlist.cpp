@@ -139,6 +139,7 @@ void TestChordList::initTestCase()
 {
     m_seed = std::make_unique<SeedDatabase>();
     QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
+    QCOMPARE(m_seed->addLevel(freshLevel), QString());
     TTaskResult result;
     QVERIFY2(TChordCatalogue::instance()->load(result, m_seed->database()),
              qPrintable(result.fullText()));
