@@ -8,6 +8,7 @@
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/courseentrytypetitle.h"
+#include "admin/courses/courseentrywindows.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
@@ -85,6 +86,9 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
             &TCourseEntriesPage::updateAutoTitle);
     connect(drillLookups, &TCourseEntryDrillLookups::copyrightChanged, this,
             &TCourseEntriesPage::setCopyright);
+    entryWindows = new TCourseEntryWindows(this, session());
+    connect(entryWindows, &TCourseEntryWindows::questionsPicked, this,
+            &TCourseEntriesPage::selectQuestionsFinished);
     entryTree->page = this;
     if (auto *session = qobject_cast<TAppSession *>(owner)) {
         connect(session, &TAppSession::someResultsCleared, this,

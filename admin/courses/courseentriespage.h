@@ -6,7 +6,6 @@
 #include "data/courses/courseentriesstore.h"
 
 #include <QList>
-#include <QPointer>
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +17,6 @@ class QTreeWidgetItem;
 class TAdminFormGeneric;
 class TAppSession;
 class TButtonGroup;
-class TLessonViewer;
 class TCourse;
 class TCourseEntriesTree;
 class TCourseEntryDrillLookups;
@@ -27,7 +25,7 @@ class TCourseEntryLessonParams;
 class TCourseEntryTestParams;
 class TCourseEntryTextParams;
 class TCourseEntryTypeTitle;
-class TSelectContentQuestionsForm;
+class TCourseEntryWindows;
 class TTaskResult;
 class TTreeCourseEntries;
 
@@ -96,7 +94,6 @@ private slots:
     void on_btnUpEntry_clicked();
     void on_btnCopyEntry_clicked();
     void on_btnRunEntry_clicked();
-    void entryPreviewLessonFinished();
     void on_btnSelectQuestions_clicked();
     void selectQuestionsFinished();
 
@@ -143,21 +140,19 @@ private:
     int nextEntryNum() const;
     void appendEntry(TCourseEntry *entry);
     void moveEntry(bool down);
-    void previewEntry(TCourseEntry *entry);
 
     const int m_courseNum;
     bool readOnly = true;
     TCourseEntriesEditState state;
     bool libraryQuestionsUsed = false;
     bool fullEditing = false;
-    TLessonViewer *lessonViewer = nullptr;
-    QPointer<TSelectContentQuestionsForm> questionPicker;
     QString testCopyright;
     // Shown when there is no current entry; never saved.
     TCourseEntry blankEntry;
     TCourseEntryDrill blankDrill;
 
     TCourseEntryDrillLookups *drillLookups = nullptr;
+    TCourseEntryWindows *entryWindows = nullptr;
     TCourseEntriesTree *entryTreeGroup;
     TTreeCourseEntries *entryTree;
     QGroupBox *entryDetailsOuterBox;

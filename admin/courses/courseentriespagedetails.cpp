@@ -3,7 +3,6 @@
 // and checking it.
 #include "admin/courses/courseentriespage.h"
 
-#include "admin/courses/admincoursedrillpercentageform.h"
 #include "admin/courses/courseentrydrilllookups.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
@@ -11,8 +10,8 @@
 #include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/coursetimelimiteditor.h"
+#include "admin/courses/courseentrywindows.h"
 #include "admin/courses/entryparamwidgets.h"
-#include "admin/library/selectcontentquestionsform.h"
 #include "admin/storechangedvalue.h"
 #include "data/content/lesson.h"
 #include "data/content/lessonlist.h"
@@ -350,12 +349,8 @@ void TCourseEntriesPage::on_setEntryDrillPercentageParams_clicked()
 {
     TCourseEntry *entry = state.currentEntry();
     TCourse *shown = course();
-    if (entry == nullptr || shown == nullptr)
-        return;
-    auto *form = new TAdminCourseDrillPercentageForm(this);
-    form->setCourseEntry(shown, entry);
-    form->exec();
-    form->deleteLater();
+    if (entry != nullptr && shown != nullptr)
+        entryWindows->editPercentages(shown, entry);
 }
 
 void TCourseEntriesPage::on_btnSelectQuestions_clicked()
@@ -363,24 +358,15 @@ void TCourseEntriesPage::on_btnSelectQuestions_clicked()
     const TCourseEntry *entry = state.currentEntry();
     if (entry == nullptr)
         return;
-    const bool created = questionPicker.isNull();
-    if (created) {
-        questionPicker = new TSelectContentQuestionsForm(session(), session()->dialogParent.data());
-        connect(questionPicker, &TSelectContentQuestionsForm::finished, this,
-                &TCourseEntriesPage::selectQuestionsFinished);
-    }
     const TCourseEntryDrill *drill = entry->drill() ? entry->drill() : &blankDrill;
-    questionPicker->setSelection(drill->questionNums, readOnly || entry->hasResults,
-                         TProgramSettings::instance()->appNum());
-    emit showAdminForm(questionPicker, created);
+    entryWindows->pickQuestions(drill->questionNums, readOnly || entry->hasResults);
 }
 
 void TCourseEntriesPage::selectQuestionsFinished()
 {
     TCourseEntry *entry = state.currentEntry();
-    if (questionPicker.isNull() || entry == nullptr || readOnly || entry->hasResults ||
-        entry->drill() == nullptr)
+    if (entry == nullptr || readOnly || entry->hasResults || entry->drill() == nullptr ||
+        !entryWindows->takePickedQuestions(entry->drill()->questionNums))
         return;
-    questionPicker->selection(entry->drill()->questionNums);
     showCurrentEntry();
 }

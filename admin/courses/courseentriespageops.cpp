@@ -5,18 +5,16 @@
 
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrytypetitle.h"
+#include "admin/courses/courseentrywindows.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentriesstore.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
-#include "data/settings/programsettings.h"
 #include "data/topics/topic.h"
 #include "data/topics/topiclist.h"
 #include "data/topics/topicmanager.h"
-#include "drill/runners/courserunnerentry.h"
-#include "student/lessonviewer.h"
 #include "widgets/combobox.h"
 
 #include <QLineEdit>
@@ -213,7 +211,7 @@ void TCourseEntriesPage::on_btnRunEntry_clicked()
     switch (entry->entryType()) {
     case LessonEntry:
     case DisplayEntry:
-        previewEntry(entry);
+        entryWindows->preview(entry);
         break;
     case LevelDrillEntry:
     case LibraryDrillEntry:
@@ -222,31 +220,4 @@ void TCourseEntriesPage::on_btnRunEntry_clicked()
     default:
         break;
     }
-}
-
-void TCourseEntriesPage::previewEntry(TCourseEntry *entry)
-{
-    TCourseRunnerEntry runnerEntry(entry);
-    TTaskResult result;
-    if (!runnerEntry.load(result)) {
-        showError(QStringLiteral("Unable to view lesson"), result, false);
-        return;
-    }
-    // One preview at a time: the older viewer goes first.
-    entryPreviewLessonFinished();
-    const int durationNames = TProgramSettings::instance()->LANG_RHYTHM;
-    lessonViewer = new TLessonViewer(this, this);
-    connect(lessonViewer, &TLessonViewer::finished, this,
-            &TCourseEntriesPage::entryPreviewLessonFinished);
-    lessonViewer->showSingleLesson(runnerEntry.displayTitle(durationNames),
-                                   runnerEntry.htmlPath(), entry->DISPLAY_DESC, durationNames);
-}
-
-void TCourseEntriesPage::entryPreviewLessonFinished()
-{
-    if (lessonViewer == nullptr)
-        return;
-    lessonViewer->hide();
-    lessonViewer->deleteLater();
-    lessonViewer = nullptr;
 }
