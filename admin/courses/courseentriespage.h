@@ -146,7 +146,6 @@ private:
     TCourseEntriesEditState state;
     bool libraryQuestionsUsed = false;
     bool fullEditing = false;
-    QString testCopyright;
     // Shown when there is no current entry; never saved.
     TCourseEntry blankEntry;
     TCourseEntryDrill blankDrill;

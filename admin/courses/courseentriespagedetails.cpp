@@ -110,8 +110,7 @@ void TCourseEntriesPage::showTestEntry(const TCourseEntry &entry)
 {
     showParamsPage(entryParamTest);
     // The notice follows the test shown, not the last one chosen.
-    testCopyright = session()->courses()->copyrightMessage(entry.TEST_NUM);
-    setCopyright(testCopyright);
+    setCopyright(session()->courses()->copyrightMessage(entry.TEST_NUM));
     entryParamTest->showEntry(entry, session()->courses()->findCourse(entry.TEST_NUM));
 }
 
@@ -293,9 +292,8 @@ void TCourseEntriesPage::on_entryTestLookup_currentIndexChanged(int index)
     Q_UNUSED(index)
     if (state.updating)
         return;
-    testCopyright =
-        session()->courses()->copyrightMessage(entryParamTest->entryTestLookup->currentValue(0));
-    setCopyright(testCopyright);
+    setCopyright(
+        session()->courses()->copyrightMessage(entryParamTest->entryTestLookup->currentValue(0)));
     updateAutoTitle();
 }
 
