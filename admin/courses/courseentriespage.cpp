@@ -5,6 +5,7 @@
 #include "admin/courses/courseentrydrilllookups.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
+#include "admin/courses/courseentryparamsview.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/courseentrytypetitle.h"
@@ -85,6 +86,12 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     connect(drillLookups, &TCourseEntryDrillLookups::topicEdited, this,
             &TCourseEntriesPage::updateAutoTitle);
     connect(drillLookups, &TCourseEntryDrillLookups::copyrightChanged, this,
+            &TCourseEntriesPage::setCopyright);
+    paramsView = new TCourseEntryParamsView(session(),
+                                            {entryTypeTitle, entryParamsStack, entryParamTest,
+                                             entryParamText, entryParamLesson, entryParamDrill},
+                                            drillLookups, this);
+    connect(paramsView, &TCourseEntryParamsView::copyrightChanged, this,
             &TCourseEntriesPage::setCopyright);
     entryWindows = new TCourseEntryWindows(this, session());
     connect(entryWindows, &TCourseEntryWindows::questionsPicked, this,

@@ -22,6 +22,7 @@ class TCourseEntriesTree;
 class TCourseEntryDrillLookups;
 class TCourseEntryDrillParams;
 class TCourseEntryLessonParams;
+class TCourseEntryParamsView;
 class TCourseEntryTestParams;
 class TCourseEntryTextParams;
 class TCourseEntryTypeTitle;
@@ -127,14 +128,8 @@ private:
 
     // The details panel.
     void showCurrentEntry();
-    void showParamsPage(QWidget *params);
-    void showTestEntry(const TCourseEntry &entry);
-    void showDrillEntry(const TCourseEntry &entry, const TCourseEntryDrill &drill);
     bool storeCurrentEntry(bool strict);
-    void storeControls(TCourseEntry *entry);
-    void storeEntryType(TCourseEntry *entry);
     void updateAutoTitle();
-    void clearCopyright();
     void fillTestLookup();
     // The number an inserted or copied entry takes; 0 when it is taken.
     int nextEntryNum() const;
@@ -151,6 +146,7 @@ private:
     TCourseEntryDrill blankDrill;
 
     TCourseEntryDrillLookups *drillLookups = nullptr;
+    TCourseEntryParamsView *paramsView = nullptr;
     TCourseEntryWindows *entryWindows = nullptr;
     TCourseEntriesTree *entryTreeGroup;
     TTreeCourseEntries *entryTree;

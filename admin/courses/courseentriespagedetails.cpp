@@ -6,6 +6,7 @@
 #include "admin/courses/courseentrydrilllookups.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
+#include "admin/courses/courseentryparamsview.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/courseentrytypetitle.h"
@@ -27,7 +28,6 @@
 #include "widgets/combobox.h"
 
 #include <QLineEdit>
-#include <QStackedWidget>
 
 TAppSession *TCourseEntriesPage::session() const
 {
@@ -65,71 +65,15 @@ void TCourseEntriesPage::showCurrentEntry()
     const TCourseEntry &entry = listed ? *listed : blankEntry;
     const TCourseEntryDrill &drill = entry.drill() ? *entry.drill() : blankDrill;
     state.updating = true;
-    entryTypeTitle->showEntry(entry);
-    switch (entry.entryType()) {
-    case LessonEntry:
-        showParamsPage(entryParamLesson);
-        clearCopyright();
-        bringLookupTo(entryParamLesson->lessonLookup, entry.LESSON_NUM,
-                      [this](int index) { on_lessonLookup_currentIndexChanged(index); });
-        break;
-    case TestEntry:
-        showTestEntry(entry);
-        break;
-    case DisplayEntry:
-        showParamsPage(entryParamText);
-        clearCopyright();
-        entryParamText->showEntry(entry);
-        break;
-    default:
-        showDrillEntry(entry, drill);
-        break;
-    }
+    const TCourse *shown = course();
+    paramsView->show(entry, drill,
+                     shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType);
     updateEnabling();
     state.updating = false;
     if (listed != nullptr) {
         fillEntryItem(row);
         updateTotals();
     }
-}
-
-void TCourseEntriesPage::showParamsPage(QWidget *params)
-{
-    // Only the page shown takes room, so that a long text on another page
-    // does not widen the panel.
-    for (int index = 0; index < entryParamsStack->count(); ++index) {
-        QWidget *page = entryParamsStack->widget(index);
-        const QSizePolicy::Policy policy =
-            page == params ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        page->setSizePolicy(policy, policy);
-    }
-    entryParamsStack->setCurrentWidget(params);
-}
-
-void TCourseEntriesPage::showTestEntry(const TCourseEntry &entry)
-{
-    showParamsPage(entryParamTest);
-    // The notice follows the test shown, not the last one chosen.
-    setCopyright(session()->courses()->copyrightMessage(entry.TEST_NUM));
-    entryParamTest->showEntry(entry, session()->courses()->findCourse(entry.TEST_NUM));
-}
-
-void TCourseEntriesPage::showDrillEntry(const TCourseEntry &entry,
-                                        const TCourseEntryDrill &drill)
-{
-    showParamsPage(entryParamDrill);
-    setCopyright(drillLookups->syllabusCopyright());
-    const TCourse *shown = course();
-    entryParamDrill->showDrill(entry, drill,
-                               shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType &&
-                                   drill.USE_ASSESSMENT_PERCENTAGES);
-    if (entry.entryType() == LibraryDrillEntry) {
-        drillLookups->updatePlays(entry, 0);
-        entryParamDrill->showLibraryDrill(drill);
-        return;
-    }
-    entryParamDrill->showLevelDrill();
-    drillLookups->showLevelLookups(drill);
 }
 
 bool TCourseEntriesPage::storeCurrentEntry(bool strict)
@@ -140,8 +84,8 @@ bool TCourseEntriesPage::storeCurrentEntry(bool strict)
     TCourseEntry *entry = entryAtRow(row);
     if (entry == nullptr)
         return true;
-    storeEntryType(entry);
-    storeControls(entry);
+    paramsView->storeType(entry);
+    paramsView->store(entry);
     const QString complaint = entry->check(session()->database(), strict);
     if (!complaint.isEmpty()) {
         showWarning(complaint);
@@ -152,42 +96,13 @@ bool TCourseEntriesPage::storeCurrentEntry(bool strict)
     return true;
 }
 
-void TCourseEntriesPage::storeEntryType(TCourseEntry *entry)
-{
-    const int type = entryTypeTitle->checkedType();
-    if (type != entry->entryType())
-        entry->setEntryType(type);
-}
-
-void TCourseEntriesPage::storeControls(TCourseEntry *entry)
-{
-    entryTypeTitle->storeTitle(entry);
-    switch (entry->entryType()) {
-    case LessonEntry:
-        entryParamLesson->storeEntry(entry);
-        break;
-    case TestEntry:
-        entryParamTest->storeEntry(entry);
-        break;
-    case DisplayEntry:
-        entryParamText->storeEntry(entry);
-        break;
-    default:
-        if (TCourseEntryDrill *drill = entry->drill())
-            entryParamDrill->storeDrill(entry, drill, drillLookups->playsAllowed(),
-                                        drillLookups->secondaryPlaysAllowed(),
-                                        drillLookups->currentSyllabus());
-        break;
-    }
-}
-
 void TCourseEntriesPage::entryTypeClicked()
 {
     TCourseEntry *entry = state.currentEntry();
     if (entry == nullptr || state.updating)
         return;
-    storeControls(entry);
-    storeEntryType(entry);
+    paramsView->store(entry);
+    paramsView->storeType(entry);
     const TSyllabus *syllabus = drillLookups->currentSyllabus();
     TCourseEntryDrill *drill = entry->drill();
     if (entry->entryType() == LevelDrillEntry && syllabus != nullptr && drill != nullptr &&
@@ -240,11 +155,6 @@ void TCourseEntriesPage::on_entryTitle_textEdited()
         storeCurrentEntry(false);
 }
 
-void TCourseEntriesPage::clearCopyright()
-{
-    setCopyright(QString());
-}
-
 void TCourseEntriesPage::refreshSyllabusList()
 {
     drillLookups->refreshSyllabusList();
@@ -271,8 +181,7 @@ void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
 void TCourseEntriesPage::on_lessonLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    entryParamLesson->showDescription(
-        lessons().findLesson(entryParamLesson->lessonLookup->currentValue(noLookupValue)));
+    paramsView->showLessonDescription();
     if (!state.updating)
         updateAutoTitle();
 }
