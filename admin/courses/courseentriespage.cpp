@@ -2,11 +2,14 @@
 
 #include "admin/adminformgeneric.h"
 #include "admin/courses/courseentriestree.h"
+#include "admin/courses/courseentrydrilllookups.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
+#include "admin/courses/courseentryparamsview.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/courseentrytypetitle.h"
+#include "admin/courses/courseentrywindows.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
@@ -77,6 +80,22 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
       btnRunEntry(new QToolButton(this))
 {
     buildWidgets();
+    drillLookups = new TCourseEntryDrillLookups(session(), entryParamDrill, state, this);
+    connect(drillLookups, &TCourseEntryDrillLookups::edited, this,
+            [this] { storeCurrentEntry(false); });
+    connect(drillLookups, &TCourseEntryDrillLookups::topicEdited, this,
+            &TCourseEntriesPage::updateAutoTitle);
+    connect(drillLookups, &TCourseEntryDrillLookups::copyrightChanged, this,
+            &TCourseEntriesPage::setCopyright);
+    paramsView = new TCourseEntryParamsView(session(),
+                                            {entryTypeTitle, entryParamsStack, entryParamTest,
+                                             entryParamText, entryParamLesson, entryParamDrill},
+                                            drillLookups, this);
+    connect(paramsView, &TCourseEntryParamsView::copyrightChanged, this,
+            &TCourseEntriesPage::setCopyright);
+    entryWindows = new TCourseEntryWindows(this, session());
+    connect(entryWindows, &TCourseEntryWindows::questionsPicked, this,
+            &TCourseEntriesPage::selectQuestionsFinished);
     entryTree->page = this;
     if (auto *session = qobject_cast<TAppSession *>(owner)) {
         connect(session, &TAppSession::someResultsCleared, this,
@@ -89,7 +108,7 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     retranslate();
     QMetaObject::connectSlotsByName(this);
     setupDetails();
-    updating = false;
+    state.updating = false;
     setupForCourse();
 }
 
@@ -161,7 +180,7 @@ TCourse *TCourseEntriesPage::course() const
 
 TCourseEntry *TCourseEntriesPage::entryAtRow(int row) const
 {
-    return row >= 0 && row < entries.size() ? entries.at(row) : nullptr;
+    return row >= 0 && row < state.entries.size() ? state.entries.at(row) : nullptr;
 }
 
 bool TCourseEntriesPage::isTest() const
@@ -216,10 +235,10 @@ bool TCourseEntriesPage::saveBeforeLeaving()
 
 void TCourseEntriesPage::setupForCourse()
 {
-    currentEntryNum = 0;
-    updating = true;
-    vezAdozorOnPlatform = true;
-    platformTopics.clear();
+    state.currentEntryNum = 0;
+    state.updating = true;
+    bool libraryOnPlatform = true;
+    QSet<int> platformTopics;
     const TCourse *shown = course();
     if (shown == nullptr || shown->COURSE_NUM < 1)
         readOnly = true;
@@ -231,7 +250,7 @@ void TCourseEntriesPage::setupForCourse()
     if (isTest()) {
         const TProgramSettings *settings = TProgramSettings::instance();
         if (shown->TARGET_PLATFORM != 0 && !settings->browserTopics().isEmpty()) {
-            vezAdozorOnPlatform = settings->browserLibrary;
+            libraryOnPlatform = settings->browserLibrary;
             platformTopics = settings->browserTopics();
         }
         blankEntry.setEntryType(LevelDrillEntry);
@@ -249,47 +268,48 @@ void TCourseEntriesPage::setupForCourse()
             blankEntry.setEntryType(DisplayEntry);
         }
     }
-    entryTreeGroup->setPlatform(platformTopics, vezAdozorOnPlatform);
+    entryTreeGroup->setPlatform(platformTopics, libraryOnPlatform);
+    drillLookups->setPlatform(platformTopics, libraryOnPlatform);
     if (shown == nullptr) {
-        updating = false;
+        state.updating = false;
         updateEnabling();
         return;
     }
-    updating = false;
+    state.updating = false;
     fillTestLookup();
-    updating = true;
+    state.updating = true;
     readEntries(0);
-    updating = false;
+    state.updating = false;
     showCurrentEntry();
 }
 
 void TCourseEntriesPage::readEntries(int selectNum)
 {
     TUpdatesBlocker blocker(entryTree);
-    entries.clear();
+    state.entries.clear();
     entryTree->clear();
-    currentEntryNum = 0;
+    state.currentEntryNum = 0;
     TCourse *shown = course();
     if (shown == nullptr)
         return;
     const TCourseEntriesStore store = entriesStore();
     TTaskResult result;
-    if (!store.readEntries(result, entries, shown->translateTexts())) {
+    if (!store.readEntries(result, state.entries, shown->translateTexts())) {
         showError(tr("We couldn't read entry details."), result, false);
         return;
     }
-    shown->initialEntryCount = entries.size();
-    if (!store.readResults(result, entries, shown->COURSE_TYPE)) {
+    shown->initialEntryCount = state.entries.size();
+    if (!store.readResults(result, state.entries, shown->COURSE_TYPE)) {
         showError(tr("We couldn't read entry result details."), result, false);
         return;
     }
-    for (int row = 0; row < entries.size(); ++row) {
+    for (int row = 0; row < state.entries.size(); ++row) {
         new QTreeWidgetItem(entryTree);
         fillEntryItem(row);
     }
     updateTotals();
-    int row = selectNum > 0 ? entries.indexOfEntry(selectNum) : -1;
-    if (row < 0 && !entries.isEmpty())
+    int row = selectNum > 0 ? state.entries.indexOfEntry(selectNum) : -1;
+    if (row < 0 && !state.entries.isEmpty())
         row = 0;
     selectEntryRow(row);
 }
@@ -314,7 +334,7 @@ void TCourseEntriesPage::fillEntryItem(int row)
     if (entryTree->topLevelItem(row) == nullptr || entry == nullptr)
         return;
     entryParamDrill->platformTopicMissing->setVisible(entryTreeGroup->isOffPlatform(*entry));
-    entryTreeGroup->fillItem(row, *entry, entries.totalMarks());
+    entryTreeGroup->fillItem(row, *entry, state.entries.totalMarks());
 }
 
 void TCourseEntriesPage::updateTotals()
@@ -322,16 +342,16 @@ void TCourseEntriesPage::updateTotals()
     TCourse *shown = course();
     if (shown == nullptr)
         return;
-    shown->setTotalEntryTime(isTest() ? entryTreeGroup->showTestTotals(entries)
-                                      : entries.totalTimeLimit());
+    shown->setTotalEntryTime(isTest() ? entryTreeGroup->showTestTotals(state.entries)
+                                      : state.entries.totalTimeLimit());
 }
 
 void TCourseEntriesPage::updateEnabling()
 {
     const int row = currentRow();
     const TCourseEntry *current = entryAtRow(row);
-    const int count = entries.size();
-    const bool editable = !readOnly && !entries.hasResults();
+    const int count = state.entries.size();
+    const bool editable = !readOnly && !state.entries.hasResults();
     btnInsertEntry->setEnabled(editable && course() != nullptr);
     btnDeleteEntry->setEnabled(editable && count > 0);
     btnCopyEntry->setEnabled(editable && count > 0);
@@ -347,7 +367,7 @@ void TCourseEntriesPage::updateEnabling()
     entryHasResults->setVisible(current->hasResults);
     btnRunEntry->setEnabled(current->entryType() != TestEntry);
     entryTypeTitle->entryTypeDrillLibrary->setEnabled(
-        editable && (current->entryType() == LibraryDrillEntry || vezAdozorOnPlatform));
+        editable && (current->entryType() == LibraryDrillEntry || drillLookups->libraryOnPlatform()));
     // An entry that may not change still shows its questions, read-only.
     entryParamDrill->btnSelectQuestions->setEnabled(true);
     const QList<QWidget *> parts{entryTypeTitle->entryTypeTitleGroup,
@@ -367,9 +387,9 @@ void TCourseEntriesPage::updateEnabling()
 void TCourseEntriesPage::on_entryTree_currentItemChanged(QTreeWidgetItem *current,
                                                          QTreeWidgetItem *previous)
 {
-    if (current == previous || updating)
+    if (current == previous || state.updating)
         return;
-    if (TCourseEntriesTree::itemEntryNum(previous) != currentEntryNum ||
+    if (TCourseEntriesTree::itemEntryNum(previous) != state.currentEntryNum ||
         (storeCurrentEntry(true) && saveEntries())) {
         showCurrentEntry();
         return;
@@ -379,39 +399,39 @@ void TCourseEntriesPage::on_entryTree_currentItemChanged(QTreeWidgetItem *curren
 
 void TCourseEntriesPage::reselectEntryNum()
 {
-    if (updating)
+    if (state.updating)
         return;
-    updating = true;
-    const int row = entries.indexOfEntry(currentEntryNum);
+    state.updating = true;
+    const int row = state.entries.indexOfEntry(state.currentEntryNum);
     if (row >= 0)
         entryTree->setCurrentItem(entryTree->topLevelItem(row));
-    updating = false;
+    state.updating = false;
 }
 
 void TCourseEntriesPage::someResultsCleared()
 {
-    updating = true;
-    readEntries(currentEntryNum);
-    updating = false;
+    state.updating = true;
+    readEntries(state.currentEntryNum);
+    state.updating = false;
     showCurrentEntry();
 }
 
 void TCourseEntriesPage::contentQuestionsChanged()
 {
-    if (entries.hasSelectedQuestions())
+    if (state.entries.hasSelectedQuestions())
         someResultsCleared();
 }
 
 void TCourseEntriesPage::contentQuestionRenamed()
 {
-    if (entries.hasSelectedQuestions())
+    if (state.entries.hasSelectedQuestions())
         showCurrentEntry();
 }
 
 bool TCourseEntriesPage::saveEntries()
 {
     TTaskResult result;
-    const TCourseEntriesStore::Outcome outcome = entriesStore().save(result, entries);
+    const TCourseEntriesStore::Outcome outcome = entriesStore().save(result, state.entries);
     if (!written(outcome, result, tr("We couldn't save entry details."),
                  tr("We couldn't commit entry details.")))
         return false;

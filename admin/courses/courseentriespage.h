@@ -2,12 +2,10 @@
 #define ADMIN_COURSES_COURSEENTRIESPAGE_H
 
 #include "admin/adminpage.h"
+#include "admin/courses/courseentrieseditstate.h"
 #include "data/courses/courseentriesstore.h"
-#include "data/courses/courseentrylist.h"
 
 #include <QList>
-#include <QPointer>
-#include <QSet>
 
 class QGroupBox;
 class QLabel;
@@ -19,16 +17,16 @@ class QTreeWidgetItem;
 class TAdminFormGeneric;
 class TAppSession;
 class TButtonGroup;
-class TLessonViewer;
 class TCourse;
 class TCourseEntriesTree;
+class TCourseEntryDrillLookups;
 class TCourseEntryDrillParams;
 class TCourseEntryLessonParams;
+class TCourseEntryParamsView;
 class TCourseEntryTestParams;
 class TCourseEntryTextParams;
 class TCourseEntryTypeTitle;
-class TSelectContentQuestionsForm;
-class TSyllabus;
+class TCourseEntryWindows;
 class TTaskResult;
 class TTreeCourseEntries;
 
@@ -36,7 +34,7 @@ class TTreeCourseEntries;
 // lesson set. It is never in the page stack: the courses page asks for it,
 // and the main window shows it in a window of its own.
 //
-// The entries live in `entries`, row i of the tree showing entry i. Inserted
+// The entries live in `state.entries`, row i of the tree showing entry i. Inserted
 // entries reach the database with the next save; delete and the moves go
 // through the database procedures at once and read the list again, so that
 // the entry numbers stay 1 to n.
@@ -59,7 +57,7 @@ public:
     TCourse *course() const;
     // The entry shown in a row of the tree; null outside the list.
     TCourseEntry *entryAtRow(int row) const;
-    const TCourseEntryList &entryList() const { return entries; }
+    const TCourseEntryList &entryList() const { return state.entries; }
     // The entry buttons in the order the window's title row shows them.
     QList<QToolButton *> entryButtons() const;
 
@@ -97,7 +95,6 @@ private slots:
     void on_btnUpEntry_clicked();
     void on_btnCopyEntry_clicked();
     void on_btnRunEntry_clicked();
-    void entryPreviewLessonFinished();
     void on_btnSelectQuestions_clicked();
     void selectQuestionsFinished();
 
@@ -127,54 +124,30 @@ private:
     void updateEnabling();
     bool refuseWhenResultsExist() const;
     int currentRow() const;
-    TCourseEntry *currentEntry() const;
-    TSyllabus *currentSyllabus() const;
     TAppSession *session() const;
 
     // The details panel.
     void showCurrentEntry();
-    void showParamsPage(QWidget *params);
-    void showTestEntry(const TCourseEntry &entry);
-    void showDrillEntry(const TCourseEntry &entry, const TCourseEntryDrill &drill);
-    void showLevelLookups(const TCourseEntryDrill &drill);
     bool storeCurrentEntry(bool strict);
-    void storeControls(TCourseEntry *entry);
-    void storeEntryType(TCourseEntry *entry);
     void updateAutoTitle();
-    void updatePlays(const TCourseEntry *entry, int topicNum);
-    void updateWarningTime(int warningSecs, bool store);
-    void applyTopicDefaultMarks();
-    void clearCopyright();
     void fillTestLookup();
-    void fillTopicLookup();
-    void fillLevelLookup();
-    void selectLevelRowZero();
-    void topicChangedWhileFilling();
     // The number an inserted or copied entry takes; 0 when it is taken.
     int nextEntryNum() const;
     void appendEntry(TCourseEntry *entry);
     void moveEntry(bool down);
-    void previewEntry(TCourseEntry *entry);
 
     const int m_courseNum;
     bool readOnly = true;
-    int currentEntryNum = 0;
-    TCourseEntryList entries;
+    TCourseEntriesEditState state;
     bool libraryQuestionsUsed = false;
-    bool vezAdozorOnPlatform = true;
-    QSet<int> platformTopics;
-    bool updating = true;
     bool fullEditing = false;
-    bool playsAllowed = false;
-    bool secondaryPlaysAllowed = false;
-    TLessonViewer *lessonViewer = nullptr;
-    QPointer<TSelectContentQuestionsForm> questionPicker;
-    QString syllabusCopyright;
-    QString testCopyright;
     // Shown when there is no current entry; never saved.
     TCourseEntry blankEntry;
     TCourseEntryDrill blankDrill;
 
+    TCourseEntryDrillLookups *drillLookups = nullptr;
+    TCourseEntryParamsView *paramsView = nullptr;
+    TCourseEntryWindows *entryWindows = nullptr;
     TCourseEntriesTree *entryTreeGroup;
     TTreeCourseEntries *entryTree;
     QGroupBox *entryDetailsOuterBox;

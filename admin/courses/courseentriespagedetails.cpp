@@ -1,17 +1,18 @@
-// The details panel of the entries page: showing the current entry, the
-// lookups that fill one another (syllabus, topic, level), storing the
-// controls back into the entry and checking it.
+// The details panel of the entries page: showing the current entry, passing
+// the drill lookups' changes on, storing the controls back into the entry
+// and checking it.
 #include "admin/courses/courseentriespage.h"
 
-#include "admin/courses/admincoursedrillpercentageform.h"
+#include "admin/courses/courseentrydrilllookups.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
+#include "admin/courses/courseentryparamsview.h"
 #include "admin/courses/courseentrytestparams.h"
 #include "admin/courses/courseentrytextparams.h"
 #include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/coursetimelimiteditor.h"
+#include "admin/courses/courseentrywindows.h"
 #include "admin/courses/entryparamwidgets.h"
-#include "admin/library/selectcontentquestionsform.h"
 #include "admin/storechangedvalue.h"
 #include "data/content/lesson.h"
 #include "data/content/lessonlist.h"
@@ -19,56 +20,20 @@
 #include "data/courses/coursefilter.h"
 #include "data/courses/courselist.h"
 #include "data/session/appsession.h"
-#include "data/session/class.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabus.h"
-#include "data/topics/syllabuslist.h"
-#include "data/topics/topic.h"
-#include "data/topics/topiclist.h"
-#include "data/topics/topicmanager.h"
 #include "student/contentquestionswidget.h"
 #include "theory/duration.h"
 #include "widgets/buttongroup.h"
 #include "widgets/combobox.h"
 
 #include <QLineEdit>
-#include <QSpinBox>
-#include <QStackedWidget>
-
-namespace {
-
-// Brings a lookup to the row of value (row 0 when it is not offered); when
-// that row is current already, or there is none, the lookup's slot runs
-// directly, so that what depends on the lookup is shown either way.
-template <class Slot>
-void bringLookupTo(TComboBox *box, int value, Slot slot)
-{
-    const int row = box->indexOfValueOrFirst(value);
-    if (row >= 0 && row != box->currentIndex())
-        box->setCurrentIndex(row);
-    else
-        slot(row);
-}
-
-} // namespace
 
 TAppSession *TCourseEntriesPage::session() const
 {
     return qobject_cast<TAppSession *>(owner());
 }
 
-TCourseEntry *TCourseEntriesPage::currentEntry() const
-{
-    return entryAtRow(entries.indexOfEntry(currentEntryNum));
-}
-
-TSyllabus *TCourseEntriesPage::currentSyllabus() const
-{
-    const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    return syllabi ? syllabi->findSyllabus(
-                         entryParamDrill->syllabusLookup->currentValue(noLookupValue))
-                   : nullptr;
-}
 
 void TCourseEntriesPage::setupDetails()
 {
@@ -96,105 +61,31 @@ void TCourseEntriesPage::showCurrentEntry()
 {
     const int row = currentRow();
     const TCourseEntry *listed = entryAtRow(row);
-    currentEntryNum = listed ? listed->ENTRY_NUM : 0;
+    state.currentEntryNum = listed ? listed->ENTRY_NUM : 0;
     const TCourseEntry &entry = listed ? *listed : blankEntry;
     const TCourseEntryDrill &drill = entry.drill() ? *entry.drill() : blankDrill;
-    updating = true;
-    entryTypeTitle->showEntry(entry);
-    switch (entry.entryType()) {
-    case LessonEntry:
-        showParamsPage(entryParamLesson);
-        clearCopyright();
-        bringLookupTo(entryParamLesson->lessonLookup, entry.LESSON_NUM,
-                      [this](int index) { on_lessonLookup_currentIndexChanged(index); });
-        break;
-    case TestEntry:
-        showTestEntry(entry);
-        break;
-    case DisplayEntry:
-        showParamsPage(entryParamText);
-        clearCopyright();
-        entryParamText->showEntry(entry);
-        break;
-    default:
-        showDrillEntry(entry, drill);
-        break;
-    }
+    state.updating = true;
+    const TCourse *shown = course();
+    paramsView->show(entry, drill,
+                     shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType);
     updateEnabling();
-    updating = false;
+    state.updating = false;
     if (listed != nullptr) {
         fillEntryItem(row);
         updateTotals();
     }
 }
 
-void TCourseEntriesPage::showParamsPage(QWidget *params)
-{
-    // Only the page shown takes room, so that a long text on another page
-    // does not widen the panel.
-    for (int index = 0; index < entryParamsStack->count(); ++index) {
-        QWidget *page = entryParamsStack->widget(index);
-        const QSizePolicy::Policy policy =
-            page == params ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        page->setSizePolicy(policy, policy);
-    }
-    entryParamsStack->setCurrentWidget(params);
-}
-
-void TCourseEntriesPage::showTestEntry(const TCourseEntry &entry)
-{
-    showParamsPage(entryParamTest);
-    // The notice follows the test shown, not the last one chosen.
-    testCopyright = session()->courses()->copyrightMessage(entry.TEST_NUM);
-    setCopyright(testCopyright);
-    entryParamTest->showEntry(entry, session()->courses()->findCourse(entry.TEST_NUM));
-}
-
-void TCourseEntriesPage::showDrillEntry(const TCourseEntry &entry,
-                                        const TCourseEntryDrill &drill)
-{
-    showParamsPage(entryParamDrill);
-    setCopyright(syllabusCopyright);
-    const TCourse *shown = course();
-    entryParamDrill->showDrill(entry, drill,
-                               shown != nullptr && shown->COURSE_TYPE == TCourse::CourseType &&
-                                   drill.USE_ASSESSMENT_PERCENTAGES);
-    if (entry.entryType() == LibraryDrillEntry) {
-        updatePlays(&entry, 0);
-        entryParamDrill->showLibraryDrill(drill);
-        return;
-    }
-    entryParamDrill->showLevelDrill();
-    if (entryParamDrill->syllabusLookup->count() == 0)
-        refreshSyllabusList();
-    showLevelLookups(drill);
-}
-
-void TCourseEntriesPage::showLevelLookups(const TCourseEntryDrill &drill)
-{
-    int syllabusNum = drill.syllabusNum;
-    if (syllabusNum < 1 && session()->currentClass())
-        syllabusNum = session()->currentClass()->SYLLABUS_NUM;
-    bringLookupTo(entryParamDrill->syllabusLookup, syllabusNum,
-                  [this](int index) { on_syllabusLookup_currentIndexChanged(index); });
-    fillTopicLookup();
-    bringLookupTo(entryParamDrill->topicLookup, drill.topicNum,
-                  [this](int index) { on_topicLookup_currentIndexChanged(index); });
-    fillLevelLookup();
-    bringLookupTo(entryParamDrill->levelLookup, drill.LEVEL_DEF_NUM,
-                  [this](int row) { on_levelLookup_currentIndexChanged(row); });
-}
-
 bool TCourseEntriesPage::storeCurrentEntry(bool strict)
 {
-    if (currentEntryNum == 0 || updating)
+    if (state.currentEntryNum == 0 || state.updating)
         return true;
-    const int row = entries.indexOfEntry(currentEntryNum);
+    const int row = state.entries.indexOfEntry(state.currentEntryNum);
     TCourseEntry *entry = entryAtRow(row);
     if (entry == nullptr)
         return true;
-    storeEntryType(entry);
-    storeControls(entry);
+    paramsView->storeType(entry);
+    paramsView->store(entry);
     const QString complaint = entry->check(session()->database(), strict);
     if (!complaint.isEmpty()) {
         showWarning(complaint);
@@ -205,42 +96,14 @@ bool TCourseEntriesPage::storeCurrentEntry(bool strict)
     return true;
 }
 
-void TCourseEntriesPage::storeEntryType(TCourseEntry *entry)
-{
-    const int type = entryTypeTitle->checkedType();
-    if (type != entry->entryType())
-        entry->setEntryType(type);
-}
-
-void TCourseEntriesPage::storeControls(TCourseEntry *entry)
-{
-    entryTypeTitle->storeTitle(entry);
-    switch (entry->entryType()) {
-    case LessonEntry:
-        entryParamLesson->storeEntry(entry);
-        break;
-    case TestEntry:
-        entryParamTest->storeEntry(entry);
-        break;
-    case DisplayEntry:
-        entryParamText->storeEntry(entry);
-        break;
-    default:
-        if (TCourseEntryDrill *drill = entry->drill())
-            entryParamDrill->storeDrill(entry, drill, playsAllowed, secondaryPlaysAllowed,
-                                        currentSyllabus());
-        break;
-    }
-}
-
 void TCourseEntriesPage::entryTypeClicked()
 {
-    TCourseEntry *entry = currentEntry();
-    if (entry == nullptr || updating)
+    TCourseEntry *entry = state.currentEntry();
+    if (entry == nullptr || state.updating)
         return;
-    storeControls(entry);
-    storeEntryType(entry);
-    const TSyllabus *syllabus = currentSyllabus();
+    paramsView->store(entry);
+    paramsView->storeType(entry);
+    const TSyllabus *syllabus = drillLookups->currentSyllabus();
     TCourseEntryDrill *drill = entry->drill();
     if (entry->entryType() == LevelDrillEntry && syllabus != nullptr && drill != nullptr &&
         drill->syllabusNum == 0)
@@ -251,7 +114,7 @@ void TCourseEntriesPage::entryTypeClicked()
 
 void TCourseEntriesPage::updateAutoTitle()
 {
-    TCourseEntry *entry = currentEntry();
+    TCourseEntry *entry = state.currentEntry();
     if (entry == nullptr || (!entry->ENTRY_TITLE_IS_AUTO && !entry->ENTRY_TITLE.isEmpty()))
         return;
     QString title;
@@ -278,13 +141,13 @@ void TCourseEntriesPage::updateAutoTitle()
     entry->ENTRY_TITLE_IS_AUTO = true;
     entry->modified = true;
     entryTypeTitle->entryTitle->setText(title);
-    fillEntryItem(entries.indexOfEntry(currentEntryNum));
+    fillEntryItem(state.entries.indexOfEntry(state.currentEntryNum));
 }
 
 void TCourseEntriesPage::on_entryTitle_textEdited()
 {
-    TCourseEntry *entry = currentEntry();
-    if (updating || entry == nullptr)
+    TCourseEntry *entry = state.currentEntry();
+    if (state.updating || entry == nullptr)
         return;
     if (entry->ENTRY_TITLE_IS_AUTO)
         storeChangedValue(entry->ENTRY_TITLE_IS_AUTO, false, entry->modified);
@@ -292,19 +155,10 @@ void TCourseEntriesPage::on_entryTitle_textEdited()
         storeCurrentEntry(false);
 }
 
-void TCourseEntriesPage::clearCopyright()
-{
-    setCopyright(QString());
-}
-
 void TCourseEntriesPage::refreshSyllabusList()
 {
-    const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    if (!syllabi)
-        return;
-    entryParamDrill->fillSyllabusLookup(*syllabi, session()->countryCode());
+    drillLookups->refreshSyllabusList();
 }
-
 void TCourseEntriesPage::on_cbShowAllSyllabi_clicked()
 {
     refreshSyllabusList();
@@ -313,95 +167,22 @@ void TCourseEntriesPage::on_cbShowAllSyllabi_clicked()
 void TCourseEntriesPage::on_syllabusLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    const QSharedPointer<TSyllabusList> syllabi = session()->syllabi();
-    syllabusCopyright = syllabi
-        ? syllabi->copyrightMessage(entryParamDrill->syllabusLookup->currentValue(noLookupValue))
-        : QString();
-    setCopyright(syllabusCopyright);
-    if (updating)
-        return;
-    updating = true;
-    fillTopicLookup();
-    if (const TCourseEntry *entry = currentEntry())
-        updatePlays(entry, entryParamDrill->topicLookup->currentValue(0));
-    topicChangedWhileFilling();
-    updating = false;
-    storeCurrentEntry(false);
+    drillLookups->syllabusChanged();
 }
-
-void TCourseEntriesPage::topicChangedWhileFilling()
-{
-    applyTopicDefaultMarks();
-    fillLevelLookup();
-    selectLevelRowZero();
-}
-
-void TCourseEntriesPage::selectLevelRowZero()
-{
-    if (entryParamDrill->levelLookup->count() > 0
-        && entryParamDrill->levelLookup->currentIndex() != 0)
-        entryParamDrill->levelLookup->setCurrentIndex(0);
-    else
-        on_levelLookup_currentIndexChanged(0);
-}
-
-void TCourseEntriesPage::fillTopicLookup()
-{
-    entryParamDrill->fillTopicLookup(currentSyllabus(), platformTopics,
-                                     session()->topicManager().data());
-}
-
 void TCourseEntriesPage::on_topicLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    const TCourseEntry *entry = currentEntry();
-    if (entry == nullptr)
-        return;
-    updatePlays(entry, entryParamDrill->topicLookup->currentValue(0));
-    if (updating)
-        return;
-    updating = true;
-    topicChangedWhileFilling();
-    updating = false;
-    storeCurrentEntry(false);
-    updateAutoTitle();
+    drillLookups->topicChanged();
 }
-
-void TCourseEntriesPage::applyTopicDefaultMarks()
-{
-    TCourseEntry *entry = currentEntry();
-    if (entry == nullptr || entry->entryType() != LevelDrillEntry || entry->drill() == nullptr)
-        return;
-    const QSharedPointer<TTopicManager> manager = session()->topicManager();
-    const QSharedPointer<TTopic> topic = manager
-        ? findTopic(manager->topics(), entryParamDrill->topicLookup->currentValue(noLookupValue))
-        : QSharedPointer<TTopic>();
-    if (!topic)
-        return;
-    entryParamDrill->marksPerQuestion->setValue(topic->defaultMarks);
-    storeChangedValue(entry->drill()->MARKS_PER_QUESTION, topic->defaultMarks,
-                      entry->drill()->modified);
-}
-
-void TCourseEntriesPage::fillLevelLookup()
-{
-    entryParamDrill->fillLevelLookup(currentSyllabus(), vezAdozorOnPlatform);
-}
-
 void TCourseEntriesPage::on_levelLookup_currentIndexChanged(int row)
 {
-    entryParamDrill->showLevelDescription(
-        entryParamDrill->levelDescriptionAt(row, currentSyllabus()));
-    if (!updating)
-        storeCurrentEntry(false);
+    drillLookups->levelChanged(row);
 }
-
 void TCourseEntriesPage::on_lessonLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    entryParamLesson->showDescription(
-        lessons().findLesson(entryParamLesson->lessonLookup->currentValue(noLookupValue)));
-    if (!updating)
+    paramsView->showLessonDescription();
+    if (!state.updating)
         updateAutoTitle();
 }
 
@@ -418,11 +199,10 @@ void TCourseEntriesPage::fillTestLookup()
 void TCourseEntriesPage::on_entryTestLookup_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    if (updating)
+    if (state.updating)
         return;
-    testCopyright =
-        session()->courses()->copyrightMessage(entryParamTest->entryTestLookup->currentValue(0));
-    setCopyright(testCopyright);
+    setCopyright(
+        session()->courses()->copyrightMessage(entryParamTest->entryTestLookup->currentValue(0)));
     updateAutoTitle();
 }
 
@@ -436,76 +216,37 @@ void TCourseEntriesPage::on_entryTestUseMaxAttempts_clicked()
     entryParamTest->updateAttemptsEnabling();
 }
 
-void TCourseEntriesPage::updatePlays(const TCourseEntry *entry, int topicNum)
-{
-    const TCourseEntryDrill *drill = entry->drill();
-    const int shownPlays = drill ? drill->PLAYS : 1;
-    const int shownPlays2 = drill ? drill->PLAYS_2 : 0;
-    playsAllowed = true;
-    secondaryPlaysAllowed = false;
-    if (entry->entryType() == LevelDrillEntry) {
-        const QSharedPointer<TTopicManager> manager = session()->topicManager();
-        const QSharedPointer<TTopic> topic =
-            manager ? findTopic(manager->topics(), topicNum) : QSharedPointer<TTopic>();
-        if (topic) {
-            playsAllowed = topic->replays;
-            secondaryPlaysAllowed = topic->replays2;
-        }
-    }
-    // Showing the plays is no edit of them.
-    const bool wasUpdating = updating;
-    updating = true;
-    entryParamDrill->showPlays(playsAllowed, shownPlays, secondaryPlaysAllowed, shownPlays2);
-    updating = wasUpdating;
-}
-
 void TCourseEntriesPage::on_questions_valueChanged(int value)
 {
     Q_UNUSED(value)
-    if (!updating)
+    if (!state.updating)
         storeCurrentEntry(false);
 }
 
 void TCourseEntriesPage::on_marksPerQuestion_valueChanged(int value)
 {
     Q_UNUSED(value)
-    if (!updating)
+    if (!state.updating)
         storeCurrentEntry(false);
 }
 
 void TCourseEntriesPage::on_plays_valueChanged(int value)
 {
     Q_UNUSED(value)
-    if (!updating)
-        storeCurrentEntry(false);
-}
-
-void TCourseEntriesPage::updateWarningTime(int warningSecs, bool store)
-{
-    const bool wasUpdating = updating;
-    updating = true;
-    entryParamDrill->showWarningTime(warningSecs);
-    if (wasUpdating)
-        return;
-    updating = false;
-    if (store && entryParamDrill->levelLookup->currentIndex() >= 0 && currentEntryNum > 0)
+    if (!state.updating)
         storeCurrentEntry(false);
 }
 
 void TCourseEntriesPage::on_timeLimitEntry_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    if (!updating)
-        updateWarningTime(entryParamDrill->shownWarningSecs(), true);
+    drillLookups->timeLimitChanged();
 }
-
 void TCourseEntriesPage::on_alertTypeEntry_currentIndexChanged(int index)
 {
     Q_UNUSED(index)
-    if (!updating)
-        updateWarningTime(entryParamDrill->shownWarningSecs(), true);
+    drillLookups->timeLimitChanged();
 }
-
 void TCourseEntriesPage::useAssessmentPercentagesClicked()
 {
     entryParamDrill->updateThresholdEnabling();
@@ -513,39 +254,26 @@ void TCourseEntriesPage::useAssessmentPercentagesClicked()
 
 void TCourseEntriesPage::on_setEntryDrillPercentageParams_clicked()
 {
-    TCourseEntry *entry = currentEntry();
+    TCourseEntry *entry = state.currentEntry();
     TCourse *shown = course();
-    if (entry == nullptr || shown == nullptr)
-        return;
-    auto *form = new TAdminCourseDrillPercentageForm(this);
-    form->setCourseEntry(shown, entry);
-    form->exec();
-    form->deleteLater();
+    if (entry != nullptr && shown != nullptr)
+        entryWindows->editPercentages(shown, entry);
 }
 
 void TCourseEntriesPage::on_btnSelectQuestions_clicked()
 {
-    const TCourseEntry *entry = currentEntry();
+    const TCourseEntry *entry = state.currentEntry();
     if (entry == nullptr)
         return;
-    const bool created = questionPicker.isNull();
-    if (created) {
-        questionPicker = new TSelectContentQuestionsForm(session(), session()->dialogParent.data());
-        connect(questionPicker, &TSelectContentQuestionsForm::finished, this,
-                &TCourseEntriesPage::selectQuestionsFinished);
-    }
     const TCourseEntryDrill *drill = entry->drill() ? entry->drill() : &blankDrill;
-    questionPicker->setSelection(drill->questionNums, readOnly || entry->hasResults,
-                         TProgramSettings::instance()->appNum());
-    emit showAdminForm(questionPicker, created);
+    entryWindows->pickQuestions(drill->questionNums, readOnly || entry->hasResults);
 }
 
 void TCourseEntriesPage::selectQuestionsFinished()
 {
-    TCourseEntry *entry = currentEntry();
-    if (questionPicker.isNull() || entry == nullptr || readOnly || entry->hasResults ||
-        entry->drill() == nullptr)
+    TCourseEntry *entry = state.currentEntry();
+    if (entry == nullptr || readOnly || entry->hasResults || entry->drill() == nullptr ||
+        !entryWindows->takePickedQuestions(entry->drill()->questionNums))
         return;
-    questionPicker->selection(entry->drill()->questionNums);
     showCurrentEntry();
 }

@@ -5,18 +5,16 @@
 
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrytypetitle.h"
+#include "admin/courses/courseentrywindows.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentriesstore.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
-#include "data/settings/programsettings.h"
 #include "data/topics/topic.h"
 #include "data/topics/topiclist.h"
 #include "data/topics/topicmanager.h"
-#include "drill/runners/courserunnerentry.h"
-#include "student/lessonviewer.h"
 #include "widgets/combobox.h"
 
 #include <QLineEdit>
@@ -35,8 +33,8 @@ constexpr int singleDrillAdminKey = 48;
 
 int TCourseEntriesPage::nextEntryNum() const
 {
-    const int newNum = entries.isEmpty() ? 1 : entries.last()->ENTRY_NUM + 1;
-    const int taken = entries.indexOfEntry(newNum);
+    const int newNum = state.entries.isEmpty() ? 1 : state.entries.last()->ENTRY_NUM + 1;
+    const int taken = state.entries.indexOfEntry(newNum);
     if (taken >= 0) {
         showError(tr("Internal error: The next entry number %1 is already in the list at "
                      "index %2")
@@ -49,15 +47,15 @@ int TCourseEntriesPage::nextEntryNum() const
 
 void TCourseEntriesPage::appendEntry(TCourseEntry *entry)
 {
-    entries.append(entry);
+    state.entries.append(entry);
     if (TCourse *shown = course())
-        shown->initialEntryCount = entries.size();
-    updating = true;
+        shown->initialEntryCount = state.entries.size();
+    state.updating = true;
     new QTreeWidgetItem(entryTree);
-    const int row = entries.size() - 1;
+    const int row = state.entries.size() - 1;
     fillEntryItem(row);
     selectEntryRow(row);
-    updating = false;
+    state.updating = false;
     showCurrentEntry();
 }
 
@@ -146,25 +144,25 @@ void TCourseEntriesPage::on_btnDeleteEntry_clicked()
     if (!saveEntries())
         return;
     int reselectNum = 0;
-    if (row + 1 < entries.size())
-        reselectNum = currentEntryNum;
+    if (row + 1 < state.entries.size())
+        reselectNum = state.currentEntryNum;
     else if (row > 0)
-        reselectNum = entries.at(row - 1)->ENTRY_NUM;
+        reselectNum = state.entries.at(row - 1)->ENTRY_NUM;
 
     TTaskResult result;
     if (!written(entriesStore().deleteEntry(result, entry->ENTRY_NUM), result,
                  tr("Unable to delete entry."), tr("Unable to commit delete entry.")))
         return;
     entriesWritten(true);
-    updating = true;
+    state.updating = true;
     readEntries(reselectNum);
-    updating = false;
+    state.updating = false;
     showCurrentEntry();
 }
 
 bool TCourseEntriesPage::refuseWhenResultsExist() const
 {
-    if (!entries.hasResults())
+    if (!state.entries.hasResults())
         return false;
     showWarning(isTest() ? tr("This test already has results stored against it!\n\nYou will "
                               "need to clear the results before you can change the sequence "
@@ -178,10 +176,10 @@ bool TCourseEntriesPage::refuseWhenResultsExist() const
 void TCourseEntriesPage::moveEntry(bool down)
 {
     const int row = currentRow();
-    const bool movable = down ? row >= 0 && row < entries.size() - 1 : row > 0;
+    const bool movable = down ? row >= 0 && row < state.entries.size() - 1 : row > 0;
     if (!movable || !storeCurrentEntry(false) || !saveEntries() || refuseWhenResultsExist())
         return;
-    const int entryNum = entries.at(row)->ENTRY_NUM;
+    const int entryNum = state.entries.at(row)->ENTRY_NUM;
     TTaskResult result;
     if (!written(entriesStore().moveEntry(result, entryNum, down), result,
                  down ? tr("Unable to move entry down.") : tr("Unable to move entry up."),
@@ -189,9 +187,9 @@ void TCourseEntriesPage::moveEntry(bool down)
                       : tr("Unable to commit move entry up.")))
         return;
     entriesWritten(false);
-    updating = true;
+    state.updating = true;
     readEntries(down ? entryNum + 1 : entryNum - 1);
-    updating = false;
+    state.updating = false;
     showCurrentEntry();
 }
 
@@ -213,7 +211,7 @@ void TCourseEntriesPage::on_btnRunEntry_clicked()
     switch (entry->entryType()) {
     case LessonEntry:
     case DisplayEntry:
-        previewEntry(entry);
+        entryWindows->preview(entry);
         break;
     case LevelDrillEntry:
     case LibraryDrillEntry:
@@ -222,31 +220,4 @@ void TCourseEntriesPage::on_btnRunEntry_clicked()
     default:
         break;
     }
-}
-
-void TCourseEntriesPage::previewEntry(TCourseEntry *entry)
-{
-    TCourseRunnerEntry runnerEntry(entry);
-    TTaskResult result;
-    if (!runnerEntry.load(result)) {
-        showError(QStringLiteral("Unable to view lesson"), result, false);
-        return;
-    }
-    // One preview at a time: the older viewer goes first.
-    entryPreviewLessonFinished();
-    const int durationNames = TProgramSettings::instance()->LANG_RHYTHM;
-    lessonViewer = new TLessonViewer(this, this);
-    connect(lessonViewer, &TLessonViewer::finished, this,
-            &TCourseEntriesPage::entryPreviewLessonFinished);
-    lessonViewer->showSingleLesson(runnerEntry.displayTitle(durationNames),
-                                   runnerEntry.htmlPath(), entry->DISPLAY_DESC, durationNames);
-}
-
-void TCourseEntriesPage::entryPreviewLessonFinished()
-{
-    if (lessonViewer == nullptr)
-        return;
-    lessonViewer->hide();
-    lessonViewer->deleteLater();
-    lessonViewer = nullptr;
 }

@@ -1,13 +1,14 @@
 #ifndef ADMIN_COURSES_ENTRYPARAMWIDGETS_H
 #define ADMIN_COURSES_ENTRYPARAMWIDGETS_H
 
+#include "widgets/combobox.h"
+
 #include <QString>
 
 class QColor;
 class QFrame;
 class QSpinBox;
 class QWidget;
-class TComboBox;
 
 // The widgets the entries page and its parameter panels build alike.
 
@@ -19,6 +20,18 @@ template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+// Brings a lookup to the row of value (row 0 when it is not offered); when
+// that row is current already, or there is none, the lookup's slot runs
+// directly, so that what depends on the lookup is shown either way.
+template <class Slot> void bringLookupTo(TComboBox *box, int value, Slot slot)
+{
+    const int row = box->indexOfValueOrFirst(value);
+    if (row >= 0 && row != box->currentIndex())
+        box->setCurrentIndex(row);
+    else
+        slot(row);
 }
 
 // A lookup of eight visible rows whose long names shorten in the box and
