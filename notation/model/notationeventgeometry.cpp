@@ -17,8 +17,6 @@ int floorToStep(int value)
     return value - r;
 }
 
-int ceilToStep(int value) { return -floorToStep(-value); }
-
 } // namespace
 
 bool TNotationEventGeometry::overlapsRect(const TNotationRect &rect, bool includeLedger) const
@@ -173,21 +171,4 @@ int TNotationEventGeometry::clearanceAbove() const
     if (m_event.stemLength > 0 && m_event.stemDirection == layoutStemUp)
         return m_event.stemAnchorY - layoutStep;
     return above(m_event.notes.noteAt(0)->head.rect.top) + 1;
-}
-
-int TNotationEventGeometry::clearanceBelow() const
-{
-    if (!m_event.rest && m_event.notes.count() == 0)
-        return 0;
-    auto below = [](int bottom) {
-        int value = ceilToStep(bottom);
-        if (value % layoutStaffSpace == 0)
-            value += layoutStep;
-        return value;
-    };
-    if (m_event.rest)
-        return below(m_event.restSymbol.rect.bottom);
-    if (m_event.stemLength > 0 && m_event.stemDirection != layoutStemUp)
-        return m_event.stemAnchorY + layoutStep;
-    return below(m_event.notes.noteAt(0)->head.rect.bottom) - 10;
 }

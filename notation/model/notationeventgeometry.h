@@ -21,7 +21,6 @@ public:
     int headsRight(bool allNotes, bool withMinimum) const;
     int noteColumnRight() const;
     int clearanceAbove() const;
-    int clearanceBelow() const;
     // The note the stem starts from; none without notes.
     TNotationNote *stemStartNote() const;
 
