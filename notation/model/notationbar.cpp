@@ -3,6 +3,7 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurepainter.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationsystem.h"
 #include "theory/notes/midiplaypart.h"
@@ -30,7 +31,7 @@ void TNotationBar::draw(TCanvas *canvas, int x, int y)
 {
     TNotationSymbol::draw(canvas, x, y);
     for (int i = 0; i < measureCount(); ++i)
-        measure(i)->draw(canvas, x + position.x, y + position.y);
+        TNotationMeasurePainter(*measure(i)).draw(canvas, x + position.x, y + position.y);
     barLine.draw(canvas, x + position.x, y + position.y);
 }
 

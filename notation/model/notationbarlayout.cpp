@@ -8,6 +8,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivision.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurelayout.h"
 #include "notation/model/notationpart.h"
 
 #include <QHash>
@@ -122,7 +123,7 @@ void TNotationBar::arrangeMeasures(const QList<TNotationPart *> &parts, int barL
         m->drawKey = showKey && (!part || part->keySigDraw);
         m->drawTimeSig = showTimeSig && (!part || part->timeSigDraw);
         // The measures keep the repeat signs they were given (or read).
-        m->arrangeSymbols(&divisions, barLength);
+        TNotationMeasureLayout(*m).arrangeSymbols(&divisions, barLength);
         if (m->barLineColour != QColor(Qt::black))
             barLine.highlighted = true;
         if (m->tiesContinue)
@@ -293,7 +294,9 @@ void TNotationBar::finishLayout(bool barRestsDraw)
                 m->barRestDrawn = false;
         }
     }
-    layout(true);
+    for (int i = 0; i < measureCount(); ++i)
+        TNotationMeasureLayout(*measure(i)).updateBounds(false);
+    layout(false);
 }
 
 int TNotationBar::firstDivisionAfterEvents() const

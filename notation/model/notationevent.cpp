@@ -1,6 +1,7 @@
 #include "notation/model/notationevent.h"
 
 #include "notation/layout/notationnames.h"
+#include "notation/model/notationeventgeometry.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
@@ -463,7 +464,8 @@ bool TNotationEvent::hitTest(int x, int y, TNotationHover &result, bool precise)
 {
     const TNotationRect point =
         TNotationRect::fromSize(x - position.x, y - position.y, 1, 1);
-    const bool hit = precise ? overlapsRect(point, false) : TNotationRect::intersects(bounds, point);
+    const bool hit = precise ? TNotationEventGeometry(*this).overlapsRect(point, false)
+                             : TNotationRect::intersects(bounds, point);
     if (hit)
         result.event = this;
     return hit;

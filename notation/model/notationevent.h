@@ -14,7 +14,9 @@ class TNotationScore;
 struct TNotationHover;
 
 // One rhythmic event of a voice: a note, a chord or a rest of one written
-// value, perhaps in a tuplet, with the layout that the voice fills in.
+// value, perhaps in a tuplet, with the results of its layout
+// (TNotationEventLayout), which the voice runs; TNotationEventPainter draws
+// it.
 // offset holds its time in ticks from the start of its measure.
 class TNotationEvent : public TNotationSymbol
 {
@@ -42,16 +44,6 @@ public:
     TNotationEvent(const TNotationEvent &) = delete;
     TNotationEvent &operator=(const TNotationEvent &) = delete;
     ~TNotationEvent() override;
-
-    // Drawing (the ledger lines are the division's).
-    void draw(TCanvas *canvas, int x, int y) override;
-    void drawLedgerLines(TCanvas *canvas, int x, int y);
-    void drawBeamSegment(TCanvas *canvas, int x, int y, int level, const TNotationEvent *other,
-                         const QColor &colour, bool mark);
-    void drawBeamStub(TCanvas *canvas, int x, int y, int level, bool toTheRight,
-                      const QColor &colour, bool mark);
-    // The bounds from the placed parts.
-    void layout(bool children) override;
 
     void copyFrom(const TNotationEvent &other, bool keepTupletLink);
     TNotationEvent *clone() const;
@@ -127,27 +119,7 @@ public:
     void write(INotationWriter *writer, bool withBeams, bool full) const;
     QString read(INotationReader *reader, TNotationScore *score);
 
-    // Layout: prepare, then place, then link ties.
-    void prepareLayout(bool percussiveStaff, bool resetBeams, bool resetTuplet, bool fixedStem);
-    void placeParts();
-    bool linkTies(TNotationEvent *next, int breakX);
-    void updateTupletTextBounds();
-    // One event again after an edit, its notes' signs resolved in the bar.
-    void relayout(TNotationAccidentalState &keyContext);
-    bool overlapsRect(const TNotationRect &rect, bool includeLedger) const;
-    bool overlapsRectAt(const TNotationRect &rect, int dx, int dy, bool includeLedger) const;
-    bool overlaps(const TNotationEvent &other, int dx, int dy, bool includeLedger) const;
-    void shiftX(int dx);
-    void addPositions(TPositionStats &stats) const;
-    void clearLedgerLines();
-    int headsLeft(bool allNotes, bool withMinimum) const;
-    int headsRight(bool allNotes, bool withMinimum) const;
-    int noteColumnRight() const;
-    int clearanceAbove() const;
-    int clearanceBelow() const;
-    void setTupletTextPosition(int y, int style);
-    int tupletTextX() const;
-
+    // Placed by TNotationEventLayout.
     QList<TNotationHLine> ledgerAbove;
     int ledgerAboveReach = 0;
     QList<TNotationHLine> ledgerBelow;
@@ -209,17 +181,6 @@ public:
 private:
     QString readAttribute(const QString &name, const QString &value, TNotationScore *score);
     QString readBeamAttribute(const QString &name, const QString &value, bool &matched);
-    void placeRest();
-    void placeHeads();
-    void placeStemUp();
-    void placeStemDown();
-    void addLedgerLines(QList<TNotationHLine> &lines, int count, int reach, bool above);
-    int headEdge(bool allNotes, bool right) const;
-    TNotationNote *stemStartNote() const;
-    int divisionX() const;
-    void drawTies(TCanvas *canvas, int x, int y, const TNotationNote *note,
-                  const QColor &lineColour);
-    void drawTuplet(TCanvas *canvas, int x, int y, const QColor &lineColour);
 };
 
 #endif // NOTATION_MODEL_NOTATIONEVENT_H

@@ -3,8 +3,12 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationaccidentallist.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationeventgeometry.h"
+#include "notation/model/notationeventlayout.h"
+#include "notation/model/notationeventpainter.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationlabel.h"
+#include "notation/model/notationprompt.h"
 
 #include <QVector>
 
@@ -63,7 +67,14 @@ void TNotationEventDivision::draw(TCanvas *canvas, int x, int y)
 {
     const int ox = x + position.x;
     const int oy = y + position.y;
-    drawChildren(canvas, ox, oy);
+    for (int i = 0; i < count(); ++i) {
+        TNotationEvent *item = event(i);
+        // The prompt adds its cursor marks to the event it previews.
+        if (auto *prompt = dynamic_cast<TNotationPrompt *>(item))
+            prompt->draw(canvas, ox, oy);
+        else
+            TNotationEventPainter(*item).draw(canvas, ox, oy);
+    }
     if (labelAbove)
         labelAbove->draw(canvas, ox, oy);
     if (labelBelow)
@@ -72,7 +83,11 @@ void TNotationEventDivision::draw(TCanvas *canvas, int x, int y)
 
 void TNotationEventDivision::layout(bool children)
 {
-    TNotationDivision::layout(children);
+    if (children) {
+        for (int i = 0; i < count(); ++i)
+            TNotationEventLayout(*event(i)).updateBounds();
+    }
+    TNotationDivision::layout(false);
     for (const TNotationLabel *label : {labelAbove, labelBelow}) {
         if (!label)
             continue;
@@ -147,11 +162,12 @@ void TNotationEventDivision::resolveCollisions()
         TNotationEvent *moving = event(i);
         for (int j = 0; j < i; ++j) {
             const TNotationEvent *fixed = event(j);
-            if (!moving->overlaps(*fixed, 0, 0, false))
+            if (!TNotationEventGeometry(*moving).overlaps(*fixed, 0, 0, false))
                 continue;
-            while (moving->overlaps(*fixed, 0, 0, false))
-                moving->shiftX(1);
-            moving->shiftX(collisionGap);
+            TNotationEventLayout layout(*moving);
+            while (TNotationEventGeometry(*moving).overlaps(*fixed, 0, 0, false))
+                layout.shiftX(1);
+            layout.shiftX(collisionGap);
         }
     }
 }
@@ -205,8 +221,10 @@ void TNotationEventDivision::placeDots()
         }
     }
     int column = 0;
-    for (int i = 0; i < count(); ++i)
-        column = i == 0 ? event(i)->noteColumnRight() : qMax(column, event(i)->noteColumnRight());
+    for (int i = 0; i < count(); ++i) {
+        const int right = TNotationEventGeometry(*event(i)).noteColumnRight();
+        column = i == 0 ? right : qMax(column, right);
+    }
     for (TNotationEvent *item : qAsConst(dotted)) {
         if (item->rest) {
             item->restDotsX = column;
@@ -289,7 +307,8 @@ void TNotationEventDivision::placeSignColumns()
         auto collides = [this](const TNotationRect &rect) {
             for (int i = 0; i < count(); ++i) {
                 const TNotationEvent *item = event(i);
-                if (item->overlapsRectAt(rect, -item->position.x, -item->position.y, true))
+                if (TNotationEventGeometry(*item).overlapsRectAt(rect, -item->position.x,
+                                                                 -item->position.y, true))
                     return true;
             }
             return false;
@@ -341,7 +360,7 @@ bool TNotationEventDivision::overlapsAny(const TNotationEvent &other, int dx, in
                                          int *index) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (other.overlaps(*event(i), dx, dy, true)) {
+        if (TNotationEventGeometry(other).overlaps(*event(i), dx, dy, true)) {
             if (index)
                 *index = i;
             return true;
@@ -379,7 +398,7 @@ int TNotationEventDivision::leftExtent() const
     int extent = minLeftExtent;
     for (int i = 0; i < count(); ++i) {
         const TNotationEvent *item = event(i);
-        extent = qMax(extent, -item->headsLeft(true, true));
+        extent = qMax(extent, -TNotationEventGeometry(*item).headsLeft(true, true));
         for (const TNotationHLine &line : item->ledgerAbove + item->ledgerBelow)
             extent = qMax(extent, -line.x1);
     }
@@ -391,7 +410,7 @@ int TNotationEventDivision::rightExtent() const
     int extent = minRightExtent;
     for (int i = 0; i < count(); ++i) {
         const TNotationEvent *item = event(i);
-        extent = qMax(extent, item->headsRight(true, true));
+        extent = qMax(extent, TNotationEventGeometry(*item).headsRight(true, true));
         for (const TNotationHLine &line : item->ledgerAbove + item->ledgerBelow)
             extent = qMax(extent, line.x2);
     }
@@ -425,7 +444,8 @@ bool TNotationEventDivision::hitEvent(int x, int y, TNotationHover &hit) const
     }
     for (int i = 0; i < count(); ++i) {
         const TNotationEvent *item = event(i);
-        if (item->overlapsRectAt(point, -item->position.x, -item->position.y, true)) {
+        if (TNotationEventGeometry(*item).overlapsRectAt(point, -item->position.x,
+                                                         -item->position.y, true)) {
             hit.event = event(i);
             return true;
         }
@@ -437,7 +457,7 @@ void TNotationEventDivision::drawLedgerLines(TCanvas *canvas, int x, int y)
 {
     TNotationSymbol::draw(canvas, x, y);
     for (int i = 0; i < count(); ++i)
-        event(i)->drawLedgerLines(canvas, x + position.x, y + position.y);
+        TNotationEventPainter(*event(i)).drawLedgerLines(canvas, x + position.x, y + position.y);
 }
 
 void TNotationEventDivision::setOverrideColour(const QColor &colour)

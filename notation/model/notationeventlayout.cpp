@@ -1,8 +1,10 @@
-#include "notation/model/notationevent.h"
+#include "notation/model/notationeventlayout.h"
 
 #include "notation/layout/notationfonts.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationeventdivision.h"
+#include "notation/model/notationevent.h"
+#include "notation/model/notationeventgeometry.h"
 
 namespace {
 
@@ -49,14 +51,6 @@ int headGlyphOf(int code)
 int ledgerCountAbove(int position) { return position < -29 ? position / -10 - 2 : 0; }
 int ledgerCountBelow(int position) { return position >= layoutLedgerStart ? position / 10 - 2 : 0; }
 
-int floorToStep(int value)
-{
-    const int r = ((value % layoutStep) + layoutStep) % layoutStep;
-    return value - r;
-}
-
-int ceilToStep(int value) { return -floorToStep(-value); }
-
 TNotationGlyph placedGlyph(int x, int y, int glyph)
 {
     TNotationGlyph item;
@@ -69,169 +63,174 @@ TNotationGlyph placedGlyph(int x, int y, int glyph)
 
 } // namespace
 
-void TNotationEvent::prepareLayout(bool percussiveStaff, bool resetBeams, bool resetTuplet,
-                                   bool fixedStem)
+void TNotationEventLayout::prepareLayout(bool percussiveStaff, bool resetBeams, bool resetTuplet,
+                                         bool fixedStem)
 {
-    percussive = percussiveStaff;
-    stemAnchorX = 0;
-    stemAnchorY = 0;
-    tiePartner = nullptr;
-    hasOutgoingTies = false;
-    hasIncomingTies = false;
-    systemBreakX = 0;
+    m_event.percussive = percussiveStaff;
+    m_event.stemAnchorX = 0;
+    m_event.stemAnchorY = 0;
+    m_event.tiePartner = nullptr;
+    m_event.hasOutgoingTies = false;
+    m_event.hasIncomingTies = false;
+    m_event.systemBreakX = 0;
     if (resetBeams) {
-        for (auto &side : beams) {
-            for (Beam &beam : side)
-                beam = Beam();
+        for (auto &side : m_event.beams) {
+            for (TNotationEvent::Beam &beam : side)
+                beam = TNotationEvent::Beam();
         }
     } else {
-        updateHasFlag();
+        m_event.updateHasFlag();
     }
     if (resetTuplet) {
-        tupletPartner = nullptr;
-        tupletMarkKind = tupletPosition == TDuration::Start ? Bracket
-                       : tupletPosition == TDuration::Only  ? NumberBeside
-                                                            : NoMark;
-        tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
+        m_event.tupletPartner = nullptr;
+        m_event.tupletMarkKind =
+            m_event.tupletPosition == TDuration::Start  ? TNotationEvent::Bracket
+              : m_event.tupletPosition == TDuration::Only ? TNotationEvent::NumberBeside
+                                                          : TNotationEvent::NoMark;
+        m_event.tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
     }
-    sortNotes();
-    for (int i = 0; i < notes.count(); ++i)
-        notes.noteAt(i)->setClef(clefType, clefShift, percussive);
+    m_event.sortNotes();
+    for (int i = 0; i < m_event.notes.count(); ++i)
+        m_event.notes.noteAt(i)->setClef(m_event.clefType, m_event.clefShift, m_event.percussive);
 
-    if (!rest && notes.count() > 0 && duration >= 1
-        && notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {
+    if (!m_event.rest && m_event.notes.count() > 0 && m_event.duration >= 1
+        && m_event.notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {
         if (resetBeams)
-            hasFlag = durationNotLonger(duration, 8);
+            m_event.hasFlag = durationNotLonger(m_event.duration, 8);
         TPositionStats stats;
-        addPositions(stats);
+        TNotationEventGeometry(m_event).addPositions(stats);
         int extension = 0;
-        stemDirectionAndLength(voiceStemDirection, stats, fixedStem, duration, hasFlag,
-                               stemDirection, extension);
-        stemLength = isWholeOrBreve(duration) ? 0 : (stats.max - stats.min) + extension;
+        stemDirectionAndLength(m_event.voiceStemDirection, stats, fixedStem, m_event.duration,
+                               m_event.hasFlag, m_event.stemDirection, extension);
+        m_event.stemLength =
+            isWholeOrBreve(m_event.duration) ? 0 : (stats.max - stats.min) + extension;
         return;
     }
-    hasFlag = false;
-    stemLength = 0;
-    if (directionFollowsVoice)
-        stemDirection = voiceStemDirection;
+    m_event.hasFlag = false;
+    m_event.stemLength = 0;
+    if (m_event.directionFollowsVoice)
+        m_event.stemDirection = m_event.voiceStemDirection;
 }
 
-void TNotationEvent::placeParts()
+void TNotationEventLayout::placeParts()
 {
-    tupletText.x = 0;
-    tupletText.y = 0;
-    if (hasTuplet()) {
-        if (tupletLeft == 2 && tupletRight == 3)
-            tupletText.text = QStringLiteral("2");
-        else if (tupletLeft == 3 && tupletRight == 2)
-            tupletText.text = QStringLiteral("3");
+    m_event.tupletText.x = 0;
+    m_event.tupletText.y = 0;
+    if (m_event.hasTuplet()) {
+        if (m_event.tupletLeft == 2 && m_event.tupletRight == 3)
+            m_event.tupletText.text = QStringLiteral("2");
+        else if (m_event.tupletLeft == 3 && m_event.tupletRight == 2)
+            m_event.tupletText.text = QStringLiteral("3");
         else
-            tupletText.text = QStringLiteral("%1:%2").arg(tupletLeft).arg(tupletRight);
-        updateTextItemRect(tupletText);
+            m_event.tupletText.text =
+                QStringLiteral("%1:%2").arg(m_event.tupletLeft).arg(m_event.tupletRight);
+        TNotationSymbol::updateTextItemRect(m_event.tupletText);
     } else {
-        tupletText.text.clear();
-        tupletText.rect = TNotationRect();
+        m_event.tupletText.text.clear();
+        m_event.tupletText.rect = TNotationRect();
     }
     clearLedgerLines();
-    restSymbol = TNotationGlyph();
-    flag = TNotationGlyph();
-    stem = TNotationVLine();
-    flagExtension = 0;
-    if (rest) {
+    m_event.restSymbol = TNotationGlyph();
+    m_event.flag = TNotationGlyph();
+    m_event.stem = TNotationVLine();
+    m_event.flagExtension = 0;
+    if (m_event.rest) {
         placeRest();
-    } else if (notes.count() > 0 && notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {
+    } else if (m_event.notes.count() > 0
+               && m_event.notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {
         placeHeads();
-        if (stemDirection == layoutStemUp)
+        if (m_event.stemDirection == layoutStemUp)
             placeStemUp();
         else
             placeStemDown();
-        if (stemLength > 0)
-            stem.updateRect();
+        if (m_event.stemLength > 0)
+            m_event.stem.updateRect();
         else
-            stem.rect = TNotationRect();
+            m_event.stem.rect = TNotationRect();
     } else {
-        tupletMarkKind = NoMark;
+        m_event.tupletMarkKind = TNotationEvent::NoMark;
     }
 }
 
-void TNotationEvent::placeRest()
+void TNotationEventLayout::placeRest()
 {
-    const int x = specialXOffset;
-    const int y = percussive ? 0
-                : stemDirection == layoutStemDown ? 20
-                : stemDirection == layoutStemUp   ? -10
+    const int x = m_event.specialXOffset;
+    const int y = m_event.percussive ? 0
+                : m_event.stemDirection == layoutStemDown ? 20
+                : m_event.stemDirection == layoutStemUp   ? -10
                                                   : 0;
-    switch (duration) {
+    switch (m_event.duration) {
     case 0:
         break;
     case 1:
-        restSymbol.rect = percussive ? TNotationRect{-5, 1, 6, 5} : TNotationRect{-5, -10, 6, -4};
-        restSymbol.rect.translate(x, y);
+        m_event.restSymbol.rect =
+            m_event.percussive ? TNotationRect{-5, 1, 6, 5} : TNotationRect{-5, -10, 6, -4};
+        m_event.restSymbol.rect.translate(x, y);
         break;
     case 2:
-        restSymbol.rect = TNotationRect{-5, -5, 6, 0}.translated(x, y);
+        m_event.restSymbol.rect = TNotationRect{-5, -5, 6, 0}.translated(x, y);
         break;
     case 5:
-        restSymbol.rect = TNotationRect{-5, -10, 6, 0}.translated(x, y);
+        m_event.restSymbol.rect = TNotationRect{-5, -10, 6, 0}.translated(x, y);
         break;
-    case 4: restSymbol = placedGlyph(x, y, layoutQuarterRest); break;
-    case 8: restSymbol = placedGlyph(x, y, layoutEighthRest); break;
-    case 16: restSymbol = placedGlyph(x, y, layoutSixteenthRest); break;
-    default: restSymbol = placedGlyph(x, y, layoutShortRest); break;
+    case 4: m_event.restSymbol = placedGlyph(x, y, layoutQuarterRest); break;
+    case 8: m_event.restSymbol = placedGlyph(x, y, layoutEighthRest); break;
+    case 16: m_event.restSymbol = placedGlyph(x, y, layoutSixteenthRest); break;
+    default: m_event.restSymbol = placedGlyph(x, y, layoutShortRest); break;
     }
-    restSymbol.x = x;
-    restSymbol.y = y;
-    if (dotCount > 0) {
-        restDotsX = restSymbol.rect.right;
-        restDotsY = y;
+    m_event.restSymbol.x = x;
+    m_event.restSymbol.y = y;
+    if (m_event.dotCount > 0) {
+        m_event.restDotsX = m_event.restSymbol.rect.right;
+        m_event.restDotsY = y;
     }
-    if (tupletMarkKind == NumberBeside) {
-        tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
-        tupletText.x = restSymbol.rect.right + layoutTupletGap;
-        tupletText.y = y - 3;
-        updateTextItemRect(tupletText);
+    if (m_event.tupletMarkKind == TNotationEvent::NumberBeside) {
+        m_event.tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
+        m_event.tupletText.x = m_event.restSymbol.rect.right + layoutTupletGap;
+        m_event.tupletText.y = y - 3;
+        TNotationSymbol::updateTextItemRect(m_event.tupletText);
     }
 
-    int level = deepestFullBeamLevel(LeftSide);
+    int level = m_event.deepestFullBeamLevel(TNotationEvent::LeftSide);
     if (level < 0)
-        level = deepestFullBeamLevel(RightSide);
+        level = m_event.deepestFullBeamLevel(TNotationEvent::RightSide);
     if (level < 0)
         return;
     const int c = level * 7;
-    const bool up = stemDirection == layoutStemUp;
-    const int beamY = stemAnchorY + position.y + (up ? 2 + c : -2 - c);
+    const bool up = m_event.stemDirection == layoutStemUp;
+    const int beamY = m_event.stemAnchorY + m_event.position.y + (up ? 2 + c : -2 - c);
     const int step = up ? layoutStaffSpace : -layoutStaffSpace;
-    while (up ? restSymbol.rect.top <= beamY : restSymbol.rect.bottom >= beamY) {
-        moveItem(restSymbol, 0, step);
-        restDotsY += step;
+    while (up ? m_event.restSymbol.rect.top <= beamY : m_event.restSymbol.rect.bottom >= beamY) {
+        TNotationSymbol::moveItem(m_event.restSymbol, 0, step);
+        m_event.restDotsY += step;
     }
-    stemAnchorX = restSymbol.x;
+    m_event.stemAnchorX = m_event.restSymbol.x;
 }
 
-void TNotationEvent::placeHeads()
+void TNotationEventLayout::placeHeads()
 {
-    const int lowest = notes.noteAt(0)->staffPosition;
-    const int highest = notes.noteAt(notes.count() - 1)->staffPosition;
+    const int lowest = m_event.notes.noteAt(0)->staffPosition;
+    const int highest = m_event.notes.noteAt(m_event.notes.count() - 1)->staffPosition;
     const int countAbove = ledgerCountAbove(highest);
     const int countBelow = ledgerCountBelow(lowest);
-    const int glyph = headGlyphOf(duration);
+    const int glyph = headGlyphOf(m_event.duration);
     const int w = notationGlyphRect(glyph).width();
-    const int x = specialXOffset;
-    const bool up = stemDirection == layoutStemUp;
+    const int x = m_event.specialXOffset;
+    const bool up = m_event.stemDirection == layoutStemUp;
 
-    const int n = notes.count();
+    const int n = m_event.notes.count();
     bool previousDisplaced = false;
     int previousPosition = 0;
     for (int k = 0; k < n; ++k) {
-        TNotationNote *item = notes.noteAt(up ? k : n - 1 - k);
+        TNotationNote *item = m_event.notes.noteAt(up ? k : n - 1 - k);
         const int pos = item->staffPosition;
         const bool displaced =
             k > 0 && !previousDisplaced && qAbs(pos - previousPosition) <= layoutStep;
         int headX = x;
         if (displaced) {
             headX = up ? x + w - 1 : x + 1 - w;
-            ledgerAboveReach = qMax(ledgerAboveReach, ledgerCountAbove(pos));
-            ledgerBelowReach = qMax(ledgerBelowReach, ledgerCountBelow(pos));
+            m_event.ledgerAboveReach = qMax(m_event.ledgerAboveReach, ledgerCountAbove(pos));
+            m_event.ledgerBelowReach = qMax(m_event.ledgerBelowReach, ledgerCountBelow(pos));
             if (item->tieState != TNotationNote::NotTied)
                 item->tieState = TNotationNote::TieSuppressed;
         }
@@ -241,96 +240,104 @@ void TNotationEvent::placeHeads()
         previousDisplaced = displaced;
         previousPosition = pos;
     }
-    addLedgerLines(ledgerAbove, countAbove, ledgerAboveReach, true);
-    addLedgerLines(ledgerBelow, countBelow, ledgerBelowReach, false);
+    addLedgerLines(m_event.ledgerAbove, countAbove, m_event.ledgerAboveReach, true);
+    addLedgerLines(m_event.ledgerBelow, countBelow, m_event.ledgerBelowReach, false);
 }
 
-void TNotationEvent::addLedgerLines(QList<TNotationHLine> &lines, int count, int reach,
-                                    bool above)
+void TNotationEventLayout::addLedgerLines(QList<TNotationHLine> &lines, int count, int reach,
+                                          bool above)
 {
+    const TNotationEventGeometry geometry(m_event);
     for (int k = 1; k <= count; ++k) {
         const bool all = reach >= k;
         TNotationHLine line;
         line.y = above ? layoutTopLine - layoutStaffSpace * k
                        : layoutBottomLine + layoutStaffSpace * k;
-        line.x1 = headsLeft(all, false) - layoutLedgerOverhang;
-        line.x2 = headsRight(all, false) + layoutLedgerOverhang;
+        line.x1 = geometry.headsLeft(all, false) - layoutLedgerOverhang;
+        line.x2 = geometry.headsRight(all, false) + layoutLedgerOverhang;
         line.thickness = 1;
         line.updateRect();
         lines.append(line);
     }
 }
 
-void TNotationEvent::placeStemUp()
+void TNotationEventLayout::placeStemUp()
 {
-    const TNotationNote *low = notes.noteAt(0);
-    const TNotationNote *high = notes.noteAt(notes.count() - 1);
-    stem.x = low->head.rect.right - 1;
-    stem.top = low->staffPosition - stemLength;
-    stem.bottom = low->staffPosition - 2;
-    stem.thickness = 1;
-    flagExtension = hasFlag ? layoutFlagBase + (isThirtySecondOrShorter(duration) ? 7 : 0) : 0;
-    stemAnchorX = stem.x;
-    stemAnchorY = stem.top;
-    if (hasFlag) {
-        const int glyph = isSixteenthOrShorter(duration) ? layoutFlagUpShort : layoutFlagUp;
-        flag = placedGlyph(stemAnchorX - notationGlyphRect(glyph).left + 1,
-                           stem.top - flagExtension, glyph);
-        if (isThirtySecondOrShorter(duration))
-            flag.rect.bottom += layoutFlagThirtySecond;
+    const TNotationNote *low = m_event.notes.noteAt(0);
+    const TNotationNote *high = m_event.notes.noteAt(m_event.notes.count() - 1);
+    m_event.stem.x = low->head.rect.right - 1;
+    m_event.stem.top = low->staffPosition - m_event.stemLength;
+    m_event.stem.bottom = low->staffPosition - 2;
+    m_event.stem.thickness = 1;
+    m_event.flagExtension =
+        m_event.hasFlag ? layoutFlagBase + (isThirtySecondOrShorter(m_event.duration) ? 7 : 0)
+                          : 0;
+    m_event.stemAnchorX = m_event.stem.x;
+    m_event.stemAnchorY = m_event.stem.top;
+    if (m_event.hasFlag) {
+        const int glyph = isSixteenthOrShorter(m_event.duration) ? layoutFlagUpShort : layoutFlagUp;
+        m_event.flag = placedGlyph(m_event.stemAnchorX - notationGlyphRect(glyph).left + 1,
+                           m_event.stem.top - m_event.flagExtension, glyph);
+        if (isThirtySecondOrShorter(m_event.duration))
+            m_event.flag.rect.bottom += layoutFlagThirtySecond;
     }
-    if (tupletMarkKind == NumberBeside) {
-        tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
-        if (hasFlag) {
-            tupletText.x = flag.rect.right + layoutTupletGap;
-            tupletText.y = high->staffPosition - 25;
+    if (m_event.tupletMarkKind == TNotationEvent::NumberBeside) {
+        m_event.tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
+        if (m_event.hasFlag) {
+            m_event.tupletText.x = m_event.flag.rect.right + layoutTupletGap;
+            m_event.tupletText.y = high->staffPosition - 25;
         } else {
-            tupletText.x = isWholeOrBreve(duration) ? low->head.rect.right + layoutTupletGap
-                                                    : stem.x + 3;
-            tupletText.y = high->staffPosition - tupletText.rect.height() - 10;
+            m_event.tupletText.x = isWholeOrBreve(m_event.duration)
+                                       ? low->head.rect.right + layoutTupletGap
+                                       : m_event.stem.x + 3;
+            m_event.tupletText.y = high->staffPosition - m_event.tupletText.rect.height() - 10;
         }
-        updateTextItemRect(tupletText);
+        TNotationSymbol::updateTextItemRect(m_event.tupletText);
     }
 }
 
-void TNotationEvent::placeStemDown()
+void TNotationEventLayout::placeStemDown()
 {
-    const TNotationNote *low = notes.noteAt(0);
-    const TNotationNote *high = notes.noteAt(notes.count() - 1);
-    stem.x = high->head.rect.left;
-    stem.top = high->staffPosition + 1;
-    stem.bottom = high->staffPosition + stemLength;
-    stem.thickness = 1;
-    flagExtension = hasFlag && isThirtySecondOrShorter(duration) ? layoutFlagThirtySecond : 0;
-    stemAnchorX = stem.x;
-    stemAnchorY = stem.bottom;
-    if (hasFlag) {
-        const int glyph = isSixteenthOrShorter(duration) ? layoutFlagDownShort : layoutFlagDown;
+    const TNotationNote *low = m_event.notes.noteAt(0);
+    const TNotationNote *high = m_event.notes.noteAt(m_event.notes.count() - 1);
+    m_event.stem.x = high->head.rect.left;
+    m_event.stem.top = high->staffPosition + 1;
+    m_event.stem.bottom = high->staffPosition + m_event.stemLength;
+    m_event.stem.thickness = 1;
+    m_event.flagExtension =
+        m_event.hasFlag && isThirtySecondOrShorter(m_event.duration) ? layoutFlagThirtySecond : 0;
+    m_event.stemAnchorX = m_event.stem.x;
+    m_event.stemAnchorY = m_event.stem.bottom;
+    if (m_event.hasFlag) {
+        const int glyph =
+            isSixteenthOrShorter(m_event.duration) ? layoutFlagDownShort : layoutFlagDown;
         const TNotationRect rect = notationGlyphRect(glyph);
-        flag = placedGlyph(stemAnchorX - rect.left, stem.bottom + flagExtension - rect.bottom,
-                           glyph);
-        if (isThirtySecondOrShorter(duration))
-            flag.rect.top -= layoutFlagThirtySecond;
+        m_event.flag =
+            placedGlyph(m_event.stemAnchorX - rect.left,
+                          m_event.stem.bottom + m_event.flagExtension - rect.bottom, glyph);
+        if (isThirtySecondOrShorter(m_event.duration))
+            m_event.flag.rect.top -= layoutFlagThirtySecond;
     }
-    if (tupletMarkKind == NumberBeside) {
-        tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
-        if (hasFlag)
-            tupletText.x = high->head.rect.right + layoutTupletGap;
+    if (m_event.tupletMarkKind == TNotationEvent::NumberBeside) {
+        m_event.tupletText.textStyle = static_cast<int>(TNotationTextStyle::TupletStem);
+        if (m_event.hasFlag)
+            m_event.tupletText.x = high->head.rect.right + layoutTupletGap;
         else
-            tupletText.x = isWholeOrBreve(duration) ? high->head.rect.left + layoutTupletGap
-                                                    : stem.x + 3;
-        tupletText.y = low->staffPosition + 10;
-        updateTextItemRect(tupletText);
+            m_event.tupletText.x = isWholeOrBreve(m_event.duration)
+                                       ? high->head.rect.left + layoutTupletGap
+                                       : m_event.stem.x + 3;
+        m_event.tupletText.y = low->staffPosition + 10;
+        TNotationSymbol::updateTextItemRect(m_event.tupletText);
     }
 }
 
-bool TNotationEvent::linkTies(TNotationEvent *next, int breakX)
+bool TNotationEventLayout::linkTies(TNotationEvent *next, int breakX)
 {
-    hasOutgoingTies = false;
-    systemBreakX = 0;
-    tiePartner = nullptr;
-    for (int i = 0; i < notes.count(); ++i) {
-        TNotationNote *item = notes.noteAt(i);
+    m_event.hasOutgoingTies = false;
+    m_event.systemBreakX = 0;
+    m_event.tiePartner = nullptr;
+    for (int i = 0; i < m_event.notes.count(); ++i) {
+        TNotationNote *item = m_event.notes.noteAt(i);
         if (item->tieState != TNotationNote::TiedInSystem
             && item->tieState != TNotationNote::TiedAcrossBreak)
             continue;
@@ -340,7 +347,7 @@ bool TNotationEvent::linkTies(TNotationEvent *next, int breakX)
             continue;
         }
         if (!next) {
-            hasOutgoingTies = true;
+            m_event.hasOutgoingTies = true;
             continue;
         }
         const int index = next->notes.indexOf(item->noteName, item->octave);
@@ -353,46 +360,48 @@ bool TNotationEvent::linkTies(TNotationEvent *next, int breakX)
         } else {
             item->tieState = TNotationNote::TiedAcrossBreak;
             target->tieIn = true;
-            systemBreakX = breakX;
+            m_event.systemBreakX = breakX;
         }
-        hasOutgoingTies = true;
-        tiePartner = next;
+        m_event.hasOutgoingTies = true;
+        m_event.tiePartner = next;
         next->hasIncomingTies = true;
     }
-    return hasOutgoingTies;
+    return m_event.hasOutgoingTies;
 }
 
-void TNotationEvent::layout(bool)
+void TNotationEventLayout::updateBounds()
 {
-    bounds = TNotationRect();
-    if (rest) {
-        uniteBounds(restSymbol.rect);
-        if (dotCount > 0)
-            uniteBounds(dotsRect(dotCount, restDotsX, restDotsY));
-    } else if (notes.count() > 0 && notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {
-        if (stemLength > 0)
-            uniteBounds(stem.rect);
-        for (int i = 0; i < notes.count(); ++i) {
-            const TNotationNote *item = notes.noteAt(i);
-            uniteBounds(item->head.rect);
+    m_event.bounds = TNotationRect();
+    if (m_event.rest) {
+        m_event.uniteBounds(m_event.restSymbol.rect);
+        if (m_event.dotCount > 0)
+            m_event.uniteBounds(
+                TNotationSymbol::dotsRect(m_event.dotCount, m_event.restDotsX, m_event.restDotsY));
+    } else if (m_event.notes.count() > 0
+               && m_event.notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {
+        if (m_event.stemLength > 0)
+            m_event.uniteBounds(m_event.stem.rect);
+        for (int i = 0; i < m_event.notes.count(); ++i) {
+            const TNotationNote *item = m_event.notes.noteAt(i);
+            m_event.uniteBounds(item->head.rect);
             if (item->dotCount > 0)
-                uniteBounds(item->dotsRect);
+                m_event.uniteBounds(item->dotsRect);
             if (item->sign.glyph != 0)
-                uniteBounds(item->sign.rect);
+                m_event.uniteBounds(item->sign.rect);
         }
-        if (flag.glyph != 0)
-            uniteBounds(flag.rect);
+        if (m_event.flag.glyph != 0)
+            m_event.uniteBounds(m_event.flag.rect);
     }
-    if (tupletMarkKind == NumberBeside)
-        uniteBounds(tupletText.rect);
-    else if (tupletMarkKind != NoMark)
-        uniteBounds({0, tupletText.rect.top, 1, tupletText.rect.bottom});
-    if (!hasOutgoingTies)
+    if (m_event.tupletMarkKind == TNotationEvent::NumberBeside)
+        m_event.uniteBounds(m_event.tupletText.rect);
+    else if (m_event.tupletMarkKind != TNotationEvent::NoMark)
+        m_event.uniteBounds({0, m_event.tupletText.rect.top, 1, m_event.tupletText.rect.bottom});
+    if (!m_event.hasOutgoingTies)
         return;
     const TNotationNote *aboveNote = nullptr;
     const TNotationNote *belowNote = nullptr;
-    for (int i = 0; i < notes.count(); ++i) {
-        const TNotationNote *item = notes.noteAt(i);
+    for (int i = 0; i < m_event.notes.count(); ++i) {
+        const TNotationNote *item = m_event.notes.noteAt(i);
         if (item->tieState == TNotationNote::NotTied
             || item->tieState == TNotationNote::TieSuppressed)
             continue;
@@ -402,230 +411,69 @@ void TNotationEvent::layout(bool)
             belowNote = item;
     }
     if (aboveNote)
-        uniteBounds({0, aboveNote->head.rect.top - layoutTieBand, 1, aboveNote->head.rect.top});
+        m_event.uniteBounds(
+            {0, aboveNote->head.rect.top - layoutTieBand, 1, aboveNote->head.rect.top});
     if (belowNote)
-        uniteBounds(
+        m_event.uniteBounds(
             {0, belowNote->head.rect.bottom, 1, belowNote->head.rect.bottom + layoutTieBand});
 }
 
-void TNotationEvent::updateTupletTextBounds()
+void TNotationEventLayout::updateTupletTextBounds()
 {
-    if (tupletMarkKind == NoMark || tupletText.text.isEmpty())
+    if (m_event.tupletMarkKind == TNotationEvent::NoMark || m_event.tupletText.text.isEmpty())
         return;
-    updateTextItemRect(tupletText);
-    tupletText.rect.top -= 1;
-    uniteBounds(tupletText.rect);
+    TNotationSymbol::updateTextItemRect(m_event.tupletText);
+    m_event.tupletText.rect.top -= 1;
+    m_event.uniteBounds(m_event.tupletText.rect);
 }
 
-void TNotationEvent::relayout(TNotationAccidentalState &keyContext)
+void TNotationEventLayout::relayout(TNotationAccidentalState &keyContext)
 {
-    notes.resolveAllInBar(keyContext, false);
-    notes.showSameLetterAccidentals();
+    m_event.notes.resolveAllInBar(keyContext, false);
+    m_event.notes.showSameLetterAccidentals();
     prepareLayout(false, true, true, false);
     placeParts();
-    layout(true);
+    updateBounds();
     updateTupletTextBounds();
-    if (auto *column = dynamic_cast<TNotationEventDivision *>(division))
+    if (auto *column = dynamic_cast<TNotationEventDivision *>(m_event.division))
         column->layoutDivision(false);
 }
 
-bool TNotationEvent::overlapsRect(const TNotationRect &rect, bool includeLedger) const
+void TNotationEventLayout::shiftX(int dx)
 {
-    return overlapsRectAt(rect, 0, 0, includeLedger);
-}
-
-bool TNotationEvent::overlapsRectAt(const TNotationRect &rect, int dx, int dy,
-                                    bool includeLedger) const
-{
-    const TNotationRect probe = rect.translated(dx, dy);
-    auto hits = [&probe](const TNotationRect &part) {
-        return TNotationRect::intersects(part, probe);
-    };
-    if (rest) {
-        if (hits(restSymbol.rect) || (dotCount > 0 && hits(dotsRect(dotCount, restDotsX, restDotsY))))
-            return true;
-    } else {
-        for (int i = 0; i < notes.count(); ++i) {
-            const TNotationNote *item = notes.noteAt(i);
-            if (hits(item->headBoxForCollision()) || (item->sign.glyph != 0 && hits(item->sign.rect))
-                || (item->dotCount > 0 && hits(item->dotsRect)))
-                return true;
-        }
-    }
-    if ((stemLength > 0 && hits(stem.rect)) || (flag.glyph != 0 && hits(flag.rect))
-        || (tupletMarkKind != NoMark && hits(tupletText.rect)))
-        return true;
-    if (includeLedger) {
-        for (const TNotationHLine &line : ledgerAbove + ledgerBelow) {
-            if (hits(line.rect))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool TNotationEvent::overlaps(const TNotationEvent &other, int dx, int dy,
-                              bool includeLedger) const
-{
-    QList<TNotationRect> parts;
-    if (rest) {
-        parts << restSymbol.rect;
-        if (dotCount > 0)
-            parts << dotsRect(dotCount, restDotsX, restDotsY);
-    } else {
-        for (int i = 0; i < notes.count(); ++i) {
-            const TNotationNote *item = notes.noteAt(i);
-            parts << item->headBoxForCollision();
-            if (item->sign.glyph != 0)
-                parts << item->sign.rect;
-            if (item->dotCount > 0)
-                parts << item->dotsRect;
-        }
-    }
-    if (stemLength > 0)
-        parts << stem.rect;
-    if (flag.glyph != 0)
-        parts << flag.rect;
-    if (tupletMarkKind != NoMark)
-        parts << tupletText.rect;
-    if (includeLedger) {
-        for (const TNotationHLine &line : ledgerAbove + ledgerBelow)
-            parts << line.rect;
-    }
-    for (const TNotationRect &part : qAsConst(parts)) {
-        if (part.isValid() && other.overlapsRectAt(part, dx, dy, includeLedger))
-            return true;
-    }
-    return false;
-}
-
-void TNotationEvent::shiftX(int dx)
-{
-    moveItem(restSymbol, dx, 0);
-    restDotsX += dx;
-    for (int i = 0; i < notes.count(); ++i) {
-        TNotationNote *item = notes.noteAt(i);
-        moveItem(item->head, dx, 0);
+    TNotationSymbol::moveItem(m_event.restSymbol, dx, 0);
+    m_event.restDotsX += dx;
+    for (int i = 0; i < m_event.notes.count(); ++i) {
+        TNotationNote *item = m_event.notes.noteAt(i);
+        TNotationSymbol::moveItem(item->head, dx, 0);
         if (item->sign.glyph != 0)
-            moveItem(item->sign, dx, 0);
+            TNotationSymbol::moveItem(item->sign, dx, 0);
         item->dotsX += dx;
         item->dotsRect.translate(dx, 0);
     }
-    stem.moveBy(dx, 0);
-    moveItem(flag, dx, 0);
-    moveItem(tupletText, dx, 0);
-    for (TNotationHLine &line : ledgerAbove)
+    m_event.stem.moveBy(dx, 0);
+    TNotationSymbol::moveItem(m_event.flag, dx, 0);
+    TNotationSymbol::moveItem(m_event.tupletText, dx, 0);
+    for (TNotationHLine &line : m_event.ledgerAbove)
         line.moveBy(dx, 0);
-    for (TNotationHLine &line : ledgerBelow)
+    for (TNotationHLine &line : m_event.ledgerBelow)
         line.moveBy(dx, 0);
-    stemAnchorX += dx;
+    m_event.stemAnchorX += dx;
 }
 
-void TNotationEvent::addPositions(TPositionStats &stats) const
+void TNotationEventLayout::clearLedgerLines()
 {
-    if (rest)
-        return;
-    for (int i = 0; i < notes.count(); ++i)
-        stats.add(notes.noteAt(i)->staffPosition);
+    m_event.ledgerAbove.clear();
+    m_event.ledgerBelow.clear();
+    m_event.ledgerAboveReach = 0;
+    m_event.ledgerBelowReach = 0;
 }
 
-void TNotationEvent::clearLedgerLines()
+void TNotationEventLayout::setTupletTextPosition(int y, int style)
 {
-    ledgerAbove.clear();
-    ledgerBelow.clear();
-    ledgerAboveReach = 0;
-    ledgerBelowReach = 0;
+    m_event.tupletText.x = m_event.tupletMarkKind != TNotationEvent::NoMark && !m_event.rest
+                               ? m_event.stemAnchorX
+                               : 0;
+    m_event.tupletText.y = y;
+    m_event.tupletText.textStyle = style;
 }
-
-TNotationNote *TNotationEvent::stemStartNote() const
-{
-    if (notes.count() == 0)
-        return nullptr;
-    return stemDirection == layoutStemUp ? notes.noteAt(0) : notes.noteAt(notes.count() - 1);
-}
-
-int TNotationEvent::headEdge(bool allNotes, bool right) const
-{
-    if (rest)
-        return right ? restSymbol.rect.right : restSymbol.rect.left;
-    if (!allNotes) {
-        const TNotationNote *start = stemStartNote();
-        return start ? (right ? start->head.rect.right : start->head.rect.left) : 0;
-    }
-    int edge = 0;
-    for (int i = 0; i < notes.count(); ++i) {
-        const TNotationRect &head = notes.noteAt(i)->head.rect;
-        const int value = right ? head.right : head.left;
-        edge = i == 0 ? value : (right ? qMax(edge, value) : qMin(edge, value));
-    }
-    return edge;
-}
-
-int TNotationEvent::headsLeft(bool allNotes, bool withMinimum) const
-{
-    const int left = headEdge(allNotes, false);
-    return withMinimum ? qMin(left, -minWidthLeft) : left;
-}
-
-int TNotationEvent::headsRight(bool allNotes, bool withMinimum) const
-{
-    const int right = headEdge(allNotes, true);
-    return withMinimum ? qMax(right, minWidthRight) : right;
-}
-
-int TNotationEvent::noteColumnRight() const
-{
-    if (rest) {
-        const bool wide = duration == 1 || duration == 2 || duration == 5
-                       || isThirtySecondOrShorter(duration);
-        return qMax(restSymbol.rect.right, 0) + (wide ? 1 : 0);
-    }
-    int right = headEdge(true, true);
-    if (stemLength > 0)
-        right = qMax(right, stem.rect.right);
-    const bool quarterOrShorter = duration > 0 && duration != 5 && durationNotLonger(duration, 4);
-    return right + (quarterOrShorter ? 1 : 0);
-}
-
-int TNotationEvent::clearanceAbove() const
-{
-    if (!rest && notes.count() == 0)
-        return 0;
-    auto above = [](int top) {
-        int value = floorToStep(top);
-        if (value % layoutStaffSpace == 0)
-            value -= layoutStep;
-        return value;
-    };
-    if (rest)
-        return above(restSymbol.rect.top) + (duration == 4 ? 11 : 1);
-    if (stemLength > 0 && stemDirection == layoutStemUp)
-        return stemAnchorY - layoutStep;
-    return above(notes.noteAt(0)->head.rect.top) + 1;
-}
-
-int TNotationEvent::clearanceBelow() const
-{
-    if (!rest && notes.count() == 0)
-        return 0;
-    auto below = [](int bottom) {
-        int value = ceilToStep(bottom);
-        if (value % layoutStaffSpace == 0)
-            value += layoutStep;
-        return value;
-    };
-    if (rest)
-        return below(restSymbol.rect.bottom);
-    if (stemLength > 0 && stemDirection != layoutStemUp)
-        return stemAnchorY + layoutStep;
-    return below(notes.noteAt(0)->head.rect.bottom) - 10;
-}
-
-void TNotationEvent::setTupletTextPosition(int y, int style)
-{
-    tupletText.x = tupletMarkKind != NoMark && !rest ? stemAnchorX : 0;
-    tupletText.y = y;
-    tupletText.textStyle = style;
-}
-
-int TNotationEvent::tupletTextX() const { return tupletText.x; }

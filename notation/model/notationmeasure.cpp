@@ -17,11 +17,27 @@ constexpr int insertOptions = TNotationEditRequest::CheckBarLength
 constexpr int rebuildOptions =
     TNotationEditRequest::DottedTuplets | TNotationEditRequest::MixedTuplets;
 
+// The top and bottom lines of a five-line and a one-line staff.
+constexpr int fiveLineTop = -20;
+constexpr int oneLineTop = -10;
+constexpr int fiveLineBottom = 21;
+constexpr int oneLineBottom = 11;
+
 int lengthTimeSig(int type) { return type == TTimeSigClass::tsNone ? TTimeSigClass::ts44 : type; }
 
 } // namespace
 
 TNotationMeasure::TNotationMeasure() { labelsAbove.position = TNotationLabel::Above; }
+
+int TNotationMeasure::staffTop() const
+{
+    return position.y + (isSingleLine() ? oneLineTop : fiveLineTop);
+}
+
+int TNotationMeasure::staffBottom() const
+{
+    return position.y + (isSingleLine() ? oneLineBottom : fiveLineBottom);
+}
 
 void TNotationMeasure::copySettingsFrom(const TNotationMeasure &source)
 {

@@ -24,15 +24,14 @@ class TNotationPart;
 class TNotationPrompt;
 class TNotationScore;
 class TNotationSpacingList;
-class TSolfegeSyllables;
 struct TNotationAnswerRanges;
 struct TNotationHighlightCompare;
 struct TNotationHover;
 
 // One bar of one part. It owns the voices with the bar's events, the
 // symbols that open and close the bar, its event divisions and its labels,
-// and holds the bar's own settings. Its children are the symbols it
-// arranged for the current layout, which it does not own.
+// and holds the bar's own settings. Its children are the symbols its layout
+// arranged, which it does not own.
 class TNotationMeasure : public TNotationSymbolRefList
 {
     Q_DECLARE_TR_FUNCTIONS(TNotationMeasure)
@@ -47,15 +46,7 @@ public:
     TNotationMeasure(const TNotationMeasure &) = delete;
     TNotationMeasure &operator=(const TNotationMeasure &) = delete;
 
-    // notationmeasurelayout.cpp
-    void draw(TCanvas *canvas, int x, int y) override;
-    void layout(bool children) override;
-    // Rebuilds the children and registers them in the bar's columns.
-    virtual void arrangeSymbols(TNotationBarDivisionList *columns, int barLength);
-    void buildDivisions(bool addBeatDivisions, bool accidentalOption, bool beamAuto,
-                        bool tupletAuto, bool thirdFlag, const TSolfegeSyllables *solfege);
-    void placeDivisionLabels(int yBelow, int yAbove);
-    void setFixedExtent(int bottom, int top);
+    // Laid out by TNotationMeasureLayout, drawn by TNotationMeasurePainter.
     TNotationEventDivision *eventDivisionAt(int time) { return eventDivisions.divisionAt(time); }
     void setDivisionsBarX(int x) { eventDivisions.setBarX(x); }
     int staffTop() const;
@@ -212,10 +203,6 @@ public:
 private:
     void copySettingsFrom(const TNotationMeasure &source);
     void fillWithBarRests(TNotationVoice &target) const;
-    void writeSyllables(const TSolfegeSyllables &solfege);
-    void attachLabels(TNotationLabels &group);
-    void appendChild(TNotationSymbol *symbol, TNotationBarDivisionList *columns, int kind);
-    QColor barRestColour() const;
     QString readAttribute(const QString &name, const QString &value, QString &timeSigType,
                           int &meterCount, int &meterUnit, int &count, bool &sharps);
     QString readLabels(INotationReader *reader);

@@ -1,5 +1,5 @@
-#include "core/skincolours.h"
-#include "notation/layout/canvas.h"
+#include "notation/model/notationmeasurelayout.h"
+
 #include "notation/layout/notationnames.h"
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationbardivisionlist.h"
@@ -13,20 +13,11 @@
 
 namespace {
 
-constexpr int measureStaffSpace = 10;
-constexpr int fiveLineTop = -20;
-constexpr int oneLineTop = -10;
-constexpr int fiveLineBottom = 21;
-constexpr int oneLineBottom = 11;
 // The least room above and below a five-line staff.
 constexpr int fiveLineReach = 20;
 constexpr int tapsRoom = 20;
 // Room after a between label on the last division.
 constexpr int lastBetweenGap = 6;
-// The whole-bar rest: a block hanging from the second line, or sitting
-// under a single line.
-constexpr int barRestLeft = 5;
-constexpr int barRestRight = 6;
 constexpr int syllableFontSize = 10;
 // Horizontally centred, anchored at the top.
 constexpr int syllableAlignment = Qt::AlignHCenter | Qt::AlignTop;
@@ -47,68 +38,60 @@ int beatUnitCode(int type)
 
 } // namespace
 
-int TNotationMeasure::staffTop() const
+void TNotationMeasureLayout::buildDivisions(bool addBeatDivisions, bool accidentalOption,
+                                            bool beamAuto, bool tupletAuto, bool thirdFlag,
+                                            const TSolfegeSyllables *solfege)
 {
-    return position.y + (isSingleLine() ? oneLineTop : fiveLineTop);
-}
-
-int TNotationMeasure::staffBottom() const
-{
-    return position.y + (isSingleLine() ? oneLineBottom : fiveLineBottom);
-}
-
-void TNotationMeasure::buildDivisions(bool addBeatDivisions, bool accidentalOption,
-                                      bool beamAuto, bool tupletAuto, bool thirdFlag,
-                                      const TSolfegeSyllables *solfege)
-{
-    fixedTop = 0;
-    fixedBottom = 0;
-    columnsLaidOut = false;
-    tiesContinue = false;
-    const int type = beatType();
-    const int perBeat = beatTicks();
+    m_measure.fixedTop = 0;
+    m_measure.fixedBottom = 0;
+    m_measure.columnsLaidOut = false;
+    m_measure.tiesContinue = false;
+    const int type = m_measure.beatType();
+    const int perBeat = m_measure.beatTicks();
     QList<int> beats;
     QList<int> beams;
-    parseGrouping(beats, beatGroupingText(), 0);
-    parseGrouping(beams, beamGroupingText(), 0);
+    parseGrouping(beats, m_measure.beatGroupingText(), 0);
+    parseGrouping(beams, m_measure.beamGroupingText(), 0);
     TNotationAccidentalState state;
-    initAccidentalState(state, keyType, keyCount);
-    eventDivisions.clear();
-    for (int v = 0; v < voiceCount(); ++v) {
-        TNotationVoice *item = voiceAt(v);
+    initAccidentalState(state, m_measure.keyType, m_measure.keyCount);
+    m_measure.eventDivisions.clear();
+    for (int v = 0; v < m_measure.voiceCount(); ++v) {
+        TNotationVoice *item = m_measure.voiceAt(v);
         TNotationVoiceLayout(*item).layoutEvents(
-            eventDivisions, clefType, clefShift, state, beats, beams,
-            effectiveTimeSig(TTimeSigClass::ts44), beatUnitCode(type), perBeat, isSingleLine(),
-            accidentalOption, beamAuto, tupletAuto, thirdFlag);
+            m_measure.eventDivisions, m_measure.clefType, m_measure.clefShift, state, beats, beams,
+            m_measure.effectiveTimeSig(TTimeSigClass::ts44), beatUnitCode(type), perBeat,
+            m_measure.isSingleLine(), accidentalOption, beamAuto, tupletAuto, thirdFlag);
         if (item->tiedOut)
-            tiesContinue = true;
+            m_measure.tiesContinue = true;
     }
-    barRestDrawn = eventDivisions.count() == 0;
+    m_measure.barRestDrawn = m_measure.eventDivisions.count() == 0;
     if (addBeatDivisions && perBeat > 0) {
-        const int beatsInBar = measureLength() / perBeat;
+        const int beatsInBar = m_measure.measureLength() / perBeat;
         for (int i = 0; i < beatsInBar; ++i)
-            eventDivisions.divisionAt(i * perBeat);
+            m_measure.eventDivisions.divisionAt(i * perBeat);
     }
-    eventDivisions.sort([](const TNotationSymbol *a, const TNotationSymbol *b) {
+    m_measure.eventDivisions.sort([](const TNotationSymbol *a, const TNotationSymbol *b) {
         return compareSign(a->offset - b->offset);
     });
-    if (solfege && solfege->labelsShown && voiceCount() > 0)
+    if (solfege && solfege->labelsShown && m_measure.voiceCount() > 0)
         writeSyllables(*solfege);
-    attachLabels(labelsAbove);
-    attachLabels(labelsBelow);
-    eventDivisions.layoutDivisions(isSingleLine());
+    attachLabels(m_measure.labelsAbove);
+    attachLabels(m_measure.labelsBelow);
+    m_measure.eventDivisions.layoutDivisions(m_measure.isSingleLine());
 }
 
-void TNotationMeasure::writeSyllables(const TSolfegeSyllables &solfege)
+void TNotationMeasureLayout::writeSyllables(const TSolfegeSyllables &solfege)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(syllableFontSize);
     const bool oneLine = solfege.labelsOnOneLine;
     const QString separator = oneLine ? QStringLiteral(" - ") : QStringLiteral("\n");
     const bool inFront = oneLine && solfege.labelsLowestFirst;
-    const TNotationVoice *first = voiceAt(0);
+    const TNotationVoice *first = m_measure.voiceAt(0);
     for (int i = 0; i < first->eventCount(); ++i) {
-        TNotationLabel *label = i < labelsBelow.count() ? labelsBelow.at(i) : labelsBelow.addLabel();
+        TNotationLabel *label = i < m_measure.labelsBelow.count()
+                                    ? m_measure.labelsBelow.at(i)
+                                    : m_measure.labelsBelow.addLabel();
         label->content.clear();
         label->position = TNotationLabel::Below;
         label->alignment = syllableAlignment;
@@ -129,9 +112,9 @@ void TNotationMeasure::writeSyllables(const TSolfegeSyllables &solfege)
     }
 }
 
-void TNotationMeasure::attachLabels(TNotationLabels &group)
+void TNotationMeasureLayout::attachLabels(TNotationLabels &group)
 {
-    const int divisionCount = eventDivisions.count();
+    const int divisionCount = m_measure.eventDivisions.count();
     for (int k = 1; k <= group.count(); ++k) {
         if (k > divisionCount)
             return;
@@ -141,142 +124,107 @@ void TNotationMeasure::attachLabels(TNotationLabels &group)
         if (label->content.isEmpty())
             continue;
         const int w = label->updateExtent();
-        TNotationEventDivision *division = eventDivisions.division(k - 1);
+        TNotationEventDivision *division = m_measure.eventDivisions.division(k - 1);
         division->attachLabel(label);
         if (!label->between)
             continue;
         if (k < divisionCount) {
             division->minRightExtent = w / 2;
-            eventDivisions.division(k)->minLeftExtent = w - w / 2;
+            m_measure.eventDivisions.division(k)->minLeftExtent = w - w / 2;
         } else {
             division->minRightExtent = w + lastBetweenGap;
         }
     }
 }
 
-void TNotationMeasure::appendChild(TNotationSymbol *symbol, TNotationBarDivisionList *columns,
-                                   int kind)
+void TNotationMeasureLayout::appendChild(TNotationSymbol *symbol, TNotationBarDivisionList *columns,
+                                         int kind)
 {
     symbol->position = TNotationPoint();
-    append(symbol);
+    m_measure.append(symbol);
     if (columns)
         columns->divisionAt(kind, symbol->offset)->append(symbol);
 }
 
-void TNotationMeasure::arrangeSymbols(TNotationBarDivisionList *columns, int barLength)
+void TNotationMeasureLayout::arrangeSymbols(TNotationBarDivisionList *columns, int barLength)
 {
-    width = 0;
-    while (count() > 0)
-        takeAt(count() - 1);
-    if (repeatLeft)
-        appendChild(&leftRepeat, columns, static_cast<int>(TNotationDivisionKind::RepeatLeft));
-    if (drawClef && clefType != TClefTypeClass::ctNone) {
-        clef.clefType = clefType;
-        clef.octaveShift = clefShift;
-        appendChild(&clef, columns, static_cast<int>(TNotationDivisionKind::Clef));
+    m_measure.width = 0;
+    while (m_measure.count() > 0)
+        m_measure.takeAt(m_measure.count() - 1);
+    if (m_measure.repeatLeft)
+        appendChild(&m_measure.leftRepeat, columns,
+                    static_cast<int>(TNotationDivisionKind::RepeatLeft));
+    if (m_measure.drawClef && m_measure.clefType != TClefTypeClass::ctNone) {
+        m_measure.clef.clefType = m_measure.clefType;
+        m_measure.clef.octaveShift = m_measure.clefShift;
+        appendChild(&m_measure.clef, columns, static_cast<int>(TNotationDivisionKind::Clef));
     }
-    const bool edited = keySig.editMode != static_cast<int>(TNotationEditMode::Normal);
-    if (edited || (drawKey && keyCount > 0)) {
-        keySig.clefType = clefType;
+    const bool edited = m_measure.keySig.editMode != static_cast<int>(TNotationEditMode::Normal);
+    if (edited || (m_measure.drawKey && m_measure.keyCount > 0)) {
+        m_measure.keySig.clefType = m_measure.clefType;
         if (!edited) {
-            keySig.editMode = static_cast<int>(TNotationEditMode::Normal);
-            keySig.setStandard(keyCount, keyType);
+            m_measure.keySig.editMode = static_cast<int>(TNotationEditMode::Normal);
+            m_measure.keySig.setStandard(m_measure.keyCount, m_measure.keyType);
         }
-        keySig.layoutAccidentals();
-        keySig.layout(true);
-        appendChild(&keySig, columns, static_cast<int>(TNotationDivisionKind::KeySig));
+        m_measure.keySig.layoutAccidentals();
+        m_measure.keySig.layout(true);
+        appendChild(&m_measure.keySig, columns, static_cast<int>(TNotationDivisionKind::KeySig));
     }
-    if (drawTimeSig && timeSigType != TTimeSigClass::tsNone) {
-        timeSig.timeSigType = timeSigType;
-        appendChild(&timeSig, columns, static_cast<int>(TNotationDivisionKind::TimeSig));
+    if (m_measure.drawTimeSig && m_measure.timeSigType != TTimeSigClass::tsNone) {
+        m_measure.timeSig.timeSigType = m_measure.timeSigType;
+        appendChild(&m_measure.timeSig, columns, static_cast<int>(TNotationDivisionKind::TimeSig));
     }
-    for (int i = 0; i < eventDivisions.count(); ++i)
-        appendChild(eventDivisions.division(i), columns,
+    for (int i = 0; i < m_measure.eventDivisions.count(); ++i)
+        appendChild(m_measure.eventDivisions.division(i), columns,
                     static_cast<int>(TNotationDivisionKind::Event));
-    if (repeatRight) {
-        rightRepeat.offset = barLength;
-        appendChild(&rightRepeat, columns, static_cast<int>(TNotationDivisionKind::RepeatRight));
+    if (m_measure.repeatRight) {
+        m_measure.rightRepeat.offset = barLength;
+        appendChild(&m_measure.rightRepeat, columns,
+                    static_cast<int>(TNotationDivisionKind::RepeatRight));
     }
-    layout(true);
+    updateBounds(true);
 }
 
-void TNotationMeasure::layout(bool children)
+void TNotationMeasureLayout::updateBounds(bool withChildren)
 {
-    TNotationSymbolList::layout(children);
-    bounds.left = qMin(bounds.left, 0);
-    bounds.right = qMax(bounds.right, width);
-    if (fixedTop != 0 || fixedBottom != 0) {
-        bounds.top = fixedTop;
-        bounds.bottom = fixedBottom;
+    m_measure.TNotationSymbolList::layout(withChildren);
+    m_measure.bounds.left = qMin(m_measure.bounds.left, 0);
+    m_measure.bounds.right = qMax(m_measure.bounds.right, m_measure.width);
+    if (m_measure.fixedTop != 0 || m_measure.fixedBottom != 0) {
+        m_measure.bounds.top = m_measure.fixedTop;
+        m_measure.bounds.bottom = m_measure.fixedBottom;
         return;
     }
-    int above = minimumAbove;
-    int below = minimumBelow;
-    if (staffLines == 5) {
+    int above = m_measure.minimumAbove;
+    int below = m_measure.minimumBelow;
+    if (m_measure.staffLines == 5) {
         above = qMax(above, fiveLineReach);
         below = qMax(below, fiveLineReach);
     }
-    bounds.top = qMin(bounds.top, -above);
-    bounds.bottom = qMax(bounds.bottom, below + 1);
-    if (!columnsLaidOut)
+    m_measure.bounds.top = qMin(m_measure.bounds.top, -above);
+    m_measure.bounds.bottom = qMax(m_measure.bounds.bottom, below + 1);
+    if (!m_measure.columnsLaidOut)
         return;
-    bounds.top -= extraTopMargin;
-    bounds.bottom += extraBottomMargin + (hasTapsBelow ? tapsRoom : 0);
+    m_measure.bounds.top -= m_measure.extraTopMargin;
+    m_measure.bounds.bottom
+        += m_measure.extraBottomMargin + (m_measure.hasTapsBelow ? tapsRoom : 0);
 }
 
-void TNotationMeasure::placeDivisionLabels(int yBelow, int yAbove)
+void TNotationMeasureLayout::placeDivisionLabels(int yBelow, int yAbove)
 {
-    columnsLaidOut = true;
-    for (int i = 0; i < eventDivisions.count(); ++i) {
-        const TNotationDivision *next =
-            i + 1 < eventDivisions.count() ? eventDivisions.division(i + 1) : nullptr;
-        eventDivisions.division(i)->placeLabels(yBelow, yAbove, next);
+    m_measure.columnsLaidOut = true;
+    for (int i = 0; i < m_measure.eventDivisions.count(); ++i) {
+        const TNotationDivision *next = i + 1 < m_measure.eventDivisions.count()
+                                            ? m_measure.eventDivisions.division(i + 1)
+                                            : nullptr;
+        m_measure.eventDivisions.division(i)->placeLabels(yBelow, yAbove, next);
     }
-    layout(false);
+    updateBounds(false);
 }
 
-void TNotationMeasure::setFixedExtent(int bottom, int top)
+void TNotationMeasureLayout::setFixedExtent(int bottom, int top)
 {
-    fixedTop = top;
-    fixedBottom = bottom;
-    layout(false);
-}
-
-QColor TNotationMeasure::barRestColour() const
-{
-    if (wrong)
-        return wrongColour;
-    const bool marked = (highlightMode == MarkUnselected && !hasHighlight())
-                     || (highlightMode == MarkSelected && hasHighlight());
-    return marked ? skinColour(QStringLiteral("teal")) : currentColour;
-}
-
-void TNotationMeasure::draw(TCanvas *canvas, int x, int y)
-{
-    TNotationSymbol::draw(canvas, x, y);
-    x += position.x;
-    y += position.y;
-    // Only the backgrounds here: the divisions are children and draw below.
-    eventDivisions.TNotationSymbol::draw(canvas, x, y);
-    for (int i = 0; i < eventDivisions.count(); ++i)
-        eventDivisions.division(i)->TNotationSymbol::draw(canvas, x, y);
-    if (staffLines > 0 && width > 0) {
-        if (staffLines == 1) {
-            canvas->drawLine(x - 1, y, x + width - 1, y, 1, currentColour);
-        } else if (staffLines == 5) {
-            for (int line = -2; line <= 2; ++line)
-                canvas->drawLine(x - 1, y + line * measureStaffSpace, x + width - 1,
-                                 y + line * measureStaffSpace, 1, currentColour);
-        }
-    }
-    eventDivisions.drawLedgerLines(canvas, x, y);
-    for (int v = 0; v < voiceCount(); ++v)
-        voiceAt(v)->drawBeams(canvas, x, y);
-    drawChildren(canvas, x, y);
-    if (barRestDrawn && barRestX > 0) {
-        const int top = isSingleLine() ? y + 1 : y - 2 * barRestLeft;
-        const int bottom = isSingleLine() ? y + barRestLeft : y - barRestLeft;
-        canvas->fillRect(x + barRestX - barRestLeft, top, barRestLeft + barRestRight,
-                         bottom - top, barRestColour());
-    }
+    m_measure.fixedTop = top;
+    m_measure.fixedBottom = bottom;
+    updateBounds(false);
 }

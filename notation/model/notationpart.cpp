@@ -6,6 +6,7 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationhighlightcompare.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurelayout.h"
 #include "notation/model/notationvalues.h"
 #include "theory/catalogues/instrumentdata.h"
 #include "theory/notes/midiplaypart.h"
@@ -344,8 +345,8 @@ void TNotationPart::buildDivisions(bool addBeatDivisions, bool accidentalOption,
     if (solfege.labelsShown)
         solfege.computeNotes();
     for (int i = 0; i < measureCount(); ++i)
-        measureAt(i)->buildDivisions(addBeatDivisions, accidentalOption, beamAuto, tupletAuto,
-                                     thirdFlag, &solfege);
+        TNotationMeasureLayout(*measureAt(i)).buildDivisions(
+            addBeatDivisions, accidentalOption, beamAuto, tupletAuto, thirdFlag, &solfege);
 }
 
 int TNotationPart::maxVoiceCount() const
@@ -418,7 +419,7 @@ void TNotationPart::setRhythmTemplate(int timeSig, const QString &beamGroupingTe
         first->addEvent(item);
     }
     first->computeOffsets();
-    only->buildDivisions(false, false, true, tupletAuto, false, nullptr);
+    TNotationMeasureLayout(*only).buildDivisions(false, false, true, tupletAuto, false, nullptr);
     beamAuto = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "notation/layout/canvas.h"
 #include "notation/model/notationeventdivision.h"
+#include "notation/model/notationeventlayout.h"
+#include "notation/model/notationeventpainter.h"
 
 namespace {
 
@@ -44,8 +46,9 @@ void TNotationPrompt::moveTo(int x, int y)
         positioned = true;
         return;
     }
-    prepareLayout(percussive, false, true, false);
-    placeParts();
+    TNotationEventLayout layout(*this);
+    layout.prepareLayout(percussive, false, true, false);
+    layout.placeParts();
     if (highestName != TNoteNameClass::nnNone)
         overrideColour = inAllowedRange() ? promptGrey : QColor();
     position = TNotationPoint();
@@ -150,7 +153,7 @@ void TNotationPrompt::draw(TCanvas *canvas, int x, int y)
         break;
     }
     if (duration > 0) {
-        TNotationEvent::draw(canvas, x, y);
+        TNotationEventPainter(*this).draw(canvas, x, y);
         if (tieHint && !rest && noteCount() > 0
             && note(0)->noteName != TNoteNameClass::nnNone) {
             const TNotationRect &head = note(0)->head.rect;

@@ -3,6 +3,7 @@
 #include "notation/model/notationbar.h"
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurelayout.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationspacinglist.h"
@@ -280,8 +281,10 @@ void TNotationScoreLayout::buildSystems(bool namesShown, int width, int buttonsW
 
     for (int b = 0; b < m_score.barCount(); ++b) {
         TNotationBar *item = m_score.barAt(b);
-        for (int m = 0; m < item->measureCount(); ++m)
-            item->measure(m)->placeDivisionLabels(labelsBelowY, labelsAboveY);
+        for (int m = 0; m < item->measureCount(); ++m) {
+            TNotationMeasureLayout(*item->measure(m))
+                .placeDivisionLabels(labelsBelowY, labelsAboveY);
+        }
         item->finishLayout(m_score.barRestsDraw);
     }
     int first = 0;

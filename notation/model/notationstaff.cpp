@@ -1,6 +1,7 @@
 #include "notation/model/notationstaff.h"
 
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurelayout.h"
 
 TNotationMeasure *TNotationStaff::measure(int i) const
 {
@@ -21,7 +22,7 @@ void TNotationStaff::layout(bool children)
     for (int i = 0; i < measureCount(); ++i) {
         TNotationMeasure *m = measure(i);
         if (children)
-            m->layout(false);
+            TNotationMeasureLayout(*m).updateBounds(false);
         uniteBounds(m->bounds.translated(m->position).translated(x, 0));
         x += m->width;
     }
@@ -40,10 +41,10 @@ void TNotationStaff::alignMeasures()
         highest = qMax(highest, measure(i)->bounds.bottom);
     }
     for (int i = 0; i < measureCount(); ++i)
-        measure(i)->setFixedExtent(highest, lowest);
+        TNotationMeasureLayout(*measure(i)).setFixedExtent(highest, lowest);
     layout(false);
     for (int i = 0; i < measureCount(); ++i)
-        measure(i)->setFixedExtent(bounds.bottom, bounds.top);
+        TNotationMeasureLayout(*measure(i)).setFixedExtent(bounds.bottom, bounds.top);
 }
 
 void TNotationStaff::placeStaff(TNotationStaff *above, int gap)

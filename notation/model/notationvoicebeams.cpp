@@ -2,6 +2,8 @@
 
 #include "notation/layout/canvas.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationeventlayout.h"
+#include "notation/model/notationeventpainter.h"
 
 namespace {
 
@@ -27,15 +29,17 @@ void TNotationVoice::drawBeams(TCanvas *canvas, int x, int y)
             const TNotationEvent::Beam &left = item->beams[TNotationEvent::LeftSide][level];
             const TNotationEvent::Beam &right = item->beams[TNotationEvent::RightSide][level];
             if (left.style == TNotationEvent::BrokenBeam)
-                item->drawBeamStub(canvas, x, y, level, false, beamColour(left.colour),
-                                   left.colour == TNotationEvent::DeletingBeam);
+                TNotationEventPainter(*item).drawBeamStub(
+                    canvas, x, y, level, false, beamColour(left.colour),
+                    left.colour == TNotationEvent::DeletingBeam);
             if (right.style == TNotationEvent::FullBeam && right.neighbour)
-                item->drawBeamSegment(canvas, x, y, level, right.neighbour,
-                                      beamColour(right.colour),
-                                      right.colour == TNotationEvent::DeletingBeam);
+                TNotationEventPainter(*item).drawBeamSegment(
+                    canvas, x, y, level, right.neighbour, beamColour(right.colour),
+                    right.colour == TNotationEvent::DeletingBeam);
             if (right.style == TNotationEvent::BrokenBeam)
-                item->drawBeamStub(canvas, x, y, level, true, beamColour(right.colour),
-                                   right.colour == TNotationEvent::DeletingBeam);
+                TNotationEventPainter(*item).drawBeamStub(
+                    canvas, x, y, level, true, beamColour(right.colour),
+                    right.colour == TNotationEvent::DeletingBeam);
         }
     }
 }
@@ -74,5 +78,5 @@ void TNotationVoice::tieToNextVoice(TNotationVoice *next, int breakX)
     if (count() == 0)
         return;
     TNotationEvent *following = next && next->count() > 0 ? next->event(0) : nullptr;
-    event(count() - 1)->linkTies(following, breakX);
+    TNotationEventLayout(*event(count() - 1)).linkTies(following, breakX);
 }

@@ -3,6 +3,8 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivisionlist.h"
+#include "notation/model/notationeventgeometry.h"
+#include "notation/model/notationeventlayout.h"
 #include "notation/model/notationvoice.h"
 #include "theory/musicconstants.h"
 
@@ -59,7 +61,8 @@ void TNotationVoiceLayout::layoutEvents(TNotationEventDivisionList &divisions,
         if (!item->highlighted)
             item->currentColour = item->normalColour;
         item->beatNumber = beatTicks > 0 ? item->offset / beatTicks + 1 : 1;
-        item->prepareLayout(m_voice.percussive, autoBeam, autoTuplet, eventFlag);
+        TNotationEventLayout(*item).prepareLayout(m_voice.percussive, autoBeam, autoTuplet,
+                                                  eventFlag);
     }
     m_voice.timeSigType = timeSig;
     const QList<int> beams = TNotationVoice::isUsableGrouping(beamGroups)
@@ -84,12 +87,13 @@ void TNotationVoiceLayout::layoutEvents(TNotationEventDivisionList &divisions,
         setBeaming(timeSig, style, beams);
     for (int i = 0; i < m_voice.count(); ++i) {
         TNotationEvent *item = m_voice.event(i);
-        item->placeParts();
+        TNotationEventLayout layout(*item);
+        layout.placeParts();
         TNotationEvent *next = i + 1 < m_voice.count() ? m_voice.event(i + 1) : nullptr;
-        const bool tied = item->linkTies(next, 0);
+        const bool tied = layout.linkTies(next, 0);
         if (!next && tied)
             m_voice.tiedOut = true;
-        item->layout(true);
+        layout.updateBounds();
         TNotationEventDivision *division = divisions.divisionAt(item->offset);
         division->addEvent(item);
         if (tied)
@@ -98,7 +102,7 @@ void TNotationVoiceLayout::layoutEvents(TNotationEventDivisionList &divisions,
     if (autoTuplet)
         placeTupletNumbers();
     for (int i = 0; i < m_voice.count(); ++i)
-        m_voice.event(i)->updateTupletTextBounds();
+        TNotationEventLayout(*m_voice.event(i)).updateTupletTextBounds();
 }
 
 void TNotationVoiceLayout::numberBeamGroups(bool sixteenthUnit, const QList<int> &beamGroups)
@@ -306,7 +310,7 @@ void TNotationVoiceLayout::unifyStems(int first, int last)
     TPositionStats stats;
     int code = 0;
     for (int i = first; i <= last; ++i) {
-        m_voice.event(i)->addPositions(stats);
+        TNotationEventGeometry(*m_voice.event(i)).addPositions(stats);
         if (code == 0 && !m_voice.event(i)->isEmptyOrRest())
             code = m_voice.event(i)->duration;
     }
@@ -323,7 +327,7 @@ void TNotationVoiceLayout::unifyStems(int first, int last)
             continue;
         }
         TPositionStats own;
-        item->addPositions(own);
+        TNotationEventGeometry(*item).addPositions(own);
         item->stemLength = direction == voiceStemUp ? own.max - stats.min + length
                                                : stats.max - own.min + length;
     }
@@ -444,13 +448,14 @@ void TNotationVoiceLayout::placeTupletNumbers()
         if (beamed) {
             start->tupletMarkKind = TNotationEvent::NumberCentred;
             const bool stemIsUp = start->stemDirection == voiceStemUp;
-            start->setTupletTextPosition(start->stemAnchorY + (stemIsUp ? -tupletNumberGap
-                                                                        : tupletNumberGap),
-                                         stemIsUp ? above : below);
+            TNotationEventLayout(*start).setTupletTextPosition(
+                start->stemAnchorY + (stemIsUp ? -tupletNumberGap : tupletNumberGap),
+                stemIsUp ? above : below);
             continue;
         }
         const int direction = m_voice.stemDirection;
         const bool placeBelow = direction == voiceStemDown || (direction == 0 && down > up);
-        start->setTupletTextPosition(placeBelow ? bottom : top, placeBelow ? below : above);
+        TNotationEventLayout(*start).setTupletTextPosition(placeBelow ? bottom : top,
+                                                           placeBelow ? below : above);
     }
 }

@@ -4,6 +4,7 @@
 #include "notation/layout/notationglyphtable.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivision.h"
+#include "notation/model/notationeventlayout.h"
 #include "notation/view/canvasqt.h"
 #include "widgets/popuptempo.h"
 
@@ -97,9 +98,10 @@ void TNotationDuration::setColour(const QColor &colour)
 
 void TNotationDuration::layoutEvent()
 {
-    m_event->prepareLayout(false, true, true, false);
-    m_event->placeParts();
-    m_event->layout(true);
+    TNotationEventLayout layout(*m_event);
+    layout.prepareLayout(false, true, true, false);
+    layout.placeParts();
+    layout.updateBounds();
     m_division->layoutDivision(false);
 }
 

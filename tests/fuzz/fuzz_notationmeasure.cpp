@@ -7,6 +7,7 @@
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurelayout.h"
 
 #include <QBuffer>
 
@@ -52,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "a written measure reads back");
         fuzzCheck(again.voiceCount() == measure.voiceCount(), "a written measure keeps its voices");
     }
-    measure.buildDivisions(true, false, true, true, false, nullptr);
-    measure.arrangeSymbols(nullptr, measure.measureLength());
+    TNotationMeasureLayout layout(measure);
+    layout.buildDivisions(true, false, true, true, false, nullptr);
+    layout.arrangeSymbols(nullptr, measure.measureLength());
     fuzzCheck(measure.eventDivisions.count() > 0 || measure.barRestDrawn,
               "a measure without divisions shows a whole-bar rest");
     return 0;

@@ -3,6 +3,8 @@
 #include "notation/model/notationbardivisionlist.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationeventgeometry.h"
+#include "notation/model/notationeventlayout.h"
 #include "notation/model/notationeventdivisionlist.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationlabel.h"
@@ -45,9 +47,10 @@ std::unique_ptr<TNotationEvent> makeEvent(int duration, int dots, const Notes &n
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
     event->notes.resolveAllInBar(key, false);
-    event->prepareLayout(false, true, true, false);
-    event->placeParts();
-    event->layout(true);
+    TNotationEventLayout layout(*event);
+    layout.prepareLayout(false, true, true, false);
+    layout.placeParts();
+    layout.updateBounds();
     return event;
 }
 
@@ -218,8 +221,8 @@ void TestNotationDivision::barEventColumnDelegates()
     column.append(&second);
     QCOMPARE(column.shortestTicks(), 1200);
     QVERIFY(column.startsInsideGroup());
-    QCOMPARE(column.rightExtent(), quarter->headsRight(true, true));
-    QCOMPARE(column.leftExtent(), -quarter->headsLeft(true, true));
+    QCOMPARE(column.rightExtent(), TNotationEventGeometry(*quarter).headsRight(true, true));
+    QCOMPARE(column.leftExtent(), -TNotationEventGeometry(*quarter).headsLeft(true, true));
 }
 
 void TestNotationDivision::unisonMovesSecondEventClear()
@@ -233,9 +236,10 @@ void TestNotationDivision::unisonMovesSecondEventClear()
     column.layoutDivision(false);
     // Up sorts before Down, so the down-stem event moves.
     QCOMPARE(column.event(0), upper.get());
-    QVERIFY(!lower->overlaps(*upper, 0, 0, false));
-    QVERIFY(!lower->overlaps(*upper, -TNotationEventDivision::collisionGap, 0, false));
-    QVERIFY(lower->overlaps(*upper, -TNotationEventDivision::collisionGap - 1, 0, false));
+    const TNotationEventGeometry geometry(*lower);
+    QVERIFY(!geometry.overlaps(*upper, 0, 0, false));
+    QVERIFY(!geometry.overlaps(*upper, -TNotationEventDivision::collisionGap, 0, false));
+    QVERIFY(geometry.overlaps(*upper, -TNotationEventDivision::collisionGap - 1, 0, false));
     QCOMPARE(upper->note(0)->head.rect.left, upperLeft);
 }
 
@@ -282,8 +286,8 @@ void TestNotationDivision::dotsAlignInOneColumn()
     column.addEvent(rest.get());
     column.layoutDivision(false);
     const int x = upper->note(0)->dotsX;
-    QVERIFY(x >= upper->noteColumnRight());
-    QVERIFY(x >= lower->noteColumnRight());
+    QVERIFY(x >= TNotationEventGeometry(*upper).noteColumnRight());
+    QVERIFY(x >= TNotationEventGeometry(*lower).noteColumnRight());
     for (int i = 0; i < lower->noteCount(); ++i) {
         if (lower->note(i)->dotCount > 0)
             QCOMPARE(lower->note(i)->dotsX, x);
@@ -304,7 +308,7 @@ void TestNotationDivision::accidentalsOnSecondsTakeTwoColumns()
     QCOMPARE(lower->sign.glyph, 4);
     // The upper sign is nearest the heads, the lower one in a column of its
     // own further left.
-    QVERIFY(upper->sign.rect.right <= chord->headsLeft(true, false));
+    QVERIFY(upper->sign.rect.right <= TNotationEventGeometry(*chord).headsLeft(true, false));
     QVERIFY(lower->sign.rect.right <= upper->sign.rect.left);
     QVERIFY(!TNotationRect::intersects(upper->sign.rect, lower->sign.rect));
 }
@@ -318,7 +322,7 @@ void TestNotationDivision::relayoutPlacesTheSignsOfItsColumn()
     event->note(0)->noteName = N::nnBfl;
     TNotationAccidentalState key;
     initAccidentalState(key, 2, 0);
-    event->relayout(key);
+    TNotationEventLayout(*event).relayout(key);
     const TNotationNote *note = event->note(0);
     QCOMPARE(note->sign.glyph, 2);
     QVERIFY(note->sign.rect.right <= note->head.rect.left);

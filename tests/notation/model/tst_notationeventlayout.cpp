@@ -1,6 +1,9 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationeventgeometry.h"
+#include "notation/model/notationeventlayout.h"
+#include "notation/model/notationeventpainter.h"
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
@@ -63,10 +66,11 @@ std::unique_ptr<TNotationEvent> makeEvent(int duration, const Notes &notes, int 
 
 void lay(TNotationEvent &event)
 {
-    event.prepareLayout(false, false, true, false);
-    event.placeParts();
-    event.layout(true);
-    event.updateTupletTextBounds();
+    TNotationEventLayout layout(event);
+    layout.prepareLayout(false, false, true, false);
+    layout.placeParts();
+    layout.updateBounds();
+    layout.updateTupletTextBounds();
 }
 
 TNotationNote *noteNamed(TNotationEvent &event, TNoteName name)
@@ -81,7 +85,7 @@ TNotationNote *noteNamed(TNotationEvent &event, TNoteName name)
 // Shows the sign of each altered note left of the chord's heads.
 void placeSigns(TNotationEvent &event)
 {
-    int left = event.headsLeft(true, false);
+    int left = TNotationEventGeometry(event).headsLeft(true, false);
     for (int i = event.noteCount() - 1; i >= 0; --i) {
         TNotationNote *note = event.note(i);
         if (alterationIndex(note->noteName) == 2)
@@ -91,7 +95,7 @@ void placeSigns(TNotationEvent &event)
         note->sign.x = left - notationGlyphRect(note->sign.glyph).right - 2;
         note->sign.rect = TNotationSymbol::glyphItemRect(note->sign);
     }
-    event.layout(true);
+    TNotationEventLayout(event).updateBounds();
 }
 
 } // namespace
@@ -134,14 +138,15 @@ void TestNotationEventLayout::secondsPutOneHeadBesideTheStem()
     // displaced head is the one on it.
     QCOMPARE(event->ledgerBelow.size(), 1);
     QCOMPARE(event->ledgerBelow.first().y, 30);
-    QCOMPARE(event->ledgerBelow.first().x1, event->headsLeft(stem == down, false) - 2);
+    QCOMPARE(event->ledgerBelow.first().x1,
+             TNotationEventGeometry(*event).headsLeft(stem == down, false) - 2);
 
     TRecordingCanvas canvas;
     auto next = makeEvent(4, {{N::nnD, 5}, {N::nnC, 5}}, stem);
     next->position.x = 40;
     lay(*next);
-    QVERIFY(event->linkTies(next.get(), 0));
-    event->draw(&canvas, 0, 0);
+    QVERIFY(TNotationEventLayout(*event).linkTies(next.get(), 0));
+    TNotationEventPainter(*event).draw(&canvas, 0, 0);
     QCOMPARE(canvas.callsOf("drawSlur").size(), 1);
 }
 
@@ -190,13 +195,13 @@ void TestNotationEventLayout::ledgerLinesSpanTheHeads()
     QVERIFY(high->ledgerBelow.isEmpty());
 
     TRecordingCanvas canvas;
-    high->drawLedgerLines(&canvas, 100, 50);
+    TNotationEventPainter(*high).drawLedgerLines(&canvas, 100, 50);
     const auto lines = canvas.callsOf("drawLine");
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0).ints, (QVector<int>{100 + head.left - 2, 50 - 30, 100 + head.right + 2,
                                              50 - 30, 1}));
     canvas.clear();
-    high->draw(&canvas, 0, 0);
+    TNotationEventPainter(*high).draw(&canvas, 0, 0);
     QVERIFY(canvas.callsOf("drawLine").size() == 1); // the stem only
 
     auto bass = makeEvent(4, {{N::nnC, 3}}, 0, TClefTypeClass::ctBass);
@@ -240,10 +245,10 @@ void TestNotationEventLayout::restMovesClearOfAFullBeam()
 {
     auto event = makeEvent(8, {}, up);
     TNotationEvent neighbour;
-    event->prepareLayout(false, true, true, false);
+    TNotationEventLayout(*event).prepareLayout(false, true, true, false);
     event->setBeam(TNotationEvent::LeftSide, 0, TNotationEvent::FullBeam, 0, &neighbour);
     event->stemAnchorY = -10;
-    event->placeParts();
+    TNotationEventLayout(*event).placeParts();
     const int beamY = -10 + 2;
     QVERIFY(event->restSymbol.rect.top > beamY);
     QVERIFY(event->restSymbol.rect.top - 10 <= beamY);
@@ -281,7 +286,7 @@ void TestNotationEventLayout::flagExtensions()
     QCOMPARE(event->flag.rect.height(), notationGlyphRect(glyph).height() + extraHeight);
 
     TRecordingCanvas canvas;
-    event->draw(&canvas, 0, 0);
+    TNotationEventPainter(*event).draw(&canvas, 0, 0);
     const auto stemLine = canvas.callsOf("drawLine").first().ints;
     if (stem == up)
         QCOMPARE(stemLine.at(1), event->stem.top - extension);
@@ -322,7 +327,7 @@ void TestNotationEventLayout::tupletTexts()
     QCOMPARE(event->tupletMarkKind, int(TNotationEvent::NumberBeside));
     QCOMPARE(event->tupletText.x, event->flag.rect.right + 2);
     TRecordingCanvas canvas;
-    event->draw(&canvas, 0, 0);
+    TNotationEventPainter(*event).draw(&canvas, 0, 0);
     QCOMPARE(canvas.callsOf("drawLabel").size(), 1);
     QCOMPARE(canvas.callsOf("drawLabel").first().text, event->tupletText.text);
     QVERIFY(TNotationRect::intersects(event->bounds, event->tupletText.rect));
@@ -352,13 +357,13 @@ void TestNotationEventLayout::tiesInALineAndToABreak()
     second->position.x = 50;
     lay(*first);
     lay(*second);
-    QVERIFY(first->linkTies(second.get(), 0));
+    QVERIFY(TNotationEventLayout(*first).linkTies(second.get(), 0));
     QCOMPARE(first->tiePartner, second.get());
     QVERIFY(second->hasIncomingTies);
     QCOMPARE(first->note(0)->tieTarget, second->note(0));
-    first->layout(true);
+    TNotationEventLayout(*first).updateBounds();
     TRecordingCanvas canvas;
-    first->draw(&canvas, 0, 0);
+    TNotationEventPainter(*first).draw(&canvas, 0, 0);
     auto slurs = canvas.callsOf("drawSlur");
     QCOMPARE(slurs.size(), 1);
     const TNotationRect head = first->note(0)->head.rect;
@@ -369,14 +374,14 @@ void TestNotationEventLayout::tiesInALineAndToABreak()
     QVERIFY(!slurs.first().flag);
     QVERIFY(first->bounds.bottom >= head.bottom + 8);
 
-    QVERIFY(first->linkTies(second.get(), 120));
+    QVERIFY(TNotationEventLayout(*first).linkTies(second.get(), 120));
     QCOMPARE(first->note(0)->tieState, int(TNotationNote::TiedAcrossBreak));
     QVERIFY(second->note(0)->tieIn);
     canvas.clear();
-    first->draw(&canvas, 0, 0);
+    TNotationEventPainter(*first).draw(&canvas, 0, 0);
     QCOMPARE(canvas.callsOf("drawSlur").first().ints.at(2), 120);
     canvas.clear();
-    second->draw(&canvas, 0, 0);
+    TNotationEventPainter(*second).draw(&canvas, 0, 0);
     slurs = canvas.callsOf("drawSlur");
     QCOMPARE(slurs.size(), 1);
     QCOMPARE(slurs.first().ints.at(0), 50 - 20);
@@ -384,15 +389,15 @@ void TestNotationEventLayout::tiesInALineAndToABreak()
     auto last = makeEvent(4, {{N::nnA, 5}});
     last->note(0)->tieState = TNotationNote::TiedInSystem;
     lay(*last);
-    QVERIFY(last->linkTies(nullptr, 0));
+    QVERIFY(TNotationEventLayout(*last).linkTies(nullptr, 0));
     canvas.clear();
-    last->draw(&canvas, 0, 0);
+    TNotationEventPainter(*last).draw(&canvas, 0, 0);
     QCOMPARE(canvas.callsOf("drawSlur").first().ints.at(2), 30);
 
     auto nameless = makeEvent(4, {{N::nnA, 5}});
     nameless->note(0)->tieState = TNotationNote::TiedInSystem;
     nameless->note(0)->noteName = N::nnNone;
-    QVERIFY(!nameless->linkTies(second.get(), 0));
+    QVERIFY(!TNotationEventLayout(*nameless).linkTies(second.get(), 0));
     QCOMPARE(nameless->note(0)->tieState, 0);
 }
 
@@ -404,9 +409,9 @@ void TestNotationEventLayout::tieRunningLeftIsNotDrawn()
     second->position.x = -30;
     lay(*first);
     lay(*second);
-    first->linkTies(second.get(), 0);
+    TNotationEventLayout(*first).linkTies(second.get(), 0);
     TRecordingCanvas canvas;
-    first->draw(&canvas, 0, 0);
+    TNotationEventPainter(*first).draw(&canvas, 0, 0);
     QVERIFY(canvas.callsOf("drawSlur").isEmpty());
 }
 
@@ -415,13 +420,13 @@ void TestNotationEventLayout::wholeRestDrawsItsLine()
     auto event = makeEvent(1, {});
     lay(*event);
     TRecordingCanvas canvas;
-    event->draw(&canvas, 10, 20);
+    TNotationEventPainter(*event).draw(&canvas, 10, 20);
     QCOMPARE(canvas.callsOf("fillRect").first().ints, (QVector<int>{5, 10, 11, 6}));
     QCOMPARE(canvas.callsOf("drawLine").first().ints, (QVector<int>{0, 10, 20, 10, 1}));
     auto half = makeEvent(2, {});
     lay(*half);
     canvas.clear();
-    half->draw(&canvas, 0, 0);
+    TNotationEventPainter(*half).draw(&canvas, 0, 0);
     QCOMPARE(canvas.callsOf("drawLine").first().ints.at(1), 0);
 }
 
@@ -431,7 +436,7 @@ void TestNotationEventLayout::flagHiddenByBeamPreview()
     lay(*event);
     event->beamPreviewRight = true;
     TRecordingCanvas canvas;
-    event->draw(&canvas, 0, 0);
+    TNotationEventPainter(*event).draw(&canvas, 0, 0);
     for (const auto &call : canvas.callsOf("drawGlyph"))
         QVERIFY(call.ints.at(2) != 25);
     QCOMPARE(canvas.callsOf("drawLine").first().ints.at(1), event->stem.top);
@@ -443,7 +448,7 @@ void TestNotationEventLayout::highlightedNoteColour()
     lay(*event);
     event->note(1)->setHighlighted(true, true, Qt::green, nullptr);
     TRecordingCanvas canvas;
-    event->draw(&canvas, 0, 0);
+    TNotationEventPainter(*event).draw(&canvas, 0, 0);
     QList<QColor> heads;
     for (const auto &call : canvas.callsOf("drawGlyph")) {
         if (call.ints.at(2) == 24)
@@ -452,7 +457,7 @@ void TestNotationEventLayout::highlightedNoteColour()
     QCOMPARE(heads, (QList<QColor>{Qt::black, Qt::green}));
     event->overrideColour = QColor(0x80, 0x80, 0x80);
     canvas.clear();
-    event->draw(&canvas, 0, 0);
+    TNotationEventPainter(*event).draw(&canvas, 0, 0);
     for (const auto &call : canvas.callsOf("drawGlyph"))
         QCOMPARE(call.colour, event->overrideColour);
 }
@@ -463,17 +468,17 @@ void TestNotationEventLayout::overlapsAndShift()
     auto b = makeEvent(4, {{N::nnG, 5}});
     lay(*a);
     lay(*b);
-    QVERIFY(a->overlaps(*b, 0, 0, false));
-    QVERIFY(!a->overlaps(*b, 40, 0, false));
+    QVERIFY(TNotationEventGeometry(*a).overlaps(*b, 0, 0, false));
+    QVERIFY(!TNotationEventGeometry(*a).overlaps(*b, 40, 0, false));
     const TNotationRect head = a->note(0)->head.rect;
-    a->shiftX(7);
+    TNotationEventLayout(*a).shiftX(7);
     QCOMPARE(a->note(0)->head.rect, head.translated(7, 0));
     QCOMPARE(a->stemAnchorX, b->stemAnchorX + 7);
-    QVERIFY(a->overlapsRect(head.translated(7, 0), false));
+    QVERIFY(TNotationEventGeometry(*a).overlapsRect(head.translated(7, 0), false));
     TPositionStats stats;
-    a->addPositions(stats);
+    TNotationEventGeometry(*a).addPositions(stats);
     QCOMPARE(stats.count, 1);
-    QCOMPARE(a->clearanceAbove(), a->stemAnchorY - 5);
+    QCOMPARE(TNotationEventGeometry(*a).clearanceAbove(), a->stemAnchorY - 5);
 }
 
 void TestNotationEventLayout::referenceImages_data()
@@ -500,7 +505,8 @@ void TestNotationEventLayout::referenceImages()
     if (name == "seconds") {
         placeSigns(*add(makeEvent(4, {{N::nnC, 5}, {N::nnDsh, 5}}), 30));
         placeSigns(*add(makeEvent(4, {{N::nnC, 5}, {N::nnDfl, 5}}, down), 80));
-        placeSigns(*add(makeEvent(2, {{N::nnB, 4}, {N::nnCsh, 5}}, 0, TClefTypeClass::ctBass), 140));
+        placeSigns(
+            *add(makeEvent(2, {{N::nnB, 4}, {N::nnCsh, 5}}, 0, TClefTypeClass::ctBass), 140));
         placeSigns(*add(makeEvent(4, {{N::nnE, 3}, {N::nnFsh, 3}}, 0, TClefTypeClass::ctBass),
                         200));
     } else if (name == "rests") {
@@ -526,8 +532,8 @@ void TestNotationEventLayout::referenceImages()
         a->note(0)->tieState = TNotationNote::TiedInSystem;
         a->note(1)->tieState = TNotationNote::TiedInSystem;
         c->note(0)->tieState = TNotationNote::TiedInSystem;
-        a->linkTies(b, 0);
-        c->linkTies(add(makeEvent(2, {{N::nnD, 6}}), 400), 230);
+        TNotationEventLayout(*a).linkTies(b, 0);
+        TNotationEventLayout(*c).linkTies(add(makeEvent(2, {{N::nnD, 6}}), 400), 230);
     } else if (name == "tuplets") {
         TNotationEvent *previous = nullptr;
         for (int i = 0; i < 3; ++i) {
@@ -535,7 +541,8 @@ void TestNotationEventLayout::referenceImages()
             event->tupletBase = 8;
             event->tupletLeft = 3;
             event->tupletRight = 2;
-            event->tupletPosition = i == 0 ? TDuration::Start : (i == 1 ? TDuration::Middle : TDuration::End);
+            event->tupletPosition
+                = i == 0 ? TDuration::Start : (i == 1 ? TDuration::Middle : TDuration::End);
             divisions.push_back(std::make_unique<TNotationSymbol>());
             event->division = divisions.back().get();
             TNotationEvent *placed = add(std::move(event), 30 + 30 * i);
@@ -543,8 +550,9 @@ void TestNotationEventLayout::referenceImages()
                 previous = placed;
         }
         previous->tupletPartner = events.back().get();
-        previous->setTupletTextPosition(-45, int(TNotationTextStyle::TupletAbove));
-        previous->updateTupletTextBounds();
+        TNotationEventLayout layout(*previous);
+        layout.setTupletTextPosition(-45, int(TNotationTextStyle::TupletAbove));
+        layout.updateTupletTextBounds();
         auto quintuplet = makeEvent(16, {{N::nnF, 5}}, down);
         quintuplet->tupletBase = 16;
         quintuplet->tupletLeft = 5;
@@ -556,8 +564,9 @@ void TestNotationEventLayout::referenceImages()
     const QImage picture =
         staffPicture(QSize(260, 120), 60, [&](TCanvas *canvas, int middle) {
         for (const auto &event : events) {
-            event->drawLedgerLines(canvas, 0, middle);
-            event->draw(canvas, 0, middle);
+            const TNotationEventPainter painter(*event);
+            painter.drawLedgerLines(canvas, 0, middle);
+            painter.draw(canvas, 0, middle);
         }
         });
     const QString error = TReferenceImage::check(

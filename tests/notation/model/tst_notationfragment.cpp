@@ -1,6 +1,7 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurelayout.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationscorelayout.h"
 #include "notation/view/canvasqt.h"
@@ -90,8 +91,10 @@ public:
         int x = 0;
         for (int b = 0; b < score.barCount(); ++b) {
             TNotationBar *item = bar(b);
-            for (int m = 0; m < item->measureCount(); ++m)
-                item->measure(m)->placeDivisionLabels(labelsBelowY, labelsAboveY);
+            for (int m = 0; m < item->measureCount(); ++m) {
+                TNotationMeasureLayout(*item->measure(m))
+                    .placeDivisionLabels(labelsBelowY, labelsAboveY);
+            }
             item->finishLayout(true);
             item->position.x = x;
             item->measure(1)->position.y = lowerStaffY;

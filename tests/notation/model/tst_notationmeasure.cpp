@@ -1,6 +1,8 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationmeasurelayout.h"
+#include "notation/model/notationmeasurepainter.h"
 #include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationwriter.h"
@@ -27,8 +29,9 @@ QString readMeasure(const QByteArray &xml, TNotationMeasure &measure)
 
 void build(TNotationMeasure &measure, bool beats = false, const TSolfegeSyllables *solfege = nullptr)
 {
-    measure.buildDivisions(beats, false, true, true, false, solfege);
-    measure.arrangeSymbols(nullptr, measure.measureLength());
+    TNotationMeasureLayout layout(measure);
+    layout.buildDivisions(beats, false, true, true, false, solfege);
+    layout.arrangeSymbols(nullptr, measure.measureLength());
 }
 
 } // namespace
@@ -234,7 +237,7 @@ void TestNotationMeasure::barRestDecidedBeforeBeatDivisions()
     measure.width = 100;
     measure.barRestX = 50;
     TRecordingCanvas canvas;
-    measure.draw(&canvas, 0, 0);
+    TNotationMeasurePainter(measure).draw(&canvas, 0, 0);
     const QList<TRecordingCanvas::Call> fills = canvas.callsOf("fillRect");
     QCOMPARE(fills.size(), 1);
     QCOMPARE(fills.first().ints, (QVector<int>{45, -10, 11, 5}));
@@ -260,7 +263,7 @@ void TestNotationMeasure::minimumAbove()
     QCOMPARE(measure.bounds.top, top);
     measure.extraTopMargin = 7;
     measure.hasTapsBelow = true;
-    measure.placeDivisionLabels(30, -30);
+    TNotationMeasureLayout(measure).placeDivisionLabels(30, -30);
     QCOMPARE(measure.bounds.top, top - 7);
     QCOMPARE(measure.bounds.bottom, (lines == 5 ? 21 : 1) + 20);
 }
@@ -271,7 +274,7 @@ void TestNotationMeasure::fixedExtentOverridesChildren()
     measure.voice(0)->setMusicString(QStringLiteral("O6 L4 CDEF"), 0);
     build(measure);
     QVERIFY(measure.bounds.top < -30);
-    measure.setFixedExtent(50, 0);
+    TNotationMeasureLayout(measure).setFixedExtent(50, 0);
     QCOMPARE(measure.bounds.top, 0);
     QCOMPARE(measure.bounds.bottom, 50);
 }
@@ -347,7 +350,7 @@ void TestNotationMeasure::drawsStaffVoicesAndBarRest()
     QCOMPARE(measure.count(), 2 + measure.eventDivisions.count());
     measure.width = 120;
     TRecordingCanvas canvas;
-    measure.draw(&canvas, 10, 50);
+    TNotationMeasurePainter(measure).draw(&canvas, 10, 50);
     QList<QVector<int>> staff;
     for (const TRecordingCanvas::Call &call : canvas.callsOf("drawLine")) {
         if (call.ints.at(1) == call.ints.at(3) && call.ints.at(0) == 9 && call.ints.at(2) == 129)

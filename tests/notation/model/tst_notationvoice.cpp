@@ -6,6 +6,7 @@
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationeventlayout.h"
 #include "notation/model/notationeventdivisionlist.h"
 #include "notation/model/notationhighlightcompare.h"
 #include "notation/model/notationprompt.h"
@@ -1060,7 +1061,7 @@ void TestNotationVoice::clearedBeamsGiveWayToFlags()
     QCOMPARE(voice.event(0)->stem.top, voice.event(1)->stem.top);
     voice.clearBeams();
     QVERIFY(!voice.hasBeams());
-    voice.event(0)->placeParts();
+    TNotationEventLayout(*voice.event(0)).placeParts();
     QVERIFY(voice.event(0)->flag.glyph != 0);
 }
 
