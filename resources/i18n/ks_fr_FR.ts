@@ -25,6 +25,141 @@
     </message>
 </context>
 <context>
+    <name>AdminContentChoice</name>
+    <message>
+        <source>New Choice</source>
+        <translation>Nouveau choix</translation>
+    </message>
+    <message>
+        <source>Delete Choice</source>
+        <translation>Supprimer le choix</translation>
+    </message>
+    <message>
+        <source>Copy Choice</source>
+        <translation>Copier le choix</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>Choice Details</source>
+        <translation>Détails du choix</translation>
+    </message>
+    <message>
+        <source>Drill Options</source>
+        <translation>Options d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Correct answer (you may have multiple)</source>
+        <translation>Bonne réponse (plusieurs possibles)</translation>
+    </message>
+    <message>
+        <source>Result Playback</source>
+        <translation>Lecture dans le résultat</translation>
+    </message>
+    <message>
+        <source>Result Display</source>
+        <translation>Affichage dans le résultat</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Notation</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Display notation and allow playback</source>
+        <translation>Afficher la notation et permettre la lecture</translation>
+    </message>
+    <message>
+        <source>Display notation</source>
+        <translation>Afficher la notation</translation>
+    </message>
+    <message>
+        <source>Allow playback</source>
+        <translation>Permettre la lecture</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>En dessous</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Au-dessus</translation>
+    </message>
+    <message>
+        <source>Position answers randomly in</source>
+        <translation>Placer les réponses au hasard sur</translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation>colonnes</translation>
+    </message>
+    <message>
+        <source>Show part names</source>
+        <translation>Afficher les noms des parties</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Display text labels in drill</source>
+        <translation>Afficher les étiquettes de texte dans l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Display text labels in feedback</source>
+        <translation>Afficher les étiquettes de texte dans le retour</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ressource</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Juste</translation>
+    </message>
+</context>
+<context>
     <name>AdminContentQuestion</name>
     <message>
         <source>Multiple choice is assessed according to the student&apos;s selection.</source>
@@ -53,6 +188,266 @@
     <message>
         <source>The text entered is compared to the text in the following extract.</source>
         <translation>Le texte saisi est comparé au texte de l&apos;extrait suivant.</translation>
+    </message>
+    <message>
+        <source>Question Setup</source>
+        <translation>Réglage de la question</translation>
+    </message>
+    <message>
+        <source>Run Drill</source>
+        <translation>Lancer l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Assessment</source>
+        <translation>Évaluation</translation>
+    </message>
+    <message>
+        <source>Assessed by the program</source>
+        <translation>Évaluée par le programme</translation>
+    </message>
+    <message>
+        <source>The teacher assesses the answer later</source>
+        <translation>Le professeur évalue la réponse plus tard</translation>
+    </message>
+    <message>
+        <source>Compare the answer notation</source>
+        <translation>Comparer avec la notation de la réponse</translation>
+    </message>
+    <message>
+        <source>Allow enharmonic notes</source>
+        <translation>Autoriser les notes enharmoniques</translation>
+    </message>
+    <message>
+        <source>Allow notes in different octaves</source>
+        <translation>Autoriser les notes à d&apos;autres octaves</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Notation</source>
+        <translation>Notation</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Enter the question name, this is not displayed in the drill</source>
+        <translation>Saisissez le nom de la question ; il n&apos;apparaît pas dans l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Instructions:</source>
+        <translation>Consignes :</translation>
+    </message>
+    <message>
+        <source>Enter the question instructions, to be displayed in the drill</source>
+        <translation>Saisissez les consignes de la question, affichées dans l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Mots-clés :</translation>
+    </message>
+    <message>
+        <source>Comma separated items used when searching</source>
+        <translation>Termes séparés par des virgules, utilisés pour la recherche</translation>
+    </message>
+    <message>
+        <source>Application:</source>
+        <translation>Application :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation>Choix multiple</translation>
+    </message>
+    <message>
+        <source>Text entry</source>
+        <translation>Saisie de texte</translation>
+    </message>
+    <message>
+        <source>Tapping</source>
+        <translation>Frappe</translation>
+    </message>
+    <message>
+        <source>Above the staff</source>
+        <translation>Au-dessus de la portée</translation>
+    </message>
+    <message>
+        <source>Below the staff</source>
+        <translation>Au-dessous de la portée</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Transpose for student instrument</source>
+        <translation>Transposer pour l&apos;instrument de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Toutes les notes</translation>
+    </message>
+    <message>
+        <source>Notes in the score</source>
+        <translation>Notes de la partition</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Text type</source>
+        <translation>Type de texte</translation>
+    </message>
+    <message>
+        <source>Free text entry</source>
+        <translation>Saisie de texte libre</translation>
+    </message>
+    <message>
+        <source>Restricted text entry</source>
+        <translation>Saisie de texte restreinte</translation>
+    </message>
+    <message>
+        <source>Text palette</source>
+        <translation>Palette de textes</translation>
+    </message>
+    <message>
+        <source>Text position</source>
+        <translation>Position du texte</translation>
+    </message>
+    <message>
+        <source>Text placement</source>
+        <translation>Placement du texte</translation>
+    </message>
+    <message>
+        <source>On each note</source>
+        <translation>Sur chaque note</translation>
+    </message>
+    <message>
+        <source>On each rest</source>
+        <translation>Sur chaque silence</translation>
+    </message>
+    <message>
+        <source>On each beat</source>
+        <translation>Sur chaque temps</translation>
+    </message>
+    <message>
+        <source>Between each note</source>
+        <translation>Entre les notes</translation>
+    </message>
+    <message>
+        <source>Start of the bar</source>
+        <translation>Au début de la mesure</translation>
+    </message>
+    <message>
+        <source>On each subdivision</source>
+        <translation>Sur chaque subdivision</translation>
+    </message>
+    <message>
+        <source>Display &apos;Play Answer&apos; button</source>
+        <translation>Afficher le bouton « Jouer la réponse »</translation>
+    </message>
+    <message>
+        <source>Display first note</source>
+        <translation>Afficher la première note</translation>
+    </message>
+    <message>
+        <source>Notate</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>Chord symbols</source>
+        <translation>Symboles d&apos;accords</translation>
+    </message>
+    <message>
+        <source>Parts / Bars</source>
+        <translation>Parties / Mesures</translation>
+    </message>
+    <message>
+        <source>Chord Symbols</source>
+        <translation>Symboles d&apos;accords</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Figured Bass / Roman Numerals</source>
+        <translation>Basse chiffrée / Chiffres romains</translation>
+    </message>
+    <message>
+        <source>Starting pitch &amp;&amp; count-in</source>
+        <translation>Note de départ &amp;&amp; décompte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Tapping accuracy</source>
+        <translation>Précision de la frappe</translation>
+    </message>
+    <message>
+        <source>Note:  If multiple parts are displayed or played, the instructions need to indicate which part is to be tapped.</source>
+        <translation>Remarque :  si plusieurs parties sont affichées ou jouées, les consignes doivent indiquer quelle partie frapper.</translation>
+    </message>
+    <message>
+        <source>Count-in</source>
+        <translation>Décompte</translation>
+    </message>
+    <message>
+        <source>Tap the Display notation during Playback after count-in</source>
+        <translation>Frapper la notation affichée pendant la lecture, après le décompte</translation>
+    </message>
+    <message>
+        <source>Imitate the Playback notation</source>
+        <translation>Imiter la notation de lecture</translation>
+    </message>
+    <message>
+        <source>Tap the Display notation</source>
+        <translation>Frapper la notation affichée</translation>
     </message>
 </context>
 <context>
@@ -2323,6 +2718,62 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <source>Cadence</source>
         <translation>Cadence</translation>
     </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Starting Pitch &amp; Count-in</source>
+        <translation>Note de départ &amp; décompte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Starting Pitch</source>
+        <translation>Note de départ</translation>
+    </message>
+    <message>
+        <source>Count-In</source>
+        <translation>Décompte</translation>
+    </message>
+    <message>
+        <source>Time Signature</source>
+        <translation>Chiffrage de la mesure</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>These values do not apply if play type notation, or if start type notation is used. </source>
+        <translation>Ces valeurs ne s&apos;appliquent pas si la notation est jouée ou si la question commence par une notation. </translation>
+    </message>
+    <message>
+        <source>Metronome</source>
+        <translation>Métronome</translation>
+    </message>
+    <message>
+        <source>Play metronome throughout</source>
+        <translation>Jouer le métronome tout du long</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Tonality</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Tonic</source>
+        <translation>Tonique</translation>
+    </message>
 </context>
 <context>
     <name>ScoringSystemSettings</name>
@@ -2640,11 +3091,11 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>You may not delete the class &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer la classe « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer la classe «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; class?</source>
-        <translation>Voulez-vous vraiment supprimer la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la classe «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>All users for this class will be reassigned to another class if they have several, or the Default Class.</source>
@@ -2656,7 +3107,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>You have selected multiple classes to delete, but you may not delete class &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs classes, mais vous ne pouvez pas supprimer la classe « %1 ».</translation>
+        <translation>Vous avez choisi de supprimer plusieurs classes, mais vous ne pouvez pas supprimer la classe «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>You can deselect that class, and try again.</source>
@@ -2688,7 +3139,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for class &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de la classe «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected classes</source>
@@ -2708,7 +3159,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for class &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de la classe «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected classes</source>
@@ -2728,7 +3179,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for class &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de la classe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de la classe «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected classes</source>
@@ -2763,7 +3214,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; category?</source>
-        <translation>Voulez-vous vraiment supprimer la catégorie « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la catégorie «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Deleting categories</source>
@@ -2909,11 +3360,11 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;obtenir les clés du fichier « %1 ».</translation>
+        <translation>Impossible d&apos;obtenir les clés du fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to import file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;importer le fichier « %1 ».</translation>
+        <translation>Impossible d&apos;importer le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No content store is open.</source>
@@ -2921,7 +3372,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;envoyer le fichier « %1 ».</translation>
+        <translation>Impossible d&apos;envoyer le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The media file is too large.</source>
@@ -3129,7 +3580,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>The file &apos;%1&apos; is not in a supported file format.</source>
-        <translation>Le fichier « %1 » n&apos;est pas dans un format pris en charge.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas dans un format pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -3259,15 +3710,15 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>You may not delete the question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation>Vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
+        <translation>Vous ne pouvez pas supprimer la question «&#xa0;%1&#xa0;», car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; question?</source>
-        <translation>Voulez-vous vraiment supprimer la question « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la question «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>You have selected multiple questions to delete, but you may not delete question &apos;%1&apos; as it is not editable, or is used in a course or test.</source>
-        <translation>Vous avez choisi de supprimer plusieurs questions, mais vous ne pouvez pas supprimer la question « %1 », car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs questions, mais vous ne pouvez pas supprimer la question «&#xa0;%1&#xa0;», car elle n&apos;est pas modifiable ou elle est utilisée dans un cours ou un test.</translation>
     </message>
     <message>
         <source>You can deselect that question, and try again.</source>
@@ -3772,7 +4223,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation>Le résultat de la tâche « %1 » provient de :</translation>
+        <translation>Le résultat de la tâche «&#xa0;%1&#xa0;» provient de :</translation>
     </message>
     <message>
         <source>An error occurred while checking for results.</source>
@@ -3920,7 +4371,7 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
 Until there are results recorded for this task you can choose a different test to attach.
 
 Are you sure you wish to attach this test?</source>
-        <translation>Vous allez attribuer le test « %1 » à votre tâche « %2 ».
+        <translation>Vous allez attribuer le test «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
 
 Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
 
@@ -3932,7 +4383,7 @@ Voulez-vous vraiment attribuer ce test ?</translation>
 Until there are results recorded for this task you can choose a different course to attach.
 
 Are you sure you wish to attach this course?</source>
-        <translation>Vous allez attribuer le cours « %1 » à votre tâche « %2 ».
+        <translation>Vous allez attribuer le cours «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
 
 Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
 
@@ -3944,11 +4395,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le test associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
+        <translation>Vous ne pouvez pas changer le test associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le cours associé à votre tâche « %1 », car la tâche a déjà été tentée.</translation>
+        <translation>Vous ne pouvez pas changer le cours associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>Cannot check for platform specific topics.</source>
@@ -4072,19 +4523,19 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le test « %1 »</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le test «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours « %1 »</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 ».</translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 ».</translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>We couldn&apos;t execute lti check.</source>
@@ -4092,15 +4543,15 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il est attribué à une autre tâche ou évaluation %2.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
     </message>
     <message>
         <source>You can clear the results and try again.</source>
@@ -4108,15 +4559,15 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 », car il a des résultats.</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test « %1 », car il a des résultats.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il a des résultats.</translation>
     </message>
     <message>
         <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours « %1 », car il a des résultats.</translation>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il a des résultats.</translation>
     </message>
     <message>
         <source>An error occurred while checking for the courses using it.</source>
@@ -4132,7 +4583,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer « %1 ».</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Delete multiple tests</source>
@@ -4166,7 +4617,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this test?</source>
-        <translation>Supprimer le test « %1 » supprimera aussi TOUS les éléments du test !
+        <translation>Supprimer le test «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du test !
 
 Voulez-vous VRAIMENT supprimer ce test ?</translation>
     </message>
@@ -4174,17 +4625,17 @@ Voulez-vous VRAIMENT supprimer ce test ?</translation>
         <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
 
 Are you REALLY SURE that you wish to delete this course?</source>
-        <translation>Supprimer le cours « %1 » supprimera aussi TOUS les éléments du cours !
+        <translation>Supprimer le cours «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du cours !
 
 Voulez-vous VRAIMENT supprimer ce cours ?</translation>
     </message>
     <message>
         <source>Deleting test &apos;%1&apos;</source>
-        <translation>Suppression du test « %1 »</translation>
+        <translation>Suppression du test «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Deleting course &apos;%1&apos;</source>
-        <translation>Suppression du cours « %1 »</translation>
+        <translation>Suppression du cours «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>All entries for these tests will be deleted as well!</source>
@@ -4236,7 +4687,7 @@ If you simply wish your students to be able to retake a test, increase the &apos
 
 Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for this course?
@@ -4252,7 +4703,7 @@ If you simply wish your students to be able to retake a course, increase the &ap
 
 Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 tests?
@@ -4264,7 +4715,7 @@ If you simply wish your students to be able to retake a test, increase the &apos
 
 Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
     </message>
     <message>
         <source>Are you sure you wish to clear all the results for these %1 courses?
@@ -4276,23 +4727,23 @@ If you simply wish your students to be able to retake a course, increase the &ap
 
 Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
 
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage « Nombre maximal de tentatives ». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
     </message>
     <message>
         <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du test « %1 ».</translation>
+        <translation>Effacement des résultats du test «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du cours « %1 ».</translation>
+        <translation>Effacement des résultats du cours «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du test « %1 ».</translation>
+        <translation>Impossible d&apos;effacer les résultats du test «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du cours « %1 ».</translation>
+        <translation>Impossible d&apos;effacer les résultats du cours «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>You need to select a class first.</source>
@@ -4302,7 +4753,7 @@ Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez 
         <source>If you continue, there will be no tests available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation>Si vous continuez, aucun test ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+        <translation>Si vous continuez, aucun test ne sera disponible pour la classe «&#xa0;%1&#xa0;» ; vous devrez tous les réactiver.
 
 Êtes-vous sûr ?</translation>
     </message>
@@ -4310,7 +4761,7 @@ Are you sure?</source>
         <source>If you continue, there will be no courses available for the &apos;%1&apos; class - you will have to enable them all again.
 
 Are you sure?</source>
-        <translation>Si vous continuez, aucun cours ne sera disponible pour la classe « %1 » ; vous devrez tous les réactiver.
+        <translation>Si vous continuez, aucun cours ne sera disponible pour la classe «&#xa0;%1&#xa0;» ; vous devrez tous les réactiver.
 
 Êtes-vous sûr ?</translation>
     </message>
@@ -4347,7 +4798,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Are you sure you wish to delete message &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer le message « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le message «&#xa0;%1&#xa0;» ?</translation>
     </message>
 </context>
 <context>
@@ -4562,7 +5013,7 @@ internes</translation>
     </message>
     <message>
         <source>Are you sure you wish to make a copy of syllabus &apos;%1&apos;?  Copying may take some time, depending on your system performance and how complex the syllabus is.</source>
-        <translation>Voulez-vous vraiment faire une copie du programme « %1 » ? La copie peut prendre du temps, selon les performances de votre système et la complexité du programme.</translation>
+        <translation>Voulez-vous vraiment faire une copie du programme «&#xa0;%1&#xa0;» ? La copie peut prendre du temps, selon les performances de votre système et la complexité du programme.</translation>
     </message>
     <message>
         <source>Copying syllabus</source>
@@ -4574,7 +5025,7 @@ internes</translation>
     </message>
     <message>
         <source>You are not allowed to delete the syllabus &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le programme « %1 »</translation>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le programme «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete this syllabus?
@@ -4626,7 +5077,7 @@ Voulez-vous VRAIMENT supprimer ce programme ?</translation>
     </message>
     <message>
         <source>To enable it, go to &apos;People&apos; and select the relevant classes.</source>
-        <translation>Pour l&apos;activer, allez dans « Personnes » et choisissez les classes concernées.</translation>
+        <translation>Pour l&apos;activer, allez dans «&#xa0;Personnes&#xa0;» et choisissez les classes concernées.</translation>
     </message>
     <message>
         <source>Note that you can multi-select classes and edit the available syllabi in bulk by holding down SHIFT and clicking for consecutive classes in a list, or CONTROL (Windows)/COMMAND (Mac) for non-consecutive classes.</source>
@@ -4676,15 +5127,15 @@ Voulez-vous VRAIMENT supprimer ce programme ?</translation>
     </message>
     <message>
         <source>You cannot delete predefined topic &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer le thème prédéfini « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer le thème prédéfini «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>You cannot delete topic &apos;%1&apos; as it is used by syllabus &apos;%2&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer le thème « %1 », car il est utilisé par le programme « %2 ».</translation>
+        <translation>Vous ne pouvez pas supprimer le thème «&#xa0;%1&#xa0;», car il est utilisé par le programme «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; topic?</source>
-        <translation>Voulez-vous vraiment supprimer le thème « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le thème «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Deleting topics</source>
@@ -4731,7 +5182,7 @@ Dans %2, vous ne pouvez modifier que les types de voix et les classes des utilis
 You may only change user voice types within %2. To allow you to modify &apos;practise&apos; settings, within %2 all students are automatically members of the Default Class.</source>
         <translation>Les classes et les comptes utilisateurs sont gérés dans %1.
 
-Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour que vous puissiez modifier les réglages d&apos;« entraînement », tous les élèves sont automatiquement membres de la classe par défaut dans %2.</translation>
+Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour que vous puissiez modifier les réglages d&apos;«&#xa0;entraînement&#xa0;», tous les élèves sont automatiquement membres de la classe par défaut dans %2.</translation>
     </message>
     <message>
         <source>Class</source>
@@ -4839,7 +5290,7 @@ Si vous activez la sécurité complète, %1 se connectera immédiatement en tant
     </message>
     <message>
         <source>Are you sure you wish to delete user &apos;%1&apos;, and all of the results of this user?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur « %1 » et tous ses résultats ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur «&#xa0;%1&#xa0;» et tous ses résultats ?</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete %1 users, and all of their results?</source>
@@ -4931,7 +5382,7 @@ Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</transl
     </message>
     <message>
         <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Clear PRACTICE results for selected users</source>
@@ -4951,7 +5402,7 @@ Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</transl
     </message>
     <message>
         <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Clear TEST results for selected users</source>
@@ -4971,7 +5422,7 @@ Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</transl
     </message>
     <message>
         <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Clear COURSE results for selected users</source>
@@ -5329,11 +5780,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>Invalid current_version &apos;%1&apos;</source>
-        <translation>current_version non valide : « %1 »</translation>
+        <translation>current_version non valide : «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Invalid product_version &apos;%1&apos;</source>
-        <translation>product_version non valide : « %1 »</translation>
+        <translation>product_version non valide : «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>You are connected to a Cloud service.  Do not upgrade your %1 software unless directed to by your teacher.</source>
@@ -5512,11 +5963,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no notes!</source>
-        <translation>L&apos;accord « %1 » n&apos;a pas de notes !</translation>
+        <translation>L&apos;accord «&#xa0;%1&#xa0;» n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; has no voicings!</source>
-        <translation>L&apos;accord « %1 » n&apos;a pas de dispositions !</translation>
+        <translation>L&apos;accord «&#xa0;%1&#xa0;» n&apos;a pas de dispositions !</translation>
     </message>
     <message>
         <source>The chord %1 has no enabled voicings!</source>
@@ -5524,11 +5975,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; must have at least one context selected!</source>
-        <translation>Au moins un contexte doit être choisi pour l&apos;accord « %1 » !</translation>
+        <translation>Au moins un contexte doit être choisi pour l&apos;accord «&#xa0;%1&#xa0;» !</translation>
     </message>
     <message>
         <source>The chord &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation>La description de l&apos;accord « %1 » est trop longue : %2 caractères de trop.</translation>
+        <translation>La description de l&apos;accord «&#xa0;%1&#xa0;» est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -5691,11 +6142,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>The cloud service registered &apos;%1&apos; under no UUID.</source>
-        <translation>Le service cloud a enregistré « %1 » sans UUID.</translation>
+        <translation>Le service cloud a enregistré «&#xa0;%1&#xa0;» sans UUID.</translation>
     </message>
     <message>
         <source>Upload of &apos;%1&apos; failed</source>
-        <translation>L&apos;envoi de « %1 » a échoué</translation>
+        <translation>L&apos;envoi de «&#xa0;%1&#xa0;» a échoué</translation>
     </message>
     <message>
         <source>The upload address is neither encrypted nor on this machine.</source>
@@ -6078,7 +6529,7 @@ Le message d&apos;erreur est </translation>
     <name>TContentFile</name>
     <message>
         <source>File object missing default extract.  Number %1.  FileName &apos;%2&apos;.</source>
-        <translation>Il manque l&apos;extrait par défaut de l&apos;objet fichier. Numéro %1. Nom de fichier « %2 ».</translation>
+        <translation>Il manque l&apos;extrait par défaut de l&apos;objet fichier. Numéro %1. Nom de fichier «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -6251,11 +6702,11 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter notation&apos;, you must choose a notation extract with the details.</source>
-        <translation>Vous avez choisi le type de question « Saisir une notation » : vous devez choisir un extrait de notation dans les détails.</translation>
+        <translation>Vous avez choisi le type de question «&#xa0;Saisir une notation&#xa0;» : vous devez choisir un extrait de notation dans les détails.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple Choice&apos;, you must specify at least two answers.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins deux réponses.</translation>
+        <translation>Vous avez choisi le type de question «&#xa0;Choix multiple&#xa0;» : vous devez indiquer au moins deux réponses.</translation>
     </message>
     <message>
         <source>You must select a question notation extract to be used in the drill.</source>
@@ -6263,7 +6714,7 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>You have selected question type &apos;Enter figured chord symbols&apos;, you must choose a notation extract with Major or Minor tonality in the details.  The selected extract has tonality &apos;%1&apos;.</source>
-        <translation>Vous avez choisi le type de question « Saisir des chiffrages d&apos;accords » : vous devez choisir un extrait de notation de tonalité majeure ou mineure dans les détails. L&apos;extrait choisi a la tonalité « %1 ».</translation>
+        <translation>Vous avez choisi le type de question «&#xa0;Saisir des chiffrages d&apos;accords&#xa0;» : vous devez choisir un extrait de notation de tonalité majeure ou mineure dans les détails. L&apos;extrait choisi a la tonalité «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>You must select an extract to be played in this %1 drill.</source>
@@ -6287,15 +6738,15 @@ Le message d&apos;erreur est </translation>
     </message>
     <message>
         <source>You must select the notation piece to play as your &apos;starting pitch&apos;.</source>
-        <translation>Vous devez choisir la notation à jouer comme « note de départ ».</translation>
+        <translation>Vous devez choisir la notation à jouer comme «&#xa0;note de départ&#xa0;».</translation>
     </message>
     <message>
         <source>You must select the audio extract to play as your &apos;starting pitch&apos;.</source>
-        <translation>Vous devez choisir l&apos;extrait audio à jouer comme « note de départ ».</translation>
+        <translation>Vous devez choisir l&apos;extrait audio à jouer comme «&#xa0;note de départ&#xa0;».</translation>
     </message>
     <message>
         <source>You must select a MIDI file to play as your &apos;starting pitch&apos;.</source>
-        <translation>Vous devez choisir un fichier MIDI à jouer comme « note de départ ».</translation>
+        <translation>Vous devez choisir un fichier MIDI à jouer comme «&#xa0;note de départ&#xa0;».</translation>
     </message>
     <message>
         <source>Copy of </source>
@@ -7275,7 +7726,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has changed since your last attempt, and the current entry number %2 is invalid.</source>
-        <translation>Le cours « %1 » a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
+        <translation>Le cours «&#xa0;%1&#xa0;» a changé depuis votre dernière tentative, et le numéro de l&apos;élément actuel (%2) n&apos;est plus valide.</translation>
     </message>
     <message>
         <source>Unknown Topic</source>
@@ -7295,7 +7746,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
+        <translation>Vous avez déjà tenté «&#xa0;%1&#xa0;» le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
@@ -7303,11 +7754,11 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
+        <translation>Votre tentative précédente de «&#xa0;%1&#xa0;» a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Course &apos;%1&apos; has run out of time.</source>
-        <translation>Le temps du cours « %1 » est écoulé.</translation>
+        <translation>Le temps du cours «&#xa0;%1&#xa0;» est écoulé.</translation>
     </message>
 </context>
 <context>
@@ -7758,7 +8209,7 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     </message>
     <message>
         <source>A std::exception &apos;%2&apos; has occured.</source>
-        <translation>Une exception std::exception « %2 » s&apos;est produite.</translation>
+        <translation>Une exception std::exception «&#xa0;%2&#xa0;» s&apos;est produite.</translation>
     </message>
     <message>
         <source>An error occurred - message was:
@@ -9070,35 +9521,35 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any bars.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune mesure.</translation>
+        <translation>La notation choisie pour la question («&#xa0;%1&#xa0;») n&apos;a aucune mesure.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
+        <translation>La notation choisie pour la question («&#xa0;%1&#xa0;») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
+        <translation>La notation choisie pour la question («&#xa0;%1&#xa0;») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked for highlight.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée pour le surlignage.</translation>
+        <translation>La notation choisie pour la question («&#xa0;%1&#xa0;») n&apos;a aucune partie marquée pour le surlignage.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), please select at least one item in one of parts to be highlighted.</source>
-        <translation>Dans la notation choisie pour la question (« %1 »), veuillez choisir au moins un élément dans l&apos;une des parties à surligner.</translation>
+        <translation>Dans la notation choisie pour la question («&#xa0;%1&#xa0;»), veuillez choisir au moins un élément dans l&apos;une des parties à surligner.</translation>
     </message>
     <message>
         <source>The notation selected for the question (&apos;%1&apos;) does not have any parts marked editable.</source>
-        <translation>La notation choisie pour la question (« %1 ») n&apos;a aucune partie marquée comme modifiable.</translation>
+        <translation>La notation choisie pour la question («&#xa0;%1&#xa0;») n&apos;a aucune partie marquée comme modifiable.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; is marked editable, please select at least one item in the part to be edited.</source>
-        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » est marquée comme modifiable ; veuillez choisir au moins un élément à modifier dans cette partie.</translation>
+        <translation>Dans la notation choisie pour la question («&#xa0;%1&#xa0;»), la partie «&#xa0;%2&#xa0;» est marquée comme modifiable ; veuillez choisir au moins un élément à modifier dans cette partie.</translation>
     </message>
     <message>
         <source>In the notation selected for the question (&apos;%1&apos;), part &apos;%2&apos; has %3 voices marked editable, which is more than the maximum allowed of 2.</source>
-        <translation>Dans la notation choisie pour la question (« %1 »), la partie « %2 » a %3 voix marquées comme modifiables, ce qui dépasse le maximum autorisé de 2.</translation>
+        <translation>Dans la notation choisie pour la question («&#xa0;%1&#xa0;»), la partie «&#xa0;%2&#xa0;» a %3 voix marquées comme modifiables, ce qui dépasse le maximum autorisé de 2.</translation>
     </message>
     <message>
         <source>The question will not work correctly with these settings.</source>
@@ -9106,11 +9557,11 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of bars (%2) than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de mesures (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation («&#xa0;%1&#xa0;») n&apos;a pas le même nombre de mesures (%2) que la notation choisie pour la question («&#xa0;%3&#xa0;»), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different time signature %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») a un chiffrage de mesure %2 différent de celui de la notation choisie pour la question (« %3 »), qui a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation («&#xa0;%1&#xa0;») a un chiffrage de mesure %2 différent de celui de la notation choisie pour la question («&#xa0;%3&#xa0;»), qui a %4.</translation>
     </message>
     <message>
         <source>Unhandled enter chord symbol type %1.</source>
@@ -9118,23 +9569,23 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any jazz chord symbols.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun symbole d&apos;accord jazz.</translation>
+        <translation>La notation choisie pour l&apos;évaluation («&#xa0;%1&#xa0;») n&apos;a aucun symbole d&apos;accord jazz.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) does not have any figured chord symbols.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a aucun chiffrage d&apos;accord.</translation>
+        <translation>La notation choisie pour l&apos;évaluation («&#xa0;%1&#xa0;») n&apos;a aucun chiffrage d&apos;accord.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of jazz chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de symboles d&apos;accords jazz (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation («&#xa0;%1&#xa0;») n&apos;a pas le même nombre de symboles d&apos;accords jazz (%2) que la notation choisie pour la question («&#xa0;%3&#xa0;»), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of figured chord symbols %2 than the notation selected for the question (&apos;%3&apos;) with %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de chiffrages d&apos;accords (%2) que la notation choisie pour la question (« %3 »), qui en a %4.</translation>
+        <translation>La notation choisie pour l&apos;évaluation («&#xa0;%1&#xa0;») n&apos;a pas le même nombre de chiffrages d&apos;accords (%2) que la notation choisie pour la question («&#xa0;%3&#xa0;»), qui en a %4.</translation>
     </message>
     <message>
         <source>The notation selected for assessment (&apos;%1&apos;) has a different number of parts for assessing (%2) than the notation selected for the question (&apos;%3&apos;) has parts marked editable %4.</source>
-        <translation>La notation choisie pour l&apos;évaluation (« %1 ») n&apos;a pas le même nombre de parties à évaluer (%2) que la notation choisie pour la question (« %3 ») n&apos;a de parties modifiables (%4).</translation>
+        <translation>La notation choisie pour l&apos;évaluation («&#xa0;%1&#xa0;») n&apos;a pas le même nombre de parties à évaluer (%2) que la notation choisie pour la question («&#xa0;%3&#xa0;») n&apos;a de parties modifiables (%4).</translation>
     </message>
     <message>
         <source>Unexpected tapping assess type %1</source>
@@ -9732,7 +10183,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>We&apos;re having problems connecting to your Cloud service, during the step &apos;preload&apos;.</source>
-        <translation>Nous avons du mal à nous connecter à votre service cloud, à l&apos;étape « préchargement ».</translation>
+        <translation>Nous avons du mal à nous connecter à votre service cloud, à l&apos;étape «&#xa0;préchargement&#xa0;».</translation>
     </message>
     <message>
         <source>These problems are usually temporary, we recommend that you try again.</source>
@@ -9748,7 +10199,7 @@ Vous avez %1 mesures de décompte.</translation>
     </message>
     <message>
         <source>Your security level has been reset to &apos;No Security&apos;.  If you wish, you can re-enter your login details on the &apos;Adminstration -&gt; General -&gt; Security&apos; menu.</source>
-        <translation>Votre niveau de sécurité a été remis à « Aucune sécurité ». Si vous le souhaitez, vous pouvez ressaisir vos identifiants dans le menu « Administration -&gt; Général -&gt; Sécurité ».</translation>
+        <translation>Votre niveau de sécurité a été remis à «&#xa0;Aucune sécurité&#xa0;». Si vous le souhaitez, vous pouvez ressaisir vos identifiants dans le menu «&#xa0;Administration -&gt; Général -&gt; Sécurité&#xa0;».</translation>
     </message>
     <message>
         <source>You have previously setup the software to automatically login a specified user.  Unfortunately, the password you specified is no longer valid.  Please contact your teacher or administrator for further assistance.</source>
@@ -9980,7 +10431,7 @@ Vous avez %1 mesures de décompte.</translation>
         <source>Chord &apos;%1&apos; has a major context selected, but there are no major keys selected.
 
 You can either unselect the major context, or add some major keys.</source>
-        <translation>Un contexte majeur est choisi pour l&apos;accord « %1 », mais aucune tonalité majeure n&apos;est choisie.
+        <translation>Un contexte majeur est choisi pour l&apos;accord «&#xa0;%1&#xa0;», mais aucune tonalité majeure n&apos;est choisie.
 
 Vous pouvez désélectionner le contexte majeur ou ajouter des tonalités majeures.</translation>
     </message>
@@ -9988,7 +10439,7 @@ Vous pouvez désélectionner le contexte majeur ou ajouter des tonalités majeur
         <source>Chord &apos;%1&apos; has a minor context selected, but there are no minor keys selected.
 
 You can either unselect the minor context, or add some minor keys.</source>
-        <translation>Un contexte mineur est choisi pour l&apos;accord « %1 », mais aucune tonalité mineure n&apos;est choisie.
+        <translation>Un contexte mineur est choisi pour l&apos;accord «&#xa0;%1&#xa0;», mais aucune tonalité mineure n&apos;est choisie.
 
 Vous pouvez désélectionner le contexte mineur ou ajouter des tonalités mineures.</translation>
     </message>
@@ -10358,7 +10809,7 @@ An example would be if you have chosen a chord vocab group of &apos;IV I&apos;, 
 You need to either select more cadences which have chords that belong to your chosen chord vocab groups, or deselect some chord vocab groups.</source>
         <translation>Vous avez choisi certains groupes de vocabulaire d&apos;accords sans choisir de cadences utilisables dans ces groupes pour la tonalité %1.
 
-Par exemple, vous avez choisi le groupe de vocabulaire « IV I » et seule la cadence finale « V - I » est choisie.
+Par exemple, vous avez choisi le groupe de vocabulaire «&#xa0;IV I&#xa0;» et seule la cadence finale «&#xa0;V - I&#xa0;» est choisie.
 
 Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent aux groupes de vocabulaire choisis, soit désélectionner certains groupes de vocabulaire.</translation>
     </message>
@@ -10506,15 +10957,15 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <name>TLevelStartNoteRange</name>
     <message>
         <source>Invalid range type &apos;%1&apos;</source>
-        <translation>Type d&apos;ambitus non valide : « %1 »</translation>
+        <translation>Type d&apos;ambitus non valide : «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unable to parse custom range_start &apos;%1&apos;</source>
-        <translation>Impossible d&apos;analyser le range_start personnalisé « %1 »</translation>
+        <translation>Impossible d&apos;analyser le range_start personnalisé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unable to parse custom range_finish &apos;%1&apos;</source>
-        <translation>Impossible d&apos;analyser le range_finish personnalisé « %1 »</translation>
+        <translation>Impossible d&apos;analyser le range_finish personnalisé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Custom range is invalid start %1 finish %2</source>
@@ -10522,7 +10973,7 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     </message>
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
-        <translation>Impossible d&apos;analyser la note de départ fixe « %1 »</translation>
+        <translation>Impossible d&apos;analyser la note de départ fixe «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -10884,7 +11335,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>melody.chordNotes: Invalid chord &apos;%1&apos;</source>
-        <translation>melody.chordNotes : accord non valide « %1 »</translation>
+        <translation>melody.chordNotes : accord non valide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>melody.generate_rhythm: Time signature not set.</source>
@@ -11121,7 +11572,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>container.xml invalid structure, name is &apos;%1&apos;.</source>
-        <translation>Structure de container.xml non valide, le nom est « %1 ».</translation>
+        <translation>Structure de container.xml non valide, le nom est «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>container.xml first rootfile full-path is missing or empty.</source>
@@ -11129,7 +11580,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>container.xml first rootfile &apos;%1&apos; unexpected media-type &apos;%2&apos;.</source>
-        <translation>Le premier rootfile « %1 » de container.xml a un media-type inattendu « %2 ».</translation>
+        <translation>Le premier rootfile «&#xa0;%1&#xa0;» de container.xml a un media-type inattendu «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to find or open compressed MusicXml file %1. Zip error %2.</source>
@@ -11140,7 +11591,7 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TMusicXmlReader</name>
     <message>
         <source>Missing top-level element &apos;score-partwise&apos;.</source>
-        <translation>Élément racine « score-partwise » manquant.</translation>
+        <translation>Élément racine «&#xa0;score-partwise&#xa0;» manquant.</translation>
     </message>
     <message>
         <source>Missing score-part id.</source>
@@ -11148,7 +11599,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Duplicate score-part id &apos;%1&apos;.</source>
-        <translation>Identifiant score-part « %1 » en double.</translation>
+        <translation>Identifiant score-part «&#xa0;%1&#xa0;» en double.</translation>
     </message>
     <message>
         <source>More than %1 parts in the score.</source>
@@ -11160,7 +11611,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Duplicate score-instrument id &apos;%1&apos;.</source>
-        <translation>Identifiant score-instrument « %1 » en double.</translation>
+        <translation>Identifiant score-instrument «&#xa0;%1&#xa0;» en double.</translation>
     </message>
     <message>
         <source>Missing midi-instrument id.</source>
@@ -11168,7 +11619,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Duplicate midi-instrument id &apos;%1&apos;.</source>
-        <translation>Identifiant midi-instrument « %1 » en double.</translation>
+        <translation>Identifiant midi-instrument «&#xa0;%1&#xa0;» en double.</translation>
     </message>
     <message>
         <source>Missing part id.</source>
@@ -11176,11 +11627,11 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unknown part id &apos;%1&apos;.</source>
-        <translation>Identifiant de partie inconnu « %1 ».</translation>
+        <translation>Identifiant de partie inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Measure %1 of part &apos;%2&apos; is numbered below the part&apos;s first measure %3.</source>
-        <translation>La mesure %1 de la partie « %2 » a un numéro inférieur à celui de la première mesure de la partie (%3).</translation>
+        <translation>La mesure %1 de la partie «&#xa0;%2&#xa0;» a un numéro inférieur à celui de la première mesure de la partie (%3).</translation>
     </message>
     <message>
         <source>More than %1 measures in the score: %2 parts, measure %3.</source>
@@ -11188,19 +11639,19 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected stem &apos;%1&apos;.</source>
-        <translation>Hampe inattendue « %1 ».</translation>
+        <translation>Hampe inattendue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected step &apos;%1&apos; and alter %2.</source>
-        <translation>step « %1 » et alter %2 inattendus.</translation>
+        <translation>step «&#xa0;%1&#xa0;» et alter %2 inattendus.</translation>
     </message>
     <message>
         <source>Unexpected display-step &apos;%1&apos;.</source>
-        <translation>display-step inattendu « %1 ».</translation>
+        <translation>display-step inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected normal-type &apos;%1&apos;.</source>
-        <translation>normal-type inattendu « %1 ».</translation>
+        <translation>normal-type inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Actual-notes %1 or normal-notes %2 missing.</source>
@@ -11212,7 +11663,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected accidental &apos;%1&apos;.</source>
-        <translation>Altération inattendue « %1 ».</translation>
+        <translation>Altération inattendue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Accidental %1 does not match pitch alter %2.</source>
@@ -11220,15 +11671,15 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected beam number %1 value &apos;%2&apos; in note.</source>
-        <translation>Valeur inattendue « %2 » pour la ligature numéro %1 dans la note.</translation>
+        <translation>Valeur inattendue «&#xa0;%2&#xa0;» pour la ligature numéro %1 dans la note.</translation>
     </message>
     <message>
         <source>Unexpected type &apos;%1&apos;.</source>
-        <translation>Type inattendu « %1 ».</translation>
+        <translation>Type inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown note instrument id &apos;%1&apos;.</source>
-        <translation>Identifiant d&apos;instrument de note inconnu « %1 ».</translation>
+        <translation>Identifiant d&apos;instrument de note inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Missing pitch.</source>
@@ -11292,11 +11743,11 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as minor with the key signature of %2 fifths.</source>
-        <translation>Le mode « %1 » est lu comme mineur avec l&apos;armure de %2 quintes.</translation>
+        <translation>Le mode «&#xa0;%1&#xa0;» est lu comme mineur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mode &apos;%1&apos; is read as major with the key signature of %2 fifths.</source>
-        <translation>Le mode « %1 » est lu comme majeur avec l&apos;armure de %2 quintes.</translation>
+        <translation>Le mode «&#xa0;%1&#xa0;» est lu comme majeur avec l&apos;armure de %2 quintes.</translation>
     </message>
     <message>
         <source>Mismatching transposition tonality expected %1, got %2.</source>
@@ -11304,15 +11755,15 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unexpected beats &apos;%1&apos; and beat-type %2 combination.</source>
-        <translation>Combinaison inattendue de beats « %1 » et beat-type %2.</translation>
+        <translation>Combinaison inattendue de beats «&#xa0;%1&#xa0;» et beat-type %2.</translation>
     </message>
     <message>
         <source>Unexpected time-symbol &apos;%1&apos;.</source>
-        <translation>time-symbol inattendu « %1 ».</translation>
+        <translation>time-symbol inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected sign &apos;%1&apos; and line %2 combination.</source>
-        <translation>Combinaison inattendue de sign « %1 » et line %2.</translation>
+        <translation>Combinaison inattendue de sign «&#xa0;%1&#xa0;» et line %2.</translation>
     </message>
     <message>
         <source>Unexpected staff-lines %1.</source>
@@ -11427,7 +11878,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unrecognised xml top level &apos;%1&apos;.</source>
-        <translation>Élément racine XML non reconnu « %1 ».</translation>
+        <translation>Élément racine XML non reconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to open file %1.</source>
@@ -12731,7 +13182,7 @@ Voulez-vous vraiment fermer ?</translation>
     <name>TProgramStartup</name>
     <message>
         <source>A problem has occurred during step &apos;%1&apos;.</source>
-        <translation>Un problème est survenu à l&apos;étape « %1 ».</translation>
+        <translation>Un problème est survenu à l&apos;étape «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Loading Language Support</source>
@@ -12751,7 +13202,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>An exception has occurred during step &apos;%1&apos;.</source>
-        <translation>Une exception s&apos;est produite à l&apos;étape « %1 ».</translation>
+        <translation>Une exception s&apos;est produite à l&apos;étape «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Local Database Error</source>
@@ -13147,15 +13598,15 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least 2 choices, with at least one correct choice.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins 2 choix, dont au moins un correct.</translation>
+        <translation>Vous avez choisi le type de question «&#xa0;Choix multiple&#xa0;» : vous devez indiquer au moins 2 choix, dont au moins un correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you must specify at least one correct choice.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : vous devez indiquer au moins un choix correct.</translation>
+        <translation>Vous avez choisi le type de question «&#xa0;Choix multiple&#xa0;» : vous devez indiquer au moins un choix correct.</translation>
     </message>
     <message>
         <source>You have selected question type &apos;Multiple choice&apos;, you cannot have all choices marked as correct.</source>
-        <translation>Vous avez choisi le type de question « Choix multiple » : tous les choix ne peuvent pas être marqués comme corrects.</translation>
+        <translation>Vous avez choisi le type de question «&#xa0;Choix multiple&#xa0;» : tous les choix ne peuvent pas être marqués comme corrects.</translation>
     </message>
 </context>
 <context>
@@ -13397,7 +13848,7 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
     <message>
         <source>Unrecognised notation option item &apos;%1&apos;</source>
-        <translation>Option de notation non reconnue « %1 »</translation>
+        <translation>Option de notation non reconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unable to apply selections to extract</source>
@@ -13841,11 +14292,11 @@ détaillé</translation>
     </message>
     <message>
         <source>Unknown result page top level element &apos;%1&apos;, expected &apos;resultPage&apos;.</source>
-        <translation>Élément racine de la page de résultats inconnu « %1 » ; « resultPage » attendu.</translation>
+        <translation>Élément racine de la page de résultats inconnu «&#xa0;%1&#xa0;» ; «&#xa0;resultPage&#xa0;» attendu.</translation>
     </message>
     <message>
         <source>Unknown or missing result page version &apos;%1&apos;.</source>
-        <translation>Version de la page de résultats inconnue ou manquante « %1 ».</translation>
+        <translation>Version de la page de résultats inconnue ou manquante «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Missing result page second level element.</source>
@@ -13853,7 +14304,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Unknown result page second level element &apos;%1&apos;.</source>
-        <translation>Élément de second niveau de la page de résultats inconnu « %1 ».</translation>
+        <translation>Élément de second niveau de la page de résultats inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Error reading result page.</source>
@@ -14143,7 +14594,7 @@ détaillé</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; has no notes!</source>
-        <translation>La gamme « %1 » n&apos;a pas de notes !</translation>
+        <translation>La gamme «&#xa0;%1&#xa0;» n&apos;a pas de notes !</translation>
     </message>
     <message>
         <source>Scales must be ascending only.  Please check this scale: %1</source>
@@ -14151,7 +14602,7 @@ détaillé</translation>
     </message>
     <message>
         <source>The scale &apos;%1&apos; description is too long - you have %2 characters too many.</source>
-        <translation>La description de la gamme « %1 » est trop longue : %2 caractères de trop.</translation>
+        <translation>La description de la gamme «&#xa0;%1&#xa0;» est trop longue : %2 caractères de trop.</translation>
     </message>
 </context>
 <context>
@@ -14489,7 +14940,7 @@ détaillé</translation>
     </message>
     <message>
         <source>Musical questions and program sounds are played back using your sound device.  Choose the most appropriate device and use the &apos;Test Speakers&apos; button to check the playback.</source>
-        <translation>Les questions musicales et les sons du programme sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et vérifiez la lecture avec le bouton « Tester les haut-parleurs ».</translation>
+        <translation>Les questions musicales et les sons du programme sont joués par votre périphérique audio. Choisissez le périphérique le plus adapté et vérifiez la lecture avec le bouton «&#xa0;Tester les haut-parleurs&#xa0;».</translation>
     </message>
     <message>
         <source>%1 requires you to enter a name and password when you enter the program.  Type in a User Name and Password and choose a voice type.  You will be given SYSTEM ADMINISTRATOR access to %1.</source>
@@ -15016,7 +15467,7 @@ secondaires</translation>
     </message>
     <message>
         <source>&apos;%1&apos; from syllabus &apos;%2&apos; successfully copied as &apos;%3&apos; to syllabus &apos;%4&apos;.</source>
-        <translation>« %1 » du programme « %2 » a bien été copié sous le nom « %3 » dans le programme « %4 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» du programme «&#xa0;%2&#xa0;» a bien été copié sous le nom «&#xa0;%3&#xa0;» dans le programme «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>Edit Level</source>
@@ -15046,7 +15497,7 @@ secondaires</translation>
         <source>The library questions were chosen for the level &apos;%1&apos;, which is no longer shown.
 
 Do you wish to save them for that level?</source>
-        <translation>Les questions de la bibliothèque ont été choisies pour le niveau « %1 », qui n&apos;est plus affiché.
+        <translation>Les questions de la bibliothèque ont été choisies pour le niveau «&#xa0;%1&#xa0;», qui n&apos;est plus affiché.
 
 Voulez-vous les enregistrer pour ce niveau ?</translation>
     </message>
@@ -15346,7 +15797,7 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     <name>TTestRunner</name>
     <message>
         <source>Your previous attempt of &apos;%1&apos; exceeded the time limit.  You cannot resume this attempt.</source>
-        <translation>Votre tentative précédente de « %1 » a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
+        <translation>Votre tentative précédente de «&#xa0;%1&#xa0;» a dépassé la limite de temps. Vous ne pouvez pas la reprendre.</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -15362,7 +15813,7 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     </message>
     <message>
         <source>You have already attempted &apos;%1&apos; the maximum number of times!</source>
-        <translation>Vous avez déjà tenté « %1 » le nombre maximal de fois !</translation>
+        <translation>Vous avez déjà tenté «&#xa0;%1&#xa0;» le nombre maximal de fois !</translation>
     </message>
     <message>
         <source>You may not repeat it again unless the number of times you may take the test is increased, or the results are reset.</source>
@@ -15402,7 +15853,7 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     </message>
     <message>
         <source>Test &apos;%1&apos; has run out of time.</source>
-        <translation>Le temps du test « %1 » est écoulé.</translation>
+        <translation>Le temps du test «&#xa0;%1&#xa0;» est écoulé.</translation>
     </message>
     <message>
         <source>There is a time limit of %1 minutes, and you will receive a %2 minute warning.</source>
@@ -15481,11 +15932,11 @@ Si vous supprimez ce niveau, tous les éléments de test, résultats et réglage
     </message>
     <message>
         <source>Test &apos;%1&apos; has gaps in the sequence of entries at %2, found %3.</source>
-        <translation>La suite des éléments du test « %1 » présente des trous à %2 ; trouvé %3.</translation>
+        <translation>La suite des éléments du test «&#xa0;%1&#xa0;» présente des trous à %2 ; trouvé %3.</translation>
     </message>
     <message>
         <source>The &apos;%1&apos; test has entries that are not drills, or that are invalid.</source>
-        <translation>Le test « %1 » contient des éléments qui ne sont pas des exercices ou qui ne sont pas valides.</translation>
+        <translation>Le test «&#xa0;%1&#xa0;» contient des éléments qui ne sont pas des exercices ou qui ne sont pas valides.</translation>
     </message>
     <message>
         <source>Test %1 uses a level that has a problem.</source>
@@ -15503,7 +15954,7 @@ It is most likely that the levels have not yet had content added.  It is also po
 The test CANNOT be used until all the levels have enough content.
 
 </source>
-        <translation>Le test « %1 » contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.
+        <translation>Le test «&#xa0;%1&#xa0;» contient un ou plusieurs exercices dont les niveaux n&apos;ont pas assez de contenu.
 
 Le plus probable est qu&apos;aucun contenu n&apos;a encore été ajouté à ces niveaux. Il se peut aussi que du contenu personnalisable (comme des accords et des gammes) ajouté à ces niveaux ait été supprimé dans l&apos;un des éditeurs.
 
@@ -15687,15 +16138,15 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     <name>TTimeSigData</name>
     <message>
         <source>TimeSigData.readDB: Invalid beat grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation>TimeSigData.readDB : groupement des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
+        <translation>TimeSigData.readDB : groupement des temps «&#xa0;%2&#xa0;» non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beam grouping &apos;%2&apos; for db time sig num %1</source>
-        <translation>TimeSigData.readDB : groupement des ligatures « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
+        <translation>TimeSigData.readDB : groupement des ligatures «&#xa0;%2&#xa0;» non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: Invalid beat strengths &apos;%2&apos; for db time sig num %1</source>
-        <translation>TimeSigData.readDB : accentuation des temps « %2 » non valide pour le chiffrage de mesure n° %1 de la base</translation>
+        <translation>TimeSigData.readDB : accentuation des temps «&#xa0;%2&#xa0;» non valide pour le chiffrage de mesure n° %1 de la base</translation>
     </message>
     <message>
         <source>TimeSigData.readDB: No default grouping for db time sig num %1</source>
@@ -15844,7 +16295,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Internal error: Attempt to delete topic &apos;%1&apos; used by syllabus &apos;%2&apos;.</source>
-        <translation>Erreur interne : tentative de suppression du thème « %1 » utilisé par le programme « %2 ».</translation>
+        <translation>Erreur interne : tentative de suppression du thème «&#xa0;%1&#xa0;» utilisé par le programme «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to remove topics.</source>
@@ -15962,7 +16413,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>The user name &quot;%1&quot; is already in use. Please choose a different one.</source>
-        <translation>Le nom d&apos;utilisateur « %1 » est déjà utilisé. Veuillez en choisir un autre.</translation>
+        <translation>Le nom d&apos;utilisateur «&#xa0;%1&#xa0;» est déjà utilisé. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>
@@ -15984,7 +16435,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Unknown column header &apos;%1&apos;.</source>
-        <translation>En-tête de colonne inconnu « %1 ».</translation>
+        <translation>En-tête de colonne inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>You must include the column header %1.</source>
@@ -15996,7 +16447,7 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>Line %1:  %2 &quot;%5&quot; length %3 is longer than the maximum allowed %4.</source>
-        <translation>Ligne %1 : la longueur %3 de %2 « %5 » dépasse le maximum autorisé de %4.</translation>
+        <translation>Ligne %1 : la longueur %3 de %2 «&#xa0;%5&#xa0;» dépasse le maximum autorisé de %4.</translation>
     </message>
     <message>
         <source>Line %1:  %2 or %3 value is empty.</source>
@@ -16015,11 +16466,11 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other line.</source>
-        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute l&apos;autre ligne.</translation>
+        <translation>Les lignes marquées en rouge seront écartées ; «&#xa0;Importer&#xa0;» ajoute l&apos;autre ligne.</translation>
     </message>
     <message>
         <source>The lines marked in red will be left out; Import adds the other %1 lines.</source>
-        <translation>Les lignes marquées en rouge seront écartées ; « Importer » ajoute les %1 autres lignes.</translation>
+        <translation>Les lignes marquées en rouge seront écartées ; «&#xa0;Importer&#xa0;» ajoute les %1 autres lignes.</translation>
     </message>
 </context>
 <context>
@@ -17080,7 +17531,7 @@ d&apos;accords</translation>
     </message>
     <message>
         <source>Show &apos;Play Answer&apos; for notation</source>
-        <translation>Afficher « Écouter la réponse » pour la notation</translation>
+        <translation>Afficher «&#xa0;Écouter la réponse&#xa0;» pour la notation</translation>
     </message>
     <message>
         <source>Time Signature</source>
@@ -17497,7 +17948,7 @@ tessiture vocale ou personnalisée</translation>
     <name>TVCluChoDrill</name>
     <message>
         <source>Unable to generate chord %1, previous &apos;%2&apos;.</source>
-        <translation>Impossible de produire l&apos;accord %1, précédent « %2 ».</translation>
+        <translation>Impossible de produire l&apos;accord %1, précédent «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to find note %1 in chord %2.</source>
@@ -19669,15 +20120,15 @@ L&apos;exercice va maintenant se fermer.</translation>
     </message>
     <message>
         <source>You must have a Unison interval chosen for &apos;From&apos; if you have chosen to have the &apos;Same&apos; second note.</source>
-        <translation>Vous devez choisir l&apos;unisson pour « De » si vous avez choisi une seconde note « Identique ».</translation>
+        <translation>Vous devez choisir l&apos;unisson pour «&#xa0;De&#xa0;» si vous avez choisi une seconde note «&#xa0;Identique&#xa0;».</translation>
     </message>
     <message>
         <source>You must choose different intervals if you have not chosen to have the &apos;Same&apos; second note.</source>
-        <translation>Vous devez choisir des intervalles différents si vous n&apos;avez pas choisi une seconde note « Identique ».</translation>
+        <translation>Vous devez choisir des intervalles différents si vous n&apos;avez pas choisi une seconde note «&#xa0;Identique&#xa0;».</translation>
     </message>
     <message>
         <source>You must choose at least two of &apos;Higher / Lower / Same&apos; for the second note.</source>
-        <translation>Vous devez choisir au moins deux options parmi « Plus aiguë / Plus grave / Identique » pour la seconde note.</translation>
+        <translation>Vous devez choisir au moins deux options parmi «&#xa0;Plus aiguë / Plus grave / Identique&#xa0;» pour la seconde note.</translation>
     </message>
     <message>
         <source>You must allow second instrument to be same or different.</source>
@@ -20638,7 +21089,7 @@ L&apos;exercice va maintenant se fermer.</translation>
     </message>
     <message>
         <source>NOTE: Melodic minor can only be played &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation>REMARQUE : la gamme mineure mélodique ne peut être jouée qu&apos;« Ascendante » et « Ascendante puis descendante ».</translation>
+        <translation>REMARQUE : la gamme mineure mélodique ne peut être jouée qu&apos;«&#xa0;Ascendante&#xa0;» et «&#xa0;Ascendante puis descendante&#xa0;».</translation>
     </message>
     <message>
         <source>Available Scales</source>
@@ -20753,7 +21204,7 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>NOTE: Melodic minor can be sung &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation>REMARQUE : la gamme mineure mélodique peut être chantée « Ascendante » et « Ascendante puis descendante ».</translation>
+        <translation>REMARQUE : la gamme mineure mélodique peut être chantée «&#xa0;Ascendante&#xa0;» et «&#xa0;Ascendante puis descendante&#xa0;».</translation>
     </message>
     <message>
         <source>Available Scales</source>
@@ -21172,7 +21623,7 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>Unable to find the wav &apos;data&apos; sub header.</source>
-        <translation>Impossible de trouver le sous-en-tête « data » du fichier WAV.</translation>
+        <translation>Impossible de trouver le sous-en-tête «&#xa0;data&#xa0;» du fichier WAV.</translation>
     </message>
     <message>
         <source>Unable to reposition to wav sub header at offset %1.</source>
@@ -21379,7 +21830,7 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>exportCourses: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation>exportCourses : impossible de s&apos;assurer que le dossier « %1 » existe.</translation>
+        <translation>exportCourses : impossible de s&apos;assurer que le dossier «&#xa0;%1&#xa0;» existe.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your courses.</source>
@@ -21387,7 +21838,7 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>exportSyllabi: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation>exportSyllabi : impossible de s&apos;assurer que le dossier « %1 » existe.</translation>
+        <translation>exportSyllabi : impossible de s&apos;assurer que le dossier «&#xa0;%1&#xa0;» existe.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your syllabi.</source>
@@ -21395,7 +21846,7 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>exportTests: Unable to ensure folder &apos;%1&apos; exists.</source>
-        <translation>exportTests : impossible de s&apos;assurer que le dossier « %1 » existe.</translation>
+        <translation>exportTests : impossible de s&apos;assurer que le dossier «&#xa0;%1&#xa0;» existe.</translation>
     </message>
     <message>
         <source>There was an error when exporting all of your tests.</source>
@@ -21431,11 +21882,11 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>CheckContentTable: Unable to prepare select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation>CheckContentTable : impossible de préparer la requête sur la table « %1 », champ « %2 »</translation>
+        <translation>CheckContentTable : impossible de préparer la requête sur la table «&#xa0;%1&#xa0;», champ «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>CheckContentTable: Unable to execute select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation>CheckContentTable : impossible d&apos;exécuter la requête sur la table « %1 », champ « %2 »</translation>
+        <translation>CheckContentTable : impossible d&apos;exécuter la requête sur la table «&#xa0;%1&#xa0;», champ «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>CheckLevel: Unable to prepare select on D_CHOSCAREL_RELATION</source>
@@ -21447,11 +21898,11 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>OutputContentTables: Unrecognised field &apos;%1&apos;</source>
-        <translation>OutputContentTables : champ « %1 » non reconnu</translation>
+        <translation>OutputContentTables : champ «&#xa0;%1&#xa0;» non reconnu</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on table &apos;%1&apos; field &apos;%2&apos;</source>
-        <translation>OutputContentTables : impossible de préparer la requête sur la table « %1 », champ « %2 »</translation>
+        <translation>OutputContentTables : impossible de préparer la requête sur la table «&#xa0;%1&#xa0;», champ «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>OutputContentTables: Unable to prepare select on C_SCALE_HOMEKEYS</source>
@@ -21594,7 +22045,7 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>Unknown top node &apos;%1&apos;</source>
-        <translation>Nœud de premier niveau inconnu « %1 »</translation>
+        <translation>Nœud de premier niveau inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>There was an error during transfer xml:</source>
@@ -21610,39 +22061,39 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>Unknown attribute &apos;%1&apos; of &apos;%2&apos;</source>
-        <translation>Attribut inconnu « %1 » de « %2 »</translation>
+        <translation>Attribut inconnu «&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Unable to prepare %2 for &apos;%1&apos;</source>
-        <translation>Impossible de préparer %2 pour « %1 »</translation>
+        <translation>Impossible de préparer %2 pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unable to execute %2 for &apos;%1&apos;</source>
-        <translation>Impossible d&apos;exécuter %2 pour « %1 »</translation>
+        <translation>Impossible d&apos;exécuter %2 pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Row %1 of table &apos;%2&apos; (line %3)</source>
-        <translation>Ligne %1 de la table « %2 » (ligne %3)</translation>
+        <translation>Ligne %1 de la table «&#xa0;%2&#xa0;» (ligne %3)</translation>
     </message>
     <message>
         <source>Row %1 of table &apos;%2&apos;</source>
-        <translation>Ligne %1 de la table « %2 »</translation>
+        <translation>Ligne %1 de la table «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1, column &apos;%2&apos;: &apos;%3&apos; is not %4.</source>
-        <translation>%1, colonne « %2 » : « %3 » n&apos;est pas %4.</translation>
+        <translation>%1, colonne «&#xa0;%2&#xa0;» : «&#xa0;%3&#xa0;» n&apos;est pas %4.</translation>
     </message>
     <message>
         <source>Unknown table &apos;%1&apos;</source>
-        <translation>Table inconnue « %1 »</translation>
+        <translation>Table inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>GetID: Unable to get new key for &apos;%1&apos;</source>
-        <translation>GetID : impossible d&apos;obtenir une nouvelle clé pour « %1 »</translation>
+        <translation>GetID : impossible d&apos;obtenir une nouvelle clé pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>GetID: Unexpected result %1 for &apos;%2&apos;</source>
-        <translation>GetID : résultat inattendu %1 pour « %2 »</translation>
+        <translation>GetID : résultat inattendu %1 pour «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Cancelled by user</source>
@@ -21678,19 +22129,19 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
     </message>
     <message>
         <source>Timeslot %1 of &apos;%2&apos; names the built-in %3 %4, which this installation does not have.</source>
-        <translation>La plage horaire %1 de « %2 » désigne l&apos;élément intégré %3 %4, absent de cette installation.</translation>
+        <translation>La plage horaire %1 de «&#xa0;%2&#xa0;» désigne l&apos;élément intégré %3 %4, absent de cette installation.</translation>
     </message>
     <message>
         <source>Entry %1 of &apos;%2&apos; names the built-in %3 %4, which this installation does not have.</source>
-        <translation>L&apos;entrée %1 de « %2 » désigne l&apos;élément intégré %3 %4, absent de cette installation.</translation>
+        <translation>L&apos;entrée %1 de «&#xa0;%2&#xa0;» désigne l&apos;élément intégré %3 %4, absent de cette installation.</translation>
     </message>
     <message>
         <source>A test already exists with name &apos;%2&apos; (id %1)</source>
-        <translation>Un test nommé « %2 » existe déjà (n° %1)</translation>
+        <translation>Un test nommé «&#xa0;%2&#xa0;» existe déjà (n° %1)</translation>
     </message>
     <message>
         <source>A course already exists with name &apos;%2&apos; (id %1)</source>
-        <translation>Un cours nommé « %2 » existe déjà (n° %1)</translation>
+        <translation>Un cours nommé «&#xa0;%2&#xa0;» existe déjà (n° %1)</translation>
     </message>
     <message>
         <source>Skipping matching course %1</source>
@@ -21704,7 +22155,7 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
         <source>You already have the original version of the test &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this test but you will import a copy, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation>La version originale du test « %1 » se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce test, mais vous importerez une copie, qui ne remplacera pas votre original.
+        <translation>La version originale du test «&#xa0;%1&#xa0;» se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce test, mais vous importerez une copie, qui ne remplacera pas votre original.
 
 Voulez-vous poursuivre l&apos;importation ?</translation>
     </message>
@@ -21712,7 +22163,7 @@ Voulez-vous poursuivre l&apos;importation ?</translation>
         <source>You already have the original version of the course &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this course but you will import a copy, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation>La version originale du cours « %1 » se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce cours, mais vous importerez une copie, qui ne remplacera pas votre original.
+        <translation>La version originale du cours «&#xa0;%1&#xa0;» se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce cours, mais vous importerez une copie, qui ne remplacera pas votre original.
 
 Voulez-vous poursuivre l&apos;importation ?</translation>
     </message>
@@ -21738,11 +22189,11 @@ Voulez-vous poursuivre l&apos;importation ?</translation>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; test?</source>
-        <translation>Le test que vous importez, « %1 », existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats existants liés seront transférés à la nouvelle version du test, dans la mesure du possible. Tous les résultats qui ne peuvent pas être rapprochés seront PERDUS.
+        <translation>Le test que vous importez, «&#xa0;%1&#xa0;», existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats existants liés seront transférés à la nouvelle version du test, dans la mesure du possible. Tous les résultats qui ne peuvent pas être rapprochés seront PERDUS.
 
 Cette opération peut prendre du temps, selon le volume des résultats.
 
-Voulez-vous remplacer votre test « %1 » actuel ?</translation>
+Voulez-vous remplacer votre test «&#xa0;%1&#xa0;» actuel ?</translation>
     </message>
     <message>
         <source>The course you are importing, &apos;%1&apos; is already present in your system.  If you choose to replace it then we will transfer any existing results that are linked to the new version of the course, where possible.  Any results that we can&apos;t match will be LOST.
@@ -21750,11 +22201,11 @@ Voulez-vous remplacer votre test « %1 » actuel ?</translation>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; course?</source>
-        <translation>Le cours que vous importez, « %1 », existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats existants liés seront transférés à la nouvelle version du cours, dans la mesure du possible. Tous les résultats qui ne peuvent pas être rapprochés seront PERDUS.
+        <translation>Le cours que vous importez, «&#xa0;%1&#xa0;», existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats existants liés seront transférés à la nouvelle version du cours, dans la mesure du possible. Tous les résultats qui ne peuvent pas être rapprochés seront PERDUS.
 
 Cette opération peut prendre du temps, selon le volume des résultats.
 
-Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
+Voulez-vous remplacer votre cours «&#xa0;%1&#xa0;» actuel ?</translation>
     </message>
     <message>
         <source>Replace existing test?</source>
@@ -21794,11 +22245,11 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Add Default Class to imported course &apos;%1&apos;</source>
-        <translation>Ajouter la classe par défaut au cours importé « %1 »</translation>
+        <translation>Ajouter la classe par défaut au cours importé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Unexpected course sub-node &apos;%1&apos;</source>
-        <translation>Sous-nœud de cours inattendu « %1 »</translation>
+        <translation>Sous-nœud de cours inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The item that you are importing contains custom library content or questions, which are not currently supported.</source>
@@ -21806,7 +22257,7 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>InputCourseEntry: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>InputCourseEntry : le nœud « %1 » a des sous-nœuds inattendus</translation>
+        <translation>InputCourseEntry : le nœud «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>ReplaceCourse: Unable to prepare replace course</source>
@@ -21822,19 +22273,19 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Unexpected chord sub-node &apos;%1&apos;</source>
-        <translation>Sous-nœud d&apos;accord inattendu « %1 »</translation>
+        <translation>Sous-nœud d&apos;accord inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>InputChordSub: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>InputChordSub : le nœud « %1 » a des sous-nœuds inattendus</translation>
+        <translation>InputChordSub : le nœud «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Unexpected scale sub-node &apos;%1&apos;</source>
-        <translation>Sous-nœud de gamme inattendu « %1 »</translation>
+        <translation>Sous-nœud de gamme inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>InputScaleSub: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>InputScaleSub : le nœud « %1 » a des sous-nœuds inattendus</translation>
+        <translation>InputScaleSub : le nœud «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>InputChordScale: Unable to prepare select</source>
@@ -21870,15 +22321,15 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>FindName: Unable to prepare select for table &apos;%1&apos; key &apos;%2&apos; name &apos;%3&apos;</source>
-        <translation>FindName : impossible de préparer la requête pour la table « %1 », clé « %2 », nom « %3 »</translation>
+        <translation>FindName : impossible de préparer la requête pour la table «&#xa0;%1&#xa0;», clé «&#xa0;%2&#xa0;», nom «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>FindName: Unable to execute select for table &apos;%1&apos;</source>
-        <translation>FindName : impossible d&apos;exécuter la requête pour la table « %1 »</translation>
+        <translation>FindName : impossible d&apos;exécuter la requête pour la table «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>FixupName: Unable to prepare select for table &apos;%1&apos; name &apos;%2&apos;</source>
-        <translation>FixupName : impossible de préparer la requête pour la table « %1 », nom « %2 »</translation>
+        <translation>FixupName : impossible de préparer la requête pour la table «&#xa0;%1&#xa0;», nom «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Imported</source>
@@ -21886,31 +22337,31 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>FixupName: Unable to execute select for table &apos;%1&apos;</source>
-        <translation>FixupName : impossible d&apos;exécuter la requête pour la table « %1 »</translation>
+        <translation>FixupName : impossible d&apos;exécuter la requête pour la table «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>KeyExists: Unable to prepare select for table &apos;%1&apos; key &apos;%2&apos; name &apos;%3&apos;</source>
-        <translation>KeyExists : impossible de préparer la requête pour la table « %1 », clé « %2 », nom « %3 »</translation>
+        <translation>KeyExists : impossible de préparer la requête pour la table «&#xa0;%1&#xa0;», clé «&#xa0;%2&#xa0;», nom «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>KeyExists: Unable to execute select for table &apos;%1&apos;</source>
-        <translation>KeyExists : impossible d&apos;exécuter la requête pour la table « %1 »</translation>
+        <translation>KeyExists : impossible d&apos;exécuter la requête pour la table «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Old key %1 already in map for field &apos;%2.%3&apos; </source>
-        <translation>L&apos;ancienne clé %1 figure déjà dans la correspondance du champ « %2.%3 » </translation>
+        <translation>L&apos;ancienne clé %1 figure déjà dans la correspondance du champ «&#xa0;%2.%3&#xa0;» </translation>
     </message>
     <message>
         <source>FixupReference: Old key for node &apos;%1&apos; field &apos;%2&apos; value %3 not found</source>
-        <translation>FixupReference : ancienne clé introuvable pour le nœud « %1 », champ « %2 », valeur %3</translation>
+        <translation>FixupReference : ancienne clé introuvable pour le nœud «&#xa0;%1&#xa0;», champ «&#xa0;%2&#xa0;», valeur %3</translation>
     </message>
     <message>
         <source>FixupChordScale: Node is &apos;%1&apos;, expected &apos;%2&apos;</source>
-        <translation>FixupChordScale : le nœud est « %1 », « %2 » attendu</translation>
+        <translation>FixupChordScale : le nœud est «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» attendu</translation>
     </message>
     <message>
         <source>FixupChordScale: Found sub-node &apos;%1&apos;, expected C_CHORDSCALE_RELATION</source>
-        <translation>FixupChordScale : sous-nœud « %1 » trouvé, C_CHORDSCALE_RELATION attendu</translation>
+        <translation>FixupChordScale : sous-nœud «&#xa0;%1&#xa0;» trouvé, C_CHORDSCALE_RELATION attendu</translation>
     </message>
     <message>
         <source>Unable to prepare delete for C_CHORDSCALE_RELATION</source>
@@ -21922,7 +22373,7 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>InsertSubLevel: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>InsertSubLevel : le nœud « %1 » a des sous-nœuds inattendus</translation>
+        <translation>InsertSubLevel : le nœud «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Unable to read the topics</source>
@@ -21930,7 +22381,7 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>InputLevel: Invalid syllabus sub-node &apos;%1&apos;, expected G_LEVEL</source>
-        <translation>InputLevel : sous-nœud de programme « %1 » non valide, G_LEVEL attendu</translation>
+        <translation>InputLevel : sous-nœud de programme «&#xa0;%1&#xa0;» non valide, G_LEVEL attendu</translation>
     </message>
     <message>
         <source>Importing classes</source>
@@ -21938,15 +22389,15 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Unknown classes node &apos;%1&apos;</source>
-        <translation>Nœud de classes inconnu « %1 »</translation>
+        <translation>Nœud de classes inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Class &apos;%1&apos; has unexpected standard id %2</source>
-        <translation>La classe « %1 » a un numéro standard inattendu %2</translation>
+        <translation>La classe «&#xa0;%1&#xa0;» a un numéro standard inattendu %2</translation>
     </message>
     <message>
         <source>Class node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>Le nœud de classe « %1 » a des sous-nœuds inattendus</translation>
+        <translation>Le nœud de classe «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Importing users</source>
@@ -21954,15 +22405,15 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Unknown users node &apos;%1&apos;</source>
-        <translation>Nœud d&apos;utilisateurs inconnu « %1 »</translation>
+        <translation>Nœud d&apos;utilisateurs inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>User &apos;%1&apos; has a higher access level than yours</source>
-        <translation>L&apos;utilisateur « %1 » a un niveau d&apos;accès supérieur au vôtre</translation>
+        <translation>L&apos;utilisateur «&#xa0;%1&#xa0;» a un niveau d&apos;accès supérieur au vôtre</translation>
     </message>
     <message>
         <source>User node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>Le nœud d&apos;utilisateur « %1 » a des sous-nœuds inattendus</translation>
+        <translation>Le nœud d&apos;utilisateur «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>UserClass node %1,%2 has unexpected sub-nodes</source>
@@ -22184,7 +22635,7 @@ Voulez-vous remplacer votre cours « %1 » actuel ?</translation>
         <source>You already have the original version of the syllabus &apos;%1&apos; on your system.  The version that you are importing would be locked.  You can continue to import this syllabus but you will import a copy of the syllabus, it won&apos;t overwrite your original.
 
 Do you wish to continue the import?</source>
-        <translation>La version originale du programme « %1 » se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce programme, mais vous importerez une copie du programme, qui ne remplacera pas votre original.
+        <translation>La version originale du programme «&#xa0;%1&#xa0;» se trouve déjà sur votre système. La version que vous importez serait verrouillée. Vous pouvez poursuivre l&apos;importation de ce programme, mais vous importerez une copie du programme, qui ne remplacera pas votre original.
 
 Voulez-vous poursuivre l&apos;importation ?</translation>
     </message>
@@ -22198,11 +22649,11 @@ Voulez-vous poursuivre l&apos;importation ?</translation>
 This process may take some time, depending on the volume of results.
 
 Do you wish to replace your current &apos;%1&apos; syllabus?</source>
-        <translation>Le programme que vous importez, « %1 », existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats et les entrées de tests existants liés seront transférés à la nouvelle version du programme, dans la mesure du possible. Tous les résultats ou entrées de tests qui ne peuvent pas être rapprochés seront PERDUS.
+        <translation>Le programme que vous importez, «&#xa0;%1&#xa0;», existe déjà sur votre système. Si vous choisissez de le remplacer, les résultats et les entrées de tests existants liés seront transférés à la nouvelle version du programme, dans la mesure du possible. Tous les résultats ou entrées de tests qui ne peuvent pas être rapprochés seront PERDUS.
 
 Cette opération peut prendre du temps, selon le volume des résultats.
 
-Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
+Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
     </message>
     <message>
         <source>Replacing syllabus %1</source>
@@ -22210,7 +22661,7 @@ Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
     </message>
     <message>
         <source>A syllabus already exists with name &apos;%2&apos; (imported id %1)</source>
-        <translation>Un programme nommé « %2 » existe déjà (n° importé %1)</translation>
+        <translation>Un programme nommé «&#xa0;%2&#xa0;» existe déjà (n° importé %1)</translation>
     </message>
     <message>
         <source>Skipping matching syllabus %1</source>
@@ -22218,7 +22669,7 @@ Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
     </message>
     <message>
         <source>InputLevel: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>InputLevel : le nœud « %1 » a des sous-nœuds inattendus</translation>
+        <translation>InputLevel : le nœud «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>ReplaceSyllabus: Unable to prepare replace syllabus</source>
@@ -22234,11 +22685,11 @@ Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
     </message>
     <message>
         <source>InputTestEntry35: Node &apos;%1&apos; has unexpected sub-nodes</source>
-        <translation>InputTestEntry35 : le nœud « %1 » a des sous-nœuds inattendus</translation>
+        <translation>InputTestEntry35 : le nœud «&#xa0;%1&#xa0;» a des sous-nœuds inattendus</translation>
     </message>
     <message>
         <source>Unexpected 3.5 test sub-node &apos;%1&apos;</source>
-        <translation>Sous-nœud de test 3.5 inattendu « %1 »</translation>
+        <translation>Sous-nœud de test 3.5 inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>InputTestEntry35: Unable to prepare select</source>
@@ -22254,7 +22705,7 @@ Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
     </message>
     <message>
         <source>A level of &apos;%1&apos; names the built-in library question %2, which this installation does not have.</source>
-        <translation>Un niveau de « %1 » désigne la question de bibliothèque intégrée %2, absente de cette installation.</translation>
+        <translation>Un niveau de «&#xa0;%1&#xa0;» désigne la question de bibliothèque intégrée %2, absente de cette installation.</translation>
     </message>
     <message>
         <source>Unable to prepare class syllabus lookup</source>
@@ -22266,18 +22717,18 @@ Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Class &apos;%1&apos; names the built-in syllabus %2, which this installation does not have; the class is imported without it.</source>
-        <translation>La classe « %1 » désigne le programme intégré %2, absent de cette installation ; la classe est importée sans lui.</translation>
+        <translation>La classe «&#xa0;%1&#xa0;» désigne le programme intégré %2, absent de cette installation ; la classe est importée sans lui.</translation>
     </message>
     <message>
         <source>Entry %1 of &apos;%2&apos; names the level %3, which this installation does not have.</source>
-        <translation>L&apos;entrée %1 de « %2 » désigne le niveau %3, absent de cette installation.</translation>
+        <translation>L&apos;entrée %1 de «&#xa0;%2&#xa0;» désigne le niveau %3, absent de cette installation.</translation>
     </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>
     <message>
         <source>Invalid number &apos;%1&apos; in element %2.</source>
-        <translation>Nombre non valide « %1 » dans l&apos;élément %2.</translation>
+        <translation>Nombre non valide «&#xa0;%1&#xa0;» dans l&apos;élément %2.</translation>
     </message>
     <message>
         <source>Element %1 value %2 is outside the allowed range %3 to %4.</source>
@@ -22285,7 +22736,7 @@ Voulez-vous remplacer votre programme « %1 » actuel ?</translation>
     </message>
     <message>
         <source>Invalid number &apos;%1&apos; in attribute %2.</source>
-        <translation>Nombre non valide « %1 » dans l&apos;attribut %2.</translation>
+        <translation>Nombre non valide «&#xa0;%1&#xa0;» dans l&apos;attribut %2.</translation>
     </message>
     <message>
         <source>Attribute %1 value %2 is outside the allowed range %3 to %4.</source>
@@ -22669,11 +23120,11 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; chord?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;accord « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;accord «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>You may not delete the chord &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer l&apos;accord « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer l&apos;accord «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new chord number.</source>
@@ -22689,7 +23140,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>You may not delete the voicing &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer la disposition « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer la disposition «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Each chord must have at least one voicing.</source>
@@ -22697,7 +23148,7 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; voicing?</source>
-        <translation>Voulez-vous vraiment supprimer la disposition « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la disposition «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>Default</source>
@@ -22724,11 +23175,11 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>Are you sure you wish to delete the composer &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment supprimer le compositeur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le compositeur «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>You may not delete the composer &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer le compositeur « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer le compositeur «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new composer number.</source>
@@ -22751,11 +23202,11 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; Concept?</source>
-        <translation>Voulez-vous vraiment supprimer la notion « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la notion «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>You may not delete the &apos;%1&apos; concept.</source>
-        <translation>Vous ne pouvez pas supprimer la notion « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer la notion «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>We couldn&apos;t save concept details.</source>
@@ -22774,11 +23225,11 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; scale?</source>
-        <translation>Voulez-vous vraiment supprimer la gamme « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer la gamme «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>You may not delete the scale &apos;%1&apos;.</source>
-        <translation>Vous ne pouvez pas supprimer la gamme « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer la gamme «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new scale number.</source>
@@ -22801,11 +23252,11 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
     </message>
     <message>
         <source>Are you sure you wish to delete the &apos;%1&apos; term?</source>
-        <translation>Voulez-vous vraiment supprimer le terme « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le terme «&#xa0;%1&#xa0;» ?</translation>
     </message>
     <message>
         <source>You may not delete the &apos;%1&apos; term.</source>
-        <translation>Vous ne pouvez pas supprimer le terme « %1 ».</translation>
+        <translation>Vous ne pouvez pas supprimer le terme «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>We couldn&apos;t get a new term number.</source>
@@ -23290,7 +23741,7 @@ Voulez-vous quitter ?</translation>
     </message>
     <message>
         <source>Note that your students will have to select their own instrument under &apos;Change my details&apos;.</source>
-        <translation>Vos élèves devront choisir eux-mêmes leur instrument sous « Modifier mes informations ».</translation>
+        <translation>Vos élèves devront choisir eux-mêmes leur instrument sous «&#xa0;Modifier mes informations&#xa0;».</translation>
     </message>
     <message>
         <source>Programs</source>
@@ -23497,6 +23948,17 @@ Voulez-vous quitter ?</translation>
     <message>
         <source>Select all syllabi</source>
         <translation>Choisir tous les programmes</translation>
+    </message>
+</context>
+<context>
+    <name>adminContentCategoryPage</name>
+    <message>
+        <source>Category Editor</source>
+        <translation>Éditeur de catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
     </message>
 </context>
 <context>
@@ -29050,7 +29512,7 @@ par question :</translation>
     </message>
     <message>
         <source>Five notes of the natural minor without its second and sixth; &quot;do&quot; is its second note, as in the relative major.</source>
-        <translation>Cinq notes du mineur naturel, sans sa seconde ni sa sixte ; « do » est sa deuxième note, comme dans le relatif majeur.</translation>
+        <translation>Cinq notes du mineur naturel, sans sa seconde ni sa sixte ; «&#xa0;do&#xa0;» est sa deuxième note, comme dans le relatif majeur.</translation>
     </message>
     <message>
         <source>Half and whole steps in turn, beginning with a half step: the scale of the dominant seventh with flat ninth.</source>
@@ -38435,7 +38897,7 @@ accords en petites capitales</translation>
         <source>If you don&apos;t choose &apos;Mixed Case&apos; for your roman numerals, your chords will always have a &apos;&apos;maj, min, dim, etc&apos;, written next to them.
 
 See the help file for more details.</source>
-        <translation>Si vous ne choisissez pas « Casse mixte » pour vos chiffres romains, vos accords porteront toujours une mention « maj, min, dim, etc. » à côté d&apos;eux.
+        <translation>Si vous ne choisissez pas «&#xa0;Casse mixte&#xa0;» pour vos chiffres romains, vos accords porteront toujours une mention «&#xa0;maj, min, dim, etc.&#xa0;» à côté d&apos;eux.
 
 Voir l&apos;aide pour plus de détails.</translation>
     </message>
