@@ -449,6 +449,13 @@
         <source>Tap the Display notation</source>
         <translation>Frapper la notation affichée</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bar(s)</source>
+        <translation>
+            <numerusform>%n mesure</numerusform>
+            <numerusform>%n mesures</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdminMessagePage</name>
@@ -4884,6 +4891,18 @@ internes</translation>
     <message>
         <source>Reports</source>
         <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Topic Groups</source>
+        <translation>Groupes de thèmes</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Thèmes</translation>
     </message>
 </context>
 <context>
