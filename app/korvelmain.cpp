@@ -361,6 +361,9 @@ void TKorvelMain::changeEvent(QEvent *event)
         startup->retranslateCatalogues(session.get());
         setWindowTitle(TProgramSettings::instance()->appName() + QLatin1Char(' ') + tr("Cloud"));
         session->retranslateLists();
+        // Before the login there is no user to name yet.
+        if (isLoginComplete())
+            updateUserLabel();
         if (pages)
             pages->retranslate();
         if (lessonRunner)

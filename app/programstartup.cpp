@@ -8,6 +8,7 @@
 #include "core/i18nsystem.h"
 #include "core/messageroutines.h"
 #include "data/content/composerdata.h"
+#include "data/content/contentquestiondata.h"
 #include "data/content/lessonlist.h"
 #include "data/db/fbdatabase.h"
 #include "data/db/schemacache.h"
@@ -284,6 +285,8 @@ void TProgramStartup::retranslateCatalogues(TAppSession *session)
     ornamentList().retranslate();
     symbolList().retranslate();
     lessons().retranslate();
+    // The library's rating and type names, which the question editor lists.
+    TContentQuestionData::instance()->refreshTexts();
     TTimeZoneList::retranslate();
     composers().retranslate();
     THarData::instance().retranslate();

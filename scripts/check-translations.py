@@ -27,11 +27,13 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-# The languages held to completeness: (name, translation source, help
-# folder, the lang attribute of its help pages). A language joins once its
-# messages and pages are all there.
+# The languages held to completeness: (name, translation source, help).
+# The help is (folder, the lang attribute of its pages), or None while the
+# language's pages are still being written: a language's messages join
+# once they are all translated, its help once every page has its twin.
 LANGUAGES = (
-    ("German", "ks_de_DE.ts", "de-DE", "de"),
+    ("German", "ks_de_DE.ts", ("de-DE", "de")),
+    ("French", "ks_fr_FR.ts", ("fr-FR", "fr")),
 )
 
 STALE_TYPES = {"obsolete", "vanished"}
@@ -66,7 +68,7 @@ def find_errors(root, refreshed):
     errors = []
     help_pages = sorted(page.relative_to(root / "resources/help/doc")
                         for page in (root / "resources/help/doc").rglob("*.html"))
-    for name, ts_name, help_folder, lang in LANGUAGES:
+    for name, ts_name, language_help in LANGUAGES:
         source = root / "resources/i18n" / ts_name
         stale = [(context, text) for context, text, translation in messages(source)
                  if translation is not None and translation.get("type") in STALE_TYPES]
@@ -87,6 +89,9 @@ def find_errors(root, refreshed):
             report(errors, f"{ts_name}: unfinished or missing", unfinished)
             report(errors, f"{ts_name}: finished without a translation", empty)
 
+        if language_help is None:
+            continue
+        help_folder, lang = language_help
         twins = root / "resources/help" / help_folder / "doc"
         declared = re.compile(rf'<html lang="{re.escape(lang)}"')
         for page in help_pages:
@@ -122,7 +127,7 @@ def write_fixture(root, refreshed, plant=None):
     english = root / "resources/help/doc/topics"
     english.mkdir(parents=True, exist_ok=True)
     (english / "drill.html").write_text(PAGE.format(lang="en", title="Drill"), encoding="utf-8")
-    for index, (_, ts_name, help_folder, lang) in enumerate(LANGUAGES):
+    for index, (_, ts_name, language_help) in enumerate(LANGUAGES):
         own = plant and index == 0
         committed = FINISHED
         copied = FINISHED
@@ -143,6 +148,9 @@ def write_fixture(root, refreshed, plant=None):
             TS_HEAD + committed + "</context>\n</TS>\n", encoding="utf-8")
         (refreshed / ts_name).write_text(TS_HEAD + copied + "</context>\n</TS>\n",
                                          encoding="utf-8")
+        if language_help is None:
+            continue
+        help_folder, lang = language_help
         twins = root / "resources/help" / help_folder / "doc/topics"
         twins.mkdir(parents=True, exist_ok=True)
         twin = twins / "drill.html"

@@ -5,6 +5,7 @@
 #include "widgets/groupbox.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -74,6 +75,13 @@ void TSettingsPaperSize::retranslate()
     m_endlessPage->setText(TPaperSizeTexts::tr("Endless page"));
     m_groupBox->setTitle(TPaperSizeTexts::tr("User name formatting"));
     m_onlyLoginName->setText(TPaperSizeTexts::tr("Only print login name"));
+}
+
+void TSettingsPaperSize::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TSettingsPaperSize::setPaperName(const QString &name)

@@ -32,6 +32,9 @@ public:
 public slots:
     void scrapeSettings();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void setupUi();
     void retranslate();

@@ -4,6 +4,7 @@
 #include "admin/library/libraryadminkeys.h"
 #include "admin/library/questionassesspanel.h"
 #include "admin/library/questionchoicepanel.h"
+#include "admin/library/questioneditortext.h"
 #include "admin/library/questiongeneralpanel.h"
 #include "admin/library/questionnotationpanel.h"
 #include "admin/library/questionpromptpanel.h"
@@ -79,10 +80,9 @@ TAdminContentQuestion::TAdminContentQuestion(int adminKey, QObject *owner, QWidg
             TContentQuestion::nameMaxLength(appSession->database()));
     connectGroups();
 
-    TIntTextList countinBars;
-    countinBars.fillNumbered(2, maxTapCountinBars, QStringLiteral("%1 bars"));
-    countinBars.prepend(TIntText(1, QStringLiteral("1 bar")));
-    countinBars.prepend(TIntText(0, QStringLiteral("None")));
+    TIntTextList countinBars{TIntText(0, TQuestionEditorText::tr("None"))};
+    for (int bars = 1; bars <= maxTapCountinBars; ++bars)
+        countinBars.append(TIntText(bars, TQuestionEditorText::tr("%n bar(s)", nullptr, bars)));
     pageInputTapping->tapCountinBars->setItems(countinBars, 0, -1);
 
     TContentQuestionData *library = TContentQuestionData::instance();

@@ -28,6 +28,22 @@ constexpr int everyPaletteButton = 0xFFFFF;
 constexpr int stripPaletteLayout = 1;
 constexpr int userEditorMinimumHeight = 300;
 
+// The edit mode list's entries, in their order.
+const struct TEditModeText
+{
+    int mode;
+    const char *text;
+} editModeTexts[] = {
+    {TNotationEditorUser::EditingChords, QT_TRANSLATE_NOOP("TNotationEditorUser", "Notate")},
+    {TNotationEditorUser::EditingNotes,
+     QT_TRANSLATE_NOOP("TNotationEditorUser", "Notate - single notes")},
+    {TNotationEditorUser::EditingFiguredChords,
+     QT_TRANSLATE_NOOP("TNotationEditorUser", "Chord symbols - figured")},
+    {TNotationEditorUser::EditingJazzChords,
+     QT_TRANSLATE_NOOP("TNotationEditorUser", "Chord symbols - jazz")},
+    {TNotationEditorUser::SelectToPlay, QT_TRANSLATE_NOOP("TNotationEditorUser", "Select to play")},
+};
+
 class TNotationEditorUserADMIN_NOTATION_EDITOR : public TAdminPageFactory
 {
 public:
@@ -74,13 +90,9 @@ TNotationEditorUser::TNotationEditorUser(QObject *owner, QWidget *parent)
         });
     }
 
-    // The texts stay in the language the page was made in.
     ui->editMode->clear();
-    ui->editMode->addItem(tr("Notate"), EditingChords);
-    ui->editMode->addItem(tr("Notate - single notes"), EditingNotes);
-    ui->editMode->addItem(tr("Chord symbols - figured"), EditingFiguredChords);
-    ui->editMode->addItem(tr("Chord symbols - jazz"), EditingJazzChords);
-    ui->editMode->addItem(tr("Select to play"), SelectToPlay);
+    for (const TEditModeText &mode : editModeTexts)
+        ui->editMode->addItem(tr(mode.text), mode.mode);
 
     deleteGroup->setExclusive(false);
     deleteGroup->addButton(ui->btnDeleteBar, nullptr);
@@ -115,6 +127,8 @@ QString TNotationEditorUser::helpPath() const { return userEditorHelpPage; }
 void TNotationEditorUser::retranslate()
 {
     ui->retranslateUi(this);
+    for (int i = 0; i < ui->editMode->count(); ++i)
+        ui->editMode->setItemText(i, tr(editModeTexts[i].text));
     // The tool buttons show their images alone.
     for (QToolButton *button : {ui->btnInsertBar, ui->btnDeleteBar, ui->btnSettings,
                                 ui->btnMiscFile, ui->btnHelp})

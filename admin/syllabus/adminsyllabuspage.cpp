@@ -35,7 +35,8 @@ class TAdminSyllabusPageADMIN_SYLLABUS : public TAdminPageFactory
 {
 public:
     TAdminSyllabusPageADMIN_SYLLABUS()
-        : TAdminPageFactory(syllabusPageKey, QStringLiteral("syllabus"), "Syllabus")
+        : TAdminPageFactory(syllabusPageKey, QStringLiteral("syllabus"),
+                            QT_TRANSLATE_NOOP("TAdminPage", "Syllabus"))
     {
     }
 

@@ -27,7 +27,8 @@ class TAdminTopicGroupPageADMIN_TOPIC_GROUP : public TAdminPageFactory
 public:
     TAdminTopicGroupPageADMIN_TOPIC_GROUP()
         : TAdminPageFactory(TAdminTopicGroupPage::adminKeyTopicGroup,
-                            QStringLiteral("topic_group"), "Topic Groups")
+                            QStringLiteral("topic_group"),
+                            QT_TRANSLATE_NOOP("TAdminPage", "Topic Groups"))
     {
     }
 

@@ -28,7 +28,8 @@ class TAdminTopicPageADMIN_TOPIC : public TAdminPageFactory
 {
 public:
     TAdminTopicPageADMIN_TOPIC()
-        : TAdminPageFactory(topicPageKey, QStringLiteral("topic"), "Topics")
+        : TAdminPageFactory(topicPageKey, QStringLiteral("topic"),
+                            QT_TRANSLATE_NOOP("TAdminPage", "Topics"))
     {
     }
 

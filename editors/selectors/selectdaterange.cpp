@@ -63,8 +63,14 @@ void TSelectDateRange::fitPresetList()
 void TSelectDateRange::changeEvent(QEvent *event)
 {
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
         fitPresetList();
+    } else if (event->type() == QEvent::LanguageChange) {
+        // The title is the owner's; only the labels are this box's own.
+        const QString title = this->title();
+        ui->retranslateUi(this);
+        setTitle(title);
+    }
 }
 
 void TSelectDateRange::setPreset(int preset)

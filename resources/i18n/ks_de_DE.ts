@@ -449,6 +449,13 @@
         <source>On each subdivision</source>
         <translation>Auf jeder Unterteilung</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bar(s)</source>
+        <translation>
+            <numerusform>%n Takt</numerusform>
+            <numerusform>%n Takte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdminMessagePage</name>
@@ -4844,6 +4851,18 @@ Intern</translation>
     <message>
         <source>Reports</source>
         <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Lehrplan</translation>
+    </message>
+    <message>
+        <source>Topic Groups</source>
+        <translation>Themengruppen</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
     </message>
 </context>
 <context>

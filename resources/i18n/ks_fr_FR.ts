@@ -28,135 +28,135 @@
     <name>AdminContentChoice</name>
     <message>
         <source>New Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau choix</translation>
     </message>
     <message>
         <source>Delete Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le choix</translation>
     </message>
     <message>
         <source>Copy Choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le choix</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix</translation>
     </message>
     <message>
         <source>Choice Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du choix</translation>
     </message>
     <message>
         <source>Drill Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;exercice</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished">Texte :</translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Correct answer (you may have multiple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse (plusieurs possibles)</translation>
     </message>
     <message>
         <source>Result Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture dans le résultat</translation>
     </message>
     <message>
         <source>Result Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage dans le résultat</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished">MIDI</translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Display notation and allow playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la notation et permettre la lecture</translation>
     </message>
     <message>
         <source>Display notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la notation</translation>
     </message>
     <message>
         <source>Allow playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre la lecture</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>À gauche</translation>
     </message>
     <message>
         <source>Below</source>
-        <translation type="unfinished"></translation>
+        <translation>En dessous</translation>
     </message>
     <message>
         <source>Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus</translation>
     </message>
     <message>
         <source>Position answers randomly in</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les réponses au hasard sur</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>colonnes</translation>
     </message>
     <message>
         <source>Show part names</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les noms des parties</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Display text labels in drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les étiquettes de texte dans l&apos;exercice</translation>
     </message>
     <message>
         <source>Display text labels in feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les étiquettes de texte dans le retour</translation>
     </message>
     <message>
         <source>Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">Correct</translation>
+        <translation>Juste</translation>
     </message>
 </context>
 <context>
@@ -191,263 +191,270 @@
     </message>
     <message>
         <source>Question Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la question</translation>
     </message>
     <message>
         <source>Run Drill</source>
-        <translation type="unfinished">Lancer l&apos;exercice</translation>
+        <translation>Lancer l&apos;exercice</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished">Niveau</translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Assessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source>Assessed by the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluée par le programme</translation>
     </message>
     <message>
         <source>The teacher assesses the answer later</source>
-        <translation type="unfinished"></translation>
+        <translation>Le professeur évalue la réponse plus tard</translation>
     </message>
     <message>
         <source>Compare the answer notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec la notation de la réponse</translation>
     </message>
     <message>
         <source>Allow enharmonic notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les notes enharmoniques</translation>
     </message>
     <message>
         <source>Allow notes in different octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les notes à d&apos;autres octaves</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">Image</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Notation</source>
-        <translation type="unfinished">Notation</translation>
+        <translation>Notation</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>MIDI</source>
-        <translation type="unfinished">MIDI</translation>
+        <translation>MIDI</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">Général</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Enter the question name, this is not displayed in the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de la question ; il n&apos;apparaît pas dans l&apos;exercice</translation>
     </message>
     <message>
         <source>Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignes :</translation>
     </message>
     <message>
         <source>Enter the question instructions, to be displayed in the drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les consignes de la question, affichées dans l&apos;exercice</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished">Mots-clés :</translation>
+        <translation>Mots-clés :</translation>
     </message>
     <message>
         <source>Comma separated items used when searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Termes séparés par des virgules, utilisés pour la recherche</translation>
     </message>
     <message>
         <source>Application:</source>
-        <translation type="unfinished">Application :</translation>
+        <translation>Application :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Type :</translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Multiple choice</source>
-        <translation type="unfinished">Choix multiple</translation>
+        <translation>Choix multiple</translation>
     </message>
     <message>
         <source>Text entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de texte</translation>
     </message>
     <message>
         <source>Tapping</source>
-        <translation type="unfinished">Frappe</translation>
+        <translation>Frappe</translation>
     </message>
     <message>
         <source>Above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessus de la portée</translation>
     </message>
     <message>
         <source>Below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-dessous de la portée</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Transpose for student instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposer pour l&apos;instrument de l&apos;élève</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les notes</translation>
     </message>
     <message>
         <source>Notes in the score</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de la partition</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Text type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de texte</translation>
     </message>
     <message>
         <source>Free text entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de texte libre</translation>
     </message>
     <message>
         <source>Restricted text entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de texte restreinte</translation>
     </message>
     <message>
         <source>Text palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de textes</translation>
     </message>
     <message>
         <source>Text position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du texte</translation>
     </message>
     <message>
         <source>Text placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Placement du texte</translation>
     </message>
     <message>
         <source>On each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur chaque note</translation>
     </message>
     <message>
         <source>On each rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur chaque silence</translation>
     </message>
     <message>
         <source>On each beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur chaque temps</translation>
     </message>
     <message>
         <source>Between each note</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre les notes</translation>
     </message>
     <message>
         <source>Start of the bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début de la mesure</translation>
     </message>
     <message>
         <source>On each subdivision</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur chaque subdivision</translation>
     </message>
     <message>
         <source>Display &apos;Play Answer&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le bouton « Jouer la réponse »</translation>
     </message>
     <message>
         <source>Display first note</source>
-        <translation type="unfinished">Afficher la première note</translation>
+        <translation>Afficher la première note</translation>
     </message>
     <message>
         <source>Notate</source>
-        <translation type="unfinished">Noter</translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Surligner</translation>
     </message>
     <message>
         <source>Chord symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles d&apos;accords</translation>
     </message>
     <message>
         <source>Parts / Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties / Mesures</translation>
     </message>
     <message>
         <source>Chord Symbols</source>
-        <translation type="unfinished">Symboles d&apos;accords</translation>
+        <translation>Symboles d&apos;accords</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished">Jazz</translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Figured Bass / Roman Numerals</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse chiffrée / Chiffres romains</translation>
     </message>
     <message>
         <source>Starting pitch &amp;&amp; count-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ &amp;&amp; décompte</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Tapping accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision de la frappe</translation>
     </message>
     <message>
         <source>Note:  If multiple parts are displayed or played, the instructions need to indicate which part is to be tapped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :  si plusieurs parties sont affichées ou jouées, les consignes doivent indiquer quelle partie frapper.</translation>
     </message>
     <message>
         <source>Count-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte</translation>
     </message>
     <message>
         <source>Tap the Display notation during Playback after count-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper la notation affichée pendant la lecture, après le décompte</translation>
     </message>
     <message>
         <source>Imitate the Playback notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imiter la notation de lecture</translation>
     </message>
     <message>
         <source>Tap the Display notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Frapper la notation affichée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bar(s)</source>
+        <translation>
+            <numerusform>%n mesure</numerusform>
+            <numerusform>%n mesures</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2720,59 +2727,59 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Starting Pitch &amp; Count-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Note de départ &amp; décompte</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Starting Pitch</source>
-        <translation type="unfinished">Note de départ</translation>
+        <translation>Note de départ</translation>
     </message>
     <message>
         <source>Count-In</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte</translation>
     </message>
     <message>
         <source>Time Signature</source>
-        <translation type="unfinished">Chiffrage de mesure</translation>
+        <translation>Chiffrage de la mesure</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished">Tempo</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished">Mesures</translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>These values do not apply if play type notation, or if start type notation is used. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ces valeurs ne s&apos;appliquent pas si la notation est jouée ou si la question commence par une notation. </translation>
     </message>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished">Métronome</translation>
+        <translation>Métronome</translation>
     </message>
     <message>
         <source>Play metronome throughout</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le métronome tout du long</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished">Instrument</translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Tonality</source>
-        <translation type="unfinished">Mode</translation>
+        <translation>Tonalité</translation>
     </message>
     <message>
         <source>Tonic</source>
-        <translation type="unfinished">Tonique</translation>
+        <translation>Tonique</translation>
     </message>
 </context>
 <context>
@@ -4844,6 +4851,18 @@ internes</translation>
     <message>
         <source>Reports</source>
         <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Topic Groups</source>
+        <translation>Groupes de thèmes</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Thèmes</translation>
     </message>
 </context>
 <context>
@@ -23966,11 +23985,11 @@ Voulez-vous quitter ?</translation>
     <name>adminContentCategoryPage</name>
     <message>
         <source>Category Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de catégories</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nom :</translation>
+        <translation>&amp;Nom :</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 #include "app/programstartup.h"
 #include "data/content/contentfilestore.h"
+#include "data/content/contentquestiondata.h"
 #include "data/content/localhybridcontentfilestore.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "reports/reporttypelist.h"
 #include "support/messageboxrecorder.h"
+#include "support/schoollanguage.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -27,6 +30,8 @@ private slots:
 
     void everyStepRunsOnTheSeedWithoutABox();
     void laterLoadsReplaceTheContentStore();
+    void languageChangeRetranslatesTheLibrary_data();
+    void languageChangeRetranslatesTheLibrary();
     void flagsLeaveTheirStepsOut_data();
     void flagsLeaveTheirStepsOut();
     void ltiLaunchLoadsThePlatformsTasks();
@@ -206,6 +211,44 @@ void TestProgramStartupData::laterLoadsReplaceTheContentStore()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
     QCOMPARE(data.boxes.count(), 0);
+}
+
+void TestProgramStartupData::languageChangeRetranslatesTheLibrary_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("beginner");
+    QTest::addColumn<QString>("multipleChoice");
+
+    QTest::newRow("German") << "de_DE" << "Anfänger" << "Auswahlfrage";
+    QTest::newRow("French") << "fr_FR" << "Débutant" << "Choix multiple";
+}
+
+// A live language change reaches the library's rating and type names, which
+// the library read in the language before.
+void TestProgramStartupData::languageChangeRetranslatesTheLibrary()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, beginner);
+    QFETCH(QString, multipleChoice);
+    initResourceSearchPaths();
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
+    QVERIFY(data.load());
+    const TContentQuestionData *library = TContentQuestionData::instance();
+    const TContentRating *rating = library->findRating(1);
+    QVERIFY(rating);
+    QCOMPARE(rating->ratingName(TContentRating::GeneralName), QStringLiteral("Beginner"));
+    QCOMPARE(library->typeName(TContentQuestion::MultipleChoice),
+             QStringLiteral("Multiple choice"));
+
+    QVERIFY(switchSchoolLanguage(language));
+    data.startup.retranslateCatalogues(&data.session);
+    const QString shown = rating->ratingName(TContentRating::GeneralName);
+    const QString typeName = library->typeName(TContentQuestion::MultipleChoice);
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    QCOMPARE(shown, beginner);
+    QCOMPARE(typeName, multipleChoice);
 }
 
 void TestProgramStartupData::flagsLeaveTheirStepsOut_data()

@@ -28,6 +28,7 @@
 #include "theory/timesigdata.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -72,6 +73,7 @@ private slots:
     void cleanup();
     void germanWindows_data();
     void germanWindows();
+    void countInChoicesInGerman();
     void germanWindowsOnScreen_data();
     void germanWindowsOnScreen();
 
@@ -182,6 +184,20 @@ void TestLibraryEditorTexts::germanWindows()
     }
     stillEnglish.removeDuplicates();
     QVERIFY2(stillEnglish.isEmpty(), qPrintable(stillEnglish.join(QLatin1String(" | "))));
+}
+
+// The tapping count-in's bar counts, with their plural forms.
+void TestLibraryEditorTexts::countInChoicesInGerman()
+{
+    QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
+    const std::unique_ptr<QWidget> editor = open(Window::QuestionEditor);
+    QVERIFY(editor);
+    const auto *bars = editor->findChild<QComboBox *>(QStringLiteral("tapCountinBars"));
+    QVERIFY(bars);
+    QStringList shown;
+    for (int i = 0; i < bars->count(); ++i)
+        shown << bars->itemText(i);
+    QCOMPARE(shown, QStringList({"Keine", "1 Takt", "2 Takte", "3 Takte", "4 Takte"}));
 }
 
 void TestLibraryEditorTexts::germanWindowsOnScreen_data()

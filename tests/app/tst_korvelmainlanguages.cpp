@@ -1,0 +1,225 @@
+#include "app/korvelmain.h"
+#include "data/db/resourcesearchpaths.h"
+#include "data/settings/programsettings.h"
+#include "student/pages/mainpages.h"
+#include "support/mainwindowanswers.h"
+#include "support/messageboxrecorder.h"
+#include "support/schoollanguage.h"
+#include "support/screenshot.h"
+#include "support/shownwhole.h"
+#include "support/temporaryhome.h"
+#include "support/testregistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A start-up with its data load takes a while under the sanitizers.
+constexpr int startupTimeoutMs = 180000;
+// The keys the tool bar may hold a page button for.
+constexpr int firstPageKey = 1;
+constexpr int lastPageKey = 200;
+
+// Runs check on every tick of the event loop until it returns true or the
+// time is up; the timer goes with it.
+void whileRunning(const std::function<bool()> &check)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
+        if (check() || clock->elapsed() > startupTimeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+        }
+    });
+    timer->start();
+}
+
+// The texts the window shows now: the visible group titles, labels,
+// buttons and combo boxes' current items; blank ones are no text.
+QStringList shownTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+            texts << box->title();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            texts << combo->currentText();
+    }
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [](const QString &text) {
+                                   // Figures, signs and blanks read the same everywhere.
+                                   return std::none_of(text.cbegin(), text.cend(),
+                                                       [](QChar c) { return c.isLetter(); });
+                               }),
+                texts.end());
+    texts.removeDuplicates();
+    return texts;
+}
+
+// The widgets known to keep the width of their English text after a
+// language change.
+bool keepsItsEnglishWidth(const QWidget &widget)
+{
+    const QString name = widget.objectName();
+    return name.startsWith(QLatin1String("toolbtn_"))
+           || QStringList{"userLabel", "labelUserList", "hidden"}.contains(name);
+}
+
+} // namespace
+
+// The main window under Xvfb after a start in a fresh home, switched to
+// German and to French as the language settings do: every page of the
+// tool bar shows no text that it shows in English, but for the few words
+// the languages share, and every label, button and combo box is shown
+// whole with the longer texts. Pictures of the pages are left in the
+// build's screenshots. Under the offscreen platform the cases are skipped.
+class TestKorvelMainLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pagesInTheLanguage_data();
+    void pagesInTheLanguage();
+
+private:
+    // The page of key in the window, drawn; false if it could not be shown.
+    bool show(int key);
+
+    TemporaryHome m_home;
+    std::unique_ptr<TMessageBoxRecorder> m_boxes;
+    std::unique_ptr<TKorvelMain> m_window;
+    // Per page key, the texts it shows in English.
+    QMap<int, QStringList> m_english;
+    // Per page key, the names of what English already shows cut: not the
+    // longer texts' doing.
+    QMap<int, QStringList> m_cutInEnglish;
+};
+
+void TestKorvelMainLanguages::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QVERIFY(m_home.isValid());
+    initResourceSearchPaths();
+    TProgramSettings::instance()->setApplication(1);
+    {
+        QSettings ini(TProgramSettings::instance()->userIniFilePath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("program/programRunOnce"), false);
+        ini.sync();
+        QCOMPARE(ini.status(), QSettings::NoError);
+    }
+    m_boxes = std::make_unique<TMessageBoxRecorder>();
+    whileRunning(leaveSetupWizard);
+    m_window = std::make_unique<TKorvelMain>(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isLoginComplete(), startupTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (int key = firstPageKey; key <= lastPageKey; ++key) {
+        const QAction *button = m_window->mainPages()->pageButton(key);
+        if (!button || !button->isEnabled() || !button->isVisible())
+            continue;
+        QVERIFY2(show(key), qPrintable(QString::number(key)));
+        m_english.insert(key, shownTexts(*m_window));
+        for (const QWidget *widget : shownTextWidgets(m_window.get())) {
+            if (!widgetNotShownWhole({widget}).isEmpty())
+                m_cutInEnglish[key] << widget->objectName();
+        }
+        QVERIFY(saveScreenshot(m_window.get(), QStringLiteral("mainpages-en_US-%1").arg(key)));
+
+    }
+    QVERIFY(m_english.contains(TMainPages::practisePageKey));
+}
+
+void TestKorvelMainLanguages::cleanupTestCase()
+{
+    if (m_window)
+        QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    m_window.reset();
+    m_boxes.reset();
+}
+
+bool TestKorvelMainLanguages::show(int key)
+{
+    if (!m_window->mainPages()->showPage(key))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+void TestKorvelMainLanguages::pagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shared");
+
+    // Paper names, and words the language shares with English.
+    const QStringList both{"A4", "Letter", "Tests", "TESTS", "NOTATION", "Modulation"};
+    QTest::newRow("German") << "de_DE"
+                            << both + QStringList{"Name:", "Text:", "Start", "Form", "FORM"};
+    QTest::newRow("French") << "fr_FR"
+                            << both + QStringList{"MESSAGES", "Messages", "Classes", "Options",
+                                                  "Soprano", "Questions", "Cadences"};
+}
+
+void TestKorvelMainLanguages::pagesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shared);
+
+    QVERIFY(switchSchoolLanguage(language));
+    QStringList faults;
+    QStringList knownFaults;
+    for (auto page = m_english.cbegin(); page != m_english.cend(); ++page) {
+        QVERIFY2(show(page.key()), qPrintable(QString::number(page.key())));
+        for (const QString &text : shownTexts(*m_window)) {
+            if (page.value().contains(text) && !shared.contains(text))
+                faults << QStringLiteral("page %1 in English: %2").arg(page.key()).arg(text);
+        }
+        for (const QWidget *widget : shownTextWidgets(m_window.get())) {
+            if (m_cutInEnglish.value(page.key()).contains(widget->objectName()))
+                continue;
+            const QString clipped = widgetNotShownWhole({widget});
+            if (clipped.isEmpty())
+                continue;
+            const QString fault = QStringLiteral("page %1 clipped: %2").arg(page.key()).arg(clipped);
+            if (keepsItsEnglishWidth(*widget))
+                knownFaults << fault;
+            else
+                faults << fault;
+        }
+        QVERIFY(saveScreenshot(m_window.get(),
+                               QStringLiteral("mainpages-%1-%2").arg(language).arg(page.key())));
+    }
+    // One line each: a long failure message is cut short.
+    for (const QString &fault : faults + knownFaults)
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    QEXPECT_FAIL("", "The tool bar, the status bar's user and the people page's user list "
+                     "heading and hide box keep their English widths", Continue);
+    QVERIFY2(knownFaults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(knownFaults.size())));
+}
+
+KORVEL_TEST_MAIN(TestKorvelMainLanguages)
+#include "tst_korvelmainlanguages.moc"
