@@ -28,6 +28,7 @@ private slots:
     void newClassLinksTheCoursesOfItsCountry();
     void defaultClassIsStoredUnderItsStoredName();
     void levelAndTopicRowsFollowTheClass();
+    void missingDefaultSyllabusIsRepairedOnRead_data();
     void missingDefaultSyllabusIsRepairedOnRead();
     void filteredReadAndLookUps();
     void copyAndClearResults();
@@ -348,8 +349,17 @@ void TestClass::levelAndTopicRowsFollowTheClass()
     QVERIFY(read.findTopicRule(3)->deleted);
 }
 
+void TestClass::missingDefaultSyllabusIsRepairedOnRead_data()
+{
+    // The class list, or the one class read into a record of its own.
+    QTest::addColumn<bool>("byNumber");
+    QTest::newRow("class list") << false;
+    QTest::newRow("by number") << true;
+}
+
 void TestClass::missingDefaultSyllabusIsRepairedOnRead()
 {
+    QFETCH(bool, byNumber);
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QStringList setUp{
@@ -364,10 +374,17 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
 
     TTaskResult result;
     TClassList classes;
-    QVERIFY2(classes.read(result, seed.database(), true, {}, nullptr),
-             qPrintable(result.fullText()));
-    const TClass *band = classes.findClass(7);
+    TClass byNumberRead;
+    if (byNumber) {
+        TSqlQuery query(seed.database());
+        QVERIFY2(byNumberRead.readByNumber(result, query, 7), qPrintable(result.fullText()));
+    } else {
+        QVERIFY2(classes.read(result, seed.database(), true, {}, nullptr),
+                 qPrintable(result.fullText()));
+    }
+    const TClass *band = byNumber ? &byNumberRead : classes.findClass(7);
     QVERIFY(band);
+    QCOMPARE(band->CLASS_NUM, 7);
     QCOMPARE(band->SYLLABUS_NUM, 15);
     QCOMPARE(band->syllabi, (QList<int>{2, 15, 20}));
     QVERIFY(!band->isDirty());
@@ -377,6 +394,8 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
                                                          "WHERE CLASS_NUM = 7 ORDER BY 1")),
              (QStringList{"2", "15", "20"}));
+    if (byNumber)
+        return;
     // Name order, the default class among them.
     QStringList names;
     for (const TClass *schoolClass : classes)
