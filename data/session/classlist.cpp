@@ -148,28 +148,33 @@ bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query,
 }
 
 // A class keeps its default syllabus among its syllabi; one without a
-// default takes the built-in syllabus.
+// default takes the built-in syllabus. Only a repaired class is written: a
+// class marked modified by an edit not yet saved is not the read's to store.
 bool TClassList::repairDefaultSyllabi(TTaskResult &result, const QSqlDatabase &database,
                                       const QList<TClass *> &classes)
 {
-    bool changed = false;
+    QList<TClass *> repaired;
     for (TClass *schoolClass : classes) {
+        bool repair = false;
         if (schoolClass->SYLLABUS_NUM < 1) {
             schoolClass->SYLLABUS_NUM = TClass::defaultSyllabusNum;
-            schoolClass->modified = true;
+            repair = true;
         }
         if (!schoolClass->syllabi.contains(schoolClass->SYLLABUS_NUM)) {
             schoolClass->syllabi.append(schoolClass->SYLLABUS_NUM);
             std::sort(schoolClass->syllabi.begin(), schoolClass->syllabi.end());
-            schoolClass->modified = true;
+            repair = true;
         }
-        changed |= schoolClass->modified;
+        if (repair) {
+            schoolClass->modified = true;
+            repaired.append(schoolClass);
+        }
     }
-    if (!changed)
+    if (repaired.isEmpty())
         return true;
     TDbTransaction transaction(database);
     TSqlQuery query(database);
-    for (TClass *schoolClass : classes) {
+    for (TClass *schoolClass : repaired) {
         if (!schoolClass->save(result, query))
             return false;
     }

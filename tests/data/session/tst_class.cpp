@@ -30,6 +30,7 @@ private slots:
     void levelAndTopicRowsFollowTheClass();
     void missingDefaultSyllabusIsRepairedOnRead_data();
     void missingDefaultSyllabusIsRepairedOnRead();
+    void readOfAWholeClassWritesNothing();
     void filteredReadAndLookUps();
     void copyAndClearResults();
 
@@ -401,6 +402,36 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
     for (const TClass *schoolClass : classes)
         names << schoolClass->CLASS_NAME;
     QCOMPARE(names, (QStringList{"Aria", "Band", "Default Class"}));
+}
+
+// Class 1 is stored whole; the records read into, or copied from, carry an
+// edit not yet saved. With the class locked against writes every read still
+// succeeds: only a repair is stored, and none is needed.
+void TestClass::readOfAWholeClassWritesNothing()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList lock{"create exception E_NO_CLASS_CHANGE 'Classes are locked.'",
+                           "create trigger G_CLASS_LOCKED for G_CLASS before update as "
+                           "begin exception E_NO_CLASS_CHANGE; end"};
+    for (const QString &sql : lock)
+        QVERIFY(seed.exec(sql).isEmpty());
+
+    TTaskResult result;
+    TSqlQuery query(seed.database());
+    TClass edited;
+    edited.modified = true;
+    QVERIFY2(edited.readByNumber(result, query, TClass::defaultClassNum),
+             qPrintable(result.fullText()));
+    QCOMPARE(edited.syllabi, QList<int>{TClass::defaultSyllabusNum});
+    edited.modified = true;
+    TClassList copies;
+    QVERIFY2(copies.readCopyOf(result, seed.database(), edited), qPrintable(result.fullText()));
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.first()->syllabi, QList<int>{TClass::defaultSyllabusNum});
+    TClassList classes;
+    QVERIFY2(classes.read(result, seed.database(), true, {}, nullptr),
+             qPrintable(result.fullText()));
 }
 
 void TestClass::filteredReadAndLookUps()
