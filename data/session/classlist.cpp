@@ -97,7 +97,7 @@ bool TClassList::readCopyOf(TTaskResult &result, const QSqlDatabase &database,
     append(copy);
     copy->copyFrom(source);
     retranslate();
-    return repairDefaultSyllabi(result, database);
+    return repairDefaultSyllabi(result, database, items());
 }
 
 bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query,
@@ -123,7 +123,8 @@ bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query,
         if (schoolClass)
             schoolClass->syllabi.append(query.valueInt(QStringLiteral("SYLLABUS_NUM")));
     }
-    if (!repairDefaultSyllabi(result, query.database()))
+    // A class read into a record of the caller's is not in the list.
+    if (!repairDefaultSyllabi(result, query.database(), into ? QList<TClass *>{into} : items()))
         return false;
 
     if (!query.exec(result, statements.at(TopicRows)))
@@ -147,27 +148,37 @@ bool TClassList::readDetails(TTaskResult &result, TSqlQuery &query,
 }
 
 // A class keeps its default syllabus among its syllabi; one without a
-// default takes the built-in syllabus.
-bool TClassList::repairDefaultSyllabi(TTaskResult &result, const QSqlDatabase &database)
+// default takes the built-in syllabus. Only a repaired class is written: a
+// class marked modified by an edit not yet saved is not the read's to store.
+bool TClassList::repairDefaultSyllabi(TTaskResult &result, const QSqlDatabase &database,
+                                      const QList<TClass *> &classes)
 {
-    bool changed = false;
-    for (TClass *schoolClass : *this) {
+    QList<TClass *> repaired;
+    for (TClass *schoolClass : classes) {
+        bool repair = false;
         if (schoolClass->SYLLABUS_NUM < 1) {
             schoolClass->SYLLABUS_NUM = TClass::defaultSyllabusNum;
-            schoolClass->modified = true;
+            repair = true;
         }
         if (!schoolClass->syllabi.contains(schoolClass->SYLLABUS_NUM)) {
             schoolClass->syllabi.append(schoolClass->SYLLABUS_NUM);
             std::sort(schoolClass->syllabi.begin(), schoolClass->syllabi.end());
-            schoolClass->modified = true;
+            repair = true;
         }
-        changed |= schoolClass->modified;
+        if (repair) {
+            schoolClass->modified = true;
+            repaired.append(schoolClass);
+        }
     }
-    if (!changed)
+    if (repaired.isEmpty())
         return true;
     TDbTransaction transaction(database);
     TSqlQuery query(database);
-    return save(result, query) && transaction.commit(result);
+    for (TClass *schoolClass : repaired) {
+        if (!schoolClass->save(result, query))
+            return false;
+    }
+    return transaction.commit(result);
 }
 
 TClass *TClassList::rowClass(TClass *previous, int classNum) const

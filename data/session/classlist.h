@@ -21,7 +21,7 @@ public:
     // Refills the list with every class, or those of classNumbers when it is
     // not empty; with into given the one selected row is read into it
     // instead. A class whose default syllabus is missing or not among its
-    // syllabi is repaired and written back.
+    // syllabi is repaired and written back, the one read into as well.
     bool read(TTaskResult &result, const QSqlDatabase &database, bool loadDetails,
               const QList<int> &classNumbers, TClass *into);
     // Refills the list with a copy of a class read with its details on its
@@ -47,7 +47,9 @@ private:
 
     bool readDetails(TTaskResult &result, TSqlQuery &query, const QStringList &statements,
                      TClass *into);
-    bool repairDefaultSyllabi(TTaskResult &result, const QSqlDatabase &database);
+    bool repairDefaultSyllabi(TTaskResult &result, const QSqlDatabase &database,
+                              const QList<TClass *> &classes);
+    QList<TClass *> items() const { return QList<TClass *>(begin(), end()); }
     // The class of a detail row: the previous row's when the number is the
     // same, else the first with the number.
     TClass *rowClass(TClass *previous, int classNum) const;

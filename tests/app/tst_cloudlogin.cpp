@@ -150,10 +150,14 @@ void TestCloudLogin::initTestCase()
     QVERIFY(m_home.isValid());
     TProgramSettings::instance()->setApplication(1);
     QVERIFY(m_service.initDemo(cloudLoginPassword));
-    // A class the demo users are not in.
+    // A class the demo users are not in, stored whole: one without its
+    // default syllabus's row would be repaired and written at the first
+    // teacher's login, two requests the count below is not about.
     QCOMPARE(CloudSchoolFile(cloudLoginSchool)
                  .exec({QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
-                                       "VALUES (1000900, 15, 'Brass Ensemble')")}),
+                                       "VALUES (1000900, 15, 'Brass Ensemble')"),
+                        QStringLiteral("INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) "
+                                       "VALUES (1000900, 15)")}),
              QString());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     QVERIFY(m_service.configureClient());
@@ -239,7 +243,7 @@ void TestCloudLogin::logsInToTheDemoSchool_data()
     QTest::newRow("teacher") << QStringLiteral("teacher")
                              << QStringLiteral("User: Teacher, Demo (TEACHER) (Cloud school DEMO)")
                              << QStringLiteral("cloudlogin-teacher.png")
-                             << int(TMainPages::peoplePageKey) << true << 12;
+                             << int(TMainPages::peoplePageKey) << true << 10;
 }
 
 void TestCloudLogin::logsInToTheDemoSchool()

@@ -246,7 +246,7 @@ void TestAppSession::studentOfOneClassHoldsItAsRead_data()
 
 // A student of one class holds it as a read of the class list would: its
 // details, its translated name, its default syllabus repaired and stored,
-// in a record of the list's own.
+// in a record of the list's own; the session's current class agrees.
 void TestAppSession::studentOfOneClassHoldsItAsRead()
 {
     QFETCH(int, classNum);
@@ -293,6 +293,9 @@ void TestAppSession::studentOfOneClassHoldsItAsRead()
     QCOMPARE(held->CLASS_NAME, fresh->CLASS_NAME);
     QCOMPARE(held->SYLLABUS_NUM, fresh->SYLLABUS_NUM);
     QCOMPARE(held->syllabi, fresh->syllabi);
+    // The current class, read on its own, is repaired as well.
+    QCOMPARE(m_session->currentClass()->syllabi, fresh->syllabi);
+    QCOMPARE(m_session->currentClassSyllabusNum(), fresh->SYLLABUS_NUM);
     QCOMPARE(held->levels.size(), 1);
     QCOMPARE(held->levelFor(2, 15), 20201);
     QCOMPARE(held->inactiveTopicNumbers(), QList<int>{2});

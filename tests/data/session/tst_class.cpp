@@ -28,7 +28,9 @@ private slots:
     void newClassLinksTheCoursesOfItsCountry();
     void defaultClassIsStoredUnderItsStoredName();
     void levelAndTopicRowsFollowTheClass();
+    void missingDefaultSyllabusIsRepairedOnRead_data();
     void missingDefaultSyllabusIsRepairedOnRead();
+    void readOfAWholeClassWritesNothing();
     void filteredReadAndLookUps();
     void copyAndClearResults();
 
@@ -348,8 +350,17 @@ void TestClass::levelAndTopicRowsFollowTheClass()
     QVERIFY(read.findTopicRule(3)->deleted);
 }
 
+void TestClass::missingDefaultSyllabusIsRepairedOnRead_data()
+{
+    // The class list, or the one class read into a record of its own.
+    QTest::addColumn<bool>("byNumber");
+    QTest::newRow("class list") << false;
+    QTest::newRow("by number") << true;
+}
+
 void TestClass::missingDefaultSyllabusIsRepairedOnRead()
 {
+    QFETCH(bool, byNumber);
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QStringList setUp{
@@ -364,10 +375,17 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
 
     TTaskResult result;
     TClassList classes;
-    QVERIFY2(classes.read(result, seed.database(), true, {}, nullptr),
-             qPrintable(result.fullText()));
-    const TClass *band = classes.findClass(7);
+    TClass byNumberRead;
+    if (byNumber) {
+        TSqlQuery query(seed.database());
+        QVERIFY2(byNumberRead.readByNumber(result, query, 7), qPrintable(result.fullText()));
+    } else {
+        QVERIFY2(classes.read(result, seed.database(), true, {}, nullptr),
+                 qPrintable(result.fullText()));
+    }
+    const TClass *band = byNumber ? &byNumberRead : classes.findClass(7);
     QVERIFY(band);
+    QCOMPARE(band->CLASS_NUM, 7);
     QCOMPARE(band->SYLLABUS_NUM, 15);
     QCOMPARE(band->syllabi, (QList<int>{2, 15, 20}));
     QVERIFY(!band->isDirty());
@@ -377,11 +395,43 @@ void TestClass::missingDefaultSyllabusIsRepairedOnRead()
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT SYLLABUS_NUM FROM G_CLASS_SYLLABUS "
                                                          "WHERE CLASS_NUM = 7 ORDER BY 1")),
              (QStringList{"2", "15", "20"}));
+    if (byNumber)
+        return;
     // Name order, the default class among them.
     QStringList names;
     for (const TClass *schoolClass : classes)
         names << schoolClass->CLASS_NAME;
     QCOMPARE(names, (QStringList{"Aria", "Band", "Default Class"}));
+}
+
+// Class 1 is stored whole; the records read into, or copied from, carry an
+// edit not yet saved. With the class locked against writes every read still
+// succeeds: only a repair is stored, and none is needed.
+void TestClass::readOfAWholeClassWritesNothing()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList lock{"create exception E_NO_CLASS_CHANGE 'Classes are locked.'",
+                           "create trigger G_CLASS_LOCKED for G_CLASS before update as "
+                           "begin exception E_NO_CLASS_CHANGE; end"};
+    for (const QString &sql : lock)
+        QVERIFY(seed.exec(sql).isEmpty());
+
+    TTaskResult result;
+    TSqlQuery query(seed.database());
+    TClass edited;
+    edited.modified = true;
+    QVERIFY2(edited.readByNumber(result, query, TClass::defaultClassNum),
+             qPrintable(result.fullText()));
+    QCOMPARE(edited.syllabi, QList<int>{TClass::defaultSyllabusNum});
+    edited.modified = true;
+    TClassList copies;
+    QVERIFY2(copies.readCopyOf(result, seed.database(), edited), qPrintable(result.fullText()));
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.first()->syllabi, QList<int>{TClass::defaultSyllabusNum});
+    TClassList classes;
+    QVERIFY2(classes.read(result, seed.database(), true, {}, nullptr),
+             qPrintable(result.fullText()));
 }
 
 void TestClass::filteredReadAndLookUps()
