@@ -348,6 +348,14 @@ string(APPEND package_entries
   "    <file alias=\"${level_keys_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
   "    <file alias=\"${level_keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
 
+# Content 11411 brings the key of a class level's level in the same way,
+# after the replace import empties a class level with NULL.
+set(class_level_key_package_folder "content_11411/upgrade_content/11411")
+string(APPEND package_entries
+  "    <file alias=\"${class_level_key_package_folder}/replace_procs.sql\">${database_sources}/36_replace_procs.sql</file>\n"
+  "    <file alias=\"${class_level_key_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
+  "    <file alias=\"${class_level_key_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

@@ -19,5 +19,5 @@ void TClassLevel::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindInt(QStringLiteral("SYLLABUS_NUM"), SYLLABUS_NUM);
     if (keyOnly)
         return;
-    query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), LEVEL_DEF_NUM);
+    query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), LEVEL_DEF_NUM, true, 0);
 }

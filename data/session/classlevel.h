@@ -4,7 +4,7 @@
 #include "data/db/datarecord.h"
 
 // The least level of a topic in a syllabus that a class's students start
-// from, a row of G_CLASSLEVELS.
+// from, a row of G_CLASSLEVELS; level 0 is none, stored as NULL.
 class TClassLevel : public TDataRecord
 {
 public:

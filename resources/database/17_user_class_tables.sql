@@ -45,12 +45,13 @@ CREATE TABLE G_VOICE (
   CONSTRAINT PK_G_VOICE PRIMARY KEY (VOICE_CODE)
 );
 
-/* The least level of a topic in a syllabus for a class's students. */
+/* The least level of a topic in a syllabus for a class's students; NULL
+   for none (rows from before the level's key held 0). */
 CREATE TABLE G_CLASSLEVELS (
   CLASS_NUM INTEGER NOT NULL,
   TOPIC_NUM INTEGER NOT NULL,
   SYLLABUS_NUM INTEGER NOT NULL,
-  LEVEL_DEF_NUM INTEGER DEFAULT 0,
+  LEVEL_DEF_NUM INTEGER,
   CONSTRAINT PK_G_CLASSLEVELS PRIMARY KEY (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM)
 );
 

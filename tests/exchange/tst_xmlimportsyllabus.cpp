@@ -411,6 +411,8 @@ void TestXmlImportSyllabus::replacementMovesResultsToTheNewLevels()
              "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000001, 1, 0)",
              "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) VALUES "
              "(1000001, 1, 1000001)",
+             "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) VALUES "
+             "(1, 204, 1000001, 1000002)",
          })
         QCOMPARE(seed.exec(QLatin1String(row)), QString());
     TMessageBoxRecorder boxes;
@@ -436,6 +438,11 @@ void TestXmlImportSyllabus::replacementMovesResultsToTheNewLevels()
     QCOMPARE(rowsOf(database, QStringLiteral("select LEVEL_DEF_NUM from G_COURSE_ENTRY_DRILL "
                                              "where COURSE_NUM = 1000001")),
              QString::number(newLevel));
+    // A class level of the unmatched level follows the syllabus with none.
+    QCOMPARE(rowsOf(database, QStringLiteral("select SYLLABUS_NUM, COALESCE(CAST(LEVEL_DEF_NUM AS "
+                                             "VARCHAR(11)), 'none') from G_CLASSLEVELS where "
+                                             "CLASS_NUM = 1")),
+             QStringLiteral("%1|none").arg(import.key));
     QCOMPARE(rowsOf(database, QStringLiteral("select SYLLABUS_NAME from G_SYLLABUS where "
                                              "SYLLABUS_NUM >= 1000000")),
              QStringLiteral("Own Syllabus"));

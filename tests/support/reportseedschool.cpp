@@ -152,7 +152,7 @@ QStringList schoolClassSettings()
     return {classLevel.arg(ReportSeedSchool::brassClass).arg(201).arg(brass).arg(first + 1),
             classLevel.arg(ReportSeedSchool::brassClass).arg(202).arg(brass).arg(first + 2),
             classLevel.arg(ReportSeedSchool::choirClass).arg(201).arg(hidden).arg(first + 4),
-            classLevel.arg(ReportSeedSchool::hiddenClass).arg(203).arg(brass).arg(0),
+            classLevel.arg(ReportSeedSchool::hiddenClass).arg(203).arg(brass).arg(QStringLiteral("NULL")),
             classTopic.arg(ReportSeedSchool::brassClass).arg(201).arg(85).arg(1),
             classTopic.arg(ReportSeedSchool::brassClass).arg(203).arg(80).arg(0),
             classTopic.arg(ReportSeedSchool::choirClass).arg(202).arg(75).arg(1)};

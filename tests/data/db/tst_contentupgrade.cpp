@@ -31,7 +31,8 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // brings the re-graded levels of the default syllabus, the one that brings
 // the other foreign keys, the one that brings cadence steps 6 and 7 into
 // the school's terminology, the one that brings the cadence pieces and the
-// one that brings the keys of the levels' settings.
+// one that brings the keys of the levels' settings and the one that brings
+// the key of a class level's level.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -39,6 +40,7 @@ constexpr int moreKeysContent = 11407;
 constexpr int cadenceStepsContent = 11408;
 constexpr int cadencePiecesContent = 11409;
 constexpr int levelKeysContent = 11410;
+constexpr int classLevelKeyContent = 11411;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
@@ -90,6 +92,7 @@ private slots:
     void installedOrphansAreRemovedAndLogged();
     void schoolWithTheFirstKeysTakesTheOthers();
     void schoolWithoutTheLevelKeysTakesThem();
+    void classLevelsOfNoLevelTakeTheirKey();
     void installedDatabaseTakesTheRegradedLevels();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
@@ -426,7 +429,7 @@ void TestContentUpgrade::installedOrphansAreRemovedAndLogged()
     // table and detail table names its level.
     const int levelKeys = queryRows(installed.database(), levelSettingKeys).size();
     QVERIFY(levelKeys > 40);
-    QCOMPARE(laterKeys.size(), 25 + levelKeys);
+    QCOMPARE(laterKeys.size(), 26 + levelKeys);
     QCOMPARE(dropKeys(installed, laterKeys), QString());
     for (const char *sql :
          {"DROP TRIGGER G_COURSE_BD_REFERENCES", "DROP TRIGGER G_COURSE_AD_DEPENDANTS",
@@ -686,7 +689,7 @@ void TestContentUpgrade::schoolWithoutTheLevelKeysTakesThem()
                                                  nullptr),
                  QString());
         QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
-                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(levelKeysContent)});
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
     }
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
@@ -700,6 +703,63 @@ void TestContentUpgrade::schoolWithoutTheLevelKeysTakesThem()
     QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
     QCOMPARE(schemaObjects(installed.database()), seedObjects);
     QCOMPARE(queryRows(installed.database(), levelTrigger), seedTrigger);
+}
+
+// A school from before the key of a class level's level, whose class
+// levels of none hold 0 (given or by the column's default) and one of
+// which names a deleted level: content 11411, run twice, empties the
+// zeros, removes and logs the one naming nothing, and brings the key
+// without the default; every other table keeps its rows.
+void TestContentUpgrade::classLevelsOfNoLevelTakeTheirKey()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
+    const QString levelDefault = QStringLiteral(
+        "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_CLASSLEVELS' AND "
+        "RDB$FIELD_NAME = 'LEVEL_DEF_NUM' AND RDB$DEFAULT_SOURCE IS NOT NULL");
+    QCOMPARE(queryRows(installed.database(), levelDefault), QStringList{"0"});
+    for (const char *sql :
+         {"ALTER TABLE G_CLASSLEVELS DROP CONSTRAINT FK_G_CLASSLEVELS_LEVEL",
+          "ALTER TABLE G_CLASSLEVELS ALTER COLUMN LEVEL_DEF_NUM SET DEFAULT 0",
+          "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) VALUES "
+          "(1, 201, 15, 0)",
+          "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM) VALUES (1, 202, 15)",
+          "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) VALUES "
+          "(1, 203, 15, 20301)",
+          "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) VALUES "
+          "(1, 204, 15, 1000796)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    const QString classLevels = QStringLiteral(
+        "SELECT CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM FROM G_CLASSLEVELS ORDER BY 1, 2");
+    QCOMPARE(queryRows(installed.database(), classLevels),
+             (QStringList{"1|201|15|0", "1|202|15|0", "1|203|15|20301", "1|204|15|1000796"}));
+    QMap<QString, int> expected = everyTableRowCount(installed.database());
+    expected["G_CLASSLEVELS"] -= 1;
+    expected["G_ORPHAN_LOG"] += 1;
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(classLevelKeyContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, classLevelKeyContent - 1,
+                                                 0, nullptr),
+                 QString());
+        QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(classLevelKeyContent)});
+    }
+    QCOMPARE(queryRows(installed.database(), classLevels),
+             (QStringList{"1|201|15|", "1|202|15|", "1|203|15|20301"}));
+    QCOMPARE(everyTableRowCount(installed.database()), expected);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                      "G_ORPHAN_LOG")),
+             QStringList{"G_CLASSLEVELS|LEVEL_DEF_NUM|G_LEVEL|1"});
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+    QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
+    QCOMPARE(queryRows(installed.database(), levelDefault), QStringList{"0"});
 }
 
 QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)

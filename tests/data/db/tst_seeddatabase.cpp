@@ -609,6 +609,14 @@ void TestSeedDatabase::referencesToNothingAreRefused_data()
     QTest::newRow("class using a missing syllabus")
         << "INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, SYLLABUS_NUM) VALUES (1, 1000990)"
         << "FK_G_CLASS_SYLLABUS_SYLLABUS";
+    QTest::newRow("class level of a missing level")
+        << "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) VALUES "
+           "(1, 201, 15, 1000990)"
+        << "FK_G_CLASSLEVELS_LEVEL";
+    QTest::newRow("class level of level 0")
+        << "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) VALUES "
+           "(1, 201, 15, 0)"
+        << "FK_G_CLASSLEVELS_LEVEL";
     QTest::newRow("platform task of a missing course")
         << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) VALUES ('c', 1000990)"
         << "FK_G_LTI_TASK_COURSE";

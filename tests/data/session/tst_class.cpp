@@ -2,6 +2,7 @@
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/class.h"
+#include "data/session/classlevel.h"
 #include "data/session/classlist.h"
 #include "data/session/countrycode.h"
 #include "support/databasescripts.h"
@@ -28,6 +29,7 @@ private slots:
     void newClassLinksTheCoursesOfItsCountry();
     void defaultClassIsStoredUnderItsStoredName();
     void levelAndTopicRowsFollowTheClass();
+    void classLevelOfNoLevelIsStoredAsNull();
     void missingDefaultSyllabusIsRepairedOnRead_data();
     void missingDefaultSyllabusIsRepairedOnRead();
     void readOfAWholeClassWritesNothing();
@@ -326,8 +328,8 @@ void TestClass::levelAndTopicRowsFollowTheClass()
     TClass schoolClass;
     TSqlQuery query(seed.database());
     QVERIFY(schoolClass.readByNumber(result, query, 1));
-    schoolClass.setLevel(3, 15, 700);
-    schoolClass.setLevel(4, 15, 800);
+    schoolClass.setLevel(3, 15, 20301);
+    schoolClass.setLevel(4, 15, 20201);
     schoolClass.setTopicRule(3, false, 2);
     QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
     QVERIFY(!schoolClass.isDirty());
@@ -343,11 +345,37 @@ void TestClass::levelAndTopicRowsFollowTheClass()
     TClass read;
     QVERIFY(read.readByNumber(result, query, 1));
     QCOMPARE(read.levels.count(), 1);
-    QCOMPARE(read.levelFor(3, 15), 700);
+    QCOMPARE(read.levelFor(3, 15), 20301);
     QVERIFY(read.findTopicRule(3));
     QVERIFY(read.findTopicRule(3)->isDefault());
     QCOMPARE(read.topics.removeDefaults(), 1);
     QVERIFY(read.findTopicRule(3)->deleted);
+}
+
+// Level 0 is none: the row holds NULL, which the level's key accepts, and
+// reads back as 0.
+void TestClass::classLevelOfNoLevelIsStoredAsNull()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    TClassLevel level(1, 203, 15, 0);
+    level.isNew = true;
+    {
+        TDbTransaction transaction(seed.database());
+        TSqlQuery query(seed.database());
+        QVERIFY2(level.save(result, query) && transaction.commit(result),
+                 qPrintable(result.fullText()));
+    }
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT COALESCE(CAST(LEVEL_DEF_NUM AS VARCHAR(11)), "
+                                        "'null') FROM G_CLASSLEVELS WHERE CLASS_NUM = 1")),
+             QStringList{"null"});
+    TClass read;
+    TSqlQuery query(seed.database());
+    QVERIFY(read.readByNumber(result, query, 1));
+    QCOMPARE(read.levels.count(), 1);
+    QCOMPARE(read.levelFor(203, 15), 0);
 }
 
 void TestClass::missingDefaultSyllabusIsRepairedOnRead_data()
@@ -476,7 +504,7 @@ void TestClass::copyAndClearResults()
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QStringList setUp{
-        "INSERT INTO G_CLASSLEVELS VALUES (1, 3, 15, 700)",
+        "INSERT INTO G_CLASSLEVELS VALUES (1, 3, 15, 20301)",
         "INSERT INTO G_CLASSTOPIC (CLASS_NUM, TOPIC_NUM, NUMRETRIES) VALUES (1, 3, 4)",
         "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) VALUES (10, 'IN', 1)",
         "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) VALUES (11, 'OUT', 2)",
@@ -494,7 +522,7 @@ void TestClass::copyAndClearResults()
     QCOMPARE(read.CLASS_NAME, QStringLiteral("Copy of Default Class"));
     QVERIFY(read.CAN_DELETE);
     QCOMPARE(read.syllabi, QList<int>{15});
-    QCOMPARE(read.levelFor(3, 15), 700);
+    QCOMPARE(read.levelFor(3, 15), 20301);
     QCOMPARE(read.findTopicRule(3)->NUMRETRIES, 4);
 
     QVERIFY2(TClass::clearPracticeResults(result, 1, seed.database()),
