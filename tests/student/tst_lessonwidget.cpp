@@ -71,6 +71,9 @@ private slots:
     void lessonPagesInTheViewer();
     void germanLessonPagesInTheViewer_data();
     void germanLessonPagesInTheViewer();
+    void germanReferencePagesInTheViewer_data();
+    void germanReferencePagesInTheViewer();
+    void germanPackHoldsATwinOfEveryPage();
     void pictureOnScreen();
 
 private:
@@ -100,6 +103,7 @@ namespace {
 const QString referencePagesFolder = QStringLiteral(":/lessons/en-US/reference/");
 const QString lessonPagesFolder = QStringLiteral(":/lessons/en-US/html/");
 const QString germanLessonPagesFolder = QStringLiteral(":/lessons/de-DE/html/");
+const QString germanReferencePagesFolder = QStringLiteral(":/lessons/de-DE/reference/");
 const QString englishLanguage = QStringLiteral("en-US");
 
 // The language folder of a section (":/lessons/de-DE/html/" gives "de-DE").
@@ -715,6 +719,39 @@ void TestLessonWidget::germanLessonPagesInTheViewer_data()
 void TestLessonWidget::germanLessonPagesInTheViewer()
 {
     packedPageInTheViewer(germanLessonPagesFolder);
+}
+
+void TestLessonWidget::germanReferencePagesInTheViewer_data()
+{
+    packedPagesInTheViewer_data(germanReferencePagesFolder);
+}
+
+void TestLessonWidget::germanReferencePagesInTheViewer()
+{
+    packedPageInTheViewer(germanReferencePagesFolder);
+}
+
+// Every page of the English pack has its German twin: a German student
+// reads no English page.
+void TestLessonWidget::germanPackHoldsATwinOfEveryPage()
+{
+    TMappedResourceFile english;
+    TMappedResourceFile german;
+    QVERIFY(registerPacks(germanLessonPagesFolder, english, german));
+    QStringList missing;
+    int pages = 0;
+    for (const QString &section :
+         {QStringLiteral("html/"), QStringLiteral("html-display/"), QStringLiteral("reference/")}) {
+        const QStringList names = QDir(QStringLiteral(":/lessons/en-US/") + section)
+                                      .entryList({QStringLiteral("*.html")}, QDir::Files);
+        pages += names.size();
+        for (const QString &name : names) {
+            if (!QFile::exists(QStringLiteral(":/lessons/de-DE/") + section + name))
+                missing << section + name;
+        }
+    }
+    QVERIFY(pages > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
 }
 
 // A page of several objects under a display server, for people to look at.
