@@ -1,4 +1,5 @@
 #include "core/i18nsystem.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -12,10 +13,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QUrl>
 
 // The modal lesson window and the welcome page it shows after a student's
 // first login: which page for which application, its title and button, and
@@ -35,6 +38,8 @@ private slots:
     void welcomePageNamesWhatSettingsOffers();
     void zoomButtonsAreHiddenButScaleThePage();
     void languageChangeBringsBackTheFormTexts();
+    void welcomePageIsTheLanguagesOwnElseTheEnglishOne_data();
+    void welcomePageIsTheLanguagesOwnElseTheEnglishOne();
 };
 
 namespace {
@@ -247,6 +252,36 @@ void TestLessonViewerModal::languageChangeBringsBackTheFormTexts()
     QCoreApplication::sendEvent(&viewer, &change);
     QCOMPARE(viewer.windowTitle(), QStringLiteral("View lesson"));
     QCOMPARE(viewer.nextButton()->text(), QStringLiteral("&Next"));
+}
+
+void TestLessonViewerModal::welcomePageIsTheLanguagesOwnElseTheEnglishOne_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("German page") << "de_DE" << "qrc:/lessons/de-DE/" << "Willkommen bei Velmora!";
+    // French has no lesson pages: its students are welcomed by the English
+    // page, not by an empty one under the French lesson root.
+    QTest::newRow("English for French") << "fr_FR" << "qrc:/lessons/en-US/"
+                                        << "Welcome to Velmora!";
+}
+
+void TestLessonViewerModal::welcomePageIsTheLanguagesOwnElseTheEnglishOne()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, root);
+    QFETCH(QString, heading);
+    initResourceSearchPaths();
+    Ti18nSystem *languages = Ti18nSystem::instance();
+    QVERIFY(languages->setLanguage(language, true, QStringLiteral("Velmora")));
+    const auto restore = qScopeGuard([languages] {
+        languages->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Velmora"));
+    });
+    const QString url = TLessonViewerModal::welcomePageUrl(1, TUser::Student);
+    QCOMPARE(url, root + QStringLiteral("html-display/welcome_velmora_stu.html"));
+    QFile page(QLatin1Char(':') + QUrl(url).path());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(page.readAll()).contains(heading));
 }
 
 KORVEL_TEST_MAIN(TestLessonViewerModal)
