@@ -103,8 +103,8 @@ QString TLessonViewerModal::welcomePageUrl(int appNum, int access)
         role = QStringLiteral("tea");
     else if (access >= TUser::Administrator)
         role = QStringLiteral("adm");
-    return Ti18nSystem::instance()->lessonRootUrl()
-        + QStringLiteral("html-display/welcome_%1_%2.html").arg(product, role);
+    return Ti18nSystem::instance()->lessonPageUrl(
+        QStringLiteral("html-display/welcome_%1_%2.html").arg(product, role));
 }
 
 void TLessonViewerModal::showWelcomePage(QWidget *parent, int access)

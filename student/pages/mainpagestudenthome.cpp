@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <QUrl>
 
 namespace {
 
@@ -344,10 +345,11 @@ void TMainPageStudentHome::showExplanationPage(const QString &pageName)
     const Ti18nSystem *languages = Ti18nSystem::instance();
     const QString folder = QStringLiteral("html-display/");
     const QString suffix = QStringLiteral(".html");
-    QString name = pageName;
-    if (name.isEmpty() || !QFile::exists(languages->lessonRoot() + folder + name + suffix))
-        name = QLatin1String(homePageNullPage);
-    ui->lessonNull->setSource(languages->lessonRootUrl() + folder + name + suffix);
+    // A page the language lacks comes from the English pack.
+    QString url = languages->lessonPageUrl(folder + pageName + suffix);
+    if (pageName.isEmpty() || !QFile::exists(QLatin1Char(':') + QUrl(url).path()))
+        url = languages->lessonPageUrl(folder + QLatin1String(homePageNullPage) + suffix);
+    ui->lessonNull->setSource(url);
     ui->stackedWidget->setCurrentWidget(ui->pageNull);
 }
 

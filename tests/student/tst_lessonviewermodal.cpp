@@ -1,4 +1,5 @@
 #include "core/i18nsystem.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
@@ -35,6 +37,7 @@ private slots:
     void welcomePageNamesWhatSettingsOffers();
     void zoomButtonsAreHiddenButScaleThePage();
     void languageChangeBringsBackTheFormTexts();
+    void welcomePageTheLanguageLacksIsTheEnglishOne();
 };
 
 namespace {
@@ -247,6 +250,23 @@ void TestLessonViewerModal::languageChangeBringsBackTheFormTexts()
     QCoreApplication::sendEvent(&viewer, &change);
     QCOMPARE(viewer.windowTitle(), QStringLiteral("View lesson"));
     QCOMPARE(viewer.nextButton()->text(), QStringLiteral("&Next"));
+}
+
+// French has no lesson pages: its students are welcomed by the English
+// page, not by an empty one under the French lesson root.
+void TestLessonViewerModal::welcomePageTheLanguageLacksIsTheEnglishOne()
+{
+    initResourceSearchPaths();
+    Ti18nSystem *languages = Ti18nSystem::instance();
+    QVERIFY(languages->setLanguage(QStringLiteral("fr_FR"), true, QStringLiteral("Velmora")));
+    const auto restore = qScopeGuard([languages] {
+        languages->setLanguage(QStringLiteral("en_US"), true, QStringLiteral("Velmora"));
+    });
+    const QString page = QStringLiteral("html-display/welcome_velmora_stu.html");
+    QVERIFY(!QFile::exists(languages->lessonRoot() + page));
+    QCOMPARE(TLessonViewerModal::welcomePageUrl(1, TUser::Student),
+             QStringLiteral("qrc:/lessons/en-US/") + page);
+    QVERIFY(QFile::exists(QStringLiteral(":/lessons/en-US/") + page));
 }
 
 KORVEL_TEST_MAIN(TestLessonViewerModal)

@@ -69,6 +69,8 @@ private slots:
     void referencePagesInTheViewer();
     void lessonPagesInTheViewer_data();
     void lessonPagesInTheViewer();
+    void germanLessonPagesInTheViewer_data();
+    void germanLessonPagesInTheViewer();
     void pictureOnScreen();
 
 private:
@@ -97,6 +99,27 @@ namespace {
 
 const QString referencePagesFolder = QStringLiteral(":/lessons/en-US/reference/");
 const QString lessonPagesFolder = QStringLiteral(":/lessons/en-US/html/");
+const QString germanLessonPagesFolder = QStringLiteral(":/lessons/de-DE/html/");
+const QString englishLanguage = QStringLiteral("en-US");
+
+// The language folder of a section (":/lessons/de-DE/html/" gives "de-DE").
+QString sectionLanguage(const QString &folder)
+{
+    return folder.section(QLatin1Char('/'), 2, 2);
+}
+
+// The English pack, and the pack of the section's language when that is
+// another: its pages take the examples they name from the English one.
+bool registerPacks(const QString &folder, TMappedResourceFile &english,
+                   TMappedResourceFile &own)
+{
+    const QString packs = resourcesFolder() + QStringLiteral("/lessons/lessons-");
+    const QString language = sectionLanguage(folder);
+    if (!english.registerFile(packs + englishLanguage + QStringLiteral(".rcc")))
+        return false;
+    return language == englishLanguage
+           || own.registerFile(packs + language + QStringLiteral(".rcc"));
+}
 constexpr int kPageWidth = 640;
 constexpr int kPageHeight = 480;
 // Of a printed page rendered at 72 dots per inch: the rows of antialiased
@@ -579,15 +602,16 @@ void TestLessonWidget::printsThePagesChosenInThePrinterDialog()
              qPrintable(facts));
 }
 
-// Every page of a section of the en-US lesson pack, as the lesson viewer
-// shows it from the pack: each object of a size becomes a widget of that
+// Every page of a section of a lesson pack, as the lesson viewer shows it
+// from the pack: each object of a size becomes a widget of that
 // size, shown in the page, and no marker is left in the text.
 void TestLessonWidget::packedPagesInTheViewer_data(const QString &folder)
 {
     QTest::addColumn<QString>("page");
 
-    TMappedResourceFile pack;
-    QVERIFY(pack.registerFile(resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc")));
+    TMappedResourceFile english;
+    TMappedResourceFile own;
+    QVERIFY(registerPacks(folder, english, own));
     const QStringList pages =
         QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
     QVERIFY(!pages.isEmpty());
@@ -604,8 +628,9 @@ void TestLessonWidget::packedPageInTheViewer(const QString &folder)
         QVERIFY2(m_seed->isValid(), qPrintable(m_seed->errorText()));
         QCOMPARE(loadReferenceCatalogues(m_seed->database()), QString());
     }
-    TMappedResourceFile pack;
-    QVERIFY(pack.registerFile(resourcesFolder() + QStringLiteral("/lessons/lessons-en-US.rcc")));
+    TMappedResourceFile english;
+    TMappedResourceFile own;
+    QVERIFY(registerPacks(folder, english, own));
     TLessonViewer viewer(nullptr, nullptr);
     viewer.showSingleLesson(page, QStringLiteral("qrc") + folder + page,
                             QString(), TDuration::British);
@@ -643,7 +668,9 @@ void TestLessonWidget::packedPageInTheViewer(const QString &folder)
     // is also for people to look at, under the display server).
     bar->setValue(0);
     QCoreApplication::processEvents();
-    const WidgetPicture onScreen(&viewer, QDir(folder).dirName() + QLatin1Char('-')
+    const QString language = sectionLanguage(folder);
+    const WidgetPicture onScreen(&viewer, (language == englishLanguage ? QString() : language + QLatin1Char('-'))
+                                              + QDir(folder).dirName() + QLatin1Char('-')
                                               + QFileInfo(page).baseName());
     const QWidget *viewport = lesson->browser()->viewport();
     for (const auto &record : records) {
@@ -676,6 +703,18 @@ void TestLessonWidget::lessonPagesInTheViewer_data()
 void TestLessonWidget::lessonPagesInTheViewer()
 {
     packedPageInTheViewer(lessonPagesFolder);
+}
+
+// The German twins of the topics' lessons, their examples and pictures
+// taken from the English pack.
+void TestLessonWidget::germanLessonPagesInTheViewer_data()
+{
+    packedPagesInTheViewer_data(germanLessonPagesFolder);
+}
+
+void TestLessonWidget::germanLessonPagesInTheViewer()
+{
+    packedPageInTheViewer(germanLessonPagesFolder);
 }
 
 // A page of several objects under a display server, for people to look at.

@@ -10,6 +10,7 @@
 #include "student/htmlobject.h"
 #include "student/htmlplayblob.h"
 #include "student/lessonwidget.h"
+#include "student/textbrowser.h"
 #include "support/notationelement.h"
 #include "support/smfnoteons.h"
 #include "theory/catalogues/recordingblob.h"
@@ -124,6 +125,18 @@ int lastTick(const TSMF &file)
     return last;
 }
 
+// The file a page names, as the viewer finds it: one folder up ("../") and
+// missing beside a page of another language, it comes from the en-US
+// folder.
+QString namedFile(const QString &pagePath, const QString &name)
+{
+    const QString path = QDir::cleanPath(QFileInfo(pagePath).path() + QLatin1Char('/') + name);
+    if (QFile::exists(path) || !TextBrowser::refersToParentFolder(name))
+        return path;
+    const QUrl fallback = TextBrowser::fallbackUrl(QUrl(QStringLiteral("qrc") + pagePath), name);
+    return QLatin1Char(':') + fallback.path();
+}
+
 } // namespace
 
 QSqlDatabase LessonPageCheck::seed() const
@@ -200,7 +213,6 @@ QStringList LessonPageCheck::faults(const QString &pagePath) const
     QFile file(pagePath);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("%1 is not packed").arg(pagePath)};
-    const QString folder = QFileInfo(pagePath).path() + QLatin1Char('/');
     // The page as the viewer reads it, its note-value names expanded.
     const QString text = expandDurationMarkup(QString::fromUtf8(file.readAll()),
                                               TDuration::British);
@@ -240,7 +252,7 @@ QStringList LessonPageCheck::faults(const QString &pagePath) const
             faults << QStringLiteral("%1 needs %2 x %3")
                           .arg(type).arg(minimum.width()).arg(minimum.height());
         if (type == QLatin1String("notation")) {
-            const QString fault = scoreFault(QDir::cleanPath(folder + object->data), size,
+            const QString fault = scoreFault(namedFile(pagePath, object->data), size,
                                              attributeValue(*object, QStringLiteral("zoom")));
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1: %2").arg(object->data, fault);
@@ -256,7 +268,7 @@ QStringList LessonPageCheck::faults(const QString &pagePath) const
     const QRegularExpression reference(QStringLiteral("(?:src|href)=\"([^\":]+)\""));
     for (auto match = reference.globalMatch(text); match.hasNext();) {
         const QString name = match.next().captured(1);
-        if (!QFile::exists(QDir::cleanPath(folder + name)))
+        if (!QFile::exists(namedFile(pagePath, name)))
             faults << QStringLiteral("%1 is not packed").arg(name);
     }
     return faults;

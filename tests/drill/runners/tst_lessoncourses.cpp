@@ -13,6 +13,8 @@
 #include "support/lessonpagecheck.h"
 #include "support/testregistry.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTranslator>
@@ -20,8 +22,9 @@
 #include <memory>
 
 // The built-in lessons courses of the seed as the lesson runner reads
-// them: each of a few lessons whose pages open from the en-US lesson pack
-// with everything they name, each numbered after its topic, and their
+// them: each of a few lessons whose pages open, in English and in German,
+// from the language's lesson pack or else the English one, with
+// everything they name, each numbered after its topic, and their
 // titles translated in every shipped language. Every topic of the seed has
 // its own.
 class TestLessonCourses : public QObject
@@ -52,6 +55,22 @@ constexpr int maximumLessons = 6;
 // A topic's lessons course is numbered after it in the upper built-in band.
 constexpr int lessonsCourseBase = 900000;
 constexpr int velmora = 1;
+const QString englishLessonRoot = QStringLiteral(":/lessons/en-US/");
+
+// The files and recordings a page names, in its order.
+QStringList namedFiles(const QString &pagePath)
+{
+    QFile file(pagePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression named(
+        QStringLiteral("(?:src|data|blobname|numbers)=\"([^\"]+)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (auto match = named.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();)
+        names << match.next().captured(1);
+    return names;
+}
 
 } // namespace
 
@@ -84,16 +103,21 @@ void TestLessonCourses::cleanupTestCase()
 
 void TestLessonCourses::everyLessonsCourseOpens_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("courseNum");
     const QList<int> courses = lessonsCourses();
     QVERIFY(!courses.isEmpty());
-    for (int courseNum : courses)
-        QTest::newRow(qPrintable(QString::number(courseNum))) << courseNum;
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("de_DE")}) {
+        for (int courseNum : courses)
+            QTest::addRow("%s %d", qPrintable(language), courseNum) << language << courseNum;
+    }
 }
 
 void TestLessonCourses::everyLessonsCourseOpens()
 {
+    QFETCH(QString, language);
     QFETCH(int, courseNum);
+    QVERIFY(Ti18nSystem::instance()->setLanguage(language, false, QStringLiteral("Velmora")));
     TTaskResult result;
     const std::unique_ptr<TCourse> course(
         TCourseList::loadCourse(result, m_check.seed(), courseNum, QString()));
@@ -132,8 +156,22 @@ void TestLessonCourses::everyLessonsCourseOpens()
             faults << where + QStringLiteral("no page");
             continue;
         }
+        const QString page = QStringLiteral("html/") + runnerEntry.lesson->LESSON_FILENAME;
+        const QString twin = Ti18nSystem::instance()->lessonRoot() + page;
+        // The language's own page where it has one, else the English page.
+        const QString expected = QFile::exists(twin) ? twin : englishLessonRoot + page;
+        if (url.mid(3) != expected)
+            faults << where + url + QStringLiteral(" is not ") + expected;
         for (const QString &fault : m_check.faults(url.mid(3)))
             faults << where + url + QStringLiteral(": ") + fault;
+        // A translated page shows the examples, pictures and recordings of
+        // the English one, in its order.
+        if (expected == twin && twin != englishLessonRoot + page
+            && namedFiles(twin) != namedFiles(englishLessonRoot + page))
+            faults << where + twin + QStringLiteral(" names ")
+                          + namedFiles(twin).join(QLatin1Char(' '))
+                          + QStringLiteral(", the English page ")
+                          + namedFiles(englishLessonRoot + page).join(QLatin1Char(' '));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

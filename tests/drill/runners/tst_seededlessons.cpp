@@ -28,8 +28,9 @@
 
 // The seed's own lessons of Interval Comparison, opened as a student opens
 // them: the level chooser's Lessons button starts the lesson runner, whose
-// viewer shows the first lesson from the en-US lesson pack; a click on its
-// first example plays the example's notes.
+// viewer shows the first lesson from the language's lesson pack; a click on
+// its first example, which the German page takes from the English pack,
+// plays the example's notes.
 class TestSeededLessons : public QObject
 {
     Q_OBJECT
@@ -123,17 +124,21 @@ void TestSeededLessons::chooserOpensTheFirstLessonWhoseExamplePlays_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
     QTest::newRow("English") << QStringLiteral("en_US")
-                             << QStringLiteral("Interval Comparison: Larger or Smaller");
-    // No German pages: the English page under its translated title.
+                             << QStringLiteral("Interval Comparison: Larger or Smaller")
+                             << QStringLiteral("Larger or smaller");
+    // The German page, its examples shared with the English one.
     QTest::newRow("German") << QStringLiteral("de_DE")
-                            << QStringLiteral("Intervallvergleich: größer oder kleiner");
+                            << QStringLiteral("Intervallvergleich: größer oder kleiner")
+                            << QStringLiteral("Größer oder kleiner");
 }
 
 void TestSeededLessons::chooserOpensTheFirstLessonWhoseExamplePlays()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
+    QFETCH(QString, heading);
     QVERIFY(Ti18nSystem::instance()->setLanguage(language, true, QStringLiteral("Velmora")));
     lessons().retranslate();
     // The topic learnt its seeded lessons course with the topics' load.
@@ -142,8 +147,8 @@ void TestSeededLessons::chooserOpensTheFirstLessonWhoseExamplePlays()
     QVERIFY(viewer);
     QVERIFY(!m_chooser->isVisible());
     QCOMPARE(viewer->windowTitle(), title);
-    QVERIFY(viewer->lesson()->browser()->toPlainText().startsWith(
-        QStringLiteral("Larger or smaller")));
+    QVERIFY2(viewer->lesson()->browser()->toPlainText().startsWith(heading),
+             qPrintable(viewer->lesson()->browser()->toPlainText().left(40)));
     TNotation *example = firstExample(viewer);
     QVERIFY(example);
     QTRY_VERIFY(example->isVisible());

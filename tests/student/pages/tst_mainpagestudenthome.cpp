@@ -20,8 +20,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -55,6 +57,7 @@ private slots:
     void defaultSelectionOrder();
     void itemsShowTheirPages_data();
     void itemsShowTheirPages();
+    void pageTheLanguageLacksShowsInEnglish();
     void startAndResumeAskTheMainWindow_data();
     void startAndResumeAskTheMainWindow();
     void finishedTestReloadsOnlyItsFlags();
@@ -569,6 +572,30 @@ void TestMainPageStudentHome::itemsShowTheirPages()
     QVERIFY(!lesson->browser()->documentTitle().isEmpty());
     // Only course and test items change the notice.
     QCOMPARE(page->copyright(), QStringLiteral("Notice 1000001"));
+}
+
+// French has no lesson pages: the section's page comes from the English
+// pack, not an empty page under the French lesson root.
+void TestMainPageStudentHome::pageTheLanguageLacksShowsInEnglish()
+{
+    Ti18nSystem *languages = Ti18nSystem::instance();
+    QVERIFY(languages->setLanguage(QStringLiteral("fr_FR"), false, QStringLiteral("Velmora")));
+    const auto restore = qScopeGuard([languages] {
+        languages->setLanguage(QStringLiteral("en_US"), false, QStringLiteral("Velmora"));
+    });
+    const QString page = QStringLiteral("html-display/home_page_priority_tasks.html");
+    QVERIFY(!QFile::exists(languages->lessonRoot() + page));
+    addCourse(1000001, 0, QStringLiteral("Open course"));
+    addWindow(1000001, 0, 2);
+    const auto home = makePage();
+    QVERIFY(home);
+    home->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home.get()));
+    clickItem(*home, itemOfType(*home, TMainPageStudentHome::PrioritySection));
+    const auto *lesson = home->findChild<TLessonWidget *>(QStringLiteral("lessonNull"));
+    QCOMPARE(lesson->browser()->document()->baseUrl().toString(),
+             QStringLiteral("qrc:/lessons/en-US/") + page);
+    QVERIFY(!lesson->browser()->toPlainText().trimmed().isEmpty());
 }
 
 void TestMainPageStudentHome::startAndResumeAskTheMainWindow_data()
