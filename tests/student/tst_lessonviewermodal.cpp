@@ -252,7 +252,7 @@ void TestLessonViewerModal::languageChangeBringsBackTheFormTexts()
     QCOMPARE(viewer.nextButton()->text(), QStringLiteral("&Next"));
 }
 
-// French has no lesson pages: its students are welcomed by the English
+// French has no welcome pages: its students are welcomed by the English
 // page, not by an empty one under the French lesson root.
 void TestLessonViewerModal::welcomePageTheLanguageLacksIsTheEnglishOne()
 {

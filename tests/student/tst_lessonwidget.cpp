@@ -71,6 +71,8 @@ private slots:
     void lessonPagesInTheViewer();
     void germanLessonPagesInTheViewer_data();
     void germanLessonPagesInTheViewer();
+    void frenchLessonPagesInTheViewer_data();
+    void frenchLessonPagesInTheViewer();
     void pictureOnScreen();
 
 private:
@@ -100,6 +102,7 @@ namespace {
 const QString referencePagesFolder = QStringLiteral(":/lessons/en-US/reference/");
 const QString lessonPagesFolder = QStringLiteral(":/lessons/en-US/html/");
 const QString germanLessonPagesFolder = QStringLiteral(":/lessons/de-DE/html/");
+const QString frenchLessonPagesFolder = QStringLiteral(":/lessons/fr-FR/html/");
 const QString englishLanguage = QStringLiteral("en-US");
 
 // The language folder of a section (":/lessons/de-DE/html/" gives "de-DE").
@@ -705,8 +708,8 @@ void TestLessonWidget::lessonPagesInTheViewer()
     packedPageInTheViewer(lessonPagesFolder);
 }
 
-// The German twins of the topics' lessons, their examples and pictures
-// taken from the English pack.
+// The German and French twins of the topics' lessons, their examples and
+// pictures taken from the English pack.
 void TestLessonWidget::germanLessonPagesInTheViewer_data()
 {
     packedPagesInTheViewer_data(germanLessonPagesFolder);
@@ -715,6 +718,16 @@ void TestLessonWidget::germanLessonPagesInTheViewer_data()
 void TestLessonWidget::germanLessonPagesInTheViewer()
 {
     packedPageInTheViewer(germanLessonPagesFolder);
+}
+
+void TestLessonWidget::frenchLessonPagesInTheViewer_data()
+{
+    packedPagesInTheViewer_data(frenchLessonPagesFolder);
+}
+
+void TestLessonWidget::frenchLessonPagesInTheViewer()
+{
+    packedPageInTheViewer(frenchLessonPagesFolder);
 }
 
 // A page of several objects under a display server, for people to look at.
