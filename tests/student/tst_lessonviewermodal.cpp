@@ -260,7 +260,7 @@ void TestLessonViewerModal::welcomePageIsTheLanguagesOwnElseTheEnglishOne_data()
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("heading");
     QTest::newRow("German page") << "de_DE" << "qrc:/lessons/de-DE/" << "Willkommen bei Velmora!";
-    // French has no lesson pages: its students are welcomed by the English
+    // French has no welcome pages: its students are welcomed by the English
     // page, not by an empty one under the French lesson root.
     QTest::newRow("English for French") << "fr_FR" << "qrc:/lessons/en-US/"
                                         << "Welcome to Velmora!";

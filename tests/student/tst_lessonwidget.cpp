@@ -74,6 +74,8 @@ private slots:
     void germanReferencePagesInTheViewer_data();
     void germanReferencePagesInTheViewer();
     void germanPackHoldsATwinOfEveryPage();
+    void frenchLessonPagesInTheViewer_data();
+    void frenchLessonPagesInTheViewer();
     void pictureOnScreen();
 
 private:
@@ -104,6 +106,7 @@ const QString referencePagesFolder = QStringLiteral(":/lessons/en-US/reference/"
 const QString lessonPagesFolder = QStringLiteral(":/lessons/en-US/html/");
 const QString germanLessonPagesFolder = QStringLiteral(":/lessons/de-DE/html/");
 const QString germanReferencePagesFolder = QStringLiteral(":/lessons/de-DE/reference/");
+const QString frenchLessonPagesFolder = QStringLiteral(":/lessons/fr-FR/html/");
 const QString englishLanguage = QStringLiteral("en-US");
 
 // The language folder of a section (":/lessons/de-DE/html/" gives "de-DE").
@@ -709,8 +712,8 @@ void TestLessonWidget::lessonPagesInTheViewer()
     packedPageInTheViewer(lessonPagesFolder);
 }
 
-// The German twins of the topics' lessons, their examples and pictures
-// taken from the English pack.
+// The German and French twins of the topics' lessons, their examples and
+// pictures taken from the English pack.
 void TestLessonWidget::germanLessonPagesInTheViewer_data()
 {
     packedPagesInTheViewer_data(germanLessonPagesFolder);
@@ -752,6 +755,16 @@ void TestLessonWidget::germanPackHoldsATwinOfEveryPage()
     }
     QVERIFY(pages > 0);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+}
+
+void TestLessonWidget::frenchLessonPagesInTheViewer_data()
+{
+    packedPagesInTheViewer_data(frenchLessonPagesFolder);
+}
+
+void TestLessonWidget::frenchLessonPagesInTheViewer()
+{
+    packedPageInTheViewer(frenchLessonPagesFolder);
 }
 
 // A page of several objects under a display server, for people to look at.

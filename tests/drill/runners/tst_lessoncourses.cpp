@@ -22,8 +22,8 @@
 #include <memory>
 
 // The built-in lessons courses of the seed as the lesson runner reads
-// them: each of a few lessons whose pages open, in English and in German,
-// from the language's lesson pack or else the English one, with
+// them: each of a few lessons whose pages open, in English, German and
+// French, from the language's lesson pack or else the English one, with
 // everything they name, each numbered after its topic, and their
 // titles translated in every shipped language. Every topic of the seed has
 // its own.
@@ -107,7 +107,8 @@ void TestLessonCourses::everyLessonsCourseOpens_data()
     QTest::addColumn<int>("courseNum");
     const QList<int> courses = lessonsCourses();
     QVERIFY(!courses.isEmpty());
-    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("de_DE")}) {
+    for (const QString &language :
+         {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
         for (int courseNum : courses)
             QTest::addRow("%s %d", qPrintable(language), courseNum) << language << courseNum;
     }

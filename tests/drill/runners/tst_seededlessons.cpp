@@ -29,7 +29,7 @@
 // The seed's own lessons of Interval Comparison, opened as a student opens
 // them: the level chooser's Lessons button starts the lesson runner, whose
 // viewer shows the first lesson from the language's lesson pack; a click on
-// its first example, which the German page takes from the English pack,
+// its first example, which a translated page takes from the English pack,
 // plays the example's notes.
 class TestSeededLessons : public QObject
 {
@@ -128,10 +128,14 @@ void TestSeededLessons::chooserOpensTheFirstLessonWhoseExamplePlays_data()
     QTest::newRow("English") << QStringLiteral("en_US")
                              << QStringLiteral("Interval Comparison: Larger or Smaller")
                              << QStringLiteral("Larger or smaller");
-    // The German page, its examples shared with the English one.
+    // The German and French pages, their examples shared with the English one.
     QTest::newRow("German") << QStringLiteral("de_DE")
                             << QStringLiteral("Intervallvergleich: größer oder kleiner")
                             << QStringLiteral("Größer oder kleiner");
+    QTest::newRow("French") << QStringLiteral("fr_FR")
+                            << QStringLiteral(
+                                   "Comparaison d'intervalles : plus grand ou plus petit")
+                            << QStringLiteral("Plus grand ou plus petit");
 }
 
 void TestSeededLessons::chooserOpensTheFirstLessonWhoseExamplePlays()

@@ -574,8 +574,8 @@ void TestMainPageStudentHome::itemsShowTheirPages()
     QCOMPARE(page->copyright(), QStringLiteral("Notice 1000001"));
 }
 
-// French has no lesson pages: the section's page comes from the English
-// pack, not an empty page under the French lesson root.
+// French has no Home page explanations: the section's page comes from the
+// English pack, not an empty page under the French lesson root.
 void TestMainPageStudentHome::pageTheLanguageLacksShowsInEnglish()
 {
     Ti18nSystem *languages = Ti18nSystem::instance();
