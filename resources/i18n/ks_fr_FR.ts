@@ -34224,31 +34224,31 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Advanced Part Dictation: Chromatic Chords in Four Parts</source>
-        <translation>Dictée polyphonique avancée : accords chromatiques à quatre voix</translation>
+        <translation>Dictée à plusieurs voix avancée : accords chromatiques à quatre voix</translation>
     </message>
     <message>
         <source>Advanced Part Dictation: Diminished Sevenths and Augmented Sixths</source>
-        <translation>Dictée polyphonique avancée : septièmes diminuées et sixtes augmentées</translation>
+        <translation>Dictée à plusieurs voix avancée : septièmes diminuées et sixtes augmentées</translation>
     </message>
     <message>
         <source>Advanced Part Dictation: Starting the Drills</source>
-        <translation>Dictée polyphonique avancée : premiers exercices</translation>
+        <translation>Dictée à plusieurs voix avancée : premiers exercices</translation>
     </message>
     <message>
         <source>Part Dictation: Four Parts: Soprano, Alto, Tenor and Bass</source>
-        <translation>Dictée polyphonique : quatre voix : soprano, alto, ténor et basse</translation>
+        <translation>Dictée à plusieurs voix : quatre voix : soprano, alto, ténor et basse</translation>
     </message>
     <message>
         <source>Part Dictation: Bass First, Then the Soprano</source>
-        <translation>Dictée polyphonique : d&apos;abord la basse, puis le soprano</translation>
+        <translation>Dictée à plusieurs voix : d&apos;abord la basse, puis le soprano</translation>
     </message>
     <message>
         <source>Part Dictation: II, VI and First Inversions</source>
-        <translation>Dictée polyphonique : II, VI et premiers renversements</translation>
+        <translation>Dictée à plusieurs voix : II, VI et premiers renversements</translation>
     </message>
     <message>
         <source>Part Dictation: Starting the Drills</source>
-        <translation>Dictée polyphonique : premiers exercices</translation>
+        <translation>Dictée à plusieurs voix : premiers exercices</translation>
     </message>
     <message>
         <source>Interval Comparison: Larger or Smaller</source>
@@ -34408,7 +34408,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Cadences: Imperfect and Interrupted</source>
-        <translation>Cadences : imparfaite et rompue</translation>
+        <translation>Cadences : demi-cadence et cadence rompue</translation>
     </message>
     <message>
         <source>Cadences: Minor Keys and First Levels</source>
