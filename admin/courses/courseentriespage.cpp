@@ -2,6 +2,7 @@
 
 #include "admin/adminformgeneric.h"
 #include "admin/courses/courseentriestree.h"
+#include "admin/courses/courseentryadder.h"
 #include "admin/courses/courseentrydrilllookups.h"
 #include "admin/courses/courseentrydrillparams.h"
 #include "admin/courses/courseentrylessonparams.h"
@@ -96,6 +97,10 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     entryWindows = new TCourseEntryWindows(this, session());
     connect(entryWindows, &TCourseEntryWindows::questionsPicked, this,
             &TCourseEntriesPage::selectQuestionsFinished);
+    entryAdder = new TCourseEntryAdder(this, session(), state, entryParamDrill,
+                                       entryTypeTitle->entryTitle);
+    connect(entryAdder, &TCourseEntryAdder::entryAppended, this,
+            &TCourseEntriesPage::showAppendedEntry);
     entryTree->page = this;
     if (auto *session = qobject_cast<TAppSession *>(owner)) {
         connect(session, &TAppSession::someResultsCleared, this,

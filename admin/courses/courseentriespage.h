@@ -19,6 +19,7 @@ class TAppSession;
 class TButtonGroup;
 class TCourse;
 class TCourseEntriesTree;
+class TCourseEntryAdder;
 class TCourseEntryDrillLookups;
 class TCourseEntryDrillParams;
 class TCourseEntryLessonParams;
@@ -131,9 +132,8 @@ private:
     bool storeCurrentEntry(bool strict);
     void updateAutoTitle();
     void fillTestLookup();
-    // The number an inserted or copied entry takes; 0 when it is taken.
-    int nextEntryNum() const;
-    void appendEntry(TCourseEntry *entry);
+    // The row of the entry the adder put at the end of the list.
+    void showAppendedEntry();
     void moveEntry(bool down);
 
     const int m_courseNum;
@@ -148,6 +148,7 @@ private:
     TCourseEntryDrillLookups *drillLookups = nullptr;
     TCourseEntryParamsView *paramsView = nullptr;
     TCourseEntryWindows *entryWindows = nullptr;
+    TCourseEntryAdder *entryAdder = nullptr;
     TCourseEntriesTree *entryTreeGroup;
     TTreeCourseEntries *entryTree;
     QGroupBox *entryDetailsOuterBox;

@@ -1,55 +1,28 @@
 // The operations on the sequence of entries: insert, copy, delete and the
-// moves. After a delete or a move the list is read again, as the database
-// renumbers the entries 1 to n.
+// moves; the adder builds the inserted and copied entries. After a delete or
+// a move the list is read again, as the database renumbers the entries 1 to n.
 #include "admin/courses/courseentriespage.h"
 
-#include "admin/courses/courseentrydrillparams.h"
+#include "admin/courses/courseentryadder.h"
 #include "admin/courses/courseentrytypetitle.h"
 #include "admin/courses/courseentrywindows.h"
 #include "admin/courses/treecourseentries.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentriesstore.h"
-#include "data/session/appsession.h"
-#include "data/session/class.h"
-#include "data/topics/topic.h"
-#include "data/topics/topiclist.h"
-#include "data/topics/topicmanager.h"
-#include "widgets/combobox.h"
 
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QVector>
 
 namespace {
-
-// The topic of a new drill when nothing names one.
-constexpr int noTopic = -1;
 
 // The main window runs the single drill of the entry given as sub-mode.
 constexpr int singleDrillAdminKey = 48;
 
 } // namespace
 
-int TCourseEntriesPage::nextEntryNum() const
+void TCourseEntriesPage::showAppendedEntry()
 {
-    const int newNum = state.entries.isEmpty() ? 1 : state.entries.last()->ENTRY_NUM + 1;
-    const int taken = state.entries.indexOfEntry(newNum);
-    if (taken >= 0) {
-        showError(tr("Internal error: The next entry number %1 is already in the list at "
-                     "index %2")
-                      .arg(newNum)
-                      .arg(taken));
-        return 0;
-    }
-    return newNum;
-}
-
-void TCourseEntriesPage::appendEntry(TCourseEntry *entry)
-{
-    state.entries.append(entry);
-    if (TCourse *shown = course())
-        shown->initialEntryCount = state.entries.size();
     state.updating = true;
     new QTreeWidgetItem(entryTree);
     const int row = state.entries.size() - 1;
@@ -62,52 +35,8 @@ void TCourseEntriesPage::appendEntry(TCourseEntry *entry)
 void TCourseEntriesPage::on_btnInsertEntry_clicked()
 {
     TCourse *shown = course();
-    if (shown == nullptr || !storeCurrentEntry(true) || !saveEntries())
-        return;
-    auto *session = qobject_cast<TAppSession *>(owner());
-    int syllabusNum = session->currentClass() ? session->currentClass()->SYLLABUS_NUM : 0;
-    int topicNum = entryParamDrill->topicLookup->currentValue(noTopic);
-    if (const TCourseEntry *current = entryAtRow(currentRow())) {
-        if (const TCourseEntryDrill *drill = current->drill()) {
-            syllabusNum = drill->syllabusNum;
-            topicNum = drill->topicNum;
-        }
-    }
-    const int newNum = nextEntryNum();
-    if (newNum == 0)
-        return;
-
-    auto *entry = new TCourseEntry;
-    entry->COURSE_NUM = shown->COURSE_NUM;
-    entry->ENTRY_NUM = newNum;
-    entry->isNew = true;
-    entry->ENTRY_TITLE = TCourseEntry::newEntryTitle();
-    entry->ENTRY_TITLE_IS_AUTO = true;
-    if (shown->COURSE_TYPE == TCourse::LessonsType) {
-        entry->setEntryType(LessonEntry);
-    } else {
-        entry->setEntryType(LevelDrillEntry);
-        TCourseEntryDrill *drill = entry->drill();
-        drill->COURSE_NUM = shown->COURSE_NUM;
-        drill->ENTRY_NUM = newNum;
-        drill->isNew = true;
-        drill->syllabusNum = syllabusNum;
-        const QSharedPointer<TTopic> topic =
-            session->topicManager() ? findTopic(session->topicManager()->topics(), topicNum)
-                                    : QSharedPointer<TTopic>();
-        if (topic) {
-            drill->topicNum = topicNum;
-            drill->MARKS_PER_QUESTION = topic->defaultMarks;
-            entry->ENTRY_TITLE = topic->topicName;
-        }
-    }
-    appendEntry(entry);
-    if (entry->entryType() == LevelDrillEntry) {
-        entryParamDrill->questions->setFocus(Qt::OtherFocusReason);
-    } else {
-        entryTypeTitle->entryTitle->selectAll();
-        entryTypeTitle->entryTitle->setFocus(Qt::OtherFocusReason);
-    }
+    if (shown != nullptr && storeCurrentEntry(true) && saveEntries())
+        entryAdder->insert(*shown, entryAtRow(currentRow()));
 }
 
 void TCourseEntriesPage::on_btnCopyEntry_clicked()
@@ -115,12 +44,8 @@ void TCourseEntriesPage::on_btnCopyEntry_clicked()
     if (!storeCurrentEntry(true) || !saveEntries())
         return;
     const TCourseEntry *current = entryAtRow(currentRow());
-    if (current == nullptr)
+    if (current == nullptr || !entryAdder->copy(course(), *current))
         return;
-    const int newNum = nextEntryNum();
-    if (newNum == 0)
-        return;
-    appendEntry(TCourseEntry::duplicate(*current, newNum));
     saveEntries();
     entryTypeTitle->entryTitle->selectAll();
     entryTypeTitle->entryTitle->setFocus(Qt::OtherFocusReason);

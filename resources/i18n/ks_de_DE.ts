@@ -7137,10 +7137,6 @@ Die Fehlermeldung lautet </translation>
         <translation>Bibliotheksfragen werden zufällig gewählt, möglicherweise mit Wiederholungen.</translation>
     </message>
     <message>
-        <source>Internal error: The next entry number %1 is already in the list at index %2</source>
-        <translation>Interner Fehler: Die nächste Eintragsnummer %1 steht bereits an Position %2 der Liste</translation>
-    </message>
-    <message>
         <source>Are you sure you wish to delete entry #%1?
 
 All results that exist for this entry will be lost if you proceed!</source>
@@ -7262,6 +7258,13 @@ Sie müssen die Ergebnisse löschen, bevor Sie die Reihenfolge der Einträge än
     <message>
         <source>Entry expired</source>
         <translation>Eintrag abgelaufen</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryAdder</name>
+    <message>
+        <source>Internal error: The next entry number %1 is already in the list at index %2</source>
+        <translation>Interner Fehler: Die nächste Eintragsnummer %1 steht bereits an Position %2 der Liste</translation>
     </message>
 </context>
 <context>

@@ -7137,10 +7137,6 @@ Le message d&apos;erreur est </translation>
         <translation>Les questions de la bibliothèque seront tirées au hasard, avec doublons possibles.</translation>
     </message>
     <message>
-        <source>Internal error: The next entry number %1 is already in the list at index %2</source>
-        <translation>Erreur interne : le numéro d&apos;élément suivant %1 est déjà dans la liste à l&apos;index %2</translation>
-    </message>
-    <message>
         <source>Are you sure you wish to delete entry #%1?
 
 All results that exist for this entry will be lost if you proceed!</source>
@@ -7262,6 +7258,13 @@ Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des él�
     <message>
         <source>Entry expired</source>
         <translation>Élément expiré</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseEntryAdder</name>
+    <message>
+        <source>Internal error: The next entry number %1 is already in the list at index %2</source>
+        <translation>Erreur interne : le numéro d&apos;élément suivant %1 est déjà dans la liste à l&apos;index %2</translation>
     </message>
 </context>
 <context>
