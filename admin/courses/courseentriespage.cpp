@@ -97,6 +97,8 @@ TCourseEntriesPage::TCourseEntriesPage(int adminKey, QObject *owner, QWidget *pa
     entryWindows = new TCourseEntryWindows(this, session());
     connect(entryWindows, &TCourseEntryWindows::questionsPicked, this,
             &TCourseEntriesPage::selectQuestionsFinished);
+    connect(entryWindows, &TCourseEntryWindows::previewFinished, this,
+            &TCourseEntriesPage::entryPreviewLessonFinished);
     entryAdder = new TCourseEntryAdder(this, session(), state, entryParamDrill,
                                        entryTypeTitle->entryTitle);
     connect(entryAdder, &TCourseEntryAdder::entryAppended, this,

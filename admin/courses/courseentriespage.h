@@ -96,6 +96,7 @@ private slots:
     void on_btnUpEntry_clicked();
     void on_btnCopyEntry_clicked();
     void on_btnRunEntry_clicked();
+    void entryPreviewLessonFinished();
     void on_btnSelectQuestions_clicked();
     void selectQuestionsFinished();
 

@@ -146,3 +146,8 @@ void TCourseEntriesPage::on_btnRunEntry_clicked()
         break;
     }
 }
+
+void TCourseEntriesPage::entryPreviewLessonFinished()
+{
+    entryWindows->closePreview();
+}

@@ -20,13 +20,13 @@ void TCourseEntryWindows::preview(TCourseEntry *entry)
     TCourseRunnerEntry runnerEntry(entry);
     TTaskResult result;
     if (!runnerEntry.load(result)) {
-        m_page->showError(QStringLiteral("Unable to view lesson"), result, false);
+        m_page->showError(tr("Unable to view lesson."), result, false);
         return;
     }
     closePreview();
     const int durationNames = TProgramSettings::instance()->LANG_RHYTHM;
     m_lessonViewer = new TLessonViewer(m_page, m_page);
-    connect(m_lessonViewer, &TLessonViewer::finished, this, &TCourseEntryWindows::closePreview);
+    connect(m_lessonViewer, &TLessonViewer::finished, this, &TCourseEntryWindows::previewFinished);
     m_lessonViewer->showSingleLesson(runnerEntry.displayTitle(durationNames),
                                      runnerEntry.htmlPath(), entry->DISPLAY_DESC, durationNames);
 }

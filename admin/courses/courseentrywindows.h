@@ -34,6 +34,8 @@ public:
 
 signals:
     void questionsPicked();
+    // The preview's viewer was closed; closePreview takes it away.
+    void previewFinished();
 
 private:
     TAdminPage *const m_page;
