@@ -20,7 +20,7 @@ void TCourseEntryWindows::preview(TCourseEntry *entry)
     TCourseRunnerEntry runnerEntry(entry);
     TTaskResult result;
     if (!runnerEntry.load(result)) {
-        m_page->showError(tr("Unable to view lesson."), result, false);
+        m_page->showError(QStringLiteral("Unable to view lesson"), result, false);
         return;
     }
     closePreview();

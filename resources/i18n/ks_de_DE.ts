@@ -7431,13 +7431,6 @@ Sie müssen die Ergebnisse löschen, bevor Sie die Reihenfolge der Einträge än
     </message>
 </context>
 <context>
-    <name>TCourseEntryWindows</name>
-    <message>
-        <source>Unable to view lesson.</source>
-        <translation>Die Lektion kann nicht angezeigt werden.</translation>
-    </message>
-</context>
-<context>
     <name>TCourseInfoHome</name>
     <message>
         <source>Yes</source>

@@ -7431,13 +7431,6 @@ Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des él�
     </message>
 </context>
 <context>
-    <name>TCourseEntryWindows</name>
-    <message>
-        <source>Unable to view lesson.</source>
-        <translation>Impossible d&apos;afficher la leçon.</translation>
-    </message>
-</context>
-<context>
     <name>TCourseInfoHome</name>
     <message>
         <source>Yes</source>
