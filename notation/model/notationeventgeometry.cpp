@@ -2,18 +2,14 @@
 
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationeventmetrics.h"
 
 namespace {
 
-constexpr int layoutStemUp = static_cast<int>(TNotationStemDirection::Up);
-constexpr int layoutStaffSpace = 10;
-constexpr int layoutStep = 5;
-
-bool isThirtySecondOrShorter(int code) { return code > 0 && durationNotLonger(code, 32); }
-
 int floorToStep(int value)
 {
-    const int r = ((value % layoutStep) + layoutStep) % layoutStep;
+    const int step = TNotationEventMetrics::step;
+    const int r = ((value % step) + step) % step;
     return value - r;
 }
 
@@ -108,7 +104,7 @@ TNotationNote *TNotationEventGeometry::stemStartNote() const
 {
     if (m_event.notes.count() == 0)
         return nullptr;
-    return m_event.stemDirection == layoutStemUp ? m_event.notes.noteAt(0)
+    return m_event.stemDirection == TNotationEventMetrics::stemUp ? m_event.notes.noteAt(0)
                                                  : m_event.notes.noteAt(m_event.notes.count() - 1);
 }
 
@@ -145,7 +141,7 @@ int TNotationEventGeometry::noteColumnRight() const
 {
     if (m_event.rest) {
         const bool wide = m_event.duration == 1 || m_event.duration == 2 || m_event.duration == 5
-                       || isThirtySecondOrShorter(m_event.duration);
+                       || TNotationEventMetrics::isThirtySecondOrShorter(m_event.duration);
         return qMax(m_event.restSymbol.rect.right, 0) + (wide ? 1 : 0);
     }
     int right = headEdge(true, true);
@@ -162,13 +158,13 @@ int TNotationEventGeometry::clearanceAbove() const
         return 0;
     auto above = [](int top) {
         int value = floorToStep(top);
-        if (value % layoutStaffSpace == 0)
-            value -= layoutStep;
+        if (value % TNotationEventMetrics::staffSpace == 0)
+            value -= TNotationEventMetrics::step;
         return value;
     };
     if (m_event.rest)
         return above(m_event.restSymbol.rect.top) + (m_event.duration == 4 ? 11 : 1);
-    if (m_event.stemLength > 0 && m_event.stemDirection == layoutStemUp)
-        return m_event.stemAnchorY - layoutStep;
+    if (m_event.stemLength > 0 && m_event.stemDirection == TNotationEventMetrics::stemUp)
+        return m_event.stemAnchorY - TNotationEventMetrics::step;
     return above(m_event.notes.noteAt(0)->head.rect.top) + 1;
 }

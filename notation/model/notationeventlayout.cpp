@@ -4,14 +4,12 @@
 #include "notation/layout/notationnames.h"
 #include "notation/model/notationeventdivision.h"
 #include "notation/model/notationevent.h"
+#include "notation/model/notationeventmetrics.h"
 #include "notation/model/notationeventgeometry.h"
 
 namespace {
 
-constexpr int layoutStemUp = static_cast<int>(TNotationStemDirection::Up);
 constexpr int layoutStemDown = static_cast<int>(TNotationStemDirection::Down);
-constexpr int layoutStaffSpace = 10;
-constexpr int layoutStep = 5;
 constexpr int layoutLedgerStart = 30;
 constexpr int layoutTopLine = -20;
 constexpr int layoutBottomLine = 20;
@@ -34,7 +32,6 @@ constexpr int layoutSixteenthRest = 21;
 constexpr int layoutShortRest = 22;
 
 bool isWholeOrBreve(int code) { return code == 1 || code == 5; }
-bool isThirtySecondOrShorter(int code) { return code > 0 && durationNotLonger(code, 32); }
 bool isSixteenthOrShorter(int code) { return code > 0 && durationNotLonger(code, 16); }
 
 int headGlyphOf(int code)
@@ -139,7 +136,7 @@ void TNotationEventLayout::placeParts()
     } else if (m_event.notes.count() > 0
                && m_event.notes.noteAt(0)->noteName != TNoteNameClass::nnNone) {
         placeHeads();
-        if (m_event.stemDirection == layoutStemUp)
+        if (m_event.stemDirection == TNotationEventMetrics::stemUp)
             placeStemUp();
         else
             placeStemDown();
@@ -155,10 +152,10 @@ void TNotationEventLayout::placeParts()
 void TNotationEventLayout::placeRest()
 {
     const int x = m_event.specialXOffset;
-    const int y = m_event.percussive ? 0
-                : m_event.stemDirection == layoutStemDown ? 20
-                : m_event.stemDirection == layoutStemUp   ? -10
-                                                  : 0;
+    const int y = m_event.percussive                                     ? 0
+                  : m_event.stemDirection == layoutStemDown                ? 20
+                  : m_event.stemDirection == TNotationEventMetrics::stemUp ? -10
+                                                                           : 0;
     switch (m_event.duration) {
     case 0:
         break;
@@ -197,9 +194,9 @@ void TNotationEventLayout::placeRest()
     if (level < 0)
         return;
     const int c = level * 7;
-    const bool up = m_event.stemDirection == layoutStemUp;
+    const bool up = m_event.stemDirection == TNotationEventMetrics::stemUp;
     const int beamY = m_event.stemAnchorY + m_event.position.y + (up ? 2 + c : -2 - c);
-    const int step = up ? layoutStaffSpace : -layoutStaffSpace;
+    const int step = up ? TNotationEventMetrics::staffSpace : -TNotationEventMetrics::staffSpace;
     while (up ? m_event.restSymbol.rect.top <= beamY : m_event.restSymbol.rect.bottom >= beamY) {
         TNotationSymbol::moveItem(m_event.restSymbol, 0, step);
         m_event.restDotsY += step;
@@ -216,7 +213,7 @@ void TNotationEventLayout::placeHeads()
     const int glyph = headGlyphOf(m_event.duration);
     const int w = notationGlyphRect(glyph).width();
     const int x = m_event.specialXOffset;
-    const bool up = m_event.stemDirection == layoutStemUp;
+    const bool up = m_event.stemDirection == TNotationEventMetrics::stemUp;
 
     const int n = m_event.notes.count();
     bool previousDisplaced = false;
@@ -224,8 +221,8 @@ void TNotationEventLayout::placeHeads()
     for (int k = 0; k < n; ++k) {
         TNotationNote *item = m_event.notes.noteAt(up ? k : n - 1 - k);
         const int pos = item->staffPosition;
-        const bool displaced =
-            k > 0 && !previousDisplaced && qAbs(pos - previousPosition) <= layoutStep;
+        const bool displaced = k > 0 && !previousDisplaced
+                               && qAbs(pos - previousPosition) <= TNotationEventMetrics::step;
         int headX = x;
         if (displaced) {
             headX = up ? x + w - 1 : x + 1 - w;
@@ -251,8 +248,8 @@ void TNotationEventLayout::addLedgerLines(QList<TNotationHLine> &lines, int coun
     for (int k = 1; k <= count; ++k) {
         const bool all = reach >= k;
         TNotationHLine line;
-        line.y = above ? layoutTopLine - layoutStaffSpace * k
-                       : layoutBottomLine + layoutStaffSpace * k;
+        line.y = above ? layoutTopLine - TNotationEventMetrics::staffSpace * k
+                       : layoutBottomLine + TNotationEventMetrics::staffSpace * k;
         line.x1 = geometry.headsLeft(all, false) - layoutLedgerOverhang;
         line.x2 = geometry.headsRight(all, false) + layoutLedgerOverhang;
         line.thickness = 1;
@@ -269,16 +266,15 @@ void TNotationEventLayout::placeStemUp()
     m_event.stem.top = low->staffPosition - m_event.stemLength;
     m_event.stem.bottom = low->staffPosition - 2;
     m_event.stem.thickness = 1;
-    m_event.flagExtension =
-        m_event.hasFlag ? layoutFlagBase + (isThirtySecondOrShorter(m_event.duration) ? 7 : 0)
-                          : 0;
+    const bool shortFlag = TNotationEventMetrics::isThirtySecondOrShorter(m_event.duration);
+    m_event.flagExtension = m_event.hasFlag ? layoutFlagBase + (shortFlag ? 7 : 0) : 0;
     m_event.stemAnchorX = m_event.stem.x;
     m_event.stemAnchorY = m_event.stem.top;
     if (m_event.hasFlag) {
         const int glyph = isSixteenthOrShorter(m_event.duration) ? layoutFlagUpShort : layoutFlagUp;
         m_event.flag = placedGlyph(m_event.stemAnchorX - notationGlyphRect(glyph).left + 1,
                            m_event.stem.top - m_event.flagExtension, glyph);
-        if (isThirtySecondOrShorter(m_event.duration))
+        if (TNotationEventMetrics::isThirtySecondOrShorter(m_event.duration))
             m_event.flag.rect.bottom += layoutFlagThirtySecond;
     }
     if (m_event.tupletMarkKind == TNotationEvent::NumberBeside) {
@@ -304,8 +300,8 @@ void TNotationEventLayout::placeStemDown()
     m_event.stem.top = high->staffPosition + 1;
     m_event.stem.bottom = high->staffPosition + m_event.stemLength;
     m_event.stem.thickness = 1;
-    m_event.flagExtension =
-        m_event.hasFlag && isThirtySecondOrShorter(m_event.duration) ? layoutFlagThirtySecond : 0;
+    const bool shortFlag = TNotationEventMetrics::isThirtySecondOrShorter(m_event.duration);
+    m_event.flagExtension = m_event.hasFlag && shortFlag ? layoutFlagThirtySecond : 0;
     m_event.stemAnchorX = m_event.stem.x;
     m_event.stemAnchorY = m_event.stem.bottom;
     if (m_event.hasFlag) {
@@ -315,7 +311,7 @@ void TNotationEventLayout::placeStemDown()
         m_event.flag =
             placedGlyph(m_event.stemAnchorX - rect.left,
                           m_event.stem.bottom + m_event.flagExtension - rect.bottom, glyph);
-        if (isThirtySecondOrShorter(m_event.duration))
+        if (TNotationEventMetrics::isThirtySecondOrShorter(m_event.duration))
             m_event.flag.rect.top -= layoutFlagThirtySecond;
     }
     if (m_event.tupletMarkKind == TNotationEvent::NumberBeside) {
