@@ -125,6 +125,12 @@ private:
     QString appendEndingBar(const TMel_RhythmFragmentList &regularEnd,
                             const TMel_RhythmFragmentList &pickupEnd, const QString &pickup);
     QString rhythmFailure(const char *text) const;
+    // The fragment lists rhythmAttempt draws from for this bar count and pickup.
+    QList<const TMel_RhythmFragmentList *>
+    drawnFragmentLists(const TMel_RhythmFragmentList &regular,
+                       const TMel_RhythmFragmentList &regularEnd,
+                       const TMel_RhythmFragmentList &pickupStart,
+                       const TMel_RhythmFragmentList &pickupEnd) const;
 
     QString oneNotePickup();
     QString twoNotePickup();

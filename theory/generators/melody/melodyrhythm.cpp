@@ -34,6 +34,18 @@ QString wholeBarRhythm(TTimeSigClass::Type timeSig)
     return rhythms.value(timeSig);
 }
 
+bool anyFragment(const QList<const TMel_RhythmFragmentList *> &lists,
+                 bool TMel_RhythmFragment::*flag)
+{
+    for (const TMel_RhythmFragmentList *list : lists) {
+        for (const TMel_RhythmFragment *fragment : *list) {
+            if (fragment->*flag)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString TMel_Melody::rhythmFailure(const char *text) const
@@ -80,7 +92,12 @@ QString TMel_Melody::generate_rhythm()
                        TMel_RhythmFragment::AnacrusisEnd);
     if (!barCountChoices().contains(barCount))
         return QString();
-    for (int attempt = 0; attempt < MaxRhythmAttempts; ++attempt) {
+    // A rest or triplet no drawn fragment holds would only spin the attempts.
+    const QList<const TMel_RhythmFragmentList *> drawn =
+        drawnFragmentLists(regular, regularEnd, pickupStart, pickupEnd);
+    const bool possible = (!rests || anyFragment(drawn, &TMel_RhythmFragment::rest))
+                          && (!triplets || anyFragment(drawn, &TMel_RhythmFragment::triplets));
+    for (int attempt = 0; possible && attempt < MaxRhythmAttempts; ++attempt) {
         const QString error = rhythmAttempt(regular, regularEnd, pickupStart, pickupEnd);
         if (!error.isEmpty())
             return error;
@@ -89,6 +106,21 @@ QString TMel_Melody::generate_rhythm()
     }
     return rhythmFailure(QT_TR_NOOP("melody.generate_rhythm: No rhythm with the required rest or "
                                     "triplet for rhythm level %1 in time signature %2."));
+}
+
+QList<const TMel_RhythmFragmentList *>
+TMel_Melody::drawnFragmentLists(const TMel_RhythmFragmentList &regular,
+                                const TMel_RhythmFragmentList &regularEnd,
+                                const TMel_RhythmFragmentList &pickupStart,
+                                const TMel_RhythmFragmentList &pickupEnd) const
+{
+    QList<const TMel_RhythmFragmentList *> lists{&regular};
+    if (hasPickup())
+        lists << &pickupStart << &pickupEnd;
+    // Eight bars close on a whole-bar note or the pickup's end, never on an end fragment.
+    if (barCount == kMelRhythmFourBars || (barCount == kMelRhythmTwoBars && !hasPickup()))
+        lists << &regularEnd;
+    return lists;
 }
 
 QString TMel_Melody::rhythmAttempt(const TMel_RhythmFragmentList &regular,
