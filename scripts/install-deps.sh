@@ -26,7 +26,7 @@ PACKAGES="
   python3 python3-mido sox
   fluidr3mono-gm-soundfont
   aubio-tools
-  xvfb xauth libxcb1-dev poppler-utils
+  xvfb xauth poppler-utils
   dpkg-dev lintian desktop-file-utils appstream x11-utils
   musescore3 lilypond
 "

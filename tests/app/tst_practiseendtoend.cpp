@@ -52,7 +52,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -63,7 +62,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -78,8 +76,6 @@ const QString practiseTopicName = QStringLiteral("Interval Recognition");
 constexpr int practiseLevelDefNum = 20201;
 const QString practiseLevelName = QStringLiteral("Thirds and the Perfect Fifth");
 constexpr double practisePitchTolerance = 0.01;
-// How long a close request is given before it is sent again.
-constexpr int practiseCloseRepeatMs = 1000;
 // What the synthesizer renders after the last note has ended, so that the
 // note's sound is in the file: half a second of sound.
 constexpr qint64 practiseTailBytes =
@@ -431,11 +427,8 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
     QVERIFY(saveScreen(window, QStringLiteral("practise-5-drill.png")));
 
     // The result window runs modally inside the handling of the answer: it
-    // is read, pictured and closed from within the event loop it runs. The
-    // close request goes again until the window has gone, since one sent
-    // before the window takes it would leave the answer's handling waiting.
-    auto sinceClose = std::make_shared<QElapsedTimer>();
-    onEveryTickUntil([this, &window, sinceClose] {
+    // is read, pictured and closed from within the event loop it runs.
+    onEveryTickUntil([this, &window] {
         QWidget *open = QApplication::activeModalWidget();
         auto *result = qobject_cast<TResultDesktopForm *>(open);
         // Any other window (but the recorder's boxes) has no place on the
@@ -461,10 +454,8 @@ void TestPractiseEndToEnd::practiseTheQuestion(TKorvelMain &window,
             m_resultPictured = saveScreen(window, QStringLiteral("practise-6-result.png"));
         }
         // The student closes the result window, which ends the practice.
-        if (!sinceClose->isValid() || sinceClose->elapsed() > practiseCloseRepeatMs) {
+        if (!m_resultClosed)
             m_resultClosed = closeAsWindowManager(result);
-            sinceClose->start();
-        }
         return false;
     }, practiseTimeoutMs);
     // The second note on the piano: its release submits the answer.

@@ -3,13 +3,13 @@
 
 class QWidget;
 
-// Asks a top-level window on the X screen to close as a window manager
-// does when its title bar's close button is clicked: a WM_DELETE_WINDOW
-// message of the WM_PROTOCOLS kind sent to the window through the X server,
-// which the program receives as from any desktop. Xvfb runs no window
-// manager to draw that button. False when the window has no X window or
-// the server cannot be reached; the close itself arrives later, through
-// the event loop.
+// Asks a top-level window to close as a window manager does when its title
+// bar's close button is clicked: the window system's close request, which
+// the program takes as a spontaneous close event, and which a blocking
+// modal window refuses. Xvfb runs no window manager to draw that button.
+// The request goes straight to the window: Qt can hold an X client message
+// back until some other X event arrives, which a quiet Xvfb screen may
+// never send. True when the window took the request.
 bool closeAsWindowManager(QWidget *window);
 
 #endif // TESTS_SUPPORT_WINDOWMANAGERCLOSE_H
