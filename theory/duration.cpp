@@ -29,31 +29,62 @@ const KindRow kinds[] = {
 // The named codes in value-index order (breve first, index -1).
 const int namedCodes[] = {5, 1, 2, 4, 8, 16, 32, 64};
 
+// A value's names: the British name of its note and of its rest, each
+// alone, with its article and in the plural, as whole phrases, since the
+// article and the plural of a translated name follow its own language;
+// the American and fractional names are English only.
 struct NameRow
 {
     const char *british;
     const char *american;
     const char *fractional;
     const char *britishRest;
+    const char *britishWithArticle;
+    const char *britishPlural;
+    const char *britishRestWithArticle;
+    const char *britishRestPlural;
 };
 
 const NameRow names[] = {
     {QT_TRANSLATE_NOOP("TDuration", "breve"), "double-whole", "double-whole",
-     QT_TRANSLATE_NOOP("TDuration", "breve rest")},
+     QT_TRANSLATE_NOOP("TDuration", "breve rest"), QT_TRANSLATE_NOOP("TDuration", "a breve"),
+     QT_TRANSLATE_NOOP("TDuration", "breves"), QT_TRANSLATE_NOOP("TDuration", "a breve rest"),
+     QT_TRANSLATE_NOOP("TDuration", "breve rests")},
     {QT_TRANSLATE_NOOP("TDuration", "semibreve"), "whole", "whole",
-     QT_TRANSLATE_NOOP("TDuration", "semibreve rest")},
+     QT_TRANSLATE_NOOP("TDuration", "semibreve rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a semibreve"), QT_TRANSLATE_NOOP("TDuration", "semibreves"),
+     QT_TRANSLATE_NOOP("TDuration", "a semibreve rest"),
+     QT_TRANSLATE_NOOP("TDuration", "semibreve rests")},
     {QT_TRANSLATE_NOOP("TDuration", "minim"), "half", "1/2",
-     QT_TRANSLATE_NOOP("TDuration", "minim rest")},
+     QT_TRANSLATE_NOOP("TDuration", "minim rest"), QT_TRANSLATE_NOOP("TDuration", "a minim"),
+     QT_TRANSLATE_NOOP("TDuration", "minims"), QT_TRANSLATE_NOOP("TDuration", "a minim rest"),
+     QT_TRANSLATE_NOOP("TDuration", "minim rests")},
     {QT_TRANSLATE_NOOP("TDuration", "crotchet"), "quarter", "1/4",
-     QT_TRANSLATE_NOOP("TDuration", "crotchet rest")},
+     QT_TRANSLATE_NOOP("TDuration", "crotchet rest"), QT_TRANSLATE_NOOP("TDuration", "a crotchet"),
+     QT_TRANSLATE_NOOP("TDuration", "crotchets"),
+     QT_TRANSLATE_NOOP("TDuration", "a crotchet rest"),
+     QT_TRANSLATE_NOOP("TDuration", "crotchet rests")},
     {QT_TRANSLATE_NOOP("TDuration", "quaver"), "eighth", "1/8",
-     QT_TRANSLATE_NOOP("TDuration", "quaver rest")},
+     QT_TRANSLATE_NOOP("TDuration", "quaver rest"), QT_TRANSLATE_NOOP("TDuration", "a quaver"),
+     QT_TRANSLATE_NOOP("TDuration", "quavers"), QT_TRANSLATE_NOOP("TDuration", "a quaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "quaver rests")},
     {QT_TRANSLATE_NOOP("TDuration", "semiquaver"), "sixteenth", "1/16",
-     QT_TRANSLATE_NOOP("TDuration", "semiquaver rest")},
+     QT_TRANSLATE_NOOP("TDuration", "semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a semiquaver"), QT_TRANSLATE_NOOP("TDuration", "semiquavers"),
+     QT_TRANSLATE_NOOP("TDuration", "a semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "semiquaver rests")},
     {QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver"), "thirty-second", "1/32",
-     QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver rest")},
+     QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a demi-semiquaver"),
+     QT_TRANSLATE_NOOP("TDuration", "demi-semiquavers"),
+     QT_TRANSLATE_NOOP("TDuration", "a demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "demi-semiquaver rests")},
     {QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver"), "sixty-fourth", "1/64",
-     QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rest")}};
+     QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "a hemi-demi-semiquaver"),
+     QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquavers"),
+     QT_TRANSLATE_NOOP("TDuration", "a hemi-demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rests")}};
 
 QString translatedDuration(const char *text)
 {
@@ -224,6 +255,33 @@ int TDuration::settingsNameStyle()
     return qMax(0, TNamingPreferences::current().durationNameStyle);
 }
 
+namespace {
+
+// A value's name as a text's markup asks for it: alone, with its article
+// or in the plural (the plural wins over the article).
+QString durationPhrase(int code, bool rest, int nameStyle, bool article, bool plural)
+{
+    const int index = TDuration::valueIndexOf(code);
+    const bool otherStyle = nameStyle == TDuration::American || nameStyle == TDuration::Fractional;
+    if (index < -1 || (otherStyle && TNamingPreferences::current().englishLanguage)) {
+        QString text = TDuration::durationName(code, rest, 0, nameStyle);
+        if (plural)
+            return text.isEmpty() ? text : text + QLatin1Char('s');
+        if (article && !text.isEmpty())
+            return (text.startsWith(QLatin1Char('e')) ? QStringLiteral("an ") : QStringLiteral("a "))
+                   + text;
+        return text;
+    }
+    const NameRow &row = names[index + 1];
+    if (plural)
+        return translatedDuration(rest ? row.britishRestPlural : row.britishPlural);
+    if (article)
+        return translatedDuration(rest ? row.britishRestWithArticle : row.britishWithArticle);
+    return translatedDuration(rest ? row.britishRest : row.british);
+}
+
+} // namespace
+
 QString durationMarkupItemText(const QString &item, int nameStyle)
 {
     int code = 0;
@@ -253,15 +311,7 @@ QString durationMarkupItemText(const QString &item, int nameStyle)
             article = true;
     }
 
-    QString text = TDuration::durationName(code, rest, 0, nameStyle);
-    if (article) {
-        text = translatedDuration(text.startsWith(QLatin1Char('e'))
-                                      ? QT_TRANSLATE_NOOP("TDuration", "an %1")
-                                      : QT_TRANSLATE_NOOP("TDuration", "a %1"))
-                   .arg(text);
-    }
-    if (plural)
-        text = translatedDuration(QT_TRANSLATE_NOOP("TDuration", "%1s")).arg(text);
+    QString text = durationPhrase(code, rest, nameStyle, article, plural);
     if (letterCase == 1) {
         text = text.toUpper();
     } else if (letterCase >= 2 && !text.isEmpty()) {

@@ -9135,16 +9135,132 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
         <translation>doppelt punktierte %1</translation>
     </message>
     <message>
-        <source>an %1</source>
-        <translation>eine %1</translation>
+        <source>a breve</source>
+        <translation>eine doppelganze Note</translation>
     </message>
     <message>
-        <source>a %1</source>
-        <translation>eine %1</translation>
+        <source>breves</source>
+        <translation>doppelganze Noten</translation>
     </message>
     <message>
-        <source>%1s</source>
-        <translation>%1n</translation>
+        <source>a breve rest</source>
+        <translation>eine doppelganze Pause</translation>
+    </message>
+    <message>
+        <source>breve rests</source>
+        <translation>doppelganze Pausen</translation>
+    </message>
+    <message>
+        <source>a semibreve</source>
+        <translation>eine ganze Note</translation>
+    </message>
+    <message>
+        <source>semibreves</source>
+        <translation>ganze Noten</translation>
+    </message>
+    <message>
+        <source>a semibreve rest</source>
+        <translation>eine ganze Pause</translation>
+    </message>
+    <message>
+        <source>semibreve rests</source>
+        <translation>ganze Pausen</translation>
+    </message>
+    <message>
+        <source>a minim</source>
+        <translation>eine halbe Note</translation>
+    </message>
+    <message>
+        <source>minims</source>
+        <translation>halbe Noten</translation>
+    </message>
+    <message>
+        <source>a minim rest</source>
+        <translation>eine halbe Pause</translation>
+    </message>
+    <message>
+        <source>minim rests</source>
+        <translation>halbe Pausen</translation>
+    </message>
+    <message>
+        <source>a crotchet</source>
+        <translation>eine Viertelnote</translation>
+    </message>
+    <message>
+        <source>crotchets</source>
+        <translation>Viertelnoten</translation>
+    </message>
+    <message>
+        <source>a crotchet rest</source>
+        <translation>eine Viertelpause</translation>
+    </message>
+    <message>
+        <source>crotchet rests</source>
+        <translation>Viertelpausen</translation>
+    </message>
+    <message>
+        <source>a quaver</source>
+        <translation>eine Achtelnote</translation>
+    </message>
+    <message>
+        <source>quavers</source>
+        <translation>Achtelnoten</translation>
+    </message>
+    <message>
+        <source>a quaver rest</source>
+        <translation>eine Achtelpause</translation>
+    </message>
+    <message>
+        <source>quaver rests</source>
+        <translation>Achtelpausen</translation>
+    </message>
+    <message>
+        <source>a semiquaver</source>
+        <translation>eine Sechzehntelnote</translation>
+    </message>
+    <message>
+        <source>semiquavers</source>
+        <translation>Sechzehntelnoten</translation>
+    </message>
+    <message>
+        <source>a semiquaver rest</source>
+        <translation>eine Sechzehntelpause</translation>
+    </message>
+    <message>
+        <source>semiquaver rests</source>
+        <translation>Sechzehntelpausen</translation>
+    </message>
+    <message>
+        <source>a demi-semiquaver</source>
+        <translation>eine Zweiunddreißigstelnote</translation>
+    </message>
+    <message>
+        <source>demi-semiquavers</source>
+        <translation>Zweiunddreißigstelnoten</translation>
+    </message>
+    <message>
+        <source>a demi-semiquaver rest</source>
+        <translation>eine Zweiunddreißigstelpause</translation>
+    </message>
+    <message>
+        <source>demi-semiquaver rests</source>
+        <translation>Zweiunddreißigstelpausen</translation>
+    </message>
+    <message>
+        <source>a hemi-demi-semiquaver</source>
+        <translation>eine Vierundsechzigstelnote</translation>
+    </message>
+    <message>
+        <source>hemi-demi-semiquavers</source>
+        <translation>Vierundsechzigstelnoten</translation>
+    </message>
+    <message>
+        <source>a hemi-demi-semiquaver rest</source>
+        <translation>eine Vierundsechzigstelpause</translation>
+    </message>
+    <message>
+        <source>hemi-demi-semiquaver rests</source>
+        <translation>Vierundsechzigstelpausen</translation>
     </message>
 </context>
 <context>

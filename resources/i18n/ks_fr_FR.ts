@@ -9135,16 +9135,132 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
         <translation>%1 doublement pointée</translation>
     </message>
     <message>
-        <source>an %1</source>
-        <translation>une %1</translation>
+        <source>a breve</source>
+        <translation>une carrée</translation>
     </message>
     <message>
-        <source>a %1</source>
-        <translation>une %1</translation>
+        <source>breves</source>
+        <translation>carrées</translation>
     </message>
     <message>
-        <source>%1s</source>
-        <translation>%1s</translation>
+        <source>a breve rest</source>
+        <translation>un bâton de pause</translation>
+    </message>
+    <message>
+        <source>breve rests</source>
+        <translation>bâtons de pause</translation>
+    </message>
+    <message>
+        <source>a semibreve</source>
+        <translation>une ronde</translation>
+    </message>
+    <message>
+        <source>semibreves</source>
+        <translation>rondes</translation>
+    </message>
+    <message>
+        <source>a semibreve rest</source>
+        <translation>une pause</translation>
+    </message>
+    <message>
+        <source>semibreve rests</source>
+        <translation>pauses</translation>
+    </message>
+    <message>
+        <source>a minim</source>
+        <translation>une blanche</translation>
+    </message>
+    <message>
+        <source>minims</source>
+        <translation>blanches</translation>
+    </message>
+    <message>
+        <source>a minim rest</source>
+        <translation>une demi-pause</translation>
+    </message>
+    <message>
+        <source>minim rests</source>
+        <translation>demi-pauses</translation>
+    </message>
+    <message>
+        <source>a crotchet</source>
+        <translation>une noire</translation>
+    </message>
+    <message>
+        <source>crotchets</source>
+        <translation>noires</translation>
+    </message>
+    <message>
+        <source>a crotchet rest</source>
+        <translation>un soupir</translation>
+    </message>
+    <message>
+        <source>crotchet rests</source>
+        <translation>soupirs</translation>
+    </message>
+    <message>
+        <source>a quaver</source>
+        <translation>une croche</translation>
+    </message>
+    <message>
+        <source>quavers</source>
+        <translation>croches</translation>
+    </message>
+    <message>
+        <source>a quaver rest</source>
+        <translation>un demi-soupir</translation>
+    </message>
+    <message>
+        <source>quaver rests</source>
+        <translation>demi-soupirs</translation>
+    </message>
+    <message>
+        <source>a semiquaver</source>
+        <translation>une double-croche</translation>
+    </message>
+    <message>
+        <source>semiquavers</source>
+        <translation>doubles-croches</translation>
+    </message>
+    <message>
+        <source>a semiquaver rest</source>
+        <translation>un quart de soupir</translation>
+    </message>
+    <message>
+        <source>semiquaver rests</source>
+        <translation>quarts de soupir</translation>
+    </message>
+    <message>
+        <source>a demi-semiquaver</source>
+        <translation>une triple-croche</translation>
+    </message>
+    <message>
+        <source>demi-semiquavers</source>
+        <translation>triples-croches</translation>
+    </message>
+    <message>
+        <source>a demi-semiquaver rest</source>
+        <translation>un huitième de soupir</translation>
+    </message>
+    <message>
+        <source>demi-semiquaver rests</source>
+        <translation>huitièmes de soupir</translation>
+    </message>
+    <message>
+        <source>a hemi-demi-semiquaver</source>
+        <translation>une quadruple-croche</translation>
+    </message>
+    <message>
+        <source>hemi-demi-semiquavers</source>
+        <translation>quadruples-croches</translation>
+    </message>
+    <message>
+        <source>a hemi-demi-semiquaver rest</source>
+        <translation>un seizième de soupir</translation>
+    </message>
+    <message>
+        <source>hemi-demi-semiquaver rests</source>
+        <translation>seizièmes de soupir</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,20 @@ void TestSeedTranslations::noteValuesInTexts_data()
                                  << "Halbe Pause";
     QTest::newRow("German whole note") << "de_DE" << 0 << "[[duration=1 sentence]]"
                                        << "Ganze Note";
+    // French names of two words take the plural on the first, and the rests
+    // their own gender.
+    QTest::newRow("French plural") << "fr_FR" << 0 << "Deux [[duration=8 plural]]."
+                                   << "Deux croches.";
+    QTest::newRow("French plural of a two-word rest") << "fr_FR" << 0
+                                                      << "[[duration=16 rest plural]]"
+                                                      << "quarts de soupir";
+    QTest::newRow("French plural of a compound note") << "fr_FR" << 0
+                                                      << "[[duration=16 plural]]"
+                                                      << "doubles-croches";
+    QTest::newRow("French article of a rest") << "fr_FR" << 1 << "[[duration=4 rest an_prefix]]"
+                                              << "un soupir";
+    QTest::newRow("French article of a note") << "fr_FR" << 0 << "[[duration=4 an_prefix]]"
+                                              << "une noire";
 }
 
 void TestSeedTranslations::noteValuesInTexts()
