@@ -11941,6 +11941,9 @@ Möchten Sie wirklich schließen?</translation>
         <source>MIDI files (*.mid *.kar);;All files (*.*)</source>
         <translation>MIDI-Dateien (*.mid *.kar);;Alle Dateien (*.*)</translation>
     </message>
+</context>
+<context>
+    <name>TNotationEditorPartPanel</name>
     <message>
         <source>Part %1</source>
         <translation>Stimme %1</translation>

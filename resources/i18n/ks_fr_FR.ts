@@ -11941,6 +11941,9 @@ Voulez-vous vraiment fermer ?</translation>
         <source>MIDI files (*.mid *.kar);;All files (*.*)</source>
         <translation>Fichiers MIDI (*.mid *.kar);;Tous les fichiers (*.*)</translation>
     </message>
+</context>
+<context>
+    <name>TNotationEditorPartPanel</name>
     <message>
         <source>Part %1</source>
         <translation>Partie %1</translation>
