@@ -19,6 +19,7 @@
 #include "ui_notationeditor.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -313,14 +314,21 @@ void TNotationEditor::on_actionSaveAsPartMidis_triggered()
     TNotation *score = ui->Notation;
     TMidiPlayScore tracks = emptyPlayScore();
     score->toMusicTracks(tracks, -1);
+    // Every part that can be written is; the teacher learns which were not.
+    QStringList refused;
     for (int i = 0; i < tracks.parts.count(); ++i) {
         for (int p = 0; p < tracks.parts.count(); ++p)
             tracks.parts[p].volume = p == i ? boostedVolume : otherVolume;
         TSMF file;
         file.setParts(tracks);
         const QString name = i < score->partCount() ? score->part(i)->partName : QString();
-        file.saveFile(stem + name + suffix);
+        const QString partPath = stem + name + suffix;
+        if (!file.saveFile(partPath))
+            refused << QDir::toNativeSeparators(partPath);
     }
+    if (!refused.isEmpty())
+        showWarning(tr("Save as MIDI part files"), tr("These files could not be written:\n%1")
+                                                       .arg(refused.join(QLatin1Char('\n'))));
 }
 
 void TNotationEditor::on_actionOptionsVisible_triggered()

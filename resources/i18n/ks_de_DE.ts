@@ -11757,6 +11757,12 @@ Möchten Sie wirklich schließen?</translation>
         <source>MIDI files (*.mid *.kar);;All files (*.*)</source>
         <translation>MIDI-Dateien (*.mid *.kar);;Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>These files could not be written:
+%1</source>
+        <translation>Diese Dateien konnten nicht geschrieben werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TNotationEditorPartPanel</name>

@@ -11757,6 +11757,12 @@ Voulez-vous vraiment fermer ?</translation>
         <source>MIDI files (*.mid *.kar);;All files (*.*)</source>
         <translation>Fichiers MIDI (*.mid *.kar);;Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>These files could not be written:
+%1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être écrits :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TNotationEditorPartPanel</name>
