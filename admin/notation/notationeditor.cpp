@@ -1,25 +1,32 @@
 #include "admin/notation/notationeditor.h"
 
+#include "admin/notation/notationeditorbarpanel.h"
+#include "admin/notation/notationeditoroptions.h"
+#include "admin/notation/notationeditorpartpanel.h"
 #include "core/base/filehelpers.h"
 #include "notation/io/notationdocument.h"
-#include "notation/model/notationbar.h"
-#include "notation/model/notationmeasure.h"
+#include "notation/model/notationdivision.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscoreplayback.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
 #include "notation/view/notepaletteoptions.h"
-#include "sound/audiosystem.h"
+#include "theory/notename.h"
 #include "theory/notes/midiplayscore.h"
 #include "widgets/buttongroup.h"
 
 #include "ui_notationeditor.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMetaObject>
+
+#include <iterator>
 
 namespace {
 
@@ -48,17 +55,34 @@ TMidiPlayScore emptyPlayScore()
     return score;
 }
 
+QString divisionKindCode(const TNotationSymbol *division)
+{
+    static const char *const codes[] = {"PtNm", "Brce", "Brkt", "SysL", "RepL", "Clef", "KeyS",
+                                        "TimS", "Evnt", "ClfC", "RepR", "BarL", "KSCh"};
+    const auto *column = dynamic_cast<const TNotationDivision *>(division);
+    if (column == nullptr || column->kind < 0 || column->kind >= int(std::size(codes)))
+        return QStringLiteral("None");
+    return QLatin1String(codes[column->kind]);
+}
+
 } // namespace
 
 TNotationEditor::TNotationEditor(QMenu *menu, QObject *owner, QWidget *parent)
-    : TAdminPage(notationEditorKey, owner, parent), ui(std::make_unique<Ui::NotationEditor>()),
-      m_playModes(new TButtonGroup(this))
+    : TAdminPage(notationEditorKey, owner, parent), ui(std::make_unique<Ui::NotationEditor>())
 {
     ui->setupUi(this);
+    m_state.score = ui->Notation;
+    // The widgets' slots pass their changes on to the panels: the panels
+    // are there before the first change.
+    m_bars = std::make_unique<TNotationEditorBarPanel>(*ui, m_state);
+    m_parts = std::make_unique<TNotationEditorPartPanel>(*ui, m_state, this);
+    m_options = std::make_unique<TNotationEditorOptions>(*ui, m_state, this);
+    connect(m_options->playModes(), &QButtonGroup::idClicked, this,
+            &TNotationEditor::playModes_buttonClicked);
     ui->MouseMode->setCurrentIndex(0);
     ui->PartClefType->setCurrentIndex(0);
     ui->BarLineType->setCurrentIndex(0);
-    ui->PartKeySig->setCurrentIndex(noAccidentalsItem);
+    ui->PartKeySig->setCurrentIndex(TNotationEditorPartPanel::noAccidentalsItem);
     ui->BarTimeSig->setCurrentIndex(commonTimeItem);
     ui->PlayAll->setDefault(true);
     ui->PartInsert->setIcon(QIcon(QStringLiteral(":/images/add.png")));
@@ -95,14 +119,13 @@ TNotationEditor::TNotationEditor(QMenu *menu, QObject *owner, QWidget *parent)
     ui->MainControlsLayout->addWidget(m_notePalette, 0, 2, 2, 1);
 
     for (int voice = 0; voice < TNotationPart::stemDirectionCount; ++voice)
-        voiceSwatch(voice)->installEventFilter(this);
+        m_parts->voiceSwatch(voice)->installEventFilter(this);
     ui->MeasureBackground->installEventFilter(this);
     if (score->contentWidget() != nullptr)
         score->contentWidget()->installEventFilter(this);
 
-    setupPlayModes();
     ui->PlayTempo->setRange(minimumTempo, maximumTempo);
-    fillInstruments(false);
+    m_parts->fillInstruments(false);
     connect(ui->PlayCountIn, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &TNotationEditor::playOptions_changed);
     connect(ui->PlayMetronome, &QCheckBox::toggled, this, &TNotationEditor::playOptions_changed);
@@ -110,7 +133,7 @@ TNotationEditor::TNotationEditor(QMenu *menu, QObject *owner, QWidget *parent)
             &TNotationEditor::playOptions_changed);
     score->setMinimumHeight(editorNotationMinimumHeight);
 
-    m_refreshing = false;
+    m_state.refreshing = false;
     on_actionNew_triggered();
     on_PartClefType_currentIndexChanged(ui->PartClefType->currentIndex());
 }
@@ -124,22 +147,6 @@ QString TNotationEditor::helpPath() const { return helpPage; }
 bool TNotationEditor::saveBeforeLeaving() { return true; }
 
 void TNotationEditor::closeEvent(QCloseEvent *event) { event->accept(); }
-
-void TNotationEditor::setupPlayModes()
-{
-    m_playModes->setExclusive(false);
-    m_playModes->addButton(ui->PlayModeAll, nullptr, pmAll);
-    m_playModes->addButton(ui->PlayModePart, nullptr, pmPart);
-    m_playModes->addButton(ui->PlayModeBar, nullptr, pmBar);
-    m_playModes->addButton(ui->PlayModeMeasure, nullptr, pmMeasure);
-    m_playModes->addButton(ui->PlayModeVoice, nullptr, pmVoice);
-    m_playModes->addButton(ui->PlayModeEvent, nullptr, pmEvent);
-    m_playModes->addButton(ui->PlayModeNote, nullptr, pmNote);
-    ui->PlayModeVoice->setEnabled(false);
-    ui->PlayModeNote->setEnabled(false);
-    connect(m_playModes, &QButtonGroup::idClicked, this,
-            &TNotationEditor::playModes_buttonClicked);
-}
 
 void TNotationEditor::setFileName(const QString &path)
 {
@@ -203,15 +210,12 @@ void TNotationEditor::loadFile(const QString &path)
     }
     score->relayout();
 
-    m_currentBar = nullptr;
-    m_currentPart = nullptr;
-    m_currentMeasure = nullptr;
-    m_currentBarIndex = 0;
-    m_currentPartIndex = 0;
-    m_refreshing = true;
+    m_bars->clear();
+    m_parts->clear();
+    m_state.refreshing = true;
     fitNumberList(ui->PartNumber, score->partCount());
     fitNumberList(ui->BarNumber, score->barCount());
-    m_refreshing = false;
+    m_state.refreshing = false;
     refreshFromScore();
 }
 
@@ -310,14 +314,21 @@ void TNotationEditor::on_actionSaveAsPartMidis_triggered()
     TNotation *score = ui->Notation;
     TMidiPlayScore tracks = emptyPlayScore();
     score->toMusicTracks(tracks, -1);
+    // Every part that can be written is; the teacher learns which were not.
+    QStringList refused;
     for (int i = 0; i < tracks.parts.count(); ++i) {
         for (int p = 0; p < tracks.parts.count(); ++p)
             tracks.parts[p].volume = p == i ? boostedVolume : otherVolume;
         TSMF file;
         file.setParts(tracks);
         const QString name = i < score->partCount() ? score->part(i)->partName : QString();
-        file.saveFile(stem + name + suffix);
+        const QString partPath = stem + name + suffix;
+        if (!file.saveFile(partPath))
+            refused << QDir::toNativeSeparators(partPath);
     }
+    if (!refused.isEmpty())
+        showWarning(tr("Save as MIDI part files"), tr("These files could not be written:\n%1")
+                                                       .arg(refused.join(QLatin1Char('\n'))));
 }
 
 void TNotationEditor::on_actionOptionsVisible_triggered()
@@ -327,14 +338,14 @@ void TNotationEditor::on_actionOptionsVisible_triggered()
 
 void TNotationEditor::retranslate()
 {
-    m_refreshing = true;
+    m_state.refreshing = true;
     ui->retranslateUi(this);
     TNotation *score = ui->Notation;
     fitNumberList(ui->PartNumber, score->partCount());
     fitNumberList(ui->BarNumber, score->barCount());
     ui->MouseInfo->clear();
     setFileName(m_fileName);
-    m_refreshing = false;
+    m_state.refreshing = false;
     refreshFromScore();
 }
 
@@ -342,8 +353,324 @@ void TNotationEditor::refreshFromScore()
 {
     loadOptionsFromScore();
     const int mode = static_cast<int>(ui->Notation->mouseMode);
-    m_refreshing = true;
+    m_state.refreshing = true;
     ui->MouseMode->setCurrentIndex(mode);
-    m_refreshing = false;
+    m_state.refreshing = false;
     applyMouseMode(mode, false);
+}
+
+
+void TNotationEditor::loadOptionsFromScore()
+{
+    m_options->show();
+    on_BarNumber_currentIndexChanged(ui->BarNumber->currentIndex());
+    on_PartNumber_currentIndexChanged(ui->PartNumber->currentIndex());
+}
+
+void TNotationEditor::applyMouseMode(int mode, bool setOnScore)
+{
+    m_options->applyMouseMode(mode, setOnScore, m_parts->part());
+}
+
+void TNotationEditor::refreshMeasurePanel() { m_parts->showMeasure(m_bars->index()); }
+
+// ---- Score-wide settings ----
+
+void TNotationEditor::on_FillEmptyWithRests_stateChanged(int state)
+{
+    m_options->setEditOption(TNotationScore::eoFillEmptyWithRests, state);
+}
+
+void TNotationEditor::on_CheckBarLength_stateChanged(int state)
+{
+    m_options->setEditOption(TNotationScore::eoCheckBarLength, state);
+}
+
+void TNotationEditor::on_AllowDelete_stateChanged(int state)
+{
+    m_options->setEditOption(TNotationScore::eoAllowDelete, state);
+}
+
+void TNotationEditor::on_AllowTupletsMixed_stateChanged(int state)
+{
+    m_options->setEditOption(TNotationScore::eoAllowTupletsMixed, state);
+}
+
+void TNotationEditor::on_AllowTupletsDotted_stateChanged(int state)
+{
+    m_options->setEditOption(TNotationScore::eoAllowTupletsDotted, state);
+}
+
+void TNotationEditor::on_ShowAllAccidentals_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::showAllAccidentals, state);
+}
+
+void TNotationEditor::on_BarRestsDraw_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::barRestsDraw, state);
+}
+
+void TNotationEditor::on_ClefDraw_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::clefDraw, state);
+}
+
+void TNotationEditor::on_KeySigDraw_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::keySigDraw, state);
+}
+
+void TNotationEditor::on_PartNamesDraw_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::partNamesDraw, state);
+}
+
+void TNotationEditor::on_SystemLineDraw_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::systemLineDraw, state);
+}
+
+void TNotationEditor::on_TimeSigDraw_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::timeSigDraw, state);
+}
+
+void TNotationEditor::on_BarLineTypesAuto_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::barLineTypesAuto, state);
+}
+
+void TNotationEditor::on_SnapToEvents_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::snapToEvents, state);
+}
+
+void TNotationEditor::on_AddPureBeats_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::addPureBeats, state);
+}
+
+void TNotationEditor::on_SpaceLastEvent_stateChanged(int state)
+{
+    m_options->setScoreFlag(&TNotationScore::spaceLastEvent, state);
+}
+
+void TNotationEditor::on_Justified_currentIndexChanged(int index) { m_options->setJustified(index); }
+
+void TNotationEditor::on_Zoom_valueChanged(int value) { m_options->setZoom(value); }
+
+void TNotationEditor::on_Description_textChanged() { m_options->storeDescription(); }
+
+void TNotationEditor::on_MouseMode_currentIndexChanged(int index) { applyMouseMode(index, true); }
+
+void TNotationEditor::playOptions_changed() { m_options->storePlayOptions(); }
+
+void TNotationEditor::playModes_buttonClicked(int id) { m_options->setPlayMode(id); }
+
+void TNotationEditor::on_PlayAll_clicked()
+{
+    if (m_parts->part() != nullptr)
+        ui->Notation->play();
+}
+
+// ---- Bars ----
+
+void TNotationEditor::on_BarNumber_currentIndexChanged(int)
+{
+    m_bars->show();
+    refreshMeasurePanel();
+}
+
+void TNotationEditor::on_BarLineType_currentIndexChanged(int index) { m_bars->setLineType(index); }
+
+void TNotationEditor::on_BarCopyPrev_clicked() { m_bars->storeCopyPrevious(); }
+
+void TNotationEditor::on_BarTimeSig_currentIndexChanged(int index)
+{
+    m_bars->setTimeSignature(index);
+}
+
+void TNotationEditor::on_BarBeatGrouping_editingFinished() { m_bars->storeBeatGrouping(); }
+
+void TNotationEditor::on_BarBeamGrouping_editingFinished() { m_bars->storeBeamGrouping(); }
+
+void TNotationEditor::on_BarInsert_clicked()
+{
+    TNotation *score = ui->Notation;
+    const int bars = score->barCount();
+    score->insertBar(bars);
+    score->relayout();
+    ui->BarNumber->addItem(QString::number(bars + 1));
+    ui->BarNumber->setCurrentIndex(bars);
+}
+
+void TNotationEditor::on_BarRemove_clicked()
+{
+    TNotation *score = ui->Notation;
+    const int index = m_bars->index();
+    if (index < 0 || index >= score->barCount() || score->barCount() <= 1)
+        return;
+    score->deleteBar(index);
+    score->relayout();
+    removeNumberItem(ui->BarNumber, index);
+    if (index < ui->BarNumber->count())
+        on_BarNumber_currentIndexChanged(index);
+}
+
+// ---- Parts ----
+
+void TNotationEditor::on_PartNumber_currentIndexChanged(int)
+{
+    m_parts->show();
+    refreshMeasurePanel();
+}
+
+void TNotationEditor::on_PartName_textChanged() { m_parts->storeName(); }
+
+void TNotationEditor::on_PartEditable_clicked(bool checked) { m_parts->setEditable(checked); }
+
+void TNotationEditor::on_PartBeamAuto_stateChanged(int state)
+{
+    m_parts->setFlag(&TNotationPart::beamAuto, state);
+}
+
+void TNotationEditor::on_PartClefDraw_stateChanged(int state)
+{
+    m_parts->setFlag(&TNotationPart::clefDraw, state);
+}
+
+void TNotationEditor::on_PartKeySigDraw_stateChanged(int state)
+{
+    m_parts->setFlag(&TNotationPart::keySigDraw, state);
+}
+
+void TNotationEditor::on_PartTimeSigDraw_stateChanged(int state)
+{
+    m_parts->setFlag(&TNotationPart::timeSigDraw, state);
+}
+
+void TNotationEditor::on_PartHasBraceToNext_stateChanged(int state)
+{
+    m_parts->setFlag(&TNotationPart::hasBrace, state);
+}
+
+void TNotationEditor::on_PartClefType_currentIndexChanged(int index)
+{
+    m_parts->setClefType(index);
+}
+
+void TNotationEditor::on_PartClefOctave_valueChanged(int value) { m_parts->setClefShift(value); }
+
+void TNotationEditor::on_PartChannel_valueChanged(int value) { m_parts->setChannel(value); }
+
+void TNotationEditor::on_PartGroup_valueChanged(int value) { m_parts->setGroup(value); }
+
+void TNotationEditor::on_PartStaffLines_currentIndexChanged(int index)
+{
+    m_parts->setStaffLines(index);
+}
+
+void TNotationEditor::on_PartKeySig_currentIndexChanged(int index)
+{
+    m_parts->setKeySignature(index);
+}
+
+void TNotationEditor::on_PartVoice1StemDir_currentIndexChanged(int index)
+{
+    m_parts->setVoiceStemDirection(0, index);
+}
+
+void TNotationEditor::on_PartVoice2StemDir_currentIndexChanged(int index)
+{
+    m_parts->setVoiceStemDirection(1, index);
+}
+
+void TNotationEditor::on_PartVoice3StemDir_currentIndexChanged(int index)
+{
+    m_parts->setVoiceStemDirection(2, index);
+}
+
+void TNotationEditor::on_PartVoice4StemDir_currentIndexChanged(int index)
+{
+    m_parts->setVoiceStemDirection(3, index);
+}
+
+void TNotationEditor::on_PartInstrument_currentIndexChanged(int) { m_parts->storeInstrument(); }
+
+void TNotationEditor::on_PartInsert_clicked()
+{
+    TNotation *score = ui->Notation;
+    const int parts = score->partCount();
+    score->addPart(parts)->editable = true;
+    score->relayout();
+    ui->PartNumber->addItem(QString::number(parts + 1));
+    ui->PartNumber->setCurrentIndex(parts);
+}
+
+void TNotationEditor::on_PartRemove_clicked()
+{
+    TNotation *score = ui->Notation;
+    const int index = m_parts->index();
+    if (index < 0 || index >= score->partCount() || score->partCount() <= 1)
+        return;
+    m_parts->clear();
+    score->deletePart(index);
+    score->relayout();
+    removeNumberItem(ui->PartNumber, index);
+    if (index < ui->PartNumber->count())
+        on_PartNumber_currentIndexChanged(index);
+}
+
+void TNotationEditor::on_PartPlay_clicked()
+{
+    if (m_parts->part() != nullptr)
+        ui->Notation->playPart(m_parts->index());
+}
+
+// ---- Measures ----
+
+void TNotationEditor::on_MeasureLabelsAbove_clicked() { m_parts->editMeasureLabels(true); }
+
+void TNotationEditor::on_MeasureLabelsBelow_clicked() { m_parts->editMeasureLabels(false); }
+
+void TNotationEditor::on_MeasureTransparent_clicked() { m_parts->storeMeasureTransparent(); }
+
+// ---- Mouse ----
+
+bool TNotationEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && watched == ui->Notation->contentWidget()) {
+        // The widget moves its hover first; the readout follows it.
+        QMetaObject::invokeMethod(
+            this, [this] { on_Notation_MouseMoved(ui->Notation); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return TAdminPage::eventFilter(watched, event);
+    const int voice = m_parts->voiceOfSwatch(watched);
+    if (voice >= 0) {
+        m_parts->pickVoiceColour(voice);
+        return true;
+    }
+    if (watched == ui->MeasureBackground)
+        m_parts->pickMeasureColour();
+    return TAdminPage::eventFilter(watched, event);
+}
+
+void TNotationEditor::on_Notation_MouseMoved(TNotation *notation)
+{
+    const TNotationScoreHover &hover = notation->hover;
+    const TNotationHover &hit = hover.hit;
+    QString text = QString::asprintf(
+        "X:%.3d  Y:%.3d  Sys:%d  Bar:%d  Div:%.2d  Mea:%d  Sym:%.2d  Evt:%.2d  BrI:%.3d  "
+        "BrO:%.3d  Oct:%.3d",
+        hover.lastX, hover.lastY, hover.systemIndex, hover.barIndex, hit.divisionIndex,
+        hover.partIndex, hit.childIndex, hit.eventIndex, hover.keySigSlot[0],
+        hover.keySigSlot[1], hit.octave);
+    const QString name = noteNameText(hit.noteName, false);
+    text += QLatin1Char(' ') + (name.isEmpty() ? QStringLiteral("None") : name);
+    text += QLatin1Char(' ') + divisionKindCode(hit.division);
+    ui->MouseInfo->setText(text);
+    ui->MouseInfo->repaint();
 }

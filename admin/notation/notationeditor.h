@@ -2,10 +2,9 @@
 #define ADMIN_NOTATION_NOTATIONEDITOR_H
 
 #include "admin/adminpage.h"
-#include "notation/model/notationscore.h"
+#include "admin/notation/notationeditorstate.h"
 #include "theory/midifile/smf.h"
 
-#include <QColor>
 #include <QString>
 
 #include <memory>
@@ -13,29 +12,27 @@
 class QCloseEvent;
 class QComboBox;
 class QMenu;
-class TButtonGroup;
 class TNotation;
-class TNotationBar;
-class TNotationMeasure;
-class TNotationPart;
+class TNotationEditorBarPanel;
+class TNotationEditorOptions;
+class TNotationEditorPartPanel;
 class TfrmNotePalette;
 
 namespace Ui {
 class NotationEditor;
 }
 
-// The full notation editor: one score of the notation engine with its
-// display, editing and playback settings, its bars, parts and measures, and
-// the notation, MusicXML and MIDI files it opens and saves.
+// The full notation editor: one score of the notation engine, the
+// notation, MusicXML and MIDI files it opens and saves, its parts and bars
+// added and removed, and the readout of what lies under the mouse. Its
+// score-wide settings and its bar and part panels show and store their own
+// fields.
 class TNotationEditor : public TAdminPage
 {
     Q_OBJECT
 
 public:
     static constexpr int notationEditorKey = 39;
-    // The key-signature item without accidentals: sharps before it, flats
-    // after.
-    static constexpr int noAccidentalsItem = 7;
 
     TNotationEditor(QMenu *menu, QObject *owner, QWidget *parent);
     ~TNotationEditor() override;
@@ -58,9 +55,6 @@ public:
     void loadOptionsFromScore();
     void applyMouseMode(int mode, bool setOnScore);
     void refreshMeasurePanel();
-    // The swatch shows the colour; its KorvelBG property keeps its name,
-    // "transparent" for a fully transparent one.
-    static void setSwatchColour(QWidget *swatch, const QColor &colour);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -134,18 +128,6 @@ private slots:
     void on_MeasureTransparent_clicked();
 
 private:
-    // Where a notation score setting lives, for the check boxes that
-    // switch one.
-    using ScoreFlag = bool TNotationScore::*;
-
-    // A show or miscellaneous box: the flag becomes the checked state.
-    void setScoreFlag(ScoreFlag flag, int state);
-    void setEditOptionBit(int bit, int state);
-    void setPartFlag(bool TNotationPart::*flag, int state);
-    void setVoiceStemDirection(int voice, int direction);
-    // Relays the current part after one of its settings changed.
-    void partChanged();
-    void barChanged();
     // The MIDI import of Loading; empty on success, else the error text.
     QString importMidiFile(const QString &path);
     // Items removed from the end or appended until the list has count
@@ -155,26 +137,17 @@ private:
     static void removeNumberItem(QComboBox *list, int index);
     // The options and panels, then the mouse mode, from the score.
     void refreshFromScore();
-    void setupPlayModes();
-    void fillInstruments(bool drums);
-    void editMeasureLabels(bool above);
-    void pickVoiceColour(QWidget *swatch);
-    void pickMeasureColour();
     void on_Notation_MouseMoved(TNotation *notation);
-    QWidget *voiceSwatch(int voice) const;
 
     std::unique_ptr<Ui::NotationEditor> ui;
+    TNotationEditorState m_state;
     TfrmNotePalette *m_notePalette = nullptr;
+    std::unique_ptr<TNotationEditorOptions> m_options;
+    std::unique_ptr<TNotationEditorBarPanel> m_bars;
+    std::unique_ptr<TNotationEditorPartPanel> m_parts;
     TSMF m_midiFile;
-    TButtonGroup *m_playModes = nullptr;
     QString m_fileName;
     QString m_loadedFormat;
-    TNotationBar *m_currentBar = nullptr;
-    int m_currentBarIndex = -1;
-    TNotationPart *m_currentPart = nullptr;
-    int m_currentPartIndex = -1;
-    TNotationMeasure *m_currentMeasure = nullptr;
-    bool m_refreshing = true;
 };
 
 #endif // ADMIN_NOTATION_NOTATIONEDITOR_H

@@ -1,8 +1,6 @@
-// The notation editor's score-wide settings: display, editing rules, mouse
-// mode, zoom, playback and the play-selection mode.
+#include "admin/notation/notationeditoroptions.h"
 
-#include "admin/notation/notationeditor.h"
-
+#include "admin/notation/notationeditorstate.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
 #include "notation/view/notation.h"
@@ -28,144 +26,83 @@ bool isChecked(int state) { return state == Qt::Checked; }
 
 } // namespace
 
-void TNotationEditor::setScoreFlag(ScoreFlag flag, int state)
+TNotationEditorOptions::TNotationEditorOptions(Ui::NotationEditor &ui, TNotationEditorState &state,
+                                               QWidget *page)
+    : m_ui(ui), m_state(state), m_playModes(new TButtonGroup(page))
 {
-    if (m_refreshing)
+    setUpPlayModes();
+}
+
+void TNotationEditorOptions::setUpPlayModes()
+{
+    m_playModes->setExclusive(false);
+    m_playModes->addButton(m_ui.PlayModeAll, nullptr, pmAll);
+    m_playModes->addButton(m_ui.PlayModePart, nullptr, pmPart);
+    m_playModes->addButton(m_ui.PlayModeBar, nullptr, pmBar);
+    m_playModes->addButton(m_ui.PlayModeMeasure, nullptr, pmMeasure);
+    m_playModes->addButton(m_ui.PlayModeVoice, nullptr, pmVoice);
+    m_playModes->addButton(m_ui.PlayModeEvent, nullptr, pmEvent);
+    m_playModes->addButton(m_ui.PlayModeNote, nullptr, pmNote);
+    m_ui.PlayModeVoice->setEnabled(false);
+    m_ui.PlayModeNote->setEnabled(false);
+}
+
+void TNotationEditorOptions::setScoreFlag(ScoreFlag flag, int state)
+{
+    if (m_state.refreshing)
         return;
-    TNotationScore *score = ui->Notation;
+    TNotationScore *score = m_state.score;
     score->*flag = isChecked(state);
     score->relayout();
 }
 
-void TNotationEditor::setEditOptionBit(int bit, int state)
+void TNotationEditorOptions::setEditOption(int bit, int state)
 {
-    if (m_refreshing)
+    if (m_state.refreshing)
         return;
-    ui->Notation->setEditOption(bit, isChecked(state));
-    ui->Notation->relayout();
+    m_state.score->setEditOption(bit, isChecked(state));
+    m_state.score->relayout();
 }
 
-void TNotationEditor::on_FillEmptyWithRests_stateChanged(int state)
+void TNotationEditorOptions::setJustified(int index)
 {
-    setEditOptionBit(TNotationScore::eoFillEmptyWithRests, state);
-}
-
-void TNotationEditor::on_CheckBarLength_stateChanged(int state)
-{
-    setEditOptionBit(TNotationScore::eoCheckBarLength, state);
-}
-
-void TNotationEditor::on_AllowDelete_stateChanged(int state)
-{
-    setEditOptionBit(TNotationScore::eoAllowDelete, state);
-}
-
-void TNotationEditor::on_AllowTupletsMixed_stateChanged(int state)
-{
-    setEditOptionBit(TNotationScore::eoAllowTupletsMixed, state);
-}
-
-void TNotationEditor::on_AllowTupletsDotted_stateChanged(int state)
-{
-    setEditOptionBit(TNotationScore::eoAllowTupletsDotted, state);
-}
-
-void TNotationEditor::on_ShowAllAccidentals_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::showAllAccidentals, state);
-}
-
-void TNotationEditor::on_BarRestsDraw_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::barRestsDraw, state);
-}
-
-void TNotationEditor::on_ClefDraw_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::clefDraw, state);
-}
-
-void TNotationEditor::on_KeySigDraw_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::keySigDraw, state);
-}
-
-void TNotationEditor::on_PartNamesDraw_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::partNamesDraw, state);
-}
-
-void TNotationEditor::on_SystemLineDraw_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::systemLineDraw, state);
-}
-
-void TNotationEditor::on_TimeSigDraw_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::timeSigDraw, state);
-}
-
-void TNotationEditor::on_BarLineTypesAuto_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::barLineTypesAuto, state);
-}
-
-void TNotationEditor::on_SnapToEvents_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::snapToEvents, state);
-}
-
-void TNotationEditor::on_AddPureBeats_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::addPureBeats, state);
-}
-
-void TNotationEditor::on_SpaceLastEvent_stateChanged(int state)
-{
-    setScoreFlag(&TNotationScore::spaceLastEvent, state);
-}
-
-void TNotationEditor::on_Justified_currentIndexChanged(int index)
-{
-    if (m_refreshing)
+    if (m_state.refreshing)
         return;
-    ui->Notation->justified = static_cast<TNotationJustification>(qMax(index, 0));
-    ui->Notation->relayout();
+    m_state.score->justified = static_cast<TNotationJustification>(qMax(index, 0));
+    m_state.score->relayout();
 }
 
-void TNotationEditor::on_Zoom_valueChanged(int value)
+void TNotationEditorOptions::setZoom(int value)
 {
-    if (m_refreshing)
+    if (m_state.refreshing)
         return;
-    ui->lblZoom->setText(QString::number(value));
-    ui->Notation->setZoom(value);
+    m_ui.lblZoom->setText(QString::number(value));
+    m_state.score->setZoom(value);
 }
 
-void TNotationEditor::on_Description_textChanged()
+void TNotationEditorOptions::storeDescription()
 {
-    if (m_refreshing)
+    if (m_state.refreshing)
         return;
-    ui->Notation->description = ui->Description->toPlainText();
+    m_state.score->description = m_ui.Description->toPlainText();
 }
 
-void TNotationEditor::on_MouseMode_currentIndexChanged(int index) { applyMouseMode(index, true); }
-
-void TNotationEditor::playOptions_changed()
+void TNotationEditorOptions::storePlayOptions()
 {
-    if (m_refreshing)
+    if (m_state.refreshing)
         return;
-    TNotationScore *score = ui->Notation;
-    score->playCountIn = ui->PlayCountIn->value();
-    score->playMetronome = ui->PlayMetronome->isChecked();
-    score->playTempo = ui->PlayTempo->value();
+    TNotationScore *score = m_state.score;
+    score->playCountIn = m_ui.PlayCountIn->value();
+    score->playMetronome = m_ui.PlayMetronome->isChecked();
+    score->playTempo = m_ui.PlayTempo->value();
 }
 
-void TNotationEditor::playModes_buttonClicked(int id)
+void TNotationEditorOptions::setPlayMode(int id)
 {
-    if (m_refreshing)
+    if (m_state.refreshing)
         return;
     TAudioSystem::instance()->midiPlay.stop();
-    TNotationScore *score = ui->Notation;
+    TNotationScore *score = m_state.score;
     score->clearSelection();
     if (m_playModes->isChecked(id, false))
         score->playMode |= id;
@@ -174,35 +111,30 @@ void TNotationEditor::playModes_buttonClicked(int id)
     score->relayout();
 }
 
-void TNotationEditor::on_PlayAll_clicked()
+void TNotationEditorOptions::applyMouseMode(int mode, bool setOnScore, const TNotationPart *part)
 {
-    if (m_currentPart != nullptr)
-        ui->Notation->play();
-}
-
-void TNotationEditor::applyMouseMode(int mode, bool setOnScore)
-{
-    if (m_refreshing)
+    if (m_state.refreshing)
         return;
-    TNotation *score = ui->Notation;
+    TNotation *score = m_state.score;
     if (setOnScore)
         score->setMouseMode(static_cast<Mode>(qMax(mode, 0)), true);
     TNotationPrompt *prompt = score->prompt();
-    const bool withPart = m_currentPart != nullptr;
+    TfrmNotePalette *palette = score->notePalette();
+    const bool withPart = part != nullptr;
     int toolPrompt = 0;
     switch (score->mouseMode) {
     case Mode::EditingNotes:
     case Mode::EditingChords:
-        m_notePalette->show();
+        palette->show();
         prompt->visible = true;
-        m_notePalette->emitSelection();
+        palette->emitSelection();
         break;
     case Mode::EditingBarLines:
         toolPrompt = promptBarLine;
         break;
     case Mode::EditingKeySig:
         if (withPart) {
-            const TKeySignature key = m_currentPart->keySignature();
+            const TKeySignature key = part->keySignature();
             toolPrompt = key.getAccidentals() == 0 ? promptKeySigNone
                          : key.getSharps()         ? promptKeySigSharps
                                                    : promptKeySigFlats;
@@ -216,7 +148,7 @@ void TNotationEditor::applyMouseMode(int mode, bool setOnScore)
         toolPrompt = promptPlaySelection;
         break;
     default:
-        m_notePalette->hide();
+        palette->hide();
         prompt->visible = false;
         break;
     }
@@ -226,7 +158,7 @@ void TNotationEditor::applyMouseMode(int mode, bool setOnScore)
                       || score->mouseMode == Mode::EditingBeamingEasy
                       || score->mouseMode == Mode::SelectToPlay;
     if (tool) {
-        m_notePalette->hide();
+        palette->hide();
         prompt->visible = withPart;
         // The tool's own shape, never a note value from the palette.
         if (toolPrompt != 0)
@@ -235,35 +167,33 @@ void TNotationEditor::applyMouseMode(int mode, bool setOnScore)
     score->relayout();
 }
 
-void TNotationEditor::loadOptionsFromScore()
+void TNotationEditorOptions::show()
 {
-    m_refreshing = true;
-    const TNotation *score = ui->Notation;
-    ui->lblZoom->setText(QString::number(score->zoom));
-    ui->FillEmptyWithRests->setChecked(score->editOption(TNotationScore::eoFillEmptyWithRests));
-    ui->CheckBarLength->setChecked(score->editOption(TNotationScore::eoCheckBarLength));
-    ui->AllowDelete->setChecked(score->editOption(TNotationScore::eoAllowDelete));
-    ui->AllowTupletsMixed->setChecked(score->editOption(TNotationScore::eoAllowTupletsMixed));
-    ui->AllowTupletsDotted->setChecked(score->editOption(TNotationScore::eoAllowTupletsDotted));
-    ui->ShowAllAccidentals->setChecked(score->showAllAccidentals);
-    ui->BarRestsDraw->setChecked(score->barRestsDraw);
-    ui->ClefDraw->setChecked(score->clefDraw);
-    ui->KeySigDraw->setChecked(score->keySigDraw);
-    ui->PartNamesDraw->setChecked(score->partNamesDraw);
-    ui->SystemLineDraw->setChecked(score->systemLineDraw);
-    ui->TimeSigDraw->setChecked(score->timeSigDraw);
+    m_state.refreshing = true;
+    const TNotation *score = m_state.score;
+    m_ui.lblZoom->setText(QString::number(score->zoom));
+    m_ui.FillEmptyWithRests->setChecked(score->editOption(TNotationScore::eoFillEmptyWithRests));
+    m_ui.CheckBarLength->setChecked(score->editOption(TNotationScore::eoCheckBarLength));
+    m_ui.AllowDelete->setChecked(score->editOption(TNotationScore::eoAllowDelete));
+    m_ui.AllowTupletsMixed->setChecked(score->editOption(TNotationScore::eoAllowTupletsMixed));
+    m_ui.AllowTupletsDotted->setChecked(score->editOption(TNotationScore::eoAllowTupletsDotted));
+    m_ui.ShowAllAccidentals->setChecked(score->showAllAccidentals);
+    m_ui.BarRestsDraw->setChecked(score->barRestsDraw);
+    m_ui.ClefDraw->setChecked(score->clefDraw);
+    m_ui.KeySigDraw->setChecked(score->keySigDraw);
+    m_ui.PartNamesDraw->setChecked(score->partNamesDraw);
+    m_ui.SystemLineDraw->setChecked(score->systemLineDraw);
+    m_ui.TimeSigDraw->setChecked(score->timeSigDraw);
     for (QAbstractButton *button : m_playModes->buttons())
         button->setChecked((score->playMode & m_playModes->id(button)) != 0);
-    ui->BarLineTypesAuto->setChecked(score->barLineTypesAuto);
-    ui->SnapToEvents->setChecked(score->snapToEvents);
-    ui->AddPureBeats->setChecked(score->addPureBeats);
-    ui->SpaceLastEvent->setChecked(score->spaceLastEvent);
-    ui->PlayMetronome->setChecked(score->playMetronome);
-    ui->Justified->setCurrentIndex(static_cast<int>(score->justified));
-    ui->Description->setPlainText(score->description);
-    ui->PlayCountIn->setValue(score->playCountIn);
-    ui->PlayTempo->setValue(score->playTempo);
-    m_refreshing = false;
-    on_BarNumber_currentIndexChanged(ui->BarNumber->currentIndex());
-    on_PartNumber_currentIndexChanged(ui->PartNumber->currentIndex());
+    m_ui.BarLineTypesAuto->setChecked(score->barLineTypesAuto);
+    m_ui.SnapToEvents->setChecked(score->snapToEvents);
+    m_ui.AddPureBeats->setChecked(score->addPureBeats);
+    m_ui.SpaceLastEvent->setChecked(score->spaceLastEvent);
+    m_ui.PlayMetronome->setChecked(score->playMetronome);
+    m_ui.Justified->setCurrentIndex(static_cast<int>(score->justified));
+    m_ui.Description->setPlainText(score->description);
+    m_ui.PlayCountIn->setValue(score->playCountIn);
+    m_ui.PlayTempo->setValue(score->playTempo);
+    m_state.refreshing = false;
 }

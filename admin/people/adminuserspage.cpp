@@ -1,11 +1,12 @@
 // The users page: its list of users, the editor beside it, and storing and
-// saving what the editor shows. Creating and deleting users, the CSV files
-// and the clearing of results have sources of their own.
+// saving what the editor shows. Creating and deleting users has a source
+// of its own.
 
 #include "admin/people/adminuserspage.h"
 
 #include "admin/adminpagefactory.h"
 #include "admin/frmmustchangepassword.h"
+#include "admin/people/usercsvfiles.h"
 #include "cloud/ltilaunchinfo.h"
 #include "core/base/signalsblocker.h"
 #include "core/base/taskresult.h"
@@ -669,4 +670,60 @@ void TAdminUsersPage::logInAs(const TUser &administrator)
     showWarning(tr("Enable security?"),
                 tr("Security is now enabled, but %1 was not logged in. Please log in.").arg(name));
     QTimer::singleShot(0, this, [this] { emit showAdmin(usersPageLoginAgainKey, 0, 0); });
+}
+
+// ---- The users menu ----
+
+void TAdminUsersPage::on_actionExport_triggered()
+{
+    if (saveCurrentUser())
+        TUserCsvFiles(this, session()).exportStudents();
+}
+
+void TAdminUsersPage::on_actionImport_triggered()
+{
+    if (!saveCurrentUser())
+        return;
+    const int selectNum = ui->userList->currentValue();
+    if (TUserCsvFiles(this, session()).importStudents())
+        saveAndReload(selectNum);
+}
+
+void TAdminUsersPage::on_actionResClearUserAllPrac_triggered()
+{
+    clearAllResults(TUserResultsClearing::PracticeResults);
+}
+
+void TAdminUsersPage::on_actionResClearUserSelectedTests_triggered()
+{
+    clearChosenResults(true);
+}
+
+void TAdminUsersPage::on_actionResClearUserAllTests_triggered()
+{
+    clearAllResults(TUserResultsClearing::TestResults);
+}
+
+void TAdminUsersPage::on_actionResClearUserSelectedCourses_triggered()
+{
+    clearChosenResults(false);
+}
+
+void TAdminUsersPage::on_actionResClearUserAllCourses_triggered()
+{
+    clearAllResults(TUserResultsClearing::CourseResults);
+}
+
+void TAdminUsersPage::clearAllResults(TUserResultsClearing::ResultKind kind)
+{
+    if (m_selectedUsers.isEmpty() || !saveCurrentUser())
+        return;
+    TUserResultsClearing(this, session())
+        .clearAll(kind, m_selectedUsers, ui->userList->textOfValue(m_selectedUsers.first(), 0));
+}
+
+void TAdminUsersPage::clearChosenResults(bool tests)
+{
+    if (m_currentUserNum > 0 && saveCurrentUser())
+        TUserResultsClearing(this, session()).clearChosen(tests, m_currentUserNum);
 }

@@ -2,6 +2,7 @@
 #define ADMIN_PEOPLE_ADMINUSERSPAGE_H
 
 #include "admin/adminpage.h"
+#include "admin/people/userresultsclearing.h"
 #include "data/session/user.h"
 
 #include <QList>
@@ -22,8 +23,9 @@ class adminUsersPage;
 // selected the editor edits that user, stored and saved when the teacher
 // leaves the user; with several, a change of the classes, the instrument
 // or the two options is applied to all of them and saved at once. The
-// users menu exports and imports students as CSV and clears stored
-// results; the tool buttons create and delete users. The users are the
+// users menu exports and imports students as CSV (TUserCsvFiles) and
+// clears stored results (TUserResultsClearing), once the user being left
+// is saved; the tool buttons create and delete users. The users are the
 // session's cached list, saved through the session in one transaction.
 class TAdminUsersPage : public TAdminPage
 {
@@ -77,9 +79,6 @@ private slots:
     void reselectUser();
 
 private:
-    // The three kinds of results that clearing all of a kind deletes.
-    enum ResultKind { PracticeResults, TestResults, CourseResults };
-
     TAppSession *session() const;
     void buildMenus();
     void showLtiMessage();
@@ -102,7 +101,7 @@ private:
     template <typename Setter>
     void applyToSelection(Setter setter);
 
-    void clearAllResults(ResultKind kind);
+    void clearAllResults(TUserResultsClearing::ResultKind kind);
     void clearChosenResults(bool tests);
 
     std::unique_ptr<Ui::adminUsersPage> ui;

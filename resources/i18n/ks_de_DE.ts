@@ -5283,190 +5283,6 @@ Wenn Sie die volle Sicherheit einschalten, meldet sich %1 sofort als %2 an.</tra
         <source>Deleting users</source>
         <translation>Benutzer werden gelöscht</translation>
     </message>
-    <message>
-        <source>Select CSV file</source>
-        <translation>CSV-Datei wählen</translation>
-    </message>
-    <message>
-        <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation>CSV-Dateien (*.csv);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Unable to create export file.</source>
-        <translation>Die Exportdatei kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Students exported: %1</source>
-        <translation>Exportierte Schüler: %1</translation>
-    </message>
-    <message>
-        <source>You have chosen to import students from a CSV file, which you can export from spreadsheet applications such as Excel.</source>
-        <translation>Sie haben gewählt, Schüler aus einer CSV-Datei zu importieren, die Sie aus Tabellenkalkulationen wie Excel exportieren können.</translation>
-    </message>
-    <message>
-        <source>Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be on a separate line and the first line must only contain column headers, not student information.</source>
-        <translation>Die unterstützten Spalten sind unten aufgeführt; LOGIN_NAME und PASSWORD sind Pflicht.  Jeder Schüler muss in einer eigenen Zeile stehen, und die erste Zeile darf nur Spaltenüberschriften enthalten, keine Schülerangaben.</translation>
-    </message>
-    <message>
-        <source>You can download a sample CSV file to help you:</source>
-        <translation>Eine Beispiel-CSV-Datei hilft Ihnen dabei:</translation>
-    </message>
-    <message>
-        <source>Download sample</source>
-        <translation>Beispiel herunterladen</translation>
-    </message>
-    <message>
-        <source>Are you ready to choose your file?</source>
-        <translation>Möchten Sie jetzt Ihre Datei wählen?</translation>
-    </message>
-    <message>
-        <source>Reading file</source>
-        <translation>Datei wird gelesen</translation>
-    </message>
-    <message>
-        <source>Unable to read import csv file.</source>
-        <translation>Die CSV-Importdatei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Importing students</source>
-        <translation>Schüler werden importiert</translation>
-    </message>
-    <message>
-        <source>Users Inserted: %1
-
-Users ignored due to duplicate user names: %2
-
-Lines left out as marked in the preview: %3</source>
-        <translation>Eingefügte Benutzer: %1
-
-Wegen doppelter Benutzernamen übergangene Benutzer: %2
-
-In der Vorschau ausgeschlossene Zeilen: %3</translation>
-    </message>
-    <message>
-        <source>Users Inserted: %1
-
-Users ignored due to duplicate user names: %2</source>
-        <translation>Eingefügte Benutzer: %1
-
-Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
-    </message>
-    <message>
-        <source>Unable to import students.</source>
-        <translation>Die Schüler können nicht importiert werden.</translation>
-    </message>
-    <message>
-        <source>Clear PRACTICE results for single user</source>
-        <translation>ÜBUNGSergebnisse eines Benutzers löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
-        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse des Benutzers „%1“ löschen?</translation>
-    </message>
-    <message>
-        <source>Clear PRACTICE results for selected users</source>
-        <translation>ÜBUNGSergebnisse der gewählten Benutzer löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all of the PRACTICE results for %1 users?</source>
-        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse von %1 Benutzern löschen?</translation>
-    </message>
-    <message>
-        <source>Unable to delete practice results for user id %1!</source>
-        <translation>Die Übungsergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
-    </message>
-    <message>
-        <source>Clear TEST results for single user</source>
-        <translation>TESTergebnisse eines Benutzers löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
-        <translation>Möchten Sie wirklich alle TESTergebnisse des Benutzers „%1“ löschen?</translation>
-    </message>
-    <message>
-        <source>Clear TEST results for selected users</source>
-        <translation>TESTergebnisse der gewählten Benutzer löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the TEST results for %1 users?</source>
-        <translation>Möchten Sie wirklich alle TESTergebnisse von %1 Benutzern löschen?</translation>
-    </message>
-    <message>
-        <source>Unable to delete test results for user id %1!</source>
-        <translation>Die Testergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
-    </message>
-    <message>
-        <source>Clear COURSE results for single user</source>
-        <translation>KURSergebnisse eines Benutzers löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
-        <translation>Möchten Sie wirklich alle KURSergebnisse des Benutzers „%1“ löschen?</translation>
-    </message>
-    <message>
-        <source>Clear COURSE results for selected users</source>
-        <translation>KURSergebnisse der gewählten Benutzer löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the COURSE results for %1 users?</source>
-        <translation>Möchten Sie wirklich alle KURSergebnisse von %1 Benutzern löschen?</translation>
-    </message>
-    <message>
-        <source>Unable to delete course results for user id %1!</source>
-        <translation>Die Kursergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
-    </message>
-    <message>
-        <source>Unable to read tests done by student!</source>
-        <translation>Die vom Schüler bearbeiteten Tests können nicht gelesen werden!</translation>
-    </message>
-    <message>
-        <source>Unable to read courses done by student!</source>
-        <translation>Die vom Schüler bearbeiteten Kurse können nicht gelesen werden!</translation>
-    </message>
-    <message>
-        <source>This student has no test results!</source>
-        <translation>Dieser Schüler hat keine Testergebnisse!</translation>
-    </message>
-    <message>
-        <source>This student has no course results!</source>
-        <translation>Dieser Schüler hat keine Kursergebnisse!</translation>
-    </message>
-    <message>
-        <source>Test Selection</source>
-        <translation>Testauswahl</translation>
-    </message>
-    <message>
-        <source>Course Selection</source>
-        <translation>Kursauswahl</translation>
-    </message>
-    <message>
-        <source>Select the test(s) whose results you would like to clear for this user.</source>
-        <translation>Wählen Sie die Tests, deren Ergebnisse Sie für diesen Benutzer löschen möchten.</translation>
-    </message>
-    <message>
-        <source>Select one or more courses whose results you would like to clear for this user.</source>
-        <translation>Wählen Sie einen oder mehrere Kurse, deren Ergebnisse Sie für diesen Benutzer löschen möchten.</translation>
-    </message>
-    <message>
-        <source>Are you sure - these results can NOT be retrieved!</source>
-        <translation>Sind Sie sicher? Diese Ergebnisse lassen sich NICHT wiederherstellen!</translation>
-    </message>
-    <message>
-        <source>Unable to delete user single test results!</source>
-        <translation>Die Ergebnisse einzelner Tests des Benutzers können nicht gelöscht werden!</translation>
-    </message>
-    <message>
-        <source>Unable to delete user single course results!</source>
-        <translation>Die Ergebnisse einzelner Kurse des Benutzers können nicht gelöscht werden!</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t commit clearing selected test results.</source>
-        <translation>Das Löschen der gewählten Testergebnisse konnte nicht festgeschrieben werden.</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t commit clearing selected course results.</source>
-        <translation>Das Löschen der gewählten Kursergebnisse konnte nicht festgeschrieben werden.</translation>
-    </message>
 </context>
 <context>
     <name>TAdminWebKitViewerPage</name>
@@ -12058,6 +11874,15 @@ Möchten Sie wirklich schließen?</translation>
         <translation>MIDI-Dateien (*.mid *.kar);;Alle Dateien (*.*)</translation>
     </message>
     <message>
+        <source>These files could not be written:
+%1</source>
+        <translation>Diese Dateien konnten nicht geschrieben werden:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TNotationEditorPartPanel</name>
+    <message>
         <source>Part %1</source>
         <translation>Stimme %1</translation>
     </message>
@@ -16574,6 +16399,81 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     </message>
 </context>
 <context>
+    <name>TUserCsvFiles</name>
+    <message>
+        <source>Select CSV file</source>
+        <translation>CSV-Datei wählen</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;All Files (*.*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Unable to create export file.</source>
+        <translation>Die Exportdatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Students exported: %1</source>
+        <translation>Exportierte Schüler: %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to import students from a CSV file, which you can export from spreadsheet applications such as Excel.</source>
+        <translation>Sie haben gewählt, Schüler aus einer CSV-Datei zu importieren, die Sie aus Tabellenkalkulationen wie Excel exportieren können.</translation>
+    </message>
+    <message>
+        <source>Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be on a separate line and the first line must only contain column headers, not student information.</source>
+        <translation>Die unterstützten Spalten sind unten aufgeführt; LOGIN_NAME und PASSWORD sind Pflicht.  Jeder Schüler muss in einer eigenen Zeile stehen, und die erste Zeile darf nur Spaltenüberschriften enthalten, keine Schülerangaben.</translation>
+    </message>
+    <message>
+        <source>You can download a sample CSV file to help you:</source>
+        <translation>Eine Beispiel-CSV-Datei hilft Ihnen dabei:</translation>
+    </message>
+    <message>
+        <source>Download sample</source>
+        <translation>Beispiel herunterladen</translation>
+    </message>
+    <message>
+        <source>Are you ready to choose your file?</source>
+        <translation>Möchten Sie jetzt Ihre Datei wählen?</translation>
+    </message>
+    <message>
+        <source>Reading file</source>
+        <translation>Datei wird gelesen</translation>
+    </message>
+    <message>
+        <source>Unable to read import csv file.</source>
+        <translation>Die CSV-Importdatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Importing students</source>
+        <translation>Schüler werden importiert</translation>
+    </message>
+    <message>
+        <source>Users Inserted: %1
+
+Users ignored due to duplicate user names: %2
+
+Lines left out as marked in the preview: %3</source>
+        <translation>Eingefügte Benutzer: %1
+
+Wegen doppelter Benutzernamen übergangene Benutzer: %2
+
+In der Vorschau ausgeschlossene Zeilen: %3</translation>
+    </message>
+    <message>
+        <source>Users Inserted: %1
+
+Users ignored due to duplicate user names: %2</source>
+        <translation>Eingefügte Benutzer: %1
+
+Wegen doppelter Benutzernamen übergangene Benutzer: %2</translation>
+    </message>
+    <message>
+        <source>Unable to import students.</source>
+        <translation>Die Schüler können nicht importiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>TUserImport</name>
     <message>
         <source>The file is empty</source>
@@ -16636,6 +16536,121 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <message>
         <source>Unable to write file %1: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TUserResultsClearing</name>
+    <message>
+        <source>Clear PRACTICE results for single user</source>
+        <translation>ÜBUNGSergebnisse eines Benutzers löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
+        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse des Benutzers „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Clear PRACTICE results for selected users</source>
+        <translation>ÜBUNGSergebnisse der gewählten Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all of the PRACTICE results for %1 users?</source>
+        <translation>Möchten Sie wirklich alle ÜBUNGSergebnisse von %1 Benutzern löschen?</translation>
+    </message>
+    <message>
+        <source>Unable to delete practice results for user id %1!</source>
+        <translation>Die Übungsergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Clear TEST results for single user</source>
+        <translation>TESTergebnisse eines Benutzers löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
+        <translation>Möchten Sie wirklich alle TESTergebnisse des Benutzers „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Clear TEST results for selected users</source>
+        <translation>TESTergebnisse der gewählten Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the TEST results for %1 users?</source>
+        <translation>Möchten Sie wirklich alle TESTergebnisse von %1 Benutzern löschen?</translation>
+    </message>
+    <message>
+        <source>Unable to delete test results for user id %1!</source>
+        <translation>Die Testergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Clear COURSE results for single user</source>
+        <translation>KURSergebnisse eines Benutzers löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
+        <translation>Möchten Sie wirklich alle KURSergebnisse des Benutzers „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Clear COURSE results for selected users</source>
+        <translation>KURSergebnisse der gewählten Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the COURSE results for %1 users?</source>
+        <translation>Möchten Sie wirklich alle KURSergebnisse von %1 Benutzern löschen?</translation>
+    </message>
+    <message>
+        <source>Unable to delete course results for user id %1!</source>
+        <translation>Die Kursergebnisse des Benutzers Nr. %1 können nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Unable to read tests done by student!</source>
+        <translation>Die vom Schüler bearbeiteten Tests können nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>Unable to read courses done by student!</source>
+        <translation>Die vom Schüler bearbeiteten Kurse können nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>This student has no test results!</source>
+        <translation>Dieser Schüler hat keine Testergebnisse!</translation>
+    </message>
+    <message>
+        <source>This student has no course results!</source>
+        <translation>Dieser Schüler hat keine Kursergebnisse!</translation>
+    </message>
+    <message>
+        <source>Test Selection</source>
+        <translation>Testauswahl</translation>
+    </message>
+    <message>
+        <source>Course Selection</source>
+        <translation>Kursauswahl</translation>
+    </message>
+    <message>
+        <source>Select the test(s) whose results you would like to clear for this user.</source>
+        <translation>Wählen Sie die Tests, deren Ergebnisse Sie für diesen Benutzer löschen möchten.</translation>
+    </message>
+    <message>
+        <source>Select one or more courses whose results you would like to clear for this user.</source>
+        <translation>Wählen Sie einen oder mehrere Kurse, deren Ergebnisse Sie für diesen Benutzer löschen möchten.</translation>
+    </message>
+    <message>
+        <source>Are you sure - these results can NOT be retrieved!</source>
+        <translation>Sind Sie sicher? Diese Ergebnisse lassen sich NICHT wiederherstellen!</translation>
+    </message>
+    <message>
+        <source>Unable to delete user single test results!</source>
+        <translation>Die Ergebnisse einzelner Tests des Benutzers können nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>Unable to delete user single course results!</source>
+        <translation>Die Ergebnisse einzelner Kurse des Benutzers können nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t commit clearing selected test results.</source>
+        <translation>Das Löschen der gewählten Testergebnisse konnte nicht festgeschrieben werden.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t commit clearing selected course results.</source>
+        <translation>Das Löschen der gewählten Kursergebnisse konnte nicht festgeschrieben werden.</translation>
     </message>
 </context>
 <context>

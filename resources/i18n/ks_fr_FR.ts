@@ -5283,190 +5283,6 @@ Si vous activez la sécurité complète, %1 se connectera immédiatement en tant
         <source>Deleting users</source>
         <translation>Suppression des utilisateurs</translation>
     </message>
-    <message>
-        <source>Select CSV file</source>
-        <translation>Choisir un fichier CSV</translation>
-    </message>
-    <message>
-        <source>CSV Files (*.csv);;All Files (*.*)</source>
-        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>Unable to create export file.</source>
-        <translation>Impossible de créer le fichier d&apos;exportation.</translation>
-    </message>
-    <message>
-        <source>Students exported: %1</source>
-        <translation>Élèves exportés : %1</translation>
-    </message>
-    <message>
-        <source>You have chosen to import students from a CSV file, which you can export from spreadsheet applications such as Excel.</source>
-        <translation>Vous avez choisi d&apos;importer des élèves depuis un fichier CSV, que vous pouvez exporter depuis un tableur comme Excel.</translation>
-    </message>
-    <message>
-        <source>Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be on a separate line and the first line must only contain column headers, not student information.</source>
-        <translation>Les colonnes prises en charge sont indiquées ci-dessous ; LOGIN_NAME et PASSWORD sont obligatoires. Chaque élève doit être sur une ligne distincte, et la première ligne ne doit contenir que les en-têtes de colonnes, pas d&apos;informations sur un élève.</translation>
-    </message>
-    <message>
-        <source>You can download a sample CSV file to help you:</source>
-        <translation>Vous pouvez télécharger un exemple de fichier CSV pour vous aider :</translation>
-    </message>
-    <message>
-        <source>Download sample</source>
-        <translation>Télécharger l&apos;exemple</translation>
-    </message>
-    <message>
-        <source>Are you ready to choose your file?</source>
-        <translation>Êtes-vous prêt à choisir votre fichier ?</translation>
-    </message>
-    <message>
-        <source>Reading file</source>
-        <translation>Lecture du fichier</translation>
-    </message>
-    <message>
-        <source>Unable to read import csv file.</source>
-        <translation>Impossible de lire le fichier CSV à importer.</translation>
-    </message>
-    <message>
-        <source>Importing students</source>
-        <translation>Importation des élèves</translation>
-    </message>
-    <message>
-        <source>Users Inserted: %1
-
-Users ignored due to duplicate user names: %2
-
-Lines left out as marked in the preview: %3</source>
-        <translation>Utilisateurs ajoutés : %1
-
-Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2
-
-Lignes écartées comme indiqué dans l&apos;aperçu : %3</translation>
-    </message>
-    <message>
-        <source>Users Inserted: %1
-
-Users ignored due to duplicate user names: %2</source>
-        <translation>Utilisateurs ajoutés : %1
-
-Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</translation>
-    </message>
-    <message>
-        <source>Unable to import students.</source>
-        <translation>Impossible d&apos;importer les élèves.</translation>
-    </message>
-    <message>
-        <source>Clear PRACTICE results for single user</source>
-        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT d&apos;un utilisateur</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
-    </message>
-    <message>
-        <source>Clear PRACTICE results for selected users</source>
-        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT des utilisateurs choisis</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all of the PRACTICE results for %1 users?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de %1 utilisateurs ?</translation>
-    </message>
-    <message>
-        <source>Unable to delete practice results for user id %1!</source>
-        <translation>Impossible de supprimer les résultats d&apos;entraînement de l&apos;utilisateur n° %1 !</translation>
-    </message>
-    <message>
-        <source>Clear TEST results for single user</source>
-        <translation>Effacer les résultats de TEST d&apos;un utilisateur</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
-    </message>
-    <message>
-        <source>Clear TEST results for selected users</source>
-        <translation>Effacer les résultats de TEST des utilisateurs choisis</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the TEST results for %1 users?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de %1 utilisateurs ?</translation>
-    </message>
-    <message>
-        <source>Unable to delete test results for user id %1!</source>
-        <translation>Impossible de supprimer les résultats de test de l&apos;utilisateur n° %1 !</translation>
-    </message>
-    <message>
-        <source>Clear COURSE results for single user</source>
-        <translation>Effacer les résultats de COURS d&apos;un utilisateur</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
-    </message>
-    <message>
-        <source>Clear COURSE results for selected users</source>
-        <translation>Effacer les résultats de COURS des utilisateurs choisis</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the COURSE results for %1 users?</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de %1 utilisateurs ?</translation>
-    </message>
-    <message>
-        <source>Unable to delete course results for user id %1!</source>
-        <translation>Impossible de supprimer les résultats de cours de l&apos;utilisateur n° %1 !</translation>
-    </message>
-    <message>
-        <source>Unable to read tests done by student!</source>
-        <translation>Impossible de lire les tests passés par l&apos;élève !</translation>
-    </message>
-    <message>
-        <source>Unable to read courses done by student!</source>
-        <translation>Impossible de lire les cours suivis par l&apos;élève !</translation>
-    </message>
-    <message>
-        <source>This student has no test results!</source>
-        <translation>Cet élève n&apos;a aucun résultat de test !</translation>
-    </message>
-    <message>
-        <source>This student has no course results!</source>
-        <translation>Cet élève n&apos;a aucun résultat de cours !</translation>
-    </message>
-    <message>
-        <source>Test Selection</source>
-        <translation>Choix des tests</translation>
-    </message>
-    <message>
-        <source>Course Selection</source>
-        <translation>Choix des cours</translation>
-    </message>
-    <message>
-        <source>Select the test(s) whose results you would like to clear for this user.</source>
-        <translation>Choisissez le ou les tests dont vous voulez effacer les résultats pour cet utilisateur.</translation>
-    </message>
-    <message>
-        <source>Select one or more courses whose results you would like to clear for this user.</source>
-        <translation>Choisissez un ou plusieurs cours dont vous voulez effacer les résultats pour cet utilisateur.</translation>
-    </message>
-    <message>
-        <source>Are you sure - these results can NOT be retrieved!</source>
-        <translation>En êtes-vous sûr ? Ces résultats ne pourront PAS être récupérés !</translation>
-    </message>
-    <message>
-        <source>Unable to delete user single test results!</source>
-        <translation>Impossible de supprimer les résultats de ce test pour l&apos;utilisateur !</translation>
-    </message>
-    <message>
-        <source>Unable to delete user single course results!</source>
-        <translation>Impossible de supprimer les résultats de ce cours pour l&apos;utilisateur !</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t commit clearing selected test results.</source>
-        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de test choisis.</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t commit clearing selected course results.</source>
-        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de cours choisis.</translation>
-    </message>
 </context>
 <context>
     <name>TAdminWebKitViewerPage</name>
@@ -12058,6 +11874,15 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Fichiers MIDI (*.mid *.kar);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
+        <source>These files could not be written:
+%1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être écrits :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TNotationEditorPartPanel</name>
+    <message>
         <source>Part %1</source>
         <translation>Partie %1</translation>
     </message>
@@ -16574,6 +16399,81 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     </message>
 </context>
 <context>
+    <name>TUserCsvFiles</name>
+    <message>
+        <source>Select CSV file</source>
+        <translation>Choisir un fichier CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;All Files (*.*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Unable to create export file.</source>
+        <translation>Impossible de créer le fichier d&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>Students exported: %1</source>
+        <translation>Élèves exportés : %1</translation>
+    </message>
+    <message>
+        <source>You have chosen to import students from a CSV file, which you can export from spreadsheet applications such as Excel.</source>
+        <translation>Vous avez choisi d&apos;importer des élèves depuis un fichier CSV, que vous pouvez exporter depuis un tableur comme Excel.</translation>
+    </message>
+    <message>
+        <source>Supported columns are shown below, LOGIN_NAME and PASSWORD are mandatory.  Each student must be on a separate line and the first line must only contain column headers, not student information.</source>
+        <translation>Les colonnes prises en charge sont indiquées ci-dessous ; LOGIN_NAME et PASSWORD sont obligatoires. Chaque élève doit être sur une ligne distincte, et la première ligne ne doit contenir que les en-têtes de colonnes, pas d&apos;informations sur un élève.</translation>
+    </message>
+    <message>
+        <source>You can download a sample CSV file to help you:</source>
+        <translation>Vous pouvez télécharger un exemple de fichier CSV pour vous aider :</translation>
+    </message>
+    <message>
+        <source>Download sample</source>
+        <translation>Télécharger l&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Are you ready to choose your file?</source>
+        <translation>Êtes-vous prêt à choisir votre fichier ?</translation>
+    </message>
+    <message>
+        <source>Reading file</source>
+        <translation>Lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Unable to read import csv file.</source>
+        <translation>Impossible de lire le fichier CSV à importer.</translation>
+    </message>
+    <message>
+        <source>Importing students</source>
+        <translation>Importation des élèves</translation>
+    </message>
+    <message>
+        <source>Users Inserted: %1
+
+Users ignored due to duplicate user names: %2
+
+Lines left out as marked in the preview: %3</source>
+        <translation>Utilisateurs ajoutés : %1
+
+Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2
+
+Lignes écartées comme indiqué dans l&apos;aperçu : %3</translation>
+    </message>
+    <message>
+        <source>Users Inserted: %1
+
+Users ignored due to duplicate user names: %2</source>
+        <translation>Utilisateurs ajoutés : %1
+
+Utilisateurs ignorés car leur nom d&apos;utilisateur existe déjà : %2</translation>
+    </message>
+    <message>
+        <source>Unable to import students.</source>
+        <translation>Impossible d&apos;importer les élèves.</translation>
+    </message>
+</context>
+<context>
     <name>TUserImport</name>
     <message>
         <source>The file is empty</source>
@@ -16636,6 +16536,121 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     <message>
         <source>Unable to write file %1: %2</source>
         <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TUserResultsClearing</name>
+    <message>
+        <source>Clear PRACTICE results for single user</source>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT d&apos;un utilisateur</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the PRACTICE results for user &apos;%1&apos;?</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
+    </message>
+    <message>
+        <source>Clear PRACTICE results for selected users</source>
+        <translation>Effacer les résultats d&apos;ENTRAÎNEMENT des utilisateurs choisis</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all of the PRACTICE results for %1 users?</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats d&apos;ENTRAÎNEMENT de %1 utilisateurs ?</translation>
+    </message>
+    <message>
+        <source>Unable to delete practice results for user id %1!</source>
+        <translation>Impossible de supprimer les résultats d&apos;entraînement de l&apos;utilisateur n° %1 !</translation>
+    </message>
+    <message>
+        <source>Clear TEST results for single user</source>
+        <translation>Effacer les résultats de TEST d&apos;un utilisateur</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the TEST results for user &apos;%1&apos;?</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
+    </message>
+    <message>
+        <source>Clear TEST results for selected users</source>
+        <translation>Effacer les résultats de TEST des utilisateurs choisis</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the TEST results for %1 users?</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de TEST de %1 utilisateurs ?</translation>
+    </message>
+    <message>
+        <source>Unable to delete test results for user id %1!</source>
+        <translation>Impossible de supprimer les résultats de test de l&apos;utilisateur n° %1 !</translation>
+    </message>
+    <message>
+        <source>Clear COURSE results for single user</source>
+        <translation>Effacer les résultats de COURS d&apos;un utilisateur</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the COURSE results for user &apos;%1&apos;?</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de l&apos;utilisateur «&#xa0;%1&#xa0;» ?</translation>
+    </message>
+    <message>
+        <source>Clear COURSE results for selected users</source>
+        <translation>Effacer les résultats de COURS des utilisateurs choisis</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the COURSE results for %1 users?</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de COURS de %1 utilisateurs ?</translation>
+    </message>
+    <message>
+        <source>Unable to delete course results for user id %1!</source>
+        <translation>Impossible de supprimer les résultats de cours de l&apos;utilisateur n° %1 !</translation>
+    </message>
+    <message>
+        <source>Unable to read tests done by student!</source>
+        <translation>Impossible de lire les tests passés par l&apos;élève !</translation>
+    </message>
+    <message>
+        <source>Unable to read courses done by student!</source>
+        <translation>Impossible de lire les cours suivis par l&apos;élève !</translation>
+    </message>
+    <message>
+        <source>This student has no test results!</source>
+        <translation>Cet élève n&apos;a aucun résultat de test !</translation>
+    </message>
+    <message>
+        <source>This student has no course results!</source>
+        <translation>Cet élève n&apos;a aucun résultat de cours !</translation>
+    </message>
+    <message>
+        <source>Test Selection</source>
+        <translation>Choix des tests</translation>
+    </message>
+    <message>
+        <source>Course Selection</source>
+        <translation>Choix des cours</translation>
+    </message>
+    <message>
+        <source>Select the test(s) whose results you would like to clear for this user.</source>
+        <translation>Choisissez le ou les tests dont vous voulez effacer les résultats pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>Select one or more courses whose results you would like to clear for this user.</source>
+        <translation>Choisissez un ou plusieurs cours dont vous voulez effacer les résultats pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>Are you sure - these results can NOT be retrieved!</source>
+        <translation>En êtes-vous sûr ? Ces résultats ne pourront PAS être récupérés !</translation>
+    </message>
+    <message>
+        <source>Unable to delete user single test results!</source>
+        <translation>Impossible de supprimer les résultats de ce test pour l&apos;utilisateur !</translation>
+    </message>
+    <message>
+        <source>Unable to delete user single course results!</source>
+        <translation>Impossible de supprimer les résultats de ce cours pour l&apos;utilisateur !</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t commit clearing selected test results.</source>
+        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de test choisis.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t commit clearing selected course results.</source>
+        <translation>Nous n&apos;avons pas pu valider l&apos;effacement des résultats de cours choisis.</translation>
     </message>
 </context>
 <context>

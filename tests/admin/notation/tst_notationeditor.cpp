@@ -190,6 +190,8 @@ private slots:
     void refusedWriteKeepsTheModifiedScoreAndItsName();
     void unreadableFileIsNeverSavedOver();
     void partMidisBoostEachPartInTurn();
+    void refusedPartMidisAreNamed_data();
+    void refusedPartMidisAreNamed();
     void hidingTheOptionsLeavesTheScore();
     void retranslationLeavesTheScoreAlone();
 
@@ -492,6 +494,52 @@ void TestNotationEditor::partMidisBoostEachPartInTurn()
         }
         QCOMPARE(loudest, boosted);
     }
+}
+
+void TestNotationEditor::refusedPartMidisAreNamed_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("secondPartName");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("refused");
+    // A file where the folder should be: no one, root included, writes
+    // into it.
+    QTest::newRow("folder refused") << "locked" << "Viola" << QStringList()
+                                    << QStringList{"out_Violin.mid", "out_Viola.mid",
+                                                   "out_Cello.mid"};
+    QTest::newRow("a part's name") << QString() << "Viola/Alto"
+                                   << QStringList{"out_Cello.mid", "out_Violin.mid"}
+                                   << QStringList{"out_Viola/Alto.mid"};
+}
+
+void TestNotationEditor::refusedPartMidisAreNamed()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, secondPartName);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, refused);
+    Page page;
+    const QString source = m_folder->filePath(QStringLiteral("trio.korml"));
+    QCOMPARE(writeScoreFile(QStringLiteral("korml"), source), QString());
+    openThroughDialog(page, source);
+    page.score()->part(1)->partName = secondPartName;
+    QString target = m_folder->path();
+    if (!folder.isEmpty()) {
+        target = m_folder->filePath(folder);
+        QVERIFY(writeBytes(target, "not a folder"));
+    }
+    TMessageBoxRecorder boxes;
+    triggerWithDialog(page, "actionSaveAsPartMidis", target + QStringLiteral("/out.mid"));
+
+    QCOMPARE(QDir(m_folder->path()).entryList({"*.mid"}, QDir::Files, QDir::Name), written);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Save as MIDI part files"));
+    for (const QString &name : refused) {
+        const QString path = QDir::toNativeSeparators(target + QLatin1Char('/') + name);
+        QVERIFY2(boxes.last().text.contains(path), qPrintable(boxes.last().text));
+    }
+    for (const QString &name : written)
+        QVERIFY2(!boxes.last().text.contains(name), qPrintable(boxes.last().text));
 }
 
 void TestNotationEditor::hidingTheOptionsLeavesTheScore()

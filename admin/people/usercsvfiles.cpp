@@ -1,8 +1,6 @@
-// The students' CSV files of the users page: every student exported for a
-// spreadsheet, and students imported from one after the options dialog.
+#include "admin/people/usercsvfiles.h"
 
-#include "admin/people/adminuserspage.h"
-
+#include "admin/adminpage.h"
 #include "core/base/taskresult.h"
 #include "core/helpsystem.h"
 #include "data/session/appsession.h"
@@ -14,8 +12,6 @@
 #include "student/progressform.h"
 #include "student/userimportoptionsform.h"
 
-#include "ui_adminuserspage.h"
-
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -23,7 +19,7 @@ namespace {
 
 // The sample files on the maker's web site, for the cloud service's
 // columns or the full set.
-QString usersPageSampleAddress(bool cloud)
+QString sampleAddress(bool cloud)
 {
     return THelpSystem::webSiteAddress()
            + (cloud ? QStringLiteral("/downloads/misc/v4/import_students_sample_cloud.csv")
@@ -32,32 +28,30 @@ QString usersPageSampleAddress(bool cloud)
 
 } // namespace
 
-void TAdminUsersPage::on_actionExport_triggered()
+TUserCsvFiles::TUserCsvFiles(TAdminPage *page, TAppSession *session)
+    : m_page(page), m_session(session)
 {
-    if (!saveCurrentUser())
-        return;
-    TAppSession *session = this->session();
+}
+
+void TUserCsvFiles::exportStudents() const
+{
     const QString fileName =
-        QFileDialog::getSaveFileName(this, tr("Select CSV file"), session->lastFolder(),
+        QFileDialog::getSaveFileName(m_page, tr("Select CSV file"), m_session->lastFolder(),
                                      tr("CSV Files (*.csv);;All Files (*.*)"));
     if (fileName.isEmpty())
         return;
-    session->setLastFolder(QFileInfo(fileName).absolutePath());
+    m_session->setLastFolder(QFileInfo(fileName).absolutePath());
     TTaskResult result;
     const int count =
-        TUserList::exportCsv(result, session->database(), fileName, TUserList::fullExport);
+        TUserList::exportCsv(result, m_session->database(), fileName, TUserList::fullExport);
     if (count < 0)
-        showError(tr("Unable to create export file."), result);
+        m_page->showError(tr("Unable to create export file."), result);
     else
-        showInformation(tr("Students exported: %1").arg(count));
+        m_page->showInformation(tr("Students exported: %1").arg(count));
 }
 
-void TAdminUsersPage::on_actionImport_triggered()
+bool TUserCsvFiles::importStudents() const
 {
-    if (!saveCurrentUser())
-        return;
-    TAppSession *session = this->session();
-    const int selectNum = ui->userList->currentValue();
     const bool cloud = TProgramSettings::instance()->cloudMode();
     QStringList columns;
     for (int kind = 0; kind < TUserImport::columnKindCount; ++kind) {
@@ -74,51 +68,52 @@ void TAdminUsersPage::on_actionImport_triggered()
                     "Each student must be on a separate line and the first line must only "
                     "contain column headers, not student information."),
                  columns.join(QLatin1Char('\n')),
-                 tr("You can download a sample CSV file to help you:"),
-                 usersPageSampleAddress(cloud), tr("Download sample"),
-                 tr("Are you ready to choose your file?"));
-    if (!question(explanation, QMessageBox::Yes))
-        return;
+                 tr("You can download a sample CSV file to help you:"), sampleAddress(cloud),
+                 tr("Download sample"), tr("Are you ready to choose your file?"));
+    if (!m_page->question(explanation, QMessageBox::Yes))
+        return false;
     const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Select CSV file"), session->lastFolder(),
+        QFileDialog::getOpenFileName(m_page, tr("Select CSV file"), m_session->lastFolder(),
                                      tr("CSV Files (*.csv);;All Files (*.*)"));
     if (fileName.isEmpty())
-        return;
+        return false;
 
     TUserImport import;
-    import.knownClasses = session->classes()->classChoices(true);
+    import.knownClasses = m_session->classes()->classChoices(true);
     TTaskResult result;
     {
-        const TLongRunningTask task(true, this, tr("Reading file"), true,
+        const TLongRunningTask task(true, m_page, tr("Reading file"), true,
                                     TProgressForm::HourglassAnimation, 0);
         if (!import.readFile(result, fileName)) {
-            showError(tr("Unable to read import csv file."), result);
-            return;
+            m_page->showError(tr("Unable to read import csv file."), result);
+            return false;
         }
     }
     // The preview checks every line against the school's limits.
-    import.fillMaxLengths(session->database());
-    if (!TUserImportOptionsForm::run(import, this))
-        return;
+    import.fillMaxLengths(m_session->database());
+    if (!TUserImportOptionsForm::run(import, m_page))
+        return false;
     bool imported = false;
     {
-        TLongRunningTask task(true, this, tr("Importing students"), true,
+        TLongRunningTask task(true, m_page, tr("Importing students"), true,
                               TProgressForm::HourglassAnimation, 0);
-        imported = import.import(result, session->database(), [&task](int done, int total) {
+        imported = import.import(result, m_session->database(), [&task](int done, int total) {
             task.setProgressValueMaximum(done, total);
         });
     }
     if (imported && import.refusedCount > 0)
-        showInformation(tr("Users Inserted: %1\n\nUsers ignored due to duplicate user names: "
-                           "%2\n\nLines left out as marked in the preview: %3")
-                            .arg(import.insertedCount)
-                            .arg(import.ignoredCount)
-                            .arg(import.refusedCount));
+        m_page->showInformation(
+            tr("Users Inserted: %1\n\nUsers ignored due to duplicate user names: "
+               "%2\n\nLines left out as marked in the preview: %3")
+                .arg(import.insertedCount)
+                .arg(import.ignoredCount)
+                .arg(import.refusedCount));
     else if (imported)
-        showInformation(tr("Users Inserted: %1\n\nUsers ignored due to duplicate user names: %2")
-                            .arg(import.insertedCount)
-                            .arg(import.ignoredCount));
+        m_page->showInformation(
+            tr("Users Inserted: %1\n\nUsers ignored due to duplicate user names: %2")
+                .arg(import.insertedCount)
+                .arg(import.ignoredCount));
     else
-        showError(tr("Unable to import students."), result);
-    saveAndReload(selectNum);
+        m_page->showError(tr("Unable to import students."), result);
+    return true;
 }
