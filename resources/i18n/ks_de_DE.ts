@@ -11134,46 +11134,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Die Seite hat keine Sitzung.</translation>
     </message>
     <message>
-        <source>Unable to read tests.</source>
-        <translation>Die Tests konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to read all courses.</source>
-        <translation>Nicht alle Kurse konnten gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test entries.</source>
-        <translation>Die Testeinträge können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course entries.</source>
-        <translation>Die Kurseinträge können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test entries.</source>
-        <translation>Die Testeinträge können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course entries.</source>
-        <translation>Die Kurseinträge können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course results.</source>
-        <translation>Die Kursergebnisse können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course results.</source>
-        <translation>Die Kursergebnisse können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test results.</source>
-        <translation>Die Testergebnisse können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test results.</source>
-        <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
-    </message>
-    <message>
         <source>Error running practice topics</source>
         <translation>Fehler beim Üben der Themen</translation>
     </message>
@@ -11188,18 +11148,6 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Unable to reload level information.</source>
         <translation>Die Angaben zu den Stufen können nicht neu geladen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup activity entries.</source>
-        <translation>Die Aktivitätseinträge können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to execute activity entries.</source>
-        <translation>Die Aktivitätseinträge können nicht abgefragt werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch on activity entries.</source>
-        <translation>Die Aktivitätseinträge können nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Due: %1 %2</source>
@@ -15424,6 +15372,65 @@ Abspielungen</translation>
     <message>
         <source>Topic</source>
         <translation>Thema</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeReads</name>
+    <message>
+        <source>Unable to read tests.</source>
+        <translation>Die Tests konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to read all courses.</source>
+        <translation>Nicht alle Kurse konnten gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test entries.</source>
+        <translation>Die Testeinträge können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course entries.</source>
+        <translation>Die Kurseinträge können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test entries.</source>
+        <translation>Die Testeinträge können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course entries.</source>
+        <translation>Die Kurseinträge können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course results.</source>
+        <translation>Die Kursergebnisse können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course results.</source>
+        <translation>Die Kursergebnisse können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test results.</source>
+        <translation>Die Testergebnisse können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test results.</source>
+        <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup activity entries.</source>
+        <translation>Die Aktivitätseinträge können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to execute activity entries.</source>
+        <translation>Die Aktivitätseinträge können nicht abgefragt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on activity entries.</source>
+        <translation>Die Aktivitätseinträge können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>Die Seite hat keine Sitzung.</translation>
     </message>
 </context>
 <context>

@@ -11134,46 +11134,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>La page n&apos;a pas de session.</translation>
     </message>
     <message>
-        <source>Unable to read tests.</source>
-        <translation>Impossible de lire les tests.</translation>
-    </message>
-    <message>
-        <source>Unable to read all courses.</source>
-        <translation>Impossible de lire tous les cours.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test entries.</source>
-        <translation>Impossible de préparer les éléments des tests.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course entries.</source>
-        <translation>Impossible de préparer les éléments des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test entries.</source>
-        <translation>Impossible de lire les éléments des tests.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course entries.</source>
-        <translation>Impossible de lire les éléments des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course results.</source>
-        <translation>Impossible de préparer les résultats des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course results.</source>
-        <translation>Impossible de lire les résultats des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test results.</source>
-        <translation>Impossible de préparer les résultats des tests.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test results.</source>
-        <translation>Impossible de lire les résultats des tests.</translation>
-    </message>
-    <message>
         <source>Error running practice topics</source>
         <translation>Erreur lors de la lecture des thèmes d&apos;entraînement</translation>
     </message>
@@ -11188,18 +11148,6 @@ Voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Unable to reload level information.</source>
         <translation>Impossible de recharger les informations des niveaux.</translation>
-    </message>
-    <message>
-        <source>Unable to setup activity entries.</source>
-        <translation>Impossible de préparer l&apos;activité.</translation>
-    </message>
-    <message>
-        <source>Unable to execute activity entries.</source>
-        <translation>Impossible de lire l&apos;activité.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch on activity entries.</source>
-        <translation>Impossible de parcourir l&apos;activité.</translation>
     </message>
     <message>
         <source>Due: %1 %2</source>
@@ -15424,6 +15372,65 @@ secondaires</translation>
     <message>
         <source>Topic</source>
         <translation>Thème</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeReads</name>
+    <message>
+        <source>Unable to read tests.</source>
+        <translation>Impossible de lire les tests.</translation>
+    </message>
+    <message>
+        <source>Unable to read all courses.</source>
+        <translation>Impossible de lire tous les cours.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test entries.</source>
+        <translation>Impossible de préparer les éléments des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course entries.</source>
+        <translation>Impossible de préparer les éléments des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test entries.</source>
+        <translation>Impossible de lire les éléments des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course entries.</source>
+        <translation>Impossible de lire les éléments des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course results.</source>
+        <translation>Impossible de préparer les résultats des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course results.</source>
+        <translation>Impossible de lire les résultats des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test results.</source>
+        <translation>Impossible de préparer les résultats des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test results.</source>
+        <translation>Impossible de lire les résultats des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to setup activity entries.</source>
+        <translation>Impossible de préparer l&apos;activité.</translation>
+    </message>
+    <message>
+        <source>Unable to execute activity entries.</source>
+        <translation>Impossible de lire l&apos;activité.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on activity entries.</source>
+        <translation>Impossible de parcourir l&apos;activité.</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>La page n&apos;a pas de session.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@ TMainPageStudentHomeSTUDENT_HOME_PAGE mainPageStudentHomeFactory;
 TMainPageStudentHome::TMainPageStudentHome(int adminKey, QObject *owner, QWidget *parent)
     : TAdminPage(adminKey, owner, parent),
       ui(new Ui::MainPageStudentHome),
+      m_reads(qobject_cast<TAppSession *>(owner)),
       m_taskItems(TaskTypeCount, nullptr)
 {
     ui->setupUi(this);
@@ -141,7 +142,7 @@ void TMainPageStudentHome::retranslate()
         buildTaskTree();
         applyRightsVisibility();
     }
-    setAllDirty();
+    m_stale.setAll();
     forgetSelection();
     checkReloads();
 }
@@ -179,17 +180,6 @@ void TMainPageStudentHome::applyRightsVisibility()
     const bool tests = rights.show_tests && rights.user_start_test;
     setTaskItemHidden(TasksTestsSection, !tests);
     setTaskItemHidden(TasksCustomTestsSection, !tests);
-}
-
-void TMainPageStudentHome::setAllDirty()
-{
-    m_activityDirty = true;
-    m_coursesDirty = true;
-    m_courseResultsDirty = true;
-    m_messagesDirty = true;
-    m_practiseDirty = true;
-    m_testsDirty = true;
-    m_testResultsDirty = true;
 }
 
 void TMainPageStudentHome::forgetSelection()
@@ -313,7 +303,7 @@ void TMainPageStudentHome::on_actionLogout_triggered()
 
 void TMainPageStudentHome::on_actionRefresh_triggered()
 {
-    setAllDirty();
+    m_stale.setAll();
     forgetSelection();
     checkReloads();
 }
@@ -328,10 +318,10 @@ void TMainPageStudentHome::on_homeTasks_currentItemChanged(QTreeWidgetItem *item
     if (type == ActivityMessagesSection) {
         ui->stackedWidget->setCurrentWidget(ui->pageMessages);
     } else if (isCourseType(type)) {
-        if (TCourse *course = m_courses.findCourse(m_currentTaskValue))
+        if (TCourse *course = m_reads.courses().findCourse(m_currentTaskValue))
             showCourseOrTest(course, false);
     } else if (isTestType(type)) {
-        if (TCourse *test = m_tests.findCourse(m_currentTaskValue))
+        if (TCourse *test = m_reads.tests().findCourse(m_currentTaskValue))
             showCourseOrTest(test, true);
     } else if (type == ResultsPractiseSection) {
         ui->stackedWidget->setCurrentWidget(ui->pagePractise);
@@ -355,7 +345,7 @@ void TMainPageStudentHome::showExplanationPage(const QString &pageName)
 
 void TMainPageStudentHome::showCourseOrTest(TCourse *course, bool test)
 {
-    const QSet<int> &resultOnly = test ? m_resultOnlyTests : m_resultOnlyCourses;
+    const QSet<int> &resultOnly = m_reads.resultOnly(test);
     ui->courseInfo->setCourse(course, !resultOnly.contains(course->COURSE_NUM));
     QLabel *hiddenLabel = test ? ui->labelTestEntriesHidden : ui->labelCourseEntriesHidden;
     QLabel *otherLabel = test ? ui->labelCourseEntriesHidden : ui->labelTestEntriesHidden;
@@ -390,7 +380,7 @@ void TMainPageStudentHome::startSelectedTask(bool resume)
     const bool test = isTestType(item->type());
     if (!test && !isCourseType(item->type()))
         return;
-    const TCourseList &list = test ? m_tests : m_courses;
+    const TCourseList &list = test ? m_reads.tests() : m_reads.courses();
     TCourse *course = list.findCourse(item->data(0, valueRole).toInt());
     if (!course)
         return;

@@ -1,22 +1,18 @@
-// The reads of the student's Home page: courses and tests with their entries
-// and attempts, the task items built from them, the practice results and
-// the latest activity, and the selects of a reload read ahead.
+// The Home page's practice results, and the task items it builds from the
+// courses and tests read.
 
 #include "student/pages/mainpagestudenthome.h"
 
 #include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
-#include "data/session/schoolmessagelist.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
-#include "data/topics/registeredtopic.h"
 #include "data/topics/syllabuslist.h"
-#include "data/topics/topicmanager.h"
 #include "editors/selectors/selectallsingle.h"
 #include "editors/selectors/selectdaterange.h"
-#include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
+#include "student/pages/hometask.h"
 #include "student/pages/studenthomegrid.h"
 #include "widgets/combobox.h"
 
@@ -24,19 +20,12 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTreeWidgetItem>
 
 namespace {
 
 // Numbers from here on are the school's own courses and tests.
 constexpr int homeLoadFirstOwnNumber = 1000000;
-// The latest activity lists this many rows.
-constexpr int homeLoadActivityRows = 20;
-constexpr int homeLoadMsecsPerMinute = 60000;
-constexpr int homeLoadMsecsRoundUp = 59000;
 
 bool homeLoadIsOwn(int number)
 {
@@ -44,191 +33,6 @@ bool homeLoadIsOwn(int number)
 }
 
 } // namespace
-
-std::unique_ptr<TReportParams> TMainPageStudentHome::newReportParams(int reportType) const
-{
-    const TAppSession *appSession = session();
-    auto params = std::make_unique<TReportParams>(
-        appSession ? appSession->syllabi() : QSharedPointer<TSyllabusList>(),
-        appSession ? appSession->countryCode() : QString());
-    params->reset();
-    params->reportType = reportType;
-    if (appSession && appSession->currentUser())
-        params->userNum = appSession->currentUser()->USER_NUM;
-    return params;
-}
-
-bool TMainPageStudentHome::handleMissingCourse(TTaskResult &result, int number, int kind)
-{
-    if (kind == MissingCourse)
-        return loadCourseEntries(result, number);
-    if (kind == MissingTest)
-        return loadTestEntries(result, number);
-    return true;
-}
-
-bool TMainPageStudentHome::loadCourseEntries(TTaskResult &result, int courseNum)
-{
-    return loadEntries(result, courseNum, false);
-}
-
-bool TMainPageStudentHome::loadTestEntries(TTaskResult &result, int testNum)
-{
-    return loadEntries(result, testNum, true);
-}
-
-bool TMainPageStudentHome::loadEntries(TTaskResult &result, int number, bool tests)
-{
-    TAppSession *appSession = session();
-    if (!appSession)
-        return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
-                               QString());
-    TCourseList &list = tests ? m_tests : m_courses;
-    QSet<int> &resultOnly = tests ? m_resultOnlyTests : m_resultOnlyCourses;
-    const QSqlDatabase &database = appSession->database();
-    const int appNum = TProgramSettings::instance()->appNum();
-    const int userNum = appSession->currentUser() ? appSession->currentUser()->USER_NUM : 0;
-    TCourse *single = nullptr;
-    if (number < 1) {
-        resultOnly.clear();
-        if (!list.reloadForUser(result, database, appNum, appSession->countryCode(), userNum,
-                                tests ? TCourse::TestType : TCourse::CourseType))
-            return result.wrap(tests ? tr("Unable to read tests.")
-                                     : tr("Unable to read all courses."));
-    } else {
-        single = TCourseList::loadCourse(result, database, number, appSession->countryCode());
-        if (!single)
-            return result.isOk();
-        list.append(single);
-        list.sort();
-        resultOnly.insert(number);
-    }
-
-    std::unique_ptr<TReportParams> params = entriesParams(tests);
-    if (single) {
-        params->userNum = 0;
-        if (tests)
-            params->testNum = single->COURSE_NUM;
-        else
-            params->courseNum = single->COURSE_NUM;
-    }
-    if (!params->prepareReport(result))
-        return result.wrap(tests ? tr("Unable to setup test entries.")
-                                 : tr("Unable to setup course entries."));
-    const bool read = tests ? list.readTestEntries(result, database, params.get())
-                            : list.readCourseEntries(result, database, params.get());
-    if (!read)
-        return result.wrap(tests ? tr("Unable to fetch test entries.")
-                                 : tr("Unable to fetch course entries."));
-    return true;
-}
-
-std::unique_ptr<TReportParams> TMainPageStudentHome::entriesParams(bool tests) const
-{
-    std::unique_ptr<TReportParams> params =
-        newReportParams(tests ? TReportParams::TestEntriesReport
-                              : TReportParams::CourseEntriesReport);
-    if (tests) {
-        params->includeRegular = true;
-        params->includeCourse = false;
-    }
-    return params;
-}
-
-QStringList TMainPageStudentHome::reloadStatements(const QDateTime &messagesAtUtc) const
-{
-    const TAppSession *appSession = session();
-    const int userNum = appSession && appSession->currentUser()
-                            ? appSession->currentUser()->USER_NUM
-                            : 0;
-    QStringList statements;
-    if (userNum == 0)
-        return statements;
-    const int appNum = TProgramSettings::instance()->appNum();
-    // A report that cannot be set up is left out: its step says why.
-    const auto add = [&statements](const std::unique_ptr<TReportParams> &params) {
-        TTaskResult ignored;
-        if (params->prepareReport(ignored))
-            statements << params->sqlText;
-    };
-    if (m_coursesDirty) {
-        statements << TCourseList::reloadForUserStatements(appNum, appSession->countryCode(),
-                                                           userNum, TCourse::CourseType);
-        add(entriesParams(false));
-    }
-    if (m_coursesDirty || m_courseResultsDirty)
-        add(courseResultsParams());
-    if (m_testsDirty) {
-        statements << TCourseList::reloadForUserStatements(appNum, appSession->countryCode(),
-                                                           userNum, TCourse::TestType);
-        add(entriesParams(true));
-    }
-    if (m_testsDirty || m_testResultsDirty)
-        add(testResultsParams());
-    if (m_practiseDirty)
-        add(practiseTopicsParams());
-    if (m_activityDirty || m_coursesDirty || m_courseResultsDirty || m_practiseDirty
-        || m_testsDirty || m_testResultsDirty)
-        add(activityParams());
-    if (m_messagesDirty)
-        statements << TSchoolMessageList::forUserStatement(userNum, appNum, messagesAtUtc);
-    return statements;
-}
-
-std::unique_ptr<TReportParams> TMainPageStudentHome::courseResultsParams() const
-{
-    std::unique_ptr<TReportParams> params =
-        newReportParams(TReportParams::CourseEntryResultsReport);
-    params->courseAttempts.latest = false;
-    params->courseAttempts.all = true;
-    params->hideLessons = false;
-    params->testQuerySwitch = true;
-    return params;
-}
-
-std::unique_ptr<TReportParams> TMainPageStudentHome::testResultsParams() const
-{
-    std::unique_ptr<TReportParams> params =
-        newReportParams(TReportParams::TestEntryResultsReport);
-    params->includeRegular = true;
-    params->includeCourse = false;
-    // Incomplete attempts are graded by what was attempted.
-    params->incompleteUse = 0;
-    params->testAttempts.latest = false;
-    params->testAttempts.all = true;
-    params->testQuerySwitch = true;
-    return params;
-}
-
-bool TMainPageStudentHome::loadCourseResults(TTaskResult &result)
-{
-    TAppSession *appSession = session();
-    if (!appSession)
-        return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
-                               QString());
-    m_courses.clearAttempts();
-    std::unique_ptr<TReportParams> params = courseResultsParams();
-    if (!params->prepareReport(result))
-        return result.wrap(tr("Unable to setup course results."));
-    if (!m_courses.readCourseResults(result, appSession->database(), params.get(), this))
-        return result.wrap(tr("Unable to fetch course results."));
-    return true;
-}
-
-bool TMainPageStudentHome::loadTestResults(TTaskResult &result)
-{
-    TAppSession *appSession = session();
-    if (!appSession)
-        return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
-                               QString());
-    m_tests.clearAttempts();
-    std::unique_ptr<TReportParams> params = testResultsParams();
-    if (!params->prepareReport(result))
-        return result.wrap(tr("Unable to setup test results."));
-    if (!m_tests.readTestResults(result, appSession->database(), params.get(), this))
-        return result.wrap(tr("Unable to fetch test results."));
-    return true;
-}
 
 void TMainPageStudentHome::setPractiseParams(TReportParams &params) const
 {
@@ -247,7 +51,7 @@ void TMainPageStudentHome::setPractiseParams(TReportParams &params) const
 
 std::unique_ptr<TReportParams> TMainPageStudentHome::practiseTopicsParams() const
 {
-    std::unique_ptr<TReportParams> params = newReportParams(TReportParams::PracticeTopicReport);
+    std::unique_ptr<TReportParams> params = m_reads.newReportParams(TReportParams::PracticeTopicReport);
     setPractiseParams(*params);
     params->practiceQuerySwitch = ui->actionHideTopicsNoResultsPractise->isChecked();
     if (!params->practiceQuerySwitch)
@@ -278,7 +82,7 @@ bool TMainPageStudentHome::loadPractiseLevels(TTaskResult &result)
         return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
                                QString());
     std::unique_ptr<TReportParams> params =
-        newReportParams(TReportParams::PracticeDetailedReport);
+        m_reads.newReportParams(TReportParams::PracticeDetailedReport);
     setPractiseParams(*params);
     params->topicNum = ui->pracTopics->currentRowValue(0);
     if (!ui->pracLevels->openReport(*params, result, appSession->database()))
@@ -333,80 +137,6 @@ void TMainPageStudentHome::on_pracTopics_itemSelectionChanged()
         showError(tr("Unable to reload level information."), result);
 }
 
-std::unique_ptr<TReportParams> TMainPageStudentHome::activityParams() const
-{
-    std::unique_ptr<TReportParams> params =
-        newReportParams(TReportParams::LatestActivityReport);
-    params->latestActivityCount = homeLoadActivityRows;
-    return params;
-}
-
-bool TMainPageStudentHome::loadRecentActivity(TTaskResult &result)
-{
-    m_recentActivity.clear();
-    TAppSession *appSession = session();
-    if (!appSession)
-        return result.setError(tr("The page has no session."), TTaskResult::GeneralError,
-                               QString());
-    std::unique_ptr<TReportParams> params = activityParams();
-    if (!params->prepareReport(result))
-        return result.wrap(tr("Unable to setup activity entries."));
-
-    NCReportSQLDataSourceKS source;
-    source.setId(QStringLiteral("StudentHome"));
-    source.setReportParams(params.get(), appSession->database().connectionName());
-    if (!source.open()) {
-        result.setError(source.errorText(), TTaskResult::GeneralError, QString());
-        return result.wrap(tr("Unable to execute activity entries."));
-    }
-    QSqlQuery *query = source.query();
-    const QSqlRecord record = query->record();
-    const int dateColumn = record.indexOf(QStringLiteral("STATS_DATE"));
-    const int kindColumn = record.indexOf(QStringLiteral("ACTIVITY_TYPE"));
-    const int timeColumn = record.indexOf(QStringLiteral("TIME_SPENT_MSECS"));
-    const int topicColumn = record.indexOf(QStringLiteral("TOPIC_NUM"));
-    const int courseColumn = record.indexOf(QStringLiteral("COURSE_NUM"));
-    const int attemptColumn = record.indexOf(QStringLiteral("COURSE_ATTEMPT_NUM"));
-    const int firstColumn = record.indexOf(QStringLiteral("ENTRY_NUM_MIN"));
-    const int lastColumn = record.indexOf(QStringLiteral("ENTRY_NUM_MAX"));
-    const int completedColumn = record.indexOf(QStringLiteral("ATTEMPT_COMPLETED"));
-    const QSharedPointer<TTopicManager> topics = appSession->topicManager();
-    while (query->next()) {
-        auto activity = std::make_unique<THomeActivity>();
-        activity->date = source.value(dateColumn).toDateTime();
-        activity->kind = source.value(kindColumn).toInt();
-        activity->minutes = static_cast<int>(
-            (source.value(timeColumn).toLongLong() + homeLoadMsecsRoundUp)
-            / homeLoadMsecsPerMinute);
-        activity->topicNumber = source.value(topicColumn).toInt();
-        activity->courseNumber = source.value(courseColumn).toInt();
-        activity->attemptNumber = source.value(attemptColumn).toInt();
-        activity->firstEntry = source.value(firstColumn).toInt();
-        activity->lastEntry = source.value(lastColumn).toInt();
-        activity->completed = source.value(completedColumn).toInt() != 0;
-        if (activity->kind == THomeActivity::Practice) {
-            const QSharedPointer<TRegisteredTopic> topic =
-                topics ? topics->registeredTopic(activity->topicNumber)
-                       : QSharedPointer<TRegisteredTopic>();
-            if (topic)
-                activity->topicName = topic->topicName.trimmed();
-        } else if (activity->kind == THomeActivity::Test) {
-            if (const TCourse *test = m_tests.findCourse(activity->courseNumber))
-                activity->courseName = test->COURSE_NAME;
-        } else if (activity->kind == THomeActivity::Course) {
-            if (const TCourse *course = m_courses.findCourse(activity->courseNumber))
-                activity->courseName = course->COURSE_NAME;
-        }
-        m_recentActivity.append(activity.release());
-    }
-    if (query->lastError().isValid()) {
-        result.setError(query->lastError().text(), TTaskResult::GeneralError, QString());
-        return result.wrap(tr("Unable to fetch on activity entries."));
-    }
-    source.close();
-    return true;
-}
-
 void TMainPageStudentHome::fillCourseTasks()
 {
     fillTasks(false);
@@ -420,8 +150,8 @@ void TMainPageStudentHome::fillTestTasks()
 void TMainPageStudentHome::fillTasks(bool tests)
 {
     TBusyGuard busy(&m_busyFlag);
-    const TCourseList &list = tests ? m_tests : m_courses;
-    const QSet<int> &resultOnly = tests ? m_resultOnlyTests : m_resultOnlyCourses;
+    const TCourseList &list = tests ? m_reads.tests() : m_reads.courses();
+    const QSet<int> &resultOnly = m_reads.resultOnly(tests);
     const TCloudProgramEntry &rights = TProgramSettings::instance()->currentCloudProgram;
     TTreeWidget *tree = ui->homeTasks;
     // The items below the sections are about to be deleted: only the

@@ -10,6 +10,7 @@
 #include "core/base/texthelpers.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "reports/reportparams.h"
 #include "student/longrunningtask.h"
 #include "student/pages/schoolmessagewidget.h"
 #include "student/pages/studenthomegrid.h"
@@ -34,12 +35,12 @@ constexpr int homeReloadProgressDelayMs = 500;
 void TMainPageStudentHome::activityEnded(int kind)
 {
     if (kind == THomeActivity::Practice) {
-        m_activityDirty = true;
-        m_practiseDirty = true;
+        m_stale.activity = true;
+        m_stale.practise = true;
     } else if (kind == THomeActivity::Test) {
-        m_testResultsDirty = true;
+        m_stale.testResults = true;
     } else if (kind == THomeActivity::Course) {
-        m_courseResultsDirty = true;
+        m_stale.courseResults = true;
     }
     if (isVisible())
         checkReloads();
@@ -47,33 +48,32 @@ void TMainPageStudentHome::activityEnded(int kind)
 
 void TMainPageStudentHome::coursesReloaded()
 {
-    m_coursesDirty = true;
-    m_testsDirty = true;
+    m_stale.courses = true;
+    m_stale.tests = true;
     if (isVisible())
         checkReloads();
 }
 
 void TMainPageStudentHome::messagesChanged()
 {
-    m_messagesDirty = true;
+    m_stale.messages = true;
     if (isVisible())
         checkReloads();
 }
 
 void TMainPageStudentHome::someResultsCleared()
 {
-    m_activityDirty = true;
-    m_practiseDirty = true;
-    m_courseResultsDirty = true;
-    m_testResultsDirty = true;
+    m_stale.activity = true;
+    m_stale.practise = true;
+    m_stale.courseResults = true;
+    m_stale.testResults = true;
     if (isVisible())
         checkReloads();
 }
 
 void TMainPageStudentHome::checkReloads()
 {
-    if (!m_activityDirty && !m_coursesDirty && !m_courseResultsDirty && !m_messagesDirty
-        && !m_practiseDirty && !m_testsDirty && !m_testResultsDirty)
+    if (!m_stale.any())
         return;
     ++m_reloadCount;
     TTaskResult result;
@@ -103,7 +103,8 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
     const QDateTime now = QDateTime::currentDateTimeUtc();
     TAppSession *appSession = session();
     const THttpIBase::ReadAheadScope readAhead(
-        appSession ? appSession->database() : QSqlDatabase(), reloadStatements(now));
+        appSession ? appSession->database() : QSqlDatabase(),
+        m_reads.reloadStatements(m_stale, now, practiseTopicsParams()));
     if (!reloadData(result))
         return false;
 
@@ -111,8 +112,8 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
         rememberDefaultItem();
     selectRememberedItem();
 
-    if (m_messagesDirty) {
-        m_messagesDirty = false;
+    if (m_stale.messages) {
+        m_stale.messages = false;
         return readMessages(result, popupText, now);
     }
     return true;
@@ -121,34 +122,33 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
 // Steps that fail leave every flag set, so that the next check tries again.
 bool TMainPageStudentHome::reloadData(TTaskResult &result)
 {
-    if (m_coursesDirty && !loadCourseEntries(result, 0))
+    if (m_stale.courses && !m_reads.loadEntries(result, 0, false))
         return false;
-    if (m_coursesDirty || m_courseResultsDirty) {
-        if (!loadCourseResults(result))
+    if (m_stale.courses || m_stale.courseResults) {
+        if (!m_reads.loadCourseResults(result))
             return false;
         fillCourseTasks();
     }
-    if (m_testsDirty && !loadTestEntries(result, 0))
+    if (m_stale.tests && !m_reads.loadEntries(result, 0, true))
         return false;
-    if (m_testsDirty || m_testResultsDirty) {
-        if (!loadTestResults(result))
+    if (m_stale.tests || m_stale.testResults) {
+        if (!m_reads.loadTestResults(result))
             return false;
         fillTestTasks();
     }
-    if (m_practiseDirty && !loadPractiseTopics(result))
+    if (m_stale.practise && !loadPractiseTopics(result))
         return false;
-    if (m_activityDirty || m_coursesDirty || m_courseResultsDirty || m_practiseDirty
-        || m_testsDirty || m_testResultsDirty) {
-        if (!loadRecentActivity(result))
+    if (m_stale.activityRead()) {
+        if (!m_reads.loadRecentActivity(result))
             return false;
-        ui->latestActivity->showActivity(m_recentActivity);
+        ui->latestActivity->showActivity(m_reads.recentActivity());
     }
-    m_activityDirty = false;
-    m_coursesDirty = false;
-    m_courseResultsDirty = false;
-    m_practiseDirty = false;
-    m_testsDirty = false;
-    m_testResultsDirty = false;
+    m_stale.activity = false;
+    m_stale.courses = false;
+    m_stale.courseResults = false;
+    m_stale.practise = false;
+    m_stale.tests = false;
+    m_stale.testResults = false;
     return true;
 }
 
