@@ -11090,46 +11090,6 @@ Möchten Sie wirklich schließen?</translation>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <source>Activity &amp; Messages</source>
-        <translation>Aktivitäten &amp; Nachrichten</translation>
-    </message>
-    <message>
-        <source>Priority Tasks</source>
-        <translation>Vorrangige Aufgaben</translation>
-    </message>
-    <message>
-        <source>Courses</source>
-        <translation>Kurse</translation>
-    </message>
-    <message>
-        <source>Tests</source>
-        <translation>Tests</translation>
-    </message>
-    <message>
-        <source>Upcoming Tasks</source>
-        <translation>Anstehende Aufgaben</translation>
-    </message>
-    <message>
-        <source>Tasks</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <source>Custom Courses</source>
-        <translation>Eigene Kurse</translation>
-    </message>
-    <message>
-        <source>Custom Tests</source>
-        <translation>Eigene Tests</translation>
-    </message>
-    <message>
-        <source>Results</source>
-        <translation>Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-    <message>
         <source>The page has no session.</source>
         <translation>Die Seite hat keine Sitzung.</translation>
     </message>
@@ -11148,18 +11108,6 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Unable to reload level information.</source>
         <translation>Die Angaben zu den Stufen können nicht neu geladen werden.</translation>
-    </message>
-    <message>
-        <source>Due: %1 %2</source>
-        <translation>Fällig: %1 %2</translation>
-    </message>
-    <message>
-        <source>All attempts completed.</source>
-        <translation>Alle Versuche abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Starts: %1 %2</source>
-        <translation>Beginnt: %1 %2</translation>
     </message>
     <message>
         <source>Unable to reload home page information.</source>
@@ -15431,6 +15379,61 @@ Abspielungen</translation>
     <message>
         <source>The page has no session.</source>
         <translation>Die Seite hat keine Sitzung.</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeTaskTree</name>
+    <message>
+        <source>Activity &amp; Messages</source>
+        <translation>Aktivitäten &amp; Nachrichten</translation>
+    </message>
+    <message>
+        <source>Priority Tasks</source>
+        <translation>Vorrangige Aufgaben</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Upcoming Tasks</source>
+        <translation>Anstehende Aufgaben</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Custom Courses</source>
+        <translation>Eigene Kurse</translation>
+    </message>
+    <message>
+        <source>Custom Tests</source>
+        <translation>Eigene Tests</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Due: %1 %2</source>
+        <translation>Fällig: %1 %2</translation>
+    </message>
+    <message>
+        <source>All attempts completed.</source>
+        <translation>Alle Versuche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Starts: %1 %2</source>
+        <translation>Beginnt: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -11090,46 +11090,6 @@ Voulez-vous vraiment fermer ?</translation>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <source>Activity &amp; Messages</source>
-        <translation>Activité et messages</translation>
-    </message>
-    <message>
-        <source>Priority Tasks</source>
-        <translation>Tâches prioritaires</translation>
-    </message>
-    <message>
-        <source>Courses</source>
-        <translation>Cours</translation>
-    </message>
-    <message>
-        <source>Tests</source>
-        <translation>Tests</translation>
-    </message>
-    <message>
-        <source>Upcoming Tasks</source>
-        <translation>Tâches à venir</translation>
-    </message>
-    <message>
-        <source>Tasks</source>
-        <translation>Tâches</translation>
-    </message>
-    <message>
-        <source>Custom Courses</source>
-        <translation>Cours personnalisés</translation>
-    </message>
-    <message>
-        <source>Custom Tests</source>
-        <translation>Tests personnalisés</translation>
-    </message>
-    <message>
-        <source>Results</source>
-        <translation>Résultats</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Entraînement</translation>
-    </message>
-    <message>
         <source>The page has no session.</source>
         <translation>La page n&apos;a pas de session.</translation>
     </message>
@@ -11148,18 +11108,6 @@ Voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Unable to reload level information.</source>
         <translation>Impossible de recharger les informations des niveaux.</translation>
-    </message>
-    <message>
-        <source>Due: %1 %2</source>
-        <translation>À rendre : %1 %2</translation>
-    </message>
-    <message>
-        <source>All attempts completed.</source>
-        <translation>Toutes les tentatives sont faites.</translation>
-    </message>
-    <message>
-        <source>Starts: %1 %2</source>
-        <translation>Début : %1 %2</translation>
     </message>
     <message>
         <source>Unable to reload home page information.</source>
@@ -15431,6 +15379,61 @@ secondaires</translation>
     <message>
         <source>The page has no session.</source>
         <translation>La page n&apos;a pas de session.</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeTaskTree</name>
+    <message>
+        <source>Activity &amp; Messages</source>
+        <translation>Activité et messages</translation>
+    </message>
+    <message>
+        <source>Priority Tasks</source>
+        <translation>Tâches prioritaires</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Upcoming Tasks</source>
+        <translation>Tâches à venir</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tâches</translation>
+    </message>
+    <message>
+        <source>Custom Courses</source>
+        <translation>Cours personnalisés</translation>
+    </message>
+    <message>
+        <source>Custom Tests</source>
+        <translation>Tests personnalisés</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Due: %1 %2</source>
+        <translation>À rendre : %1 %2</translation>
+    </message>
+    <message>
+        <source>All attempts completed.</source>
+        <translation>Toutes les tentatives sont faites.</translation>
+    </message>
+    <message>
+        <source>Starts: %1 %2</source>
+        <translation>Début : %1 %2</translation>
     </message>
 </context>
 <context>

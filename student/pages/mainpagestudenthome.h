@@ -4,10 +4,9 @@
 #include "admin/adminpage.h"
 #include "core/base/busyflag.h"
 #include "student/pages/studenthomereads.h"
+#include "student/pages/studenthometasktree.h"
 
-#include <QIcon>
 #include <QString>
-#include <QVector>
 
 #include <memory>
 
@@ -118,16 +117,9 @@ private:
     TAppSession *session() const;
     bool isCourseType(int type) const;
     bool isTestType(int type) const;
-    void applyRightsVisibility();
     void forgetSelection();
 
-    // The tree.
-    void buildTaskTree();
-    QTreeWidgetItem *addTaskItem(int type, const QString &text, int value, int parentType,
-                                 const QString &pageName);
-    QTreeWidgetItem *taskItem(int type) const;
-    void setTaskItemHidden(int type, bool hidden);
-    bool isTaskItemShown(int type) const;
+    // The right side.
     void showExplanationPage(const QString &pageName);
     void showCourseOrTest(TCourse *course, bool test);
     void startSelectedTask(bool resume);
@@ -139,14 +131,11 @@ private:
     void setPractiseParams(TReportParams &params) const;
     void setupPractisePage();
 
-    // The task items of the courses or tests read.
-    void fillCourseTasks();
-    void fillTestTasks();
-    void fillTasks(bool tests);
-
     // The reload.
     bool reloadInformation(TTaskResult &result, QString &popupText);
     bool reloadData(TTaskResult &result);
+    // Refills the task items of the courses (tests false) or tests read.
+    void fillTasks(bool tests);
     void selectRememberedItem();
     void rememberDefaultItem();
     bool readMessages(TTaskResult &result, QString &popupText, const QDateTime &atUtc);
@@ -154,12 +143,11 @@ private:
     std::unique_ptr<Ui::MainPageStudentHome> ui;
     TStudentHomeReads m_reads;
     TStudentHomeReads::StaleParts m_stale;
-    QVector<QTreeWidgetItem *> m_taskItems;
+    std::unique_ptr<TStudentHomeTaskTree> m_tasks;
     int m_currentTaskType = 0;
     int m_currentTaskValue = 0;
     bool m_shownOnce = false;
     int m_reloadCount = 0;
-    QIcon m_alarmIcon;
     THtmlDelegate *m_delegate = nullptr;
     QMenu *m_miscMenu = nullptr;
     QMenu *m_practiseMenu = nullptr;

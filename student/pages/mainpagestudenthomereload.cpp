@@ -127,14 +127,14 @@ bool TMainPageStudentHome::reloadData(TTaskResult &result)
     if (m_stale.courses || m_stale.courseResults) {
         if (!m_reads.loadCourseResults(result))
             return false;
-        fillCourseTasks();
+        fillTasks(false);
     }
     if (m_stale.tests && !m_reads.loadEntries(result, 0, true))
         return false;
     if (m_stale.tests || m_stale.testResults) {
         if (!m_reads.loadTestResults(result))
             return false;
-        fillTestTasks();
+        fillTasks(true);
     }
     if (m_stale.practise && !loadPractiseTopics(result))
         return false;
@@ -152,26 +152,16 @@ bool TMainPageStudentHome::reloadData(TTaskResult &result)
     return true;
 }
 
+void TMainPageStudentHome::fillTasks(bool tests)
+{
+    TBusyGuard busy(&m_busyFlag);
+    m_tasks->fill(tests ? m_reads.tests() : m_reads.courses(), m_reads.resultOnly(tests), tests,
+                  m_reloadCount == 1);
+}
+
 void TMainPageStudentHome::rememberDefaultItem()
 {
-    // The first task of a visible section, tests before courses; the
-    // section itself when neither has a section shown.
-    const auto firstTask = [this](int section, int tests, int courses) -> QTreeWidgetItem * {
-        for (int type : {tests, courses}) {
-            if (isTaskItemShown(type)) {
-                QTreeWidgetItem *sectionItem = taskItem(type);
-                return sectionItem->childCount() > 0 ? sectionItem->child(0) : nullptr;
-            }
-        }
-        return taskItem(section);
-    };
-    QTreeWidgetItem *item = nullptr;
-    if (isTaskItemShown(PrioritySection))
-        item = firstTask(PrioritySection, PriorityTestsSection, PriorityCoursesSection);
-    else if (isTaskItemShown(UpcomingSection))
-        item = firstTask(UpcomingSection, UpcomingTestsSection, UpcomingCoursesSection);
-    else
-        item = taskItem(ActivityMessagesSection);
+    const QTreeWidgetItem *item = m_tasks->defaultItem();
     m_currentTaskType = item ? item->type() : 0;
     m_currentTaskValue = item ? item->data(0, valueRole).toInt() : 0;
 }
@@ -181,7 +171,7 @@ void TMainPageStudentHome::selectRememberedItem()
     QTreeWidgetItem *item = nullptr;
     if (m_currentTaskType > 0) {
         const bool section = m_currentTaskValue == 0 && m_currentTaskType < TaskTypeCount;
-        item = section ? taskItem(m_currentTaskType)
+        item = section ? m_tasks->taskItem(m_currentTaskType)
                        : ui->homeTasks->findItem(m_currentTaskValue, m_currentTaskType);
     }
     if (!item) {
