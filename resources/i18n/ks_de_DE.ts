@@ -11094,14 +11094,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Die Seite hat keine Sitzung.</translation>
     </message>
     <message>
-        <source>Error running practice topics</source>
-        <translation>Fehler beim Üben der Themen</translation>
-    </message>
-    <message>
-        <source>Error running practice levels</source>
-        <translation>Fehler beim Üben der Stufen</translation>
-    </message>
-    <message>
         <source>Unable to reload topic information.</source>
         <translation>Die Angaben zu den Themen können nicht neu geladen werden.</translation>
     </message>
@@ -15320,6 +15312,21 @@ Abspielungen</translation>
     <message>
         <source>Topic</source>
         <translation>Thema</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomePractice</name>
+    <message>
+        <source>Error running practice topics</source>
+        <translation>Fehler beim Üben der Themen</translation>
+    </message>
+    <message>
+        <source>Error running practice levels</source>
+        <translation>Fehler beim Üben der Stufen</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>Die Seite hat keine Sitzung.</translation>
     </message>
 </context>
 <context>

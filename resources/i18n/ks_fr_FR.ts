@@ -11094,14 +11094,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>La page n&apos;a pas de session.</translation>
     </message>
     <message>
-        <source>Error running practice topics</source>
-        <translation>Erreur lors de la lecture des thèmes d&apos;entraînement</translation>
-    </message>
-    <message>
-        <source>Error running practice levels</source>
-        <translation>Erreur lors de la lecture des niveaux d&apos;entraînement</translation>
-    </message>
-    <message>
         <source>Unable to reload topic information.</source>
         <translation>Impossible de recharger les informations des thèmes.</translation>
     </message>
@@ -15320,6 +15312,21 @@ secondaires</translation>
     <message>
         <source>Topic</source>
         <translation>Thème</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomePractice</name>
+    <message>
+        <source>Error running practice topics</source>
+        <translation>Erreur lors de la lecture des thèmes d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Error running practice levels</source>
+        <translation>Erreur lors de la lecture des niveaux d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>La page n&apos;a pas de session.</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,12 @@
 #include "core/i18nsystem.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "editors/selectors/selectallsingle.h"
+#include "editors/selectors/selectdaterange.h"
 #include "student/pages/courseinfohome.h"
 #include "student/pages/schoolmessagewidget.h"
 #include "student/pages/studenthomegrid.h"
+#include "widgets/combobox.h"
 #include "widgets/htmldelegate.h"
 
 #include "ui_mainpagestudenthome.h"
@@ -59,7 +62,8 @@ TMainPageStudentHomeSTUDENT_HOME_PAGE mainPageStudentHomeFactory;
 TMainPageStudentHome::TMainPageStudentHome(int adminKey, QObject *owner, QWidget *parent)
     : TAdminPage(adminKey, owner, parent),
       ui(new Ui::MainPageStudentHome),
-      m_reads(qobject_cast<TAppSession *>(owner))
+      m_reads(qobject_cast<TAppSession *>(owner)),
+      m_practice(m_reads, qobject_cast<TAppSession *>(owner), *ui, m_busyFlag)
 {
     ui->setupUi(this);
     ui->stackedWidget->setCurrentWidget(ui->pageMessages);
@@ -288,6 +292,39 @@ void TMainPageStudentHome::sectionResized(int logicalIndex, int oldSize, int new
     m_delegate->textWidth = newSize;
     if (m_shownOnce)
         ui->homeTasks->refreshRowHeights(rowHeightRole);
+}
+
+void TMainPageStudentHome::setupPractisePage()
+{
+    if (!m_practice.setup())
+        return;
+    connect(ui->selectSyllabusPractise, &TSelectAllSingle::radioClicked, this,
+            &TMainPageStudentHome::practisePageChanged);
+    connect(ui->selectSyllabusPractise->comboBox1(),
+            QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TMainPageStudentHome::practisePageChanged);
+    connect(ui->selectDateRangePractise, &TSelectDateRange::dateRangeChanged, this,
+            &TMainPageStudentHome::practisePageChanged);
+    connect(ui->actionHideTopicsNoResultsPractise, &QAction::changed, this,
+            &TMainPageStudentHome::practisePageChanged);
+}
+
+void TMainPageStudentHome::practisePageChanged()
+{
+    if (m_busyFlag.isSet())
+        return;
+    TTaskResult result;
+    if (!m_practice.loadTopics(result))
+        showError(tr("Unable to reload topic information."), result);
+}
+
+void TMainPageStudentHome::on_pracTopics_itemSelectionChanged()
+{
+    if (m_busyFlag.isSet())
+        return;
+    TTaskResult result;
+    if (!m_practice.loadLevels(result))
+        showError(tr("Unable to reload level information."), result);
 }
 
 bool TMainPageStudentHome::event(QEvent *event)

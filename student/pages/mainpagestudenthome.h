@@ -3,6 +3,7 @@
 
 #include "admin/adminpage.h"
 #include "core/base/busyflag.h"
+#include "student/pages/studenthomepractice.h"
 #include "student/pages/studenthomereads.h"
 #include "student/pages/studenthometasktree.h"
 
@@ -15,7 +16,6 @@ class QMenu;
 class QTreeWidgetItem;
 class TAppSession;
 class THtmlDelegate;
-class TReportParams;
 class TTaskResult;
 
 namespace Ui {
@@ -119,16 +119,12 @@ private:
     bool isTestType(int type) const;
     void forgetSelection();
 
-    // The right side.
+    // The right side, and the start of the task shown there.
     void showExplanationPage(const QString &pageName);
     void showCourseOrTest(TCourse *course, bool test);
     void startSelectedTask(bool resume);
 
-    // The practice results page.
-    std::unique_ptr<TReportParams> practiseTopicsParams() const;
-    bool loadPractiseTopics(TTaskResult &result);
-    bool loadPractiseLevels(TTaskResult &result);
-    void setPractiseParams(TReportParams &params) const;
+    // The practice results read again on each choice there.
     void setupPractisePage();
 
     // The reload.
@@ -141,7 +137,9 @@ private:
     bool readMessages(TTaskResult &result, QString &popupText, const QDateTime &atUtc);
 
     std::unique_ptr<Ui::MainPageStudentHome> ui;
+    TBusyFlag m_busyFlag;
     TStudentHomeReads m_reads;
+    TStudentHomePractice m_practice;
     TStudentHomeReads::StaleParts m_stale;
     std::unique_ptr<TStudentHomeTaskTree> m_tasks;
     int m_currentTaskType = 0;
@@ -151,7 +149,6 @@ private:
     THtmlDelegate *m_delegate = nullptr;
     QMenu *m_miscMenu = nullptr;
     QMenu *m_practiseMenu = nullptr;
-    TBusyFlag m_busyFlag;
 };
 
 #endif // STUDENT_PAGES_MAINPAGESTUDENTHOME_H

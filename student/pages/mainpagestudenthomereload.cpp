@@ -104,7 +104,7 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
     TAppSession *appSession = session();
     const THttpIBase::ReadAheadScope readAhead(
         appSession ? appSession->database() : QSqlDatabase(),
-        m_reads.reloadStatements(m_stale, now, practiseTopicsParams()));
+        m_reads.reloadStatements(m_stale, now, m_practice.topicsParams()));
     if (!reloadData(result))
         return false;
 
@@ -136,7 +136,7 @@ bool TMainPageStudentHome::reloadData(TTaskResult &result)
             return false;
         fillTasks(true);
     }
-    if (m_stale.practise && !loadPractiseTopics(result))
+    if (m_stale.practise && !m_practice.loadTopics(result))
         return false;
     if (m_stale.activityRead()) {
         if (!m_reads.loadRecentActivity(result))
