@@ -11022,96 +11022,8 @@ Möchten Sie wirklich schließen?</translation>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <source>Activity &amp; Messages</source>
-        <translation>Aktivitäten &amp; Nachrichten</translation>
-    </message>
-    <message>
-        <source>Priority Tasks</source>
-        <translation>Vorrangige Aufgaben</translation>
-    </message>
-    <message>
-        <source>Courses</source>
-        <translation>Kurse</translation>
-    </message>
-    <message>
-        <source>Tests</source>
-        <translation>Tests</translation>
-    </message>
-    <message>
-        <source>Upcoming Tasks</source>
-        <translation>Anstehende Aufgaben</translation>
-    </message>
-    <message>
-        <source>Tasks</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <source>Custom Courses</source>
-        <translation>Eigene Kurse</translation>
-    </message>
-    <message>
-        <source>Custom Tests</source>
-        <translation>Eigene Tests</translation>
-    </message>
-    <message>
-        <source>Results</source>
-        <translation>Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-    <message>
         <source>The page has no session.</source>
         <translation>Die Seite hat keine Sitzung.</translation>
-    </message>
-    <message>
-        <source>Unable to read tests.</source>
-        <translation>Die Tests konnten nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to read all courses.</source>
-        <translation>Nicht alle Kurse konnten gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test entries.</source>
-        <translation>Die Testeinträge können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course entries.</source>
-        <translation>Die Kurseinträge können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test entries.</source>
-        <translation>Die Testeinträge können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course entries.</source>
-        <translation>Die Kurseinträge können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course results.</source>
-        <translation>Die Kursergebnisse können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course results.</source>
-        <translation>Die Kursergebnisse können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test results.</source>
-        <translation>Die Testergebnisse können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test results.</source>
-        <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Error running practice topics</source>
-        <translation>Fehler beim Üben der Themen</translation>
-    </message>
-    <message>
-        <source>Error running practice levels</source>
-        <translation>Fehler beim Üben der Stufen</translation>
     </message>
     <message>
         <source>Unable to reload topic information.</source>
@@ -11120,30 +11032,6 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Unable to reload level information.</source>
         <translation>Die Angaben zu den Stufen können nicht neu geladen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to setup activity entries.</source>
-        <translation>Die Aktivitätseinträge können nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Unable to execute activity entries.</source>
-        <translation>Die Aktivitätseinträge können nicht abgefragt werden.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch on activity entries.</source>
-        <translation>Die Aktivitätseinträge können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Due: %1 %2</source>
-        <translation>Fällig: %1 %2</translation>
-    </message>
-    <message>
-        <source>All attempts completed.</source>
-        <translation>Alle Versuche abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Starts: %1 %2</source>
-        <translation>Beginnt: %1 %2</translation>
     </message>
     <message>
         <source>Unable to reload home page information.</source>
@@ -15365,6 +15253,135 @@ Abspielungen</translation>
     <message>
         <source>Topic</source>
         <translation>Thema</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomePractice</name>
+    <message>
+        <source>Error running practice topics</source>
+        <translation>Fehler beim Üben der Themen</translation>
+    </message>
+    <message>
+        <source>Error running practice levels</source>
+        <translation>Fehler beim Üben der Stufen</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>Die Seite hat keine Sitzung.</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeReads</name>
+    <message>
+        <source>Unable to read tests.</source>
+        <translation>Die Tests konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to read all courses.</source>
+        <translation>Nicht alle Kurse konnten gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test entries.</source>
+        <translation>Die Testeinträge können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course entries.</source>
+        <translation>Die Kurseinträge können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test entries.</source>
+        <translation>Die Testeinträge können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course entries.</source>
+        <translation>Die Kurseinträge können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course results.</source>
+        <translation>Die Kursergebnisse können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course results.</source>
+        <translation>Die Kursergebnisse können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test results.</source>
+        <translation>Die Testergebnisse können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test results.</source>
+        <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to setup activity entries.</source>
+        <translation>Die Aktivitätseinträge können nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to execute activity entries.</source>
+        <translation>Die Aktivitätseinträge können nicht abgefragt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on activity entries.</source>
+        <translation>Die Aktivitätseinträge können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>Die Seite hat keine Sitzung.</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeTaskTree</name>
+    <message>
+        <source>Activity &amp; Messages</source>
+        <translation>Aktivitäten &amp; Nachrichten</translation>
+    </message>
+    <message>
+        <source>Priority Tasks</source>
+        <translation>Vorrangige Aufgaben</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Upcoming Tasks</source>
+        <translation>Anstehende Aufgaben</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Custom Courses</source>
+        <translation>Eigene Kurse</translation>
+    </message>
+    <message>
+        <source>Custom Tests</source>
+        <translation>Eigene Tests</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Due: %1 %2</source>
+        <translation>Fällig: %1 %2</translation>
+    </message>
+    <message>
+        <source>All attempts completed.</source>
+        <translation>Alle Versuche abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Starts: %1 %2</source>
+        <translation>Beginnt: %1 %2</translation>
     </message>
 </context>
 <context>

@@ -11022,96 +11022,8 @@ Voulez-vous vraiment fermer ?</translation>
 <context>
     <name>TMainPageStudentHome</name>
     <message>
-        <source>Activity &amp; Messages</source>
-        <translation>Activité et messages</translation>
-    </message>
-    <message>
-        <source>Priority Tasks</source>
-        <translation>Tâches prioritaires</translation>
-    </message>
-    <message>
-        <source>Courses</source>
-        <translation>Cours</translation>
-    </message>
-    <message>
-        <source>Tests</source>
-        <translation>Tests</translation>
-    </message>
-    <message>
-        <source>Upcoming Tasks</source>
-        <translation>Tâches à venir</translation>
-    </message>
-    <message>
-        <source>Tasks</source>
-        <translation>Tâches</translation>
-    </message>
-    <message>
-        <source>Custom Courses</source>
-        <translation>Cours personnalisés</translation>
-    </message>
-    <message>
-        <source>Custom Tests</source>
-        <translation>Tests personnalisés</translation>
-    </message>
-    <message>
-        <source>Results</source>
-        <translation>Résultats</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Entraînement</translation>
-    </message>
-    <message>
         <source>The page has no session.</source>
         <translation>La page n&apos;a pas de session.</translation>
-    </message>
-    <message>
-        <source>Unable to read tests.</source>
-        <translation>Impossible de lire les tests.</translation>
-    </message>
-    <message>
-        <source>Unable to read all courses.</source>
-        <translation>Impossible de lire tous les cours.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test entries.</source>
-        <translation>Impossible de préparer les éléments des tests.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course entries.</source>
-        <translation>Impossible de préparer les éléments des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test entries.</source>
-        <translation>Impossible de lire les éléments des tests.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course entries.</source>
-        <translation>Impossible de lire les éléments des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to setup course results.</source>
-        <translation>Impossible de préparer les résultats des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch course results.</source>
-        <translation>Impossible de lire les résultats des cours.</translation>
-    </message>
-    <message>
-        <source>Unable to setup test results.</source>
-        <translation>Impossible de préparer les résultats des tests.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch test results.</source>
-        <translation>Impossible de lire les résultats des tests.</translation>
-    </message>
-    <message>
-        <source>Error running practice topics</source>
-        <translation>Erreur lors de la lecture des thèmes d&apos;entraînement</translation>
-    </message>
-    <message>
-        <source>Error running practice levels</source>
-        <translation>Erreur lors de la lecture des niveaux d&apos;entraînement</translation>
     </message>
     <message>
         <source>Unable to reload topic information.</source>
@@ -11120,30 +11032,6 @@ Voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Unable to reload level information.</source>
         <translation>Impossible de recharger les informations des niveaux.</translation>
-    </message>
-    <message>
-        <source>Unable to setup activity entries.</source>
-        <translation>Impossible de préparer l&apos;activité.</translation>
-    </message>
-    <message>
-        <source>Unable to execute activity entries.</source>
-        <translation>Impossible de lire l&apos;activité.</translation>
-    </message>
-    <message>
-        <source>Unable to fetch on activity entries.</source>
-        <translation>Impossible de parcourir l&apos;activité.</translation>
-    </message>
-    <message>
-        <source>Due: %1 %2</source>
-        <translation>À rendre : %1 %2</translation>
-    </message>
-    <message>
-        <source>All attempts completed.</source>
-        <translation>Toutes les tentatives sont faites.</translation>
-    </message>
-    <message>
-        <source>Starts: %1 %2</source>
-        <translation>Début : %1 %2</translation>
     </message>
     <message>
         <source>Unable to reload home page information.</source>
@@ -15365,6 +15253,135 @@ secondaires</translation>
     <message>
         <source>Topic</source>
         <translation>Thème</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomePractice</name>
+    <message>
+        <source>Error running practice topics</source>
+        <translation>Erreur lors de la lecture des thèmes d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Error running practice levels</source>
+        <translation>Erreur lors de la lecture des niveaux d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>La page n&apos;a pas de session.</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeReads</name>
+    <message>
+        <source>Unable to read tests.</source>
+        <translation>Impossible de lire les tests.</translation>
+    </message>
+    <message>
+        <source>Unable to read all courses.</source>
+        <translation>Impossible de lire tous les cours.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test entries.</source>
+        <translation>Impossible de préparer les éléments des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course entries.</source>
+        <translation>Impossible de préparer les éléments des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test entries.</source>
+        <translation>Impossible de lire les éléments des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course entries.</source>
+        <translation>Impossible de lire les éléments des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to setup course results.</source>
+        <translation>Impossible de préparer les résultats des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch course results.</source>
+        <translation>Impossible de lire les résultats des cours.</translation>
+    </message>
+    <message>
+        <source>Unable to setup test results.</source>
+        <translation>Impossible de préparer les résultats des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch test results.</source>
+        <translation>Impossible de lire les résultats des tests.</translation>
+    </message>
+    <message>
+        <source>Unable to setup activity entries.</source>
+        <translation>Impossible de préparer l&apos;activité.</translation>
+    </message>
+    <message>
+        <source>Unable to execute activity entries.</source>
+        <translation>Impossible de lire l&apos;activité.</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on activity entries.</source>
+        <translation>Impossible de parcourir l&apos;activité.</translation>
+    </message>
+    <message>
+        <source>The page has no session.</source>
+        <translation>La page n&apos;a pas de session.</translation>
+    </message>
+</context>
+<context>
+    <name>TStudentHomeTaskTree</name>
+    <message>
+        <source>Activity &amp; Messages</source>
+        <translation>Activité et messages</translation>
+    </message>
+    <message>
+        <source>Priority Tasks</source>
+        <translation>Tâches prioritaires</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Upcoming Tasks</source>
+        <translation>Tâches à venir</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tâches</translation>
+    </message>
+    <message>
+        <source>Custom Courses</source>
+        <translation>Cours personnalisés</translation>
+    </message>
+    <message>
+        <source>Custom Tests</source>
+        <translation>Tests personnalisés</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Due: %1 %2</source>
+        <translation>À rendre : %1 %2</translation>
+    </message>
+    <message>
+        <source>All attempts completed.</source>
+        <translation>Toutes les tentatives sont faites.</translation>
+    </message>
+    <message>
+        <source>Starts: %1 %2</source>
+        <translation>Début : %1 %2</translation>
     </message>
 </context>
 <context>

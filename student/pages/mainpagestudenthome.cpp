@@ -2,15 +2,16 @@
 
 #include "admin/adminpagefactory.h"
 #include "core/base/taskresult.h"
-#include "core/base/texthelpers.h"
-#include "core/buttonimages.h"
 #include "core/formutilities.h"
 #include "core/i18nsystem.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "editors/selectors/selectallsingle.h"
+#include "editors/selectors/selectdaterange.h"
 #include "student/pages/courseinfohome.h"
 #include "student/pages/schoolmessagewidget.h"
 #include "student/pages/studenthomegrid.h"
+#include "widgets/combobox.h"
 #include "widgets/htmldelegate.h"
 
 #include "ui_mainpagestudenthome.h"
@@ -35,10 +36,6 @@ constexpr int homePageLoginRequired = 2;
 constexpr int homePageLoginOptional = 3;
 
 constexpr int homePageDelegateMargin = 3;
-constexpr int homePageIconSize = 30;
-constexpr int homePageMinimumSection = 10;
-constexpr int homePageIconColumnWidth = 36;
-constexpr int homePageSectionFontPoints = 12;
 // Lets the page stack finish showing the page before the reads start.
 constexpr int homePageShowReloadDelayMs = 100;
 
@@ -65,7 +62,8 @@ TMainPageStudentHomeSTUDENT_HOME_PAGE mainPageStudentHomeFactory;
 TMainPageStudentHome::TMainPageStudentHome(int adminKey, QObject *owner, QWidget *parent)
     : TAdminPage(adminKey, owner, parent),
       ui(new Ui::MainPageStudentHome),
-      m_taskItems(TaskTypeCount, nullptr)
+      m_reads(qobject_cast<TAppSession *>(owner)),
+      m_practice(m_reads, qobject_cast<TAppSession *>(owner), *ui, m_busyFlag)
 {
     ui->setupUi(this);
     ui->stackedWidget->setCurrentWidget(ui->pageMessages);
@@ -81,11 +79,11 @@ TMainPageStudentHome::TMainPageStudentHome(int adminKey, QObject *owner, QWidget
     ui->btnMiscPracResult->setMenu(m_practiseMenu);
     ui->actionHideTopicsNoResultsPractise->setChecked(true);
     addButtonImages(this);
-    m_alarmIcon = TButtonImages::instance()->icon(QStringLiteral("btnAlarmClockRed"));
+    m_tasks = std::make_unique<TStudentHomeTaskTree>(ui->homeTasks);
 
     {
         TBusyGuard busy(&m_busyFlag);
-        buildTaskTree();
+        m_tasks->build();
         const TProgramSettings *settings = TProgramSettings::instance();
         ui->actionLogout->setVisible((settings->SECURITY_LEVEL == homePageLoginRequired
                                       || settings->SECURITY_LEVEL == homePageLoginOptional)
@@ -94,7 +92,7 @@ TMainPageStudentHome::TMainPageStudentHome(int adminKey, QObject *owner, QWidget
         ui->labelMessages->hide();
         ui->messages->hide();
         ui->courseGrid->hide();
-        applyRightsVisibility();
+        m_tasks->applyRights();
 
         if (TAppSession *appSession = session()) {
             connect(appSession, &TAppSession::activityEnded, this,
@@ -138,10 +136,10 @@ void TMainPageStudentHome::retranslate()
     ui->retranslateUi(this);
     {
         TBusyGuard busy(&m_busyFlag);
-        buildTaskTree();
-        applyRightsVisibility();
+        m_tasks->build();
+        m_tasks->applyRights();
     }
-    setAllDirty();
+    m_stale.setAll();
     forgetSelection();
     checkReloads();
 }
@@ -163,147 +161,10 @@ bool TMainPageStudentHome::isTestType(int type) const
            || type == TestWithResults;
 }
 
-void TMainPageStudentHome::applyRightsVisibility()
-{
-    const TCloudProgramEntry &rights = TProgramSettings::instance()->currentCloudProgram;
-    setTaskItemHidden(ResultsCustomCoursesSection, !rights.checkres_course);
-    setTaskItemHidden(ResultsCoursesSection, !rights.checkres_course);
-    setTaskItemHidden(ResultsCustomTestsSection, !rights.checkres_test);
-    setTaskItemHidden(ResultsTestsSection, !rights.checkres_test);
-    setTaskItemHidden(ResultsPractiseSection, !rights.checkres_practise);
-    setTaskItemHidden(ResultsSection, !rights.checkres_course && !rights.checkres_test
-                                          && !rights.checkres_practise);
-    const bool courses = rights.show_courses && rights.user_start_course;
-    setTaskItemHidden(TasksCoursesSection, !courses);
-    setTaskItemHidden(TasksCustomCoursesSection, !courses);
-    const bool tests = rights.show_tests && rights.user_start_test;
-    setTaskItemHidden(TasksTestsSection, !tests);
-    setTaskItemHidden(TasksCustomTestsSection, !tests);
-}
-
-void TMainPageStudentHome::setAllDirty()
-{
-    m_activityDirty = true;
-    m_coursesDirty = true;
-    m_courseResultsDirty = true;
-    m_messagesDirty = true;
-    m_practiseDirty = true;
-    m_testsDirty = true;
-    m_testResultsDirty = true;
-}
-
 void TMainPageStudentHome::forgetSelection()
 {
     m_currentTaskType = 0;
     m_currentTaskValue = 0;
-}
-
-void TMainPageStudentHome::buildTaskTree()
-{
-    TTreeWidget *tree = ui->homeTasks;
-    tree->clear();
-    m_taskItems.fill(nullptr);
-    tree->setColumnCount(2);
-    tree->setIconSize(QSize(homePageIconSize, homePageIconSize));
-    QHeaderView *header = tree->header();
-    header->setStretchLastSection(false);
-    header->setMinimumSectionSize(homePageMinimumSection);
-    header->setDefaultSectionSize(homePageMinimumSection);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::Fixed);
-    header->resizeSection(1, homePageIconColumnWidth);
-
-    const QString priority = QStringLiteral("home_page_priority_tasks");
-    const QString upcoming = QStringLiteral("home_page_upcoming_tasks");
-    addTaskItem(ActivityMessagesSection, tr("Activity & Messages"), 0, 0, QString());
-    addTaskItem(PrioritySection, tr("Priority Tasks"), 0, 0, priority);
-    addTaskItem(PriorityCoursesSection, tr("Courses"), 0, PrioritySection, priority);
-    addTaskItem(PriorityTestsSection, tr("Tests"), 0, PrioritySection, priority);
-    addTaskItem(UpcomingSection, tr("Upcoming Tasks"), 0, 0, upcoming);
-    addTaskItem(UpcomingCoursesSection, tr("Courses"), 0, UpcomingSection, upcoming);
-    addTaskItem(UpcomingTestsSection, tr("Tests"), 0, UpcomingSection, upcoming);
-    addTaskItem(TasksSection, tr("Tasks"), 0, 0, QStringLiteral("home_page_tasks"));
-    addTaskItem(TasksCustomCoursesSection, tr("Custom Courses"), 0, TasksSection,
-                QStringLiteral("home_page_custom_courses"));
-    addTaskItem(TasksCustomTestsSection, tr("Custom Tests"), 0, TasksSection,
-                QStringLiteral("home_page_custom_tests"));
-    addTaskItem(TasksCoursesSection, tr("Courses"), 0, TasksSection,
-                QStringLiteral("home_page_courses"));
-    addTaskItem(TasksTestsSection, tr("Tests"), 0, TasksSection,
-                QStringLiteral("home_page_tests"));
-    addTaskItem(ResultsSection, tr("Results"), 0, 0, QStringLiteral("home_page_results"));
-    addTaskItem(ResultsCustomCoursesSection, tr("Custom Courses"), 0, ResultsSection,
-                QStringLiteral("home_page_results_custom_courses"));
-    addTaskItem(ResultsCustomTestsSection, tr("Custom Tests"), 0, ResultsSection,
-                QStringLiteral("home_page_results_custom_tests"));
-    addTaskItem(ResultsCoursesSection, tr("Courses"), 0, ResultsSection,
-                QStringLiteral("home_page_results_courses"));
-    addTaskItem(ResultsPractiseSection, tr("Practice"), 0, ResultsSection, QString());
-    addTaskItem(ResultsTestsSection, tr("Tests"), 0, ResultsSection,
-                QStringLiteral("home_page_results_tests"));
-
-    for (int type : {PrioritySection, UpcomingSection, TasksSection, TasksCustomCoursesSection,
-                     TasksCustomTestsSection, ResultsSection, ResultsCustomCoursesSection,
-                     ResultsCustomTestsSection})
-        taskItem(type)->setExpanded(true);
-    // The school's own courses and tests show once the data holds some.
-    for (int type : {TasksCustomCoursesSection, TasksCustomTestsSection,
-                     ResultsCustomCoursesSection, ResultsCustomTestsSection})
-        taskItem(type)->setHidden(true);
-}
-
-QTreeWidgetItem *TMainPageStudentHome::addTaskItem(int type, const QString &text, int value,
-                                                   int parentType, const QString &pageName)
-{
-    auto item = std::make_unique<QTreeWidgetItem>(type);
-    item->setData(0, valueRole, value);
-    QTreeWidgetItem *parentItem = parentType > 0 ? taskItem(parentType) : nullptr;
-    QString shownText;
-    if (parentItem) {
-        item->setData(0, depthRole, parentItem->data(0, depthRole).toInt() + 1);
-        const bool group = type == CourseGroup || type == TestGroup || type == CourseResultGroup
-                           || type == TestResultGroup;
-        item->setData(0, pageNameRole, group ? parentItem->data(0, pageNameRole).toString()
-                                             : pageName);
-        const bool markup = text.contains(QLatin1Char('<')) && text.contains(QLatin1Char('>'));
-        shownText = markup ? text : toHtmlText(text);
-    } else {
-        item->setData(0, depthRole, 0);
-        item->setData(0, pageNameRole, pageName);
-        shownText = QStringLiteral("<span style=\"font-size:%1pt\"><b>%2</b></span>")
-                        .arg(homePageSectionFontPoints)
-                        .arg(toHtmlText(text));
-    }
-    item->setText(0, shownText);
-    QTreeWidgetItem *added = item.get();
-    if (parentItem)
-        parentItem->addChild(item.release());
-    else
-        ui->homeTasks->addTopLevelItem(item.release());
-    if (type > 0 && type < TaskTypeCount)
-        m_taskItems[type] = added;
-    return added;
-}
-
-QTreeWidgetItem *TMainPageStudentHome::taskItem(int type) const
-{
-    if (type <= 0 || type >= TaskTypeCount)
-        return nullptr;
-    if (QTreeWidgetItem *item = m_taskItems.at(type))
-        return item;
-    return ui->homeTasks->findItem(0, type);
-}
-
-void TMainPageStudentHome::setTaskItemHidden(int type, bool hidden)
-{
-    if (QTreeWidgetItem *item = taskItem(type))
-        item->setHidden(hidden);
-}
-
-bool TMainPageStudentHome::isTaskItemShown(int type) const
-{
-    const QTreeWidgetItem *item = taskItem(type);
-    return item && !item->isHidden();
 }
 
 void TMainPageStudentHome::on_actionLogout_triggered()
@@ -313,7 +174,7 @@ void TMainPageStudentHome::on_actionLogout_triggered()
 
 void TMainPageStudentHome::on_actionRefresh_triggered()
 {
-    setAllDirty();
+    m_stale.setAll();
     forgetSelection();
     checkReloads();
 }
@@ -328,10 +189,10 @@ void TMainPageStudentHome::on_homeTasks_currentItemChanged(QTreeWidgetItem *item
     if (type == ActivityMessagesSection) {
         ui->stackedWidget->setCurrentWidget(ui->pageMessages);
     } else if (isCourseType(type)) {
-        if (TCourse *course = m_courses.findCourse(m_currentTaskValue))
+        if (TCourse *course = m_reads.courses().findCourse(m_currentTaskValue))
             showCourseOrTest(course, false);
     } else if (isTestType(type)) {
-        if (TCourse *test = m_tests.findCourse(m_currentTaskValue))
+        if (TCourse *test = m_reads.tests().findCourse(m_currentTaskValue))
             showCourseOrTest(test, true);
     } else if (type == ResultsPractiseSection) {
         ui->stackedWidget->setCurrentWidget(ui->pagePractise);
@@ -355,7 +216,7 @@ void TMainPageStudentHome::showExplanationPage(const QString &pageName)
 
 void TMainPageStudentHome::showCourseOrTest(TCourse *course, bool test)
 {
-    const QSet<int> &resultOnly = test ? m_resultOnlyTests : m_resultOnlyCourses;
+    const QSet<int> &resultOnly = m_reads.resultOnly(test);
     ui->courseInfo->setCourse(course, !resultOnly.contains(course->COURSE_NUM));
     QLabel *hiddenLabel = test ? ui->labelTestEntriesHidden : ui->labelCourseEntriesHidden;
     QLabel *otherLabel = test ? ui->labelCourseEntriesHidden : ui->labelTestEntriesHidden;
@@ -390,7 +251,7 @@ void TMainPageStudentHome::startSelectedTask(bool resume)
     const bool test = isTestType(item->type());
     if (!test && !isCourseType(item->type()))
         return;
-    const TCourseList &list = test ? m_tests : m_courses;
+    const TCourseList &list = test ? m_reads.tests() : m_reads.courses();
     TCourse *course = list.findCourse(item->data(0, valueRole).toInt());
     if (!course)
         return;
@@ -431,6 +292,39 @@ void TMainPageStudentHome::sectionResized(int logicalIndex, int oldSize, int new
     m_delegate->textWidth = newSize;
     if (m_shownOnce)
         ui->homeTasks->refreshRowHeights(rowHeightRole);
+}
+
+void TMainPageStudentHome::setupPractisePage()
+{
+    if (!m_practice.setup())
+        return;
+    connect(ui->selectSyllabusPractise, &TSelectAllSingle::radioClicked, this,
+            &TMainPageStudentHome::practisePageChanged);
+    connect(ui->selectSyllabusPractise->comboBox1(),
+            QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TMainPageStudentHome::practisePageChanged);
+    connect(ui->selectDateRangePractise, &TSelectDateRange::dateRangeChanged, this,
+            &TMainPageStudentHome::practisePageChanged);
+    connect(ui->actionHideTopicsNoResultsPractise, &QAction::changed, this,
+            &TMainPageStudentHome::practisePageChanged);
+}
+
+void TMainPageStudentHome::practisePageChanged()
+{
+    if (m_busyFlag.isSet())
+        return;
+    TTaskResult result;
+    if (!m_practice.loadTopics(result))
+        showError(tr("Unable to reload topic information."), result);
+}
+
+void TMainPageStudentHome::on_pracTopics_itemSelectionChanged()
+{
+    if (m_busyFlag.isSet())
+        return;
+    TTaskResult result;
+    if (!m_practice.loadLevels(result))
+        showError(tr("Unable to reload level information."), result);
 }
 
 bool TMainPageStudentHome::event(QEvent *event)

@@ -3,16 +3,11 @@
 
 #include "admin/adminpage.h"
 #include "core/base/busyflag.h"
-#include "data/courses/courselist.h"
-#include "data/db/ownedpointerlist.h"
-#include "student/pages/homeactivity.h"
-#include "student/pages/hometask.h"
+#include "student/pages/studenthomepractice.h"
+#include "student/pages/studenthomereads.h"
+#include "student/pages/studenthometasktree.h"
 
-#include <QIcon>
-#include <QList>
-#include <QSet>
 #include <QString>
-#include <QVector>
 
 #include <memory>
 
@@ -21,7 +16,6 @@ class QMenu;
 class QTreeWidgetItem;
 class TAppSession;
 class THtmlDelegate;
-class TReportParams;
 class TTaskResult;
 
 namespace Ui {
@@ -35,7 +29,7 @@ class MainPageStudentHome;
 // to the selected item. Session signals only mark parts of the data stale;
 // the page reads them again when it is visible, then selects the item it
 // remembers (or a default one).
-class TMainPageStudentHome : public TAdminPage, public TCourseList::IMissingCourseHandler
+class TMainPageStudentHome : public TAdminPage
 {
     Q_OBJECT
 
@@ -89,15 +83,15 @@ public:
     QString helpPath() const override;
     void retranslate() override;
     bool saveBeforeLeaving() override;
-    // Loads a course (kind 0) or test (kind 1) that results refer to but
-    // the student's lists lack; true for any other kind.
-    bool handleMissingCourse(TTaskResult &result, int number, int kind) override;
 
     // Runs of checkReloads that found stale data.
     int reloadCount() const { return m_reloadCount; }
-    const TCourseList &courses() const { return m_courses; }
-    const TCourseList &tests() const { return m_tests; }
-    const TOwnedPointerList<THomeActivity> &recentActivity() const { return m_recentActivity; }
+    const TCourseList &courses() const { return m_reads.courses(); }
+    const TCourseList &tests() const { return m_reads.tests(); }
+    const TOwnedPointerList<THomeActivity> &recentActivity() const
+    {
+        return m_reads.recentActivity();
+    }
 
 protected:
     bool event(QEvent *event) override;
@@ -123,77 +117,38 @@ private:
     TAppSession *session() const;
     bool isCourseType(int type) const;
     bool isTestType(int type) const;
-    void applyRightsVisibility();
-    void setAllDirty();
     void forgetSelection();
 
-    // The tree.
-    void buildTaskTree();
-    QTreeWidgetItem *addTaskItem(int type, const QString &text, int value, int parentType,
-                                 const QString &pageName);
-    QTreeWidgetItem *taskItem(int type) const;
-    void setTaskItemHidden(int type, bool hidden);
-    bool isTaskItemShown(int type) const;
+    // The right side, and the start of the task shown there.
     void showExplanationPage(const QString &pageName);
     void showCourseOrTest(TCourse *course, bool test);
     void startSelectedTask(bool resume);
 
-    // The reads.
-    std::unique_ptr<TReportParams> newReportParams(int reportType) const;
-    bool loadCourseEntries(TTaskResult &result, int courseNum);
-    bool loadTestEntries(TTaskResult &result, int testNum);
-    bool loadEntries(TTaskResult &result, int number, bool tests);
-    // The selects the next reload reads, the messages' as delivered at the
-    // time: the lists, the reports and the messages of the parts marked
-    // stale.
-    QStringList reloadStatements(const QDateTime &messagesAtUtc) const;
-    // The requests of the reports the reloads read.
-    std::unique_ptr<TReportParams> entriesParams(bool tests) const;
-    std::unique_ptr<TReportParams> courseResultsParams() const;
-    std::unique_ptr<TReportParams> testResultsParams() const;
-    std::unique_ptr<TReportParams> practiseTopicsParams() const;
-    std::unique_ptr<TReportParams> activityParams() const;
-    bool loadCourseResults(TTaskResult &result);
-    bool loadTestResults(TTaskResult &result);
-    bool loadPractiseTopics(TTaskResult &result);
-    bool loadPractiseLevels(TTaskResult &result);
-    void setPractiseParams(TReportParams &params) const;
-    bool loadRecentActivity(TTaskResult &result);
+    // The practice results read again on each choice there.
     void setupPractisePage();
-    void fillCourseTasks();
-    void fillTestTasks();
-    void fillTasks(bool tests);
 
     // The reload.
     bool reloadInformation(TTaskResult &result, QString &popupText);
     bool reloadData(TTaskResult &result);
+    // Refills the task items of the courses (tests false) or tests read.
+    void fillTasks(bool tests);
     void selectRememberedItem();
     void rememberDefaultItem();
     bool readMessages(TTaskResult &result, QString &popupText, const QDateTime &atUtc);
 
     std::unique_ptr<Ui::MainPageStudentHome> ui;
-    TCourseList m_courses;
-    TCourseList m_tests;
-    QSet<int> m_resultOnlyCourses;
-    QSet<int> m_resultOnlyTests;
-    TOwnedPointerList<THomeActivity> m_recentActivity;
-    QVector<QTreeWidgetItem *> m_taskItems;
+    TBusyFlag m_busyFlag;
+    TStudentHomeReads m_reads;
+    TStudentHomePractice m_practice;
+    TStudentHomeReads::StaleParts m_stale;
+    std::unique_ptr<TStudentHomeTaskTree> m_tasks;
     int m_currentTaskType = 0;
     int m_currentTaskValue = 0;
     bool m_shownOnce = false;
-    bool m_activityDirty = true;
-    bool m_coursesDirty = true;
-    bool m_courseResultsDirty = true;
-    bool m_messagesDirty = true;
-    bool m_practiseDirty = true;
-    bool m_testsDirty = true;
-    bool m_testResultsDirty = true;
     int m_reloadCount = 0;
-    QIcon m_alarmIcon;
     THtmlDelegate *m_delegate = nullptr;
     QMenu *m_miscMenu = nullptr;
     QMenu *m_practiseMenu = nullptr;
-    TBusyFlag m_busyFlag;
 };
 
 #endif // STUDENT_PAGES_MAINPAGESTUDENTHOME_H

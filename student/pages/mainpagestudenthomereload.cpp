@@ -10,6 +10,7 @@
 #include "core/base/texthelpers.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "reports/reportparams.h"
 #include "student/longrunningtask.h"
 #include "student/pages/schoolmessagewidget.h"
 #include "student/pages/studenthomegrid.h"
@@ -34,12 +35,12 @@ constexpr int homeReloadProgressDelayMs = 500;
 void TMainPageStudentHome::activityEnded(int kind)
 {
     if (kind == THomeActivity::Practice) {
-        m_activityDirty = true;
-        m_practiseDirty = true;
+        m_stale.activity = true;
+        m_stale.practise = true;
     } else if (kind == THomeActivity::Test) {
-        m_testResultsDirty = true;
+        m_stale.testResults = true;
     } else if (kind == THomeActivity::Course) {
-        m_courseResultsDirty = true;
+        m_stale.courseResults = true;
     }
     if (isVisible())
         checkReloads();
@@ -47,33 +48,32 @@ void TMainPageStudentHome::activityEnded(int kind)
 
 void TMainPageStudentHome::coursesReloaded()
 {
-    m_coursesDirty = true;
-    m_testsDirty = true;
+    m_stale.courses = true;
+    m_stale.tests = true;
     if (isVisible())
         checkReloads();
 }
 
 void TMainPageStudentHome::messagesChanged()
 {
-    m_messagesDirty = true;
+    m_stale.messages = true;
     if (isVisible())
         checkReloads();
 }
 
 void TMainPageStudentHome::someResultsCleared()
 {
-    m_activityDirty = true;
-    m_practiseDirty = true;
-    m_courseResultsDirty = true;
-    m_testResultsDirty = true;
+    m_stale.activity = true;
+    m_stale.practise = true;
+    m_stale.courseResults = true;
+    m_stale.testResults = true;
     if (isVisible())
         checkReloads();
 }
 
 void TMainPageStudentHome::checkReloads()
 {
-    if (!m_activityDirty && !m_coursesDirty && !m_courseResultsDirty && !m_messagesDirty
-        && !m_practiseDirty && !m_testsDirty && !m_testResultsDirty)
+    if (!m_stale.any())
         return;
     ++m_reloadCount;
     TTaskResult result;
@@ -103,7 +103,8 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
     const QDateTime now = QDateTime::currentDateTimeUtc();
     TAppSession *appSession = session();
     const THttpIBase::ReadAheadScope readAhead(
-        appSession ? appSession->database() : QSqlDatabase(), reloadStatements(now));
+        appSession ? appSession->database() : QSqlDatabase(),
+        m_reads.reloadStatements(m_stale, now, m_practice.topicsParams()));
     if (!reloadData(result))
         return false;
 
@@ -111,8 +112,8 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
         rememberDefaultItem();
     selectRememberedItem();
 
-    if (m_messagesDirty) {
-        m_messagesDirty = false;
+    if (m_stale.messages) {
+        m_stale.messages = false;
         return readMessages(result, popupText, now);
     }
     return true;
@@ -121,57 +122,46 @@ bool TMainPageStudentHome::reloadInformation(TTaskResult &result, QString &popup
 // Steps that fail leave every flag set, so that the next check tries again.
 bool TMainPageStudentHome::reloadData(TTaskResult &result)
 {
-    if (m_coursesDirty && !loadCourseEntries(result, 0))
+    if (m_stale.courses && !m_reads.loadEntries(result, 0, false))
         return false;
-    if (m_coursesDirty || m_courseResultsDirty) {
-        if (!loadCourseResults(result))
+    if (m_stale.courses || m_stale.courseResults) {
+        if (!m_reads.loadCourseResults(result))
             return false;
-        fillCourseTasks();
+        fillTasks(false);
     }
-    if (m_testsDirty && !loadTestEntries(result, 0))
+    if (m_stale.tests && !m_reads.loadEntries(result, 0, true))
         return false;
-    if (m_testsDirty || m_testResultsDirty) {
-        if (!loadTestResults(result))
+    if (m_stale.tests || m_stale.testResults) {
+        if (!m_reads.loadTestResults(result))
             return false;
-        fillTestTasks();
+        fillTasks(true);
     }
-    if (m_practiseDirty && !loadPractiseTopics(result))
+    if (m_stale.practise && !m_practice.loadTopics(result))
         return false;
-    if (m_activityDirty || m_coursesDirty || m_courseResultsDirty || m_practiseDirty
-        || m_testsDirty || m_testResultsDirty) {
-        if (!loadRecentActivity(result))
+    if (m_stale.activityRead()) {
+        if (!m_reads.loadRecentActivity(result))
             return false;
-        ui->latestActivity->showActivity(m_recentActivity);
+        ui->latestActivity->showActivity(m_reads.recentActivity());
     }
-    m_activityDirty = false;
-    m_coursesDirty = false;
-    m_courseResultsDirty = false;
-    m_practiseDirty = false;
-    m_testsDirty = false;
-    m_testResultsDirty = false;
+    m_stale.activity = false;
+    m_stale.courses = false;
+    m_stale.courseResults = false;
+    m_stale.practise = false;
+    m_stale.tests = false;
+    m_stale.testResults = false;
     return true;
+}
+
+void TMainPageStudentHome::fillTasks(bool tests)
+{
+    TBusyGuard busy(&m_busyFlag);
+    m_tasks->fill(tests ? m_reads.tests() : m_reads.courses(), m_reads.resultOnly(tests), tests,
+                  m_reloadCount == 1);
 }
 
 void TMainPageStudentHome::rememberDefaultItem()
 {
-    // The first task of a visible section, tests before courses; the
-    // section itself when neither has a section shown.
-    const auto firstTask = [this](int section, int tests, int courses) -> QTreeWidgetItem * {
-        for (int type : {tests, courses}) {
-            if (isTaskItemShown(type)) {
-                QTreeWidgetItem *sectionItem = taskItem(type);
-                return sectionItem->childCount() > 0 ? sectionItem->child(0) : nullptr;
-            }
-        }
-        return taskItem(section);
-    };
-    QTreeWidgetItem *item = nullptr;
-    if (isTaskItemShown(PrioritySection))
-        item = firstTask(PrioritySection, PriorityTestsSection, PriorityCoursesSection);
-    else if (isTaskItemShown(UpcomingSection))
-        item = firstTask(UpcomingSection, UpcomingTestsSection, UpcomingCoursesSection);
-    else
-        item = taskItem(ActivityMessagesSection);
+    const QTreeWidgetItem *item = m_tasks->defaultItem();
     m_currentTaskType = item ? item->type() : 0;
     m_currentTaskValue = item ? item->data(0, valueRole).toInt() : 0;
 }
@@ -181,7 +171,7 @@ void TMainPageStudentHome::selectRememberedItem()
     QTreeWidgetItem *item = nullptr;
     if (m_currentTaskType > 0) {
         const bool section = m_currentTaskValue == 0 && m_currentTaskType < TaskTypeCount;
-        item = section ? taskItem(m_currentTaskType)
+        item = section ? m_tasks->taskItem(m_currentTaskType)
                        : ui->homeTasks->findItem(m_currentTaskValue, m_currentTaskType);
     }
     if (!item) {
