@@ -11,8 +11,8 @@
 namespace {
 
 // The least size of the chooser of tests or courses.
-constexpr int chooserWidth = 400;
-constexpr int chooserHeight = 300;
+constexpr int clearingChooserWidth = 400;
+constexpr int clearingChooserHeight = 300;
 
 // The questions and the failure of clearing all results of one kind.
 struct TClearTexts
@@ -112,7 +112,7 @@ void TUserResultsClearing::clearChosen(bool tests, int userNum) const
         tests ? tr("Select the test(s) whose results you would like to clear for this user.")
               : tr("Select one or more courses whose results you would like to clear for this "
                    "user."),
-        chooserWidth, chooserHeight);
+        clearingChooserWidth, clearingChooserHeight);
     if (chosen.isEmpty())
         return;
     if (!m_page->question(tr("Are you sure - these results can NOT be retrieved!"),
