@@ -4,24 +4,18 @@
 #include "student/pages/mainpages.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMap>
 #include <QSettings>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -31,52 +25,6 @@ constexpr int startupTimeoutMs = 180000;
 // The keys the tool bar may hold a page button for.
 constexpr int firstPageKey = 1;
 constexpr int lastPageKey = 200;
-
-// Runs check on every tick of the event loop until it returns true or the
-// time is up; the timer goes with it.
-void whileRunning(const std::function<bool()> &check)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    auto *clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
-        if (check() || clock->elapsed() > startupTimeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-        }
-    });
-    timer->start();
-}
-
-// The texts the window shows now: the visible group titles, labels,
-// buttons and combo boxes' current items; blank ones are no text.
-QStringList shownTexts(const QWidget &window)
-{
-    QStringList texts;
-    for (const QWidget *widget : window.findChildren<QWidget *>()) {
-        if (!widget->isVisible())
-            continue;
-        if (const auto *box = qobject_cast<const QGroupBox *>(widget))
-            texts << box->title();
-        else if (const auto *label = qobject_cast<const QLabel *>(widget))
-            texts << label->text();
-        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            texts << button->text();
-        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
-            texts << combo->currentText();
-    }
-    texts.erase(std::remove_if(texts.begin(), texts.end(),
-                               [](const QString &text) {
-                                   // Figures, signs and blanks read the same everywhere.
-                                   return std::none_of(text.cbegin(), text.cend(),
-                                                       [](QChar c) { return c.isLetter(); });
-                               }),
-                texts.end());
-    texts.removeDuplicates();
-    return texts;
-}
 
 // The widgets known to keep the width of their English text after a
 // language change.
@@ -133,7 +81,7 @@ void TestKorvelMainLanguages::initTestCase()
         QCOMPARE(ini.status(), QSettings::NoError);
     }
     m_boxes = std::make_unique<TMessageBoxRecorder>();
-    whileRunning(leaveSetupWizard);
+    onEveryTickUntil(leaveSetupWizard, startupTimeoutMs);
     m_window = std::make_unique<TKorvelMain>(1);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isLoginComplete(), startupTimeoutMs);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
 {
@@ -37,4 +40,29 @@ QList<const QWidget *> shownTextWidgets(const QWidget *root)
             widgets << widget;
     }
     return widgets;
+}
+
+QStringList shownTexts(const QWidget &root)
+{
+    QStringList texts;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+            texts << box->title();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            texts << combo->currentText();
+    }
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [](const QString &text) {
+                                   return std::none_of(text.cbegin(), text.cend(),
+                                                       [](QChar c) { return c.isLetter(); });
+                               }),
+                texts.end());
+    texts.removeDuplicates();
+    return texts;
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,5 +14,9 @@ QString widgetNotShownWhole(const QList<const QWidget *> &widgets);
 // The visible labels, buttons, combo boxes and date and time fields below
 // root: what a picture test wants shown whole.
 QList<const QWidget *> shownTextWidgets(const QWidget *root);
+// The texts shown below root now: the visible group titles, labels,
+// buttons and combo boxes' current items; texts without a letter (figures,
+// signs, blanks) read the same in every language and are left out.
+QStringList shownTexts(const QWidget &root);
 
 #endif // TESTS_SUPPORT_SHOWNWHOLE_H

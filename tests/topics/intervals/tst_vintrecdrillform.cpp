@@ -6,7 +6,9 @@
 #include "student/resultform.h"
 #include "support/messageboxrecorder.h"
 #include "support/naturalpiano.h"
+#include "support/schoollanguage.h"
 #include "support/seeddatabase.h"
+#include "support/shownwhole.h"
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "theory/generators/melody/melinterval.h"
@@ -64,6 +66,8 @@ private slots:
     void submitWithoutAnswerAsksForOne();
     void melodyQuestionAnnouncesItsEnd();
     void pictureOnScreen();
+    void formAndResultInTheLanguage_data();
+    void formAndResultInTheLanguage();
 
 private:
     // Starts a question of the level until its interval is the wanted one
@@ -71,6 +75,9 @@ private:
     void startQuestion(const Entries &entries, TIntervalNameClass::Type wanted = I::intNone);
     void pressKey(int column);
     void releaseKey(int column);
+    // The texts of a question's form and of its wrong answer's result page,
+    // each shown on the screen; faults gets every one not shown whole.
+    QStringList formAndResultTexts(QStringList &faults);
 
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<TPianoWidgetDesktop> m_piano;
@@ -342,6 +349,70 @@ void TestVIntRecDrillForm::pictureOnScreen()
     QVERIFY(!WidgetPicture::inkBounds(picture.part(m_form->instructionsLabel()),
                                       m_form->palette().color(QPalette::Window))
                  .isNull());
+}
+
+QStringList TestVIntRecDrillForm::formAndResultTexts(QStringList &faults)
+{
+    startQuestion({{1, I::intMin3}, {1, I::intPer5}}, I::intPer5);
+    if (!QTest::qWaitForWindowExposed(m_form.get()))
+        return {};
+    QStringList texts = shownTexts(*m_form);
+    const QString formClipped = widgetNotShownWhole(shownTextWidgets(m_form.get()));
+    if (!formClipped.isEmpty())
+        faults << QStringLiteral("form: ") + formClipped;
+    pressKey(columnE5);
+    releaseKey(columnE5);
+    m_drill->assessAnswer();
+    std::unique_ptr<QWidget> page(m_drill->createResultWidget(nullptr));
+    if (!page)
+        return {};
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        return {};
+    texts << shownTexts(*page);
+    const QString pageClipped = widgetNotShownWhole(shownTextWidgets(page.get()));
+    if (!pageClipped.isEmpty())
+        faults << QStringLiteral("result page: ") + pageClipped;
+    return texts;
+}
+
+// The form and a wrong answer's result page in German and in French, with
+// the program's translations: no text the English pages show is left, but
+// for the few the languages share, and every label and button is shown
+// whole with the longer texts.
+void TestVIntRecDrillForm::formAndResultInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shared");
+    QTest::newRow("German") << "de_DE" << QStringList{};
+    QTest::newRow("French") << "fr_FR" << QStringList{};
+}
+
+void TestVIntRecDrillForm::formAndResultInTheLanguage()
+{
+    if (!onScreen())
+        QSKIP("needs a real screen (run under Xvfb)");
+    QFETCH(QString, language);
+    QFETCH(QStringList, shared);
+    TMessageBoxRecorder boxes;
+    QStringList faults;
+    const QStringList english = formAndResultTexts(faults);
+    QVERIFY(!english.isEmpty());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    cleanup();
+    QVERIFY(switchSchoolLanguage(language));
+    init();
+    const QStringList translated = formAndResultTexts(faults);
+    cleanup();
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    init();
+    QVERIFY(!translated.isEmpty());
+    for (const QString &text : translated) {
+        if (english.contains(text) && !shared.contains(text))
+            faults << QStringLiteral("in English: ") + text;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 KORVEL_TEST_MAIN(TestVIntRecDrillForm)
