@@ -7,6 +7,7 @@
 #include "admin/adminpagefactory.h"
 #include "admin/library/admincontentquestionlistpage.h"
 #include "admin/library/libraryadminkeys.h"
+#include "admin/library/librarynotationediting.h"
 #include "admin/library/librarytoolbutton.h"
 #include "core/base/applicationidentity.h"
 #include "core/base/boundedimagereader.h"
@@ -120,6 +121,10 @@ TAdminContentFilePage::TAdminContentFilePage(int adminKey, QObject *owner, QWidg
     questionLayout->addWidget(questionListPage);
     connect(questionListPage, &TAdminPage::showAdmin, this, &TAdminPage::showAdmin);
     connect(questionListPage, &TAdminPage::showAdminForm, this, &TAdminPage::showAdminForm);
+    notationEditing = new TLibraryNotationEditing(this);
+    connect(notationEditing, &TLibraryNotationEditing::showForm, this, &TAdminPage::showAdminForm);
+    connect(notationEditing, &TLibraryNotationEditing::finished, this,
+            &TAdminContentFilePage::notationEditor_accepted);
     if (TAppSession *session = this->session()) {
         connect(session, &TAppSession::contentFilesChanged, this,
                 &TAdminContentFilePage::refreshFileTree);

@@ -8,7 +8,6 @@
 #include "widgets/treewidget.h"
 
 #include <QIcon>
-#include <QPointer>
 #include <QSet>
 #include <QVector>
 
@@ -22,9 +21,9 @@ class QMenu;
 class QToolButton;
 class TAdminContentQuestionListPage;
 class TAppSession;
+class TLibraryNotationEditing;
 class TLineEdit;
 class TMediaImportFile;
-class TNotationEditorUser;
 class TPlayControls;
 class TTaskResult;
 
@@ -47,6 +46,8 @@ public:
 
     TAdminContentFilePage(int adminKey, QObject *owner, QWidget *parent);
     ~TAdminContentFilePage() override;
+
+    TAppSession *session() const;
 
     QString helpPath() const override;
     void retranslate() override;
@@ -112,7 +113,6 @@ private slots:
     void filterActionToggled(bool checked);
 
 private:
-    TAppSession *session() const;
     void buildWidgets();
     void buildActions();
     void setUpColumns();
@@ -130,9 +130,6 @@ private:
     // after is selected once the rows are gone.
     void deleteFiles(const TTreeWidget::Key &after);
     void deleteExtracts(const TTreeWidget::Key &after);
-    // The notation editor's window, made on first use (created tells).
-    TNotationEditorUser *notationEditorForm(bool &created);
-    void showNotationEditorForm(bool created);
     // The import's steps (admincontentfilepageimport.cpp).
     bool confirmImportRights(TTaskResult &result, int fileCount);
     // Prepares every chosen file, stopping at the first failure, which it
@@ -144,9 +141,7 @@ private:
     bool storeImport(TTaskResult &result, std::vector<std::unique_ptr<TMediaImportFile>> &prepared,
                      int &firstFileNum);
 
-    QPointer<TNotationEditorUser> notationEditor;
-    bool editingNewNotation = false;
-    int editingFileNumber = 0;
+    TLibraryNotationEditing *notationEditing;
     TContentExtract placeholderExtract;
     TContentFile placeholderFile;
     bool reloading = false;

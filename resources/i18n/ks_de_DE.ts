@@ -3510,22 +3510,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Die Notation kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
-        <source>Could not fetch notation</source>
-        <translation>Die Notation konnte nicht abgerufen werden</translation>
-    </message>
-    <message>
-        <source>Unable to allocate file numbers to save notation to.</source>
-        <translation>Es können keine Dateinummern zum Speichern der Notation vergeben werden.</translation>
-    </message>
-    <message>
-        <source>Unable to find content file to save notation to.</source>
-        <translation>Die Inhaltsdatei zum Speichern der Notation wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Unable to save notation.</source>
-        <translation>Die Notation kann nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Media</source>
         <translation>Medien</translation>
     </message>
@@ -10956,6 +10940,29 @@ Wählen Sie entweder weitere Kadenzen mit Akkorden aus Ihren Vokabelgruppen, ode
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
         <translation>Der feste Anfangston „%1“ kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryNotationEditing</name>
+    <message>
+        <source>Fetching media</source>
+        <translation>Medien werden geladen</translation>
+    </message>
+    <message>
+        <source>Could not fetch notation</source>
+        <translation>Die Notation konnte nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Unable to allocate file numbers to save notation to.</source>
+        <translation>Es können keine Dateinummern zum Speichern der Notation vergeben werden.</translation>
+    </message>
+    <message>
+        <source>Unable to find content file to save notation to.</source>
+        <translation>Die Inhaltsdatei zum Speichern der Notation wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Unable to save notation.</source>
+        <translation>Die Notation kann nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

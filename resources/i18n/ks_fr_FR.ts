@@ -3510,22 +3510,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Impossible d&apos;ouvrir la notation en lecture.</translation>
     </message>
     <message>
-        <source>Could not fetch notation</source>
-        <translation>Impossible de récupérer la notation</translation>
-    </message>
-    <message>
-        <source>Unable to allocate file numbers to save notation to.</source>
-        <translation>Impossible d&apos;attribuer des numéros de fichier pour enregistrer la notation.</translation>
-    </message>
-    <message>
-        <source>Unable to find content file to save notation to.</source>
-        <translation>Impossible de trouver le fichier de contenu où enregistrer la notation.</translation>
-    </message>
-    <message>
-        <source>Unable to save notation.</source>
-        <translation>Impossible d&apos;enregistrer la notation.</translation>
-    </message>
-    <message>
         <source>Media</source>
         <translation>Média</translation>
     </message>
@@ -10956,6 +10940,29 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
         <translation>Impossible d&apos;analyser la note de départ fixe «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryNotationEditing</name>
+    <message>
+        <source>Fetching media</source>
+        <translation>Récupération des médias</translation>
+    </message>
+    <message>
+        <source>Could not fetch notation</source>
+        <translation>Impossible de récupérer la notation</translation>
+    </message>
+    <message>
+        <source>Unable to allocate file numbers to save notation to.</source>
+        <translation>Impossible d&apos;attribuer des numéros de fichier pour enregistrer la notation.</translation>
+    </message>
+    <message>
+        <source>Unable to find content file to save notation to.</source>
+        <translation>Impossible de trouver le fichier de contenu où enregistrer la notation.</translation>
+    </message>
+    <message>
+        <source>Unable to save notation.</source>
+        <translation>Impossible d&apos;enregistrer la notation.</translation>
     </message>
 </context>
 <context>
