@@ -7,6 +7,7 @@
 #include "admin/adminpagefactory.h"
 #include "admin/library/admincontentquestionlistpage.h"
 #include "admin/library/libraryadminkeys.h"
+#include "admin/library/libraryimport.h"
 #include "admin/library/librarynotationediting.h"
 #include "admin/library/librarytoolbutton.h"
 #include "core/base/applicationidentity.h"
@@ -371,6 +372,18 @@ void TAdminContentFilePage::reloadFileList(int rowType, int value)
     }
     TContentQuestionData::instance()->markUsedContent();
     refreshFileTree();
+}
+
+void TAdminContentFilePage::on_actionImportFiles_triggered()
+{
+    TAudioSystem::instance()->stopAll();
+    if (checkFileSave())
+        TLibraryImport(this).importFiles();
+}
+
+bool TAdminContentFilePage::checkBlobSize(uint size, TTaskResult &result, bool &warned)
+{
+    return TLibraryImport(this).checkBlobSize(size, result, warned);
 }
 
 void TAdminContentFilePage::on_fileTree_itemSelectionChanged()

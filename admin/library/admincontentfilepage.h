@@ -12,8 +12,6 @@
 #include <QVector>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -23,7 +21,6 @@ class TAdminContentQuestionListPage;
 class TAppSession;
 class TLibraryNotationEditing;
 class TLineEdit;
-class TMediaImportFile;
 class TPlayControls;
 class TTaskResult;
 
@@ -130,16 +127,6 @@ private:
     // after is selected once the rows are gone.
     void deleteFiles(const TTreeWidget::Key &after);
     void deleteExtracts(const TTreeWidget::Key &after);
-    // The import's steps (admincontentfilepageimport.cpp).
-    bool confirmImportRights(TTaskResult &result, int fileCount);
-    // Prepares every chosen file, stopping at the first failure, which it
-    // has shown; the prepared files in the order given.
-    bool prepareImport(TTaskResult &result, const QStringList &paths,
-                       std::vector<std::unique_ptr<TMediaImportFile>> &prepared);
-    // Stores the prepared files in order; the FILE_NUM of the first, 0
-    // when none was stored. False after a failure, which it has shown.
-    bool storeImport(TTaskResult &result, std::vector<std::unique_ptr<TMediaImportFile>> &prepared,
-                     int &firstFileNum);
 
     TLibraryNotationEditing *notationEditing;
     TContentExtract placeholderExtract;

@@ -3338,66 +3338,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Das Bild konnte nicht abgerufen werden</translation>
     </message>
     <message>
-        <source>Select one or more files to import</source>
-        <translation>Wählen Sie eine oder mehrere Dateien zum Importieren</translation>
-    </message>
-    <message>
-        <source>Importing files</source>
-        <translation>Dateien werden importiert</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use these works.</source>
-        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieser Werke haben.</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use this work.</source>
-        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieses Werks haben.</translation>
-    </message>
-    <message>
-        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
-        <translation>Stellt sich heraus, dass Sie nicht die nötigen Rechte haben, behält sich Korvel Software vor, die betreffenden Elemente aus Ihrer Bibliothek zu entfernen. Das betrifft dann auch die Fragen, die sie verwenden, und die Ergebnisse der Schüler bei diesen Fragen.</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>You cancelled the upload.</source>
-        <translation>Sie haben das Hochladen abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation>Die Schlüssel für die Datei „%1“ können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to import file &apos;%1&apos;.</source>
-        <translation>Die Datei „%1“ kann nicht importiert werden.</translation>
-    </message>
-    <message>
-        <source>No content store is open.</source>
-        <translation>Es ist kein Inhaltsspeicher geöffnet.</translation>
-    </message>
-    <message>
-        <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation>Die Datei „%1“ kann nicht hochgeladen werden.</translation>
-    </message>
-    <message>
-        <source>The media file is too large.</source>
-        <translation>Die Mediendatei ist zu groß.</translation>
-    </message>
-    <message>
-        <source>Media files are limited to %1kb.</source>
-        <translation>Mediendateien sind auf %1 kB begrenzt.</translation>
-    </message>
-    <message>
-        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
-        <translation>Die Mediendatei ist groß und kann die Leistung während der Schülersitzungen beeinträchtigen. Es wird empfohlen, die Datei zu verkleinern. Möchten Sie trotzdem fortfahren?</translation>
-    </message>
-    <message>
-        <source>The media file size should be reduced.</source>
-        <translation>Die Mediendatei sollte verkleinert werden.</translation>
-    </message>
-    <message>
         <source>Unable to prepare file details for editing.</source>
         <translation>Die Angaben zur Datei können nicht zur Bearbeitung vorbereitet werden.</translation>
     </message>
@@ -10940,6 +10880,69 @@ Wählen Sie entweder weitere Kadenzen mit Akkorden aus Ihren Vokabelgruppen, ode
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
         <translation>Der feste Anfangston „%1“ kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryImport</name>
+    <message>
+        <source>Select one or more files to import</source>
+        <translation>Wählen Sie eine oder mehrere Dateien zum Importieren</translation>
+    </message>
+    <message>
+        <source>Importing files</source>
+        <translation>Dateien werden importiert</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use these works.</source>
+        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieser Werke haben.</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use this work.</source>
+        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieses Werks haben.</translation>
+    </message>
+    <message>
+        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
+        <translation>Stellt sich heraus, dass Sie nicht die nötigen Rechte haben, behält sich Korvel Software vor, die betreffenden Elemente aus Ihrer Bibliothek zu entfernen. Das betrifft dann auch die Fragen, die sie verwenden, und die Ergebnisse der Schüler bei diesen Fragen.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>You cancelled the upload.</source>
+        <translation>Sie haben das Hochladen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Unable to get keys for file &apos;%1&apos;.</source>
+        <translation>Die Schlüssel für die Datei „%1“ können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to import file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>No content store is open.</source>
+        <translation>Es ist kein Inhaltsspeicher geöffnet.</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ kann nicht hochgeladen werden.</translation>
+    </message>
+    <message>
+        <source>The media file is too large.</source>
+        <translation>Die Mediendatei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Media files are limited to %1kb.</source>
+        <translation>Mediendateien sind auf %1 kB begrenzt.</translation>
+    </message>
+    <message>
+        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
+        <translation>Die Mediendatei ist groß und kann die Leistung während der Schülersitzungen beeinträchtigen. Es wird empfohlen, die Datei zu verkleinern. Möchten Sie trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>The media file size should be reduced.</source>
+        <translation>Die Mediendatei sollte verkleinert werden.</translation>
     </message>
 </context>
 <context>

@@ -3338,66 +3338,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Impossible de récupérer l&apos;image</translation>
     </message>
     <message>
-        <source>Select one or more files to import</source>
-        <translation>Choisissez un ou plusieurs fichiers à importer</translation>
-    </message>
-    <message>
-        <source>Importing files</source>
-        <translation>Importation des fichiers</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use these works.</source>
-        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser ces œuvres.</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use this work.</source>
-        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser cette œuvre.</translation>
-    </message>
-    <message>
-        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
-        <translation>S&apos;il s&apos;avère que vous ne disposez pas des droits nécessaires, Korvel Software se réserve le droit de retirer les éléments concernés de votre bibliothèque. Dans ce cas, les questions qui les utilisent et les résultats des élèves à ces questions seront touchés.</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>You cancelled the upload.</source>
-        <translation>Vous avez annulé l&apos;envoi.</translation>
-    </message>
-    <message>
-        <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;obtenir les clés du fichier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unable to import file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;importer le fichier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>No content store is open.</source>
-        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
-    </message>
-    <message>
-        <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;envoyer le fichier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>The media file is too large.</source>
-        <translation>Le fichier média est trop volumineux.</translation>
-    </message>
-    <message>
-        <source>Media files are limited to %1kb.</source>
-        <translation>Les fichiers médias sont limités à %1 Ko.</translation>
-    </message>
-    <message>
-        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
-        <translation>Le fichier média est volumineux, ce qui peut ralentir les séances des élèves. Il est conseillé de réduire la taille du fichier. Voulez-vous tout de même continuer ?</translation>
-    </message>
-    <message>
-        <source>The media file size should be reduced.</source>
-        <translation>La taille du fichier média devrait être réduite.</translation>
-    </message>
-    <message>
         <source>Unable to prepare file details for editing.</source>
         <translation>Impossible de préparer les détails du fichier pour la modification.</translation>
     </message>
@@ -10940,6 +10880,69 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
         <translation>Impossible d&apos;analyser la note de départ fixe «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryImport</name>
+    <message>
+        <source>Select one or more files to import</source>
+        <translation>Choisissez un ou plusieurs fichiers à importer</translation>
+    </message>
+    <message>
+        <source>Importing files</source>
+        <translation>Importation des fichiers</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use these works.</source>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser ces œuvres.</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use this work.</source>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser cette œuvre.</translation>
+    </message>
+    <message>
+        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
+        <translation>S&apos;il s&apos;avère que vous ne disposez pas des droits nécessaires, Korvel Software se réserve le droit de retirer les éléments concernés de votre bibliothèque. Dans ce cas, les questions qui les utilisent et les résultats des élèves à ces questions seront touchés.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>You cancelled the upload.</source>
+        <translation>Vous avez annulé l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>Unable to get keys for file &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;obtenir les clés du fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to import file &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;importer le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No content store is open.</source>
+        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;envoyer le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The media file is too large.</source>
+        <translation>Le fichier média est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Media files are limited to %1kb.</source>
+        <translation>Les fichiers médias sont limités à %1 Ko.</translation>
+    </message>
+    <message>
+        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
+        <translation>Le fichier média est volumineux, ce qui peut ralentir les séances des élèves. Il est conseillé de réduire la taille du fichier. Voulez-vous tout de même continuer ?</translation>
+    </message>
+    <message>
+        <source>The media file size should be reduced.</source>
+        <translation>La taille du fichier média devrait être réduite.</translation>
     </message>
 </context>
 <context>
