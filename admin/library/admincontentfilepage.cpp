@@ -1,6 +1,6 @@
 // The Library page: construction, saving and re-reading the library, the
-// selection and the image preview. The tree itself is built in
-// admincontentfilepagetree.cpp.
+// selection and the image preview. The tree's rows are built by
+// TLibraryTreeRows.
 
 #include "admin/library/admincontentfilepage.h"
 
@@ -10,10 +10,8 @@
 #include "admin/library/libraryimport.h"
 #include "admin/library/librarynotationediting.h"
 #include "admin/library/librarytoolbutton.h"
-#include "core/base/applicationidentity.h"
 #include "core/base/boundedimagereader.h"
 #include "core/base/taskresult.h"
-#include "core/buttonimages.h"
 #include "core/formutilities.h"
 #include "data/content/contentfilelist.h"
 #include "data/content/contentfilestore.h"
@@ -89,26 +87,14 @@ TAdminContentFilePage::TAdminContentFilePage(int adminKey, QObject *owner, QWidg
     fileTree->setAttribute(Qt::WA_MacShowFocusRect, false);
     fileTree->setIndentation(treeIndentation);
 
-    const QStringList iconNames = {QStringLiteral("btnText"), QStringLiteral("btnAudio"),
-                                   QStringLiteral("btnImage"), QStringLiteral("btnNotation"),
-                                   QStringLiteral("btnMidi")};
-    for (int type = 0; type < int(typeIcons.size()); ++type)
-        typeIcons[type] = TButtonImages::instance()->icon(iconNames.at(type));
-    lockIcon = TButtonImages::instance()->icon(QStringLiteral("btnLock"));
-
-    // The sibling product starts with images and notation only.
-    m_shownTypes = {TContentFile::KindImage, TContentFile::KindNotation};
-    if (TProgramSettings::instance()->appNum() != TApplicationIdentity::dravenixApplication)
-        m_shownTypes += {TContentFile::KindAudio, TContentFile::KindMidi};
-
     filterActions = {nullptr, actionShowAudio, actionShowImage, actionShowNotation,
                      actionShowMidi};
     auto *filterMenu = new QMenu(this);
     for (int type = TContentFile::KindAudio; type <= TContentFile::KindMidi; ++type) {
         QAction *action = filterActions[type];
         action->setData(type);
-        action->setIcon(typeIcons[type]);
-        action->setChecked(m_shownTypes.contains(type));
+        action->setIcon(treeRows.typeIcon(type));
+        action->setChecked(treeRows.shownTypes().contains(type));
         filterMenu->addAction(action);
         connect(action, &QAction::toggled, this, &TAdminContentFilePage::filterActionToggled);
     }
@@ -283,7 +269,7 @@ void TAdminContentFilePage::retranslate()
             entry.action->setToolTip(TContentFilePageTexts::tr(entry.toolTip));
     }
     if (fileTree->columnCount() == ColumnCount)
-        setUpColumns();
+        treeRows.setUpColumns(fileTree);
     if (questionListPage)
         questionListPage->retranslate();
 }
@@ -372,6 +358,27 @@ void TAdminContentFilePage::reloadFileList(int rowType, int value)
     }
     TContentQuestionData::instance()->markUsedContent();
     refreshFileTree();
+}
+
+void TAdminContentFilePage::refreshFileTree()
+{
+    updatingSelection = true;
+    const QSet<TTreeWidget::Key> expanded = fileTree->expandedKeys(MediaColumn);
+    TContentFileList &files = contentFiles();
+    files.sort();
+    fileTree->clear();
+    if (fileTree->columnCount() != ColumnCount)
+        treeRows.setUpColumns(fileTree);
+    const bool searching =
+        contentSearch.filterLibrary(search->text(), TProgramSettings::instance()->appNum());
+    QTreeWidgetItem *toSelect =
+        treeRows.fill(fileTree, files, contentSearch.textQuestions().count(), searching,
+                      {currentType, currentNumber}, expanded);
+    fileTree->expandParents(toSelect);
+    updatingSelection = false;
+    currentType = 0;
+    currentNumber = 0;
+    fileTree->setCurrentItemOrNotify(toSelect);
 }
 
 void TAdminContentFilePage::on_actionImportFiles_triggered()
@@ -477,8 +484,8 @@ void TAdminContentFilePage::on_fileTree_scrapeCurrentItem(bool &allow)
 void TAdminContentFilePage::on_search_textEditedDelayed()
 {
     if (search->text() != contentSearch.query()) {
-        m_keptExtractNumbers.clear();
-        m_keptFileNumbers.clear();
+        treeRows.keptExtractNumbers().clear();
+        treeRows.keptFileNumbers().clear();
     }
     if (saveBeforeLeaving())
         refreshFileTree();
@@ -493,13 +500,13 @@ void TAdminContentFilePage::filterActionToggled(bool checked)
     updatingFilters = true;
     if (saveBeforeLeaving()) {
         if (checked)
-            m_shownTypes.insert(action->data().toInt());
+            treeRows.shownTypes().insert(action->data().toInt());
         else
-            m_shownTypes.remove(action->data().toInt());
+            treeRows.shownTypes().remove(action->data().toInt());
         reloadFileList(0, 0);
     } else {
         for (int type = TContentFile::KindAudio; type <= TContentFile::KindMidi; ++type)
-            filterActions[type]->setChecked(m_shownTypes.contains(type));
+            filterActions[type]->setChecked(treeRows.shownTypes().contains(type));
     }
     updatingFilters = false;
 }

@@ -2,12 +2,12 @@
 #define ADMIN_LIBRARY_ADMINCONTENTFILEPAGE_H
 
 #include "admin/adminpage.h"
+#include "admin/library/librarytreerows.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentsearch.h"
 #include "widgets/treewidget.h"
 
-#include <QIcon>
 #include <QSet>
 #include <QVector>
 
@@ -73,9 +73,9 @@ public:
     void editFileDetails(int fileNum);
     void editExtractDetails(TContentExtract *extract);
 
-    const QSet<int> &shownTypes() const { return m_shownTypes; }
-    QSet<int> &keptFileNumbers() { return m_keptFileNumbers; }
-    QSet<int> &keptExtractNumbers() { return m_keptExtractNumbers; }
+    const QSet<int> &shownTypes() const { return treeRows.shownTypes(); }
+    QSet<int> &keptFileNumbers() { return treeRows.keptFileNumbers(); }
+    QSet<int> &keptExtractNumbers() { return treeRows.keptExtractNumbers(); }
 
 protected:
     // Only the questions' edits can be thrown away: file and extract edits
@@ -112,14 +112,7 @@ private slots:
 private:
     void buildWidgets();
     void buildActions();
-    void setUpColumns();
     void updateSelection();
-    // The tree rows of one file under its group; returns the row to select
-    // when the file holds it.
-    QTreeWidgetItem *addFileRows(QTreeWidgetItem *group, TContentFile *file, bool searching,
-                                 const QSet<TTreeWidget::Key> &expanded);
-    void setLock(QTreeWidgetItem *row, bool editable) const;
-    void setCount(QTreeWidgetItem *row, int count) const;
     // The current row's file and extract: a file with its default extract,
     // an extract with its file; null for other rows and missing records.
     void currentFileAndExtract(TContentFile *&file, TContentExtract *&extract) const;
@@ -133,13 +126,9 @@ private:
     TContentFile placeholderFile;
     bool reloading = false;
     std::array<QAction *, 5> filterActions{};
-    QSet<int> m_shownTypes;
-    std::array<QIcon, 5> typeIcons;
-    QIcon lockIcon;
+    TLibraryTreeRows treeRows;
     QMenu *editMenu;
     QMenu *newMenu;
-    QSet<int> m_keptExtractNumbers;
-    QSet<int> m_keptFileNumbers;
     TAdminContentQuestionListPage *questionListPage = nullptr;
     bool updatingFilters = true;
     TContentSearch contentSearch;

@@ -78,14 +78,14 @@ void TAdminContentFilePage::editFileDetails(int fileNum)
         showError(tr("Unable to prepare file details for editing."), result);
         return;
     }
-    m_keptFileNumbers.insert(fileNum);
+    keptFileNumbers().insert(fileNum);
     auto *editor = new TContentFileEditor(session(), this);
     editor->loadFile(file);
     editor->exec();
     editor->deleteLater();
     if (!file->isDirty())
         return;
-    m_keptFileNumbers.insert(fileNum);
+    keptFileNumbers().insert(fileNum);
     if (checkFileSave())
         refreshFileTree();
 }
@@ -104,8 +104,8 @@ void TAdminContentFilePage::editExtractDetails(TContentExtract *extract)
     editor->deleteLater();
     if (!extract->isDirty())
         return;
-    m_keptFileNumbers.insert(extract->FILE_NUM);
-    m_keptExtractNumbers.insert(extract->EXTRACT_NUM);
+    keptFileNumbers().insert(extract->FILE_NUM);
+    keptExtractNumbers().insert(extract->EXTRACT_NUM);
     if (checkFileSave())
         refreshFileTree();
 }
@@ -142,8 +142,8 @@ void TAdminContentFilePage::on_actionNewExtract_triggered()
     extract->file = file;
     file->extracts.append(extract);
     files.registerExtract(extract);
-    m_keptFileNumbers.insert(file->FILE_NUM);
-    m_keptExtractNumbers.insert(number);
+    keptFileNumbers().insert(file->FILE_NUM);
+    keptExtractNumbers().insert(number);
     reloadFileList(ExtractRow, number);
     if (TContentExtract *shown = files.findExtract(number))
         editExtractDetails(shown);
@@ -185,7 +185,7 @@ void TAdminContentFilePage::on_btnCopy_clicked()
         return;
     }
     const int copyNum = copy->FILE_NUM;
-    m_keptFileNumbers.insert(copyNum);
+    keptFileNumbers().insert(copyNum);
     contentFiles().append(copy.release());
     reloadFileList(FileRow, copyNum);
 }

@@ -3450,46 +3450,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Die Notation kann nicht zum Lesen geöffnet werden.</translation>
     </message>
     <message>
-        <source>Media</source>
-        <translation>Medien</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Gesperrt</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Number of Questions</source>
-        <translation>Zahl der Fragen</translation>
-    </message>
-    <message>
-        <source>This item cannot be edited.</source>
-        <translation>Dieses Element kann nicht bearbeitet werden.</translation>
-    </message>
-    <message>
-        <source>Text based questions</source>
-        <translation>Textbasierte Fragen</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>No composer set</source>
-        <translation>Kein Komponist angegeben</translation>
-    </message>
-    <message>
         <source>Unable to read image.</source>
         <translation>Das Bild kann nicht gelesen werden.</translation>
     </message>
@@ -10966,6 +10926,49 @@ Wählen Sie entweder weitere Kadenzen mit Akkorden aus Ihren Vokabelgruppen, ode
     <message>
         <source>Unable to save notation.</source>
         <translation>Die Notation kann nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryTreeRows</name>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Number of Questions</source>
+        <translation>Zahl der Fragen</translation>
+    </message>
+    <message>
+        <source>This item cannot be edited.</source>
+        <translation>Dieses Element kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Text based questions</source>
+        <translation>Textbasierte Fragen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>No composer set</source>
+        <translation>Kein Komponist angegeben</translation>
     </message>
 </context>
 <context>

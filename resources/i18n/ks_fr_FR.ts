@@ -3450,46 +3450,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Impossible d&apos;ouvrir la notation en lecture.</translation>
     </message>
     <message>
-        <source>Media</source>
-        <translation>Média</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Verrouillé</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Number of Questions</source>
-        <translation>Nombre de questions</translation>
-    </message>
-    <message>
-        <source>This item cannot be edited.</source>
-        <translation>Cet élément ne peut pas être modifié.</translation>
-    </message>
-    <message>
-        <source>Text based questions</source>
-        <translation>Questions textuelles</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>No composer set</source>
-        <translation>Aucun compositeur indiqué</translation>
-    </message>
-    <message>
         <source>Unable to read image.</source>
         <translation>Impossible de lire l&apos;image.</translation>
     </message>
@@ -10966,6 +10926,49 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <message>
         <source>Unable to save notation.</source>
         <translation>Impossible d&apos;enregistrer la notation.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryTreeRows</name>
+    <message>
+        <source>Media</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Number of Questions</source>
+        <translation>Nombre de questions</translation>
+    </message>
+    <message>
+        <source>This item cannot be edited.</source>
+        <translation>Cet élément ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>Text based questions</source>
+        <translation>Questions textuelles</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>No composer set</source>
+        <translation>Aucun compositeur indiqué</translation>
     </message>
 </context>
 <context>
