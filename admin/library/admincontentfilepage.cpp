@@ -16,8 +16,7 @@
 #include "data/content/contentfilelist.h"
 #include "data/content/contentfilestore.h"
 #include "data/content/contentquestiondata.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
+#include "data/content/libraryrecordsstore.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -314,17 +313,17 @@ bool TAdminContentFilePage::checkFileSave()
     TAppSession *session = this->session();
     if (!session)
         return false;
-    TDbTransaction transaction(session->database());
-    TSqlQuery query(session->database());
-    if (!files.save(result, query)) {
+    switch (TLibraryRecordsStore(session->database()).save(result, files)) {
+    case TLibraryRecordsStore::Written:
+        return true;
+    case TLibraryRecordsStore::WriteFailed:
         showError(tr("We couldn't save file/extract details."), result);
         return false;
-    }
-    if (!transaction.commit(result)) {
+    case TLibraryRecordsStore::CommitFailed:
         showError(tr("We couldn't commit file/extract details."), result);
         return false;
     }
-    return true;
+    return false;
 }
 
 void TAdminContentFilePage::reloadFileList(int rowType, int value)

@@ -9,8 +9,7 @@
 #include "admin/library/librarynotationediting.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentfilestore.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
+#include "data/content/libraryrecordsstore.h"
 #include "data/session/appsession.h"
 #include "sound/audiosystem.h"
 
@@ -31,13 +30,15 @@ bool failWith(TTaskResult &result, const QString &text)
 // The record and its extracts in one committed transaction.
 bool saveNotationFileRecord(TTaskResult &result, const QSqlDatabase &database, TContentFile *file)
 {
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    if (!file->save(result, query))
+    switch (TLibraryRecordsStore(database).save(result, *file)) {
+    case TLibraryRecordsStore::Written:
+        return true;
+    case TLibraryRecordsStore::WriteFailed:
         return failWith(result, TAdminContentFilePage::tr("We couldn't save file details."));
-    if (!transaction.commit(result))
+    case TLibraryRecordsStore::CommitFailed:
         return failWith(result, TAdminContentFilePage::tr("We couldn't commit file details."));
-    return true;
+    }
+    return false;
 }
 
 template <class T>
