@@ -116,10 +116,6 @@ private:
     // The current row's file and extract: a file with its default extract,
     // an extract with its file; null for other rows and missing records.
     void currentFileAndExtract(TContentFile *&file, TContentExtract *&extract) const;
-    // The two kinds of delete, after the checks of the selection; the row
-    // after is selected once the rows are gone.
-    void deleteFiles(const TTreeWidget::Key &after);
-    void deleteExtracts(const TTreeWidget::Key &after);
 
     TLibraryNotationEditing *notationEditing;
     TContentExtract placeholderExtract;

@@ -3354,86 +3354,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Die Kopie der Notation kann nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>Remove multiple items</source>
-        <translation>Mehrere Elemente entfernen</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts.</source>
-        <translation>Sie können nur Dateien ODER Ausschnitte wählen.</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts, but not both at the same time.</source>
-        <translation>Sie können nur Dateien ODER Ausschnitte wählen, aber nicht beides zugleich.</translation>
-    </message>
-    <message>
-        <source>You can deselect that item, and try again.</source>
-        <translation>Sie können die Auswahl dieses Elements aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>Delete item</source>
-        <translation>Element löschen</translation>
-    </message>
-    <message>
-        <source>You may not delete an item used by questions.</source>
-        <translation>Ein Element, das von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this item?</source>
-        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Mehrere Elemente löschen</translation>
-    </message>
-    <message>
-        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
-        <translation>Sie haben mehrere Elemente zum Löschen gewählt, dürfen aber kein Element löschen, das von Fragen verwendet wird.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 items from the library?</source>
-        <translation>Möchten Sie wirklich %1 Elemente aus der Bibliothek löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting items</source>
-        <translation>Elemente werden gelöscht</translation>
-    </message>
-    <message>
-        <source>You can deselect that extract, and try again.</source>
-        <translation>Sie können die Auswahl dieses Ausschnitts aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You may not delete a default extract.</source>
-        <translation>Einen Standardausschnitt dürfen Sie nicht löschen.</translation>
-    </message>
-    <message>
-        <source>You may not delete an extract used by questions.</source>
-        <translation>Einen Ausschnitt, der von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this extract?</source>
-        <translation>Möchten Sie diesen Ausschnitt wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
-        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Standardausschnitt löschen.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
-        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Ausschnitt löschen, der von Fragen verwendet wird.</translation>
-    </message>
-    <message>
-        <source>Delete multiple extracts</source>
-        <translation>Mehrere Ausschnitte löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 extracts?</source>
-        <translation>Möchten Sie wirklich %1 Ausschnitte löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting extracts</source>
-        <translation>Ausschnitte werden gelöscht</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t save file details.</source>
         <translation>Die Angaben zur Datei konnten nicht gespeichert werden.</translation>
     </message>
@@ -10903,6 +10823,93 @@ Wählen Sie entweder weitere Kadenzen mit Akkorden aus Ihren Vokabelgruppen, ode
     <message>
         <source>The media file size should be reduced.</source>
         <translation>Die Mediendatei sollte verkleinert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryItemDeletion</name>
+    <message>
+        <source>Remove multiple items</source>
+        <translation>Mehrere Elemente entfernen</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts.</source>
+        <translation>Sie können nur Dateien ODER Ausschnitte wählen.</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts, but not both at the same time.</source>
+        <translation>Sie können nur Dateien ODER Ausschnitte wählen, aber nicht beides zugleich.</translation>
+    </message>
+    <message>
+        <source>You can deselect that item, and try again.</source>
+        <translation>Sie können die Auswahl dieses Elements aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message>
+        <source>You may not delete an item used by questions.</source>
+        <translation>Ein Element, das von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this item?</source>
+        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Mehrere Elemente löschen</translation>
+    </message>
+    <message>
+        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
+        <translation>Sie haben mehrere Elemente zum Löschen gewählt, dürfen aber kein Element löschen, das von Fragen verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 items from the library?</source>
+        <translation>Möchten Sie wirklich %1 Elemente aus der Bibliothek löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting items</source>
+        <translation>Elemente werden gelöscht</translation>
+    </message>
+    <message>
+        <source>You can deselect that extract, and try again.</source>
+        <translation>Sie können die Auswahl dieses Ausschnitts aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Delete extract</source>
+        <translation>Ausschnitt löschen</translation>
+    </message>
+    <message>
+        <source>You may not delete a default extract.</source>
+        <translation>Einen Standardausschnitt dürfen Sie nicht löschen.</translation>
+    </message>
+    <message>
+        <source>You may not delete an extract used by questions.</source>
+        <translation>Einen Ausschnitt, der von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this extract?</source>
+        <translation>Möchten Sie diesen Ausschnitt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
+        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Standardausschnitt löschen.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
+        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Ausschnitt löschen, der von Fragen verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Delete multiple extracts</source>
+        <translation>Mehrere Ausschnitte löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 extracts?</source>
+        <translation>Möchten Sie wirklich %1 Ausschnitte löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting extracts</source>
+        <translation>Ausschnitte werden gelöscht</translation>
     </message>
 </context>
 <context>

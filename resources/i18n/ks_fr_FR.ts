@@ -3354,86 +3354,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Impossible d&apos;enregistrer la copie de la notation.</translation>
     </message>
     <message>
-        <source>Remove multiple items</source>
-        <translation>Supprimer plusieurs éléments</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts.</source>
-        <translation>Vous ne pouvez choisir que des fichiers OU des extraits.</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts, but not both at the same time.</source>
-        <translation>Vous ne pouvez choisir que des fichiers OU des extraits, pas les deux à la fois.</translation>
-    </message>
-    <message>
-        <source>You can deselect that item, and try again.</source>
-        <translation>Vous pouvez désélectionner cet élément et réessayer.</translation>
-    </message>
-    <message>
-        <source>Delete item</source>
-        <translation>Supprimer l&apos;élément</translation>
-    </message>
-    <message>
-        <source>You may not delete an item used by questions.</source>
-        <translation>Vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this item?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Supprimer plusieurs éléments</translation>
-    </message>
-    <message>
-        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
-        <translation>Vous avez choisi de supprimer plusieurs éléments, mais vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 items from the library?</source>
-        <translation>Voulez-vous vraiment supprimer %1 éléments de la bibliothèque ?</translation>
-    </message>
-    <message>
-        <source>Deleting items</source>
-        <translation>Suppression des éléments</translation>
-    </message>
-    <message>
-        <source>You can deselect that extract, and try again.</source>
-        <translation>Vous pouvez désélectionner cet extrait et réessayer.</translation>
-    </message>
-    <message>
-        <source>You may not delete a default extract.</source>
-        <translation>Vous ne pouvez pas supprimer un extrait par défaut.</translation>
-    </message>
-    <message>
-        <source>You may not delete an extract used by questions.</source>
-        <translation>Vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this extract?</source>
-        <translation>Voulez-vous vraiment supprimer cet extrait ?</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
-        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait par défaut.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
-        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Delete multiple extracts</source>
-        <translation>Supprimer plusieurs extraits</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 extracts?</source>
-        <translation>Voulez-vous vraiment supprimer %1 extraits ?</translation>
-    </message>
-    <message>
-        <source>Deleting extracts</source>
-        <translation>Suppression des extraits</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t save file details.</source>
         <translation>Nous n&apos;avons pas pu enregistrer les détails du fichier.</translation>
     </message>
@@ -10903,6 +10823,93 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <message>
         <source>The media file size should be reduced.</source>
         <translation>La taille du fichier média devrait être réduite.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryItemDeletion</name>
+    <message>
+        <source>Remove multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts.</source>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits.</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts, but not both at the same time.</source>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits, pas les deux à la fois.</translation>
+    </message>
+    <message>
+        <source>You can deselect that item, and try again.</source>
+        <translation>Vous pouvez désélectionner cet élément et réessayer.</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Supprimer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>You may not delete an item used by questions.</source>
+        <translation>Vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this item?</source>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
+        <translation>Vous avez choisi de supprimer plusieurs éléments, mais vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 items from the library?</source>
+        <translation>Voulez-vous vraiment supprimer %1 éléments de la bibliothèque ?</translation>
+    </message>
+    <message>
+        <source>Deleting items</source>
+        <translation>Suppression des éléments</translation>
+    </message>
+    <message>
+        <source>You can deselect that extract, and try again.</source>
+        <translation>Vous pouvez désélectionner cet extrait et réessayer.</translation>
+    </message>
+    <message>
+        <source>Delete extract</source>
+        <translation>Supprimer l&apos;extrait</translation>
+    </message>
+    <message>
+        <source>You may not delete a default extract.</source>
+        <translation>Vous ne pouvez pas supprimer un extrait par défaut.</translation>
+    </message>
+    <message>
+        <source>You may not delete an extract used by questions.</source>
+        <translation>Vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this extract?</source>
+        <translation>Voulez-vous vraiment supprimer cet extrait ?</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait par défaut.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Delete multiple extracts</source>
+        <translation>Supprimer plusieurs extraits</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 extracts?</source>
+        <translation>Voulez-vous vraiment supprimer %1 extraits ?</translation>
+    </message>
+    <message>
+        <source>Deleting extracts</source>
+        <translation>Suppression des extraits</translation>
     </message>
 </context>
 <context>
