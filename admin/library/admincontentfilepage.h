@@ -44,6 +44,7 @@ public:
     TAdminContentFilePage(int adminKey, QObject *owner, QWidget *parent);
     ~TAdminContentFilePage() override;
 
+    // The session the page was made for; null for a page without one.
     TAppSession *session() const;
 
     QString helpPath() const override;
