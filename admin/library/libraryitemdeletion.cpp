@@ -6,12 +6,6 @@
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 
-namespace {
-
-using Page = TAdminContentFilePage;
-
-} // namespace
-
 TLibraryItemDeletion::TLibraryItemDeletion(TAdminContentFilePage *page,
                                            const QVector<TTreeWidget::Key> &selected)
     : m_page(page), m_selected(selected)
@@ -26,7 +20,8 @@ void TLibraryItemDeletion::deleteSelected(const TTreeWidget::Key &after)
     if (m_selected.count() > 1) {
         for (int i = 1; i < m_selected.count(); ++i) {
             const int type = m_selected.at(i).first;
-            if (type != Page::FileRow && type != Page::ExtractRow) {
+            if (type != TAdminContentFilePage::FileRow
+                && type != TAdminContentFilePage::ExtractRow) {
                 m_page->showWarning(tr("Remove multiple items"),
                                     tr("You may only select files OR extracts."));
                 return;
@@ -39,9 +34,9 @@ void TLibraryItemDeletion::deleteSelected(const TTreeWidget::Key &after)
             }
         }
     }
-    if (firstType == Page::FileRow)
+    if (firstType == TAdminContentFilePage::FileRow)
         deleteFiles(after);
-    else if (firstType == Page::ExtractRow)
+    else if (firstType == TAdminContentFilePage::ExtractRow)
         deleteExtracts(after);
 }
 

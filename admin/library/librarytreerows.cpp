@@ -21,7 +21,7 @@ QString descriptionText(const TContentExtract *extract)
     return expandDurationMarkup(extract->extractDesc, TProgramSettings::instance()->LANG_RHYTHM);
 }
 
-using Page = TAdminContentFilePage;
+using FilePage = TAdminContentFilePage;
 
 } // namespace
 
@@ -46,17 +46,17 @@ void TLibraryTreeRows::setUpColumns(TTreeWidget *tree) const
     {
         const char *text;
         const char *toolTip;
-    } headers[Page::ColumnCount] = {
+    } headers[FilePage::ColumnCount] = {
         {QT_TR_NOOP("Media"), QT_TR_NOOP("Media")},
         {QT_TR_NOOP("Details"), QT_TR_NOOP("Details")},
         {QT_TR_NOOP("Description"), QT_TR_NOOP("Description")},
         {nullptr, QT_TR_NOOP("Locked")},
         {QT_TR_NOOP("#"), QT_TR_NOOP("Number of Questions")},
     };
-    tree->setColumnCount(Page::ColumnCount);
+    tree->setColumnCount(FilePage::ColumnCount);
     QTreeWidgetItem *header = tree->headerItem();
-    const QFont headerFont = header->font(Page::MediaColumn);
-    for (int column = 0; column < Page::ColumnCount; ++column) {
+    const QFont headerFont = header->font(FilePage::MediaColumn);
+    for (int column = 0; column < FilePage::ColumnCount; ++column) {
         header->setText(column, headers[column].text ? tr(headers[column].text) : QString());
         header->setToolTip(column, tr(headers[column].toolTip));
         header->setTextAlignment(column, Qt::AlignCenter);
@@ -64,32 +64,32 @@ void TLibraryTreeRows::setUpColumns(TTreeWidget *tree) const
     }
     QHeaderView *view = tree->header();
     view->setStretchLastSection(false);
-    view->setSectionResizeMode(Page::MediaColumn, QHeaderView::ResizeToContents);
-    view->setSectionResizeMode(Page::DetailsColumn, QHeaderView::ResizeToContents);
-    view->setSectionResizeMode(Page::DescriptionColumn, QHeaderView::Stretch);
-    view->setSectionResizeMode(Page::LockColumn, QHeaderView::Fixed);
-    view->setSectionResizeMode(Page::CountColumn, QHeaderView::Fixed);
-    tree->setColumnWidth(Page::LockColumn, fileLockColumnWidth);
-    tree->setColumnWidth(Page::CountColumn,
+    view->setSectionResizeMode(FilePage::MediaColumn, QHeaderView::ResizeToContents);
+    view->setSectionResizeMode(FilePage::DetailsColumn, QHeaderView::ResizeToContents);
+    view->setSectionResizeMode(FilePage::DescriptionColumn, QHeaderView::Stretch);
+    view->setSectionResizeMode(FilePage::LockColumn, QHeaderView::Fixed);
+    view->setSectionResizeMode(FilePage::CountColumn, QHeaderView::Fixed);
+    tree->setColumnWidth(FilePage::LockColumn, fileLockColumnWidth);
+    tree->setColumnWidth(FilePage::CountColumn,
                          QFontMetrics(headerFont).horizontalAdvance(countColumnSample)
                              + countColumnPadding);
-    tree->fitColumnToHeader(Page::CountColumn);
+    tree->fitColumnToHeader(FilePage::CountColumn);
 }
 
 void TLibraryTreeRows::setLock(QTreeWidgetItem *row, bool editable) const
 {
     if (editable)
         return;
-    row->setIcon(Page::LockColumn, m_lockIcon);
-    row->setToolTip(Page::LockColumn, tr("This item cannot be edited."));
+    row->setIcon(FilePage::LockColumn, m_lockIcon);
+    row->setToolTip(FilePage::LockColumn, tr("This item cannot be edited."));
 }
 
 void TLibraryTreeRows::setCount(QTreeWidgetItem *row, int count)
 {
     if (count <= 0)
         return;
-    row->setText(Page::CountColumn, QString::number(count));
-    row->setTextAlignment(Page::CountColumn, Qt::AlignCenter);
+    row->setText(FilePage::CountColumn, QString::number(count));
+    row->setTextAlignment(FilePage::CountColumn, Qt::AlignCenter);
 }
 
 QTreeWidgetItem *TLibraryTreeRows::addFileRows(TTreeWidget *tree, QTreeWidgetItem *group,
@@ -100,16 +100,16 @@ QTreeWidgetItem *TLibraryTreeRows::addFileRows(TTreeWidget *tree, QTreeWidgetIte
     QTreeWidgetItem *toSelect = nullptr;
     const TContentExtract *defaultExtract = file->defaultExtract();
     QTreeWidgetItem *fileRow = tree->setChildItem(group, -1, file->title(), file->FILE_NUM,
-                                                  Page::FileRow, Page::MediaColumn);
+                                                  FilePage::FileRow, FilePage::MediaColumn);
     const int kind = qBound(0, file->CONTENT_TYPE, int(m_typeIcons.size()) - 1);
-    fileRow->setIcon(Page::MediaColumn, m_typeIcons[kind]);
-    fileRow->setText(Page::DetailsColumn, defaultExtract->detailsText());
-    tree->setItemText(fileRow, Page::DescriptionColumn, descriptionText(defaultExtract));
+    fileRow->setIcon(FilePage::MediaColumn, m_typeIcons[kind]);
+    fileRow->setText(FilePage::DetailsColumn, defaultExtract->detailsText());
+    tree->setItemText(fileRow, FilePage::DescriptionColumn, descriptionText(defaultExtract));
     setCount(fileRow, file->searchQuestions.count());
     setLock(fileRow, file->canEdit());
-    if (expanded.contains({Page::FileRow, file->FILE_NUM}))
+    if (expanded.contains({FilePage::FileRow, file->FILE_NUM}))
         fileRow->setExpanded(true);
-    if (current == TTreeWidget::Key(Page::FileRow, file->FILE_NUM))
+    if (current == TTreeWidget::Key(FilePage::FileRow, file->FILE_NUM))
         toSelect = fileRow;
 
     for (TContentExtract *extract : file->extracts) {
@@ -121,13 +121,13 @@ QTreeWidgetItem *TLibraryTreeRows::addFileRows(TTreeWidget *tree, QTreeWidgetIte
         const QString name =
             extract->extractName == file->FILE_NAME ? QString() : extract->extractName;
         QTreeWidgetItem *row = tree->setChildItem(fileRow, -1, name, extract->EXTRACT_NUM,
-                                                  Page::ExtractRow, Page::MediaColumn);
-        tree->setItemText(row, Page::DescriptionColumn, descriptionText(extract));
+                                                  FilePage::ExtractRow, FilePage::MediaColumn);
+        tree->setItemText(row, FilePage::DescriptionColumn, descriptionText(extract));
         setCount(row, extract->searchQuestions.count());
         setLock(row, extract->canEdit());
         if (file->CONTENT_TYPE != TContentFile::KindImage)
-            row->setText(Page::DetailsColumn, extract->detailsText());
-        if (current == TTreeWidget::Key(Page::ExtractRow, extract->EXTRACT_NUM))
+            row->setText(FilePage::DetailsColumn, extract->detailsText());
+        if (current == TTreeWidget::Key(FilePage::ExtractRow, extract->EXTRACT_NUM))
             toSelect = row;
     }
     return toSelect;
@@ -140,11 +140,12 @@ QTreeWidgetItem *TLibraryTreeRows::fill(TTreeWidget *tree, const TContentFileLis
 {
     QTreeWidgetItem *toSelect = nullptr;
     if (textQuestionCount > 0) {
-        QTreeWidgetItem *row = tree->setChildItem(nullptr, -1, tr("Text based questions"), 0,
-                                                  Page::TextQuestionsRow, Page::MediaColumn);
-        row->setIcon(Page::MediaColumn, m_typeIcons[TContentFile::KindUnknown]);
+        QTreeWidgetItem *row =
+            tree->setChildItem(nullptr, -1, tr("Text based questions"), 0,
+                               FilePage::TextQuestionsRow, FilePage::MediaColumn);
+        row->setIcon(FilePage::MediaColumn, m_typeIcons[TContentFile::KindUnknown]);
         setCount(row, textQuestionCount);
-        if (current.first == Page::TextQuestionsRow)
+        if (current.first == FilePage::TextQuestionsRow)
             toSelect = row;
     }
 
@@ -158,12 +159,12 @@ QTreeWidgetItem *TLibraryTreeRows::fill(TTreeWidget *tree, const TContentFileLis
         if (searching && !file->searchMatched && !m_keptFileNumbers.contains(file->FILE_NUM))
             continue;
         const QString composer = file->COMPOSER_NUM > 0 ? file->composerName(true) : QString();
-        const TTreeWidget::Key groupKey(Page::GroupRow, file->FILE_NUM);
+        const TTreeWidget::Key groupKey(FilePage::GroupRow, file->FILE_NUM);
         QTreeWidgetItem *group = nullptr;
         if (!composer.isEmpty()) {
             if (!composerGroup || file->COMPOSER_NUM != groupComposer) {
                 composerGroup = tree->setChildItem(nullptr, -1, composer, file->FILE_NUM,
-                                                   Page::GroupRow, Page::MediaColumn);
+                                                   FilePage::GroupRow, FilePage::MediaColumn);
                 composerGroup->setExpanded(true);
                 groupComposer = file->COMPOSER_NUM;
                 // Until the remembered row turns up, the first composer
@@ -180,7 +181,7 @@ QTreeWidgetItem *TLibraryTreeRows::fill(TTreeWidget *tree, const TContentFileLis
                     nullptr, -1,
                     file->CONTENT_TYPE == TContentFile::KindImage ? tr("Images")
                                                                   : tr("No composer set"),
-                    file->FILE_NUM, Page::GroupRow, Page::MediaColumn);
+                    file->FILE_NUM, FilePage::GroupRow, FilePage::MediaColumn);
             group = shared;
             if (current == groupKey)
                 toSelect = group;
