@@ -1,23 +1,22 @@
 // The Library page: construction, saving and re-reading the library, the
-// selection and the image preview. The tree itself is built in
-// admincontentfilepagetree.cpp.
+// selection and the image preview. The tree's rows are built by
+// TLibraryTreeRows.
 
 #include "admin/library/admincontentfilepage.h"
 
 #include "admin/adminpagefactory.h"
 #include "admin/library/admincontentquestionlistpage.h"
 #include "admin/library/libraryadminkeys.h"
+#include "admin/library/libraryimport.h"
+#include "admin/library/librarynotationediting.h"
 #include "admin/library/librarytoolbutton.h"
-#include "core/base/applicationidentity.h"
 #include "core/base/boundedimagereader.h"
 #include "core/base/taskresult.h"
-#include "core/buttonimages.h"
 #include "core/formutilities.h"
 #include "data/content/contentfilelist.h"
 #include "data/content/contentfilestore.h"
 #include "data/content/contentquestiondata.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
+#include "data/content/libraryrecordsstore.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -87,26 +86,14 @@ TAdminContentFilePage::TAdminContentFilePage(int adminKey, QObject *owner, QWidg
     fileTree->setAttribute(Qt::WA_MacShowFocusRect, false);
     fileTree->setIndentation(treeIndentation);
 
-    const QStringList iconNames = {QStringLiteral("btnText"), QStringLiteral("btnAudio"),
-                                   QStringLiteral("btnImage"), QStringLiteral("btnNotation"),
-                                   QStringLiteral("btnMidi")};
-    for (int type = 0; type < int(typeIcons.size()); ++type)
-        typeIcons[type] = TButtonImages::instance()->icon(iconNames.at(type));
-    lockIcon = TButtonImages::instance()->icon(QStringLiteral("btnLock"));
-
-    // The sibling product starts with images and notation only.
-    m_shownTypes = {TContentFile::KindImage, TContentFile::KindNotation};
-    if (TProgramSettings::instance()->appNum() != TApplicationIdentity::dravenixApplication)
-        m_shownTypes += {TContentFile::KindAudio, TContentFile::KindMidi};
-
     filterActions = {nullptr, actionShowAudio, actionShowImage, actionShowNotation,
                      actionShowMidi};
     auto *filterMenu = new QMenu(this);
     for (int type = TContentFile::KindAudio; type <= TContentFile::KindMidi; ++type) {
         QAction *action = filterActions[type];
         action->setData(type);
-        action->setIcon(typeIcons[type]);
-        action->setChecked(m_shownTypes.contains(type));
+        action->setIcon(treeRows.typeIcon(type));
+        action->setChecked(treeRows.shownTypes().contains(type));
         filterMenu->addAction(action);
         connect(action, &QAction::toggled, this, &TAdminContentFilePage::filterActionToggled);
     }
@@ -120,6 +107,10 @@ TAdminContentFilePage::TAdminContentFilePage(int adminKey, QObject *owner, QWidg
     questionLayout->addWidget(questionListPage);
     connect(questionListPage, &TAdminPage::showAdmin, this, &TAdminPage::showAdmin);
     connect(questionListPage, &TAdminPage::showAdminForm, this, &TAdminPage::showAdminForm);
+    notationEditing = new TLibraryNotationEditing(this);
+    connect(notationEditing, &TLibraryNotationEditing::showForm, this, &TAdminPage::showAdminForm);
+    connect(notationEditing, &TLibraryNotationEditing::finished, this,
+            &TAdminContentFilePage::notationEditor_accepted);
     if (TAppSession *session = this->session()) {
         connect(session, &TAppSession::contentFilesChanged, this,
                 &TAdminContentFilePage::refreshFileTree);
@@ -277,7 +268,7 @@ void TAdminContentFilePage::retranslate()
             entry.action->setToolTip(TContentFilePageTexts::tr(entry.toolTip));
     }
     if (fileTree->columnCount() == ColumnCount)
-        setUpColumns();
+        treeRows.setUpColumns(fileTree);
     if (questionListPage)
         questionListPage->retranslate();
 }
@@ -322,17 +313,17 @@ bool TAdminContentFilePage::checkFileSave()
     TAppSession *session = this->session();
     if (!session)
         return false;
-    TDbTransaction transaction(session->database());
-    TSqlQuery query(session->database());
-    if (!files.save(result, query)) {
+    switch (TLibraryRecordsStore(session->database()).save(result, files)) {
+    case TLibraryRecordsStore::Written:
+        return true;
+    case TLibraryRecordsStore::WriteFailed:
         showError(tr("We couldn't save file/extract details."), result);
         return false;
-    }
-    if (!transaction.commit(result)) {
+    case TLibraryRecordsStore::CommitFailed:
         showError(tr("We couldn't commit file/extract details."), result);
         return false;
     }
-    return true;
+    return false;
 }
 
 void TAdminContentFilePage::reloadFileList(int rowType, int value)
@@ -366,6 +357,39 @@ void TAdminContentFilePage::reloadFileList(int rowType, int value)
     }
     TContentQuestionData::instance()->markUsedContent();
     refreshFileTree();
+}
+
+void TAdminContentFilePage::refreshFileTree()
+{
+    updatingSelection = true;
+    const QSet<TTreeWidget::Key> expanded = fileTree->expandedKeys(MediaColumn);
+    TContentFileList &files = contentFiles();
+    files.sort();
+    fileTree->clear();
+    if (fileTree->columnCount() != ColumnCount)
+        treeRows.setUpColumns(fileTree);
+    const bool searching =
+        contentSearch.filterLibrary(search->text(), TProgramSettings::instance()->appNum());
+    QTreeWidgetItem *toSelect =
+        treeRows.fill(fileTree, files, contentSearch.textQuestions().count(), searching,
+                      {currentType, currentNumber}, expanded);
+    fileTree->expandParents(toSelect);
+    updatingSelection = false;
+    currentType = 0;
+    currentNumber = 0;
+    fileTree->setCurrentItemOrNotify(toSelect);
+}
+
+void TAdminContentFilePage::on_actionImportFiles_triggered()
+{
+    TAudioSystem::instance()->stopAll();
+    if (checkFileSave())
+        TLibraryImport(this).importFiles();
+}
+
+bool TAdminContentFilePage::checkBlobSize(uint size, TTaskResult &result, bool &warned)
+{
+    return TLibraryImport(this).checkBlobSize(size, result, warned);
 }
 
 void TAdminContentFilePage::on_fileTree_itemSelectionChanged()
@@ -459,8 +483,8 @@ void TAdminContentFilePage::on_fileTree_scrapeCurrentItem(bool &allow)
 void TAdminContentFilePage::on_search_textEditedDelayed()
 {
     if (search->text() != contentSearch.query()) {
-        m_keptExtractNumbers.clear();
-        m_keptFileNumbers.clear();
+        treeRows.keptExtractNumbers().clear();
+        treeRows.keptFileNumbers().clear();
     }
     if (saveBeforeLeaving())
         refreshFileTree();
@@ -475,13 +499,13 @@ void TAdminContentFilePage::filterActionToggled(bool checked)
     updatingFilters = true;
     if (saveBeforeLeaving()) {
         if (checked)
-            m_shownTypes.insert(action->data().toInt());
+            treeRows.shownTypes().insert(action->data().toInt());
         else
-            m_shownTypes.remove(action->data().toInt());
+            treeRows.shownTypes().remove(action->data().toInt());
         reloadFileList(0, 0);
     } else {
         for (int type = TContentFile::KindAudio; type <= TContentFile::KindMidi; ++type)
-            filterActions[type]->setChecked(m_shownTypes.contains(type));
+            filterActions[type]->setChecked(treeRows.shownTypes().contains(type));
     }
     updatingFilters = false;
 }

@@ -2,19 +2,16 @@
 #define ADMIN_LIBRARY_ADMINCONTENTFILEPAGE_H
 
 #include "admin/adminpage.h"
+#include "admin/library/librarytreerows.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentsearch.h"
 #include "widgets/treewidget.h"
 
-#include <QIcon>
-#include <QPointer>
 #include <QSet>
 #include <QVector>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -22,9 +19,8 @@ class QMenu;
 class QToolButton;
 class TAdminContentQuestionListPage;
 class TAppSession;
+class TLibraryNotationEditing;
 class TLineEdit;
-class TMediaImportFile;
-class TNotationEditorUser;
 class TPlayControls;
 class TTaskResult;
 
@@ -47,6 +43,9 @@ public:
 
     TAdminContentFilePage(int adminKey, QObject *owner, QWidget *parent);
     ~TAdminContentFilePage() override;
+
+    // The session the page was made for; null for a page without one.
+    TAppSession *session() const;
 
     QString helpPath() const override;
     void retranslate() override;
@@ -75,9 +74,9 @@ public:
     void editFileDetails(int fileNum);
     void editExtractDetails(TContentExtract *extract);
 
-    const QSet<int> &shownTypes() const { return m_shownTypes; }
-    QSet<int> &keptFileNumbers() { return m_keptFileNumbers; }
-    QSet<int> &keptExtractNumbers() { return m_keptExtractNumbers; }
+    const QSet<int> &shownTypes() const { return treeRows.shownTypes(); }
+    QSet<int> &keptFileNumbers() { return treeRows.keptFileNumbers(); }
+    QSet<int> &keptExtractNumbers() { return treeRows.keptExtractNumbers(); }
 
 protected:
     // Only the questions' edits can be thrown away: file and extract edits
@@ -112,52 +111,21 @@ private slots:
     void filterActionToggled(bool checked);
 
 private:
-    TAppSession *session() const;
     void buildWidgets();
     void buildActions();
-    void setUpColumns();
     void updateSelection();
-    // The tree rows of one file under its group; returns the row to select
-    // when the file holds it.
-    QTreeWidgetItem *addFileRows(QTreeWidgetItem *group, TContentFile *file, bool searching,
-                                 const QSet<TTreeWidget::Key> &expanded);
-    void setLock(QTreeWidgetItem *row, bool editable) const;
-    void setCount(QTreeWidgetItem *row, int count) const;
     // The current row's file and extract: a file with its default extract,
     // an extract with its file; null for other rows and missing records.
     void currentFileAndExtract(TContentFile *&file, TContentExtract *&extract) const;
-    // The two kinds of delete, after the checks of the selection; the row
-    // after is selected once the rows are gone.
-    void deleteFiles(const TTreeWidget::Key &after);
-    void deleteExtracts(const TTreeWidget::Key &after);
-    // The notation editor's window, made on first use (created tells).
-    TNotationEditorUser *notationEditorForm(bool &created);
-    void showNotationEditorForm(bool created);
-    // The import's steps (admincontentfilepageimport.cpp).
-    bool confirmImportRights(TTaskResult &result, int fileCount);
-    // Prepares every chosen file, stopping at the first failure, which it
-    // has shown; the prepared files in the order given.
-    bool prepareImport(TTaskResult &result, const QStringList &paths,
-                       std::vector<std::unique_ptr<TMediaImportFile>> &prepared);
-    // Stores the prepared files in order; the FILE_NUM of the first, 0
-    // when none was stored. False after a failure, which it has shown.
-    bool storeImport(TTaskResult &result, std::vector<std::unique_ptr<TMediaImportFile>> &prepared,
-                     int &firstFileNum);
 
-    QPointer<TNotationEditorUser> notationEditor;
-    bool editingNewNotation = false;
-    int editingFileNumber = 0;
+    TLibraryNotationEditing *notationEditing;
     TContentExtract placeholderExtract;
     TContentFile placeholderFile;
     bool reloading = false;
     std::array<QAction *, 5> filterActions{};
-    QSet<int> m_shownTypes;
-    std::array<QIcon, 5> typeIcons;
-    QIcon lockIcon;
+    TLibraryTreeRows treeRows;
     QMenu *editMenu;
     QMenu *newMenu;
-    QSet<int> m_keptExtractNumbers;
-    QSet<int> m_keptFileNumbers;
     TAdminContentQuestionListPage *questionListPage = nullptr;
     bool updatingFilters = true;
     TContentSearch contentSearch;

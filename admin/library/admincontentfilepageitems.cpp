@@ -1,12 +1,14 @@
 // The Library page's operations on its items: the properties of a file or
 // an extract, a new extract, the copy of a notation file, and deleting
-// files or extracts. Each saves through checkFileSave and leaves the
-// changed item selected and visible under the search.
+// files or extracts (TLibraryItemDeletion). Each saves through
+// checkFileSave and leaves the changed item selected and visible under the
+// search.
 
 #include "admin/library/admincontentfilepage.h"
 
 #include "admin/library/contentextracteditor.h"
 #include "admin/library/contentfileeditor.h"
+#include "admin/library/libraryitemdeletion.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentfilelist.h"
 #include "data/content/contentfilestore.h"
@@ -78,14 +80,14 @@ void TAdminContentFilePage::editFileDetails(int fileNum)
         showError(tr("Unable to prepare file details for editing."), result);
         return;
     }
-    m_keptFileNumbers.insert(fileNum);
+    keptFileNumbers().insert(fileNum);
     auto *editor = new TContentFileEditor(session(), this);
     editor->loadFile(file);
     editor->exec();
     editor->deleteLater();
     if (!file->isDirty())
         return;
-    m_keptFileNumbers.insert(fileNum);
+    keptFileNumbers().insert(fileNum);
     if (checkFileSave())
         refreshFileTree();
 }
@@ -104,8 +106,8 @@ void TAdminContentFilePage::editExtractDetails(TContentExtract *extract)
     editor->deleteLater();
     if (!extract->isDirty())
         return;
-    m_keptFileNumbers.insert(extract->FILE_NUM);
-    m_keptExtractNumbers.insert(extract->EXTRACT_NUM);
+    keptFileNumbers().insert(extract->FILE_NUM);
+    keptExtractNumbers().insert(extract->EXTRACT_NUM);
     if (checkFileSave())
         refreshFileTree();
 }
@@ -142,8 +144,8 @@ void TAdminContentFilePage::on_actionNewExtract_triggered()
     extract->file = file;
     file->extracts.append(extract);
     files.registerExtract(extract);
-    m_keptFileNumbers.insert(file->FILE_NUM);
-    m_keptExtractNumbers.insert(number);
+    keptFileNumbers().insert(file->FILE_NUM);
+    keptExtractNumbers().insert(number);
     reloadFileList(ExtractRow, number);
     if (TContentExtract *shown = files.findExtract(number))
         editExtractDetails(shown);
@@ -185,7 +187,7 @@ void TAdminContentFilePage::on_btnCopy_clicked()
         return;
     }
     const int copyNum = copy->FILE_NUM;
-    m_keptFileNumbers.insert(copyNum);
+    keptFileNumbers().insert(copyNum);
     contentFiles().append(copy.release());
     reloadFileList(FileRow, copyNum);
 }
@@ -193,125 +195,6 @@ void TAdminContentFilePage::on_btnCopy_clicked()
 void TAdminContentFilePage::on_btnDelete_clicked()
 {
     TAudioSystem::instance()->stopAll();
-    if (selectedKeys.isEmpty())
-        return;
-    const int firstType = selectedKeys.first().first;
-    if (selectedKeys.count() > 1) {
-        for (int i = 1; i < selectedKeys.count(); ++i) {
-            const int type = selectedKeys.at(i).first;
-            if (type != FileRow && type != ExtractRow) {
-                showWarning(tr("Remove multiple items"),
-                            tr("You may only select files OR extracts."));
-                return;
-            }
-            if (type != firstType) {
-                showWarning(tr("Remove multiple items"),
-                            tr("You may only select files OR extracts, but not both at the same "
-                               "time."));
-                return;
-            }
-        }
-    }
-    const TTreeWidget::Key after = fileTree->keyAfterRemoval(MediaColumn);
-    if (firstType == FileRow)
-        deleteFiles(after);
-    else if (firstType == ExtractRow)
-        deleteExtracts(after);
-}
-
-void TAdminContentFilePage::deleteFiles(const TTreeWidget::Key &after)
-{
-    TContentFileList &files = contentFiles();
-    const QString againText =
-        QStringLiteral("\n\n") + tr("You can deselect that item, and try again.");
-    if (selectedKeys.count() == 1) {
-        TContentFile *file = files.findFile(selectedKeys.first().second);
-        if (!file)
-            return;
-        if (!file->canDelete()) {
-            showWarning(tr("Delete item"), tr("You may not delete an item used by questions."));
-            return;
-        }
-        if (!question(tr("Are you sure you wish to delete this item?") + QStringLiteral("\n\n")
-                          + file->title(),
-                      QMessageBox::No))
-            return;
-    } else {
-        for (const TTreeWidget::Key &key : qAsConst(selectedKeys)) {
-            const TContentFile *file = files.findFile(key.second);
-            if (file && !file->canDelete()) {
-                showWarning(tr("Delete multiple items"),
-                            tr("You have selected multiple items to delete, but you may not "
-                               "delete an item used by questions.")
-                                + againText);
-                return;
-            }
-        }
-        if (!question(tr("Delete multiple items"),
-                      tr("Are you sure you wish to delete %1 items from the library?")
-                          .arg(selectedKeys.count()),
-                      QMessageBox::No))
-            return;
-    }
-    TLongRunningTask task(true, this, tr("Deleting items"), true,
-                          TProgressForm::HourglassAnimation, 0);
-    TContentFileStore *store = contentFileStore();
-    for (const TTreeWidget::Key &key : qAsConst(selectedKeys)) {
-        TContentFile *file = files.findFile(key.second);
-        if (!file)
-            continue;
-        file->deleted = true;
-        if (store)
-            store->evict(file->UUID);
-    }
-    reloadFileList(after.first, after.second);
-}
-
-void TAdminContentFilePage::deleteExtracts(const TTreeWidget::Key &after)
-{
-    TContentFileList &files = contentFiles();
-    const QString againText =
-        QStringLiteral("\n\n") + tr("You can deselect that extract, and try again.");
-    if (selectedKeys.count() == 1) {
-        TContentExtract *extract = files.findExtract(selectedKeys.first().second);
-        if (extract && extract->IS_DEFAULT) {
-            showWarning(tr("Delete extract"), tr("You may not delete a default extract."));
-            return;
-        }
-        if (extract && !extract->canDelete()) {
-            showWarning(tr("Delete extract"), tr("You may not delete an extract used by questions."));
-            return;
-        }
-        if (!question(tr("Delete extract"), tr("Are you sure you wish to delete this extract?"),
-                      QMessageBox::No))
-            return;
-    } else {
-        for (const TTreeWidget::Key &key : qAsConst(selectedKeys)) {
-            const TContentExtract *extract = files.findExtract(key.second);
-            if (!extract)
-                continue;
-            QString refusal;
-            if (extract->IS_DEFAULT)
-                refusal = tr("You have selected multiple extracts to delete, but you may not "
-                             "delete a default extract.");
-            else if (!extract->canDelete())
-                refusal = tr("You have selected multiple extracts to delete, but you may not "
-                             "delete an extract used by questions.");
-            if (!refusal.isEmpty()) {
-                showWarning(tr("Delete multiple extracts"), refusal + againText);
-                return;
-            }
-        }
-        if (!question(tr("Delete multiple extracts"),
-                      tr("Are you sure you wish to delete %1 extracts?").arg(selectedKeys.count()),
-                      QMessageBox::No))
-            return;
-    }
-    for (const TTreeWidget::Key &key : qAsConst(selectedKeys)) {
-        if (TContentExtract *extract = files.findExtract(key.second))
-            extract->deleted = true;
-    }
-    TLongRunningTask task(true, this, tr("Deleting extracts"), true,
-                          TProgressForm::HourglassAnimation, 0);
-    reloadFileList(after.first, after.second);
+    TLibraryItemDeletion(this, selectedKeys)
+        .deleteSelected(fileTree->keyAfterRemoval(MediaColumn));
 }

@@ -1,32 +1,24 @@
-// The Library page's notation items in the notation editor: a new score or
-// a file or extract opened in the editor's own window, stored back into the
-// library when that window closes; and the storing of notation bytes as a
-// library file, which the editor's own save and the copy of a file use.
+// The Library page's notation items: the editor's window opened on the
+// current row (TLibraryNotationEditing), and the storing of notation bytes
+// as a library file, which the notation editor's own save, the copy of a
+// file and that window use.
 
 #include "admin/library/admincontentfilepage.h"
 
-#include "admin/adminformgeneric.h"
 #include "admin/library/contentfileeditor.h"
-#include "admin/notation/notationeditoruser.h"
+#include "admin/library/librarynotationediting.h"
 #include "core/base/taskresult.h"
-#include "data/content/contentfilelist.h"
 #include "data/content/contentfilestore.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
+#include "data/content/libraryrecordsstore.h"
 #include "data/session/appsession.h"
 #include "sound/audiosystem.h"
-#include "student/longrunningtask.h"
-#include "student/progressform.h"
 
 #include <QBuffer>
-
-#include <memory>
 
 namespace {
 
 const QString defaultNotationFileName = QStringLiteral("notation editor.korml");
 constexpr int notationBytesPerKb = 1024;
-constexpr int editorFetchDelayMs = 100;
 
 // Puts the text over the lower layer's reason; always false.
 bool failWith(TTaskResult &result, const QString &text)
@@ -38,13 +30,15 @@ bool failWith(TTaskResult &result, const QString &text)
 // The record and its extracts in one committed transaction.
 bool saveNotationFileRecord(TTaskResult &result, const QSqlDatabase &database, TContentFile *file)
 {
-    TDbTransaction transaction(database);
-    TSqlQuery query(database);
-    if (!file->save(result, query))
+    switch (TLibraryRecordsStore(database).save(result, *file)) {
+    case TLibraryRecordsStore::Written:
+        return true;
+    case TLibraryRecordsStore::WriteFailed:
         return failWith(result, TAdminContentFilePage::tr("We couldn't save file details."));
-    if (!transaction.commit(result))
+    case TLibraryRecordsStore::CommitFailed:
         return failWith(result, TAdminContentFilePage::tr("We couldn't commit file details."));
-    return true;
+    }
+    return false;
 }
 
 template <class T>
@@ -111,34 +105,10 @@ bool TAdminContentFilePage::saveNotationToLibrary(TTaskResult &result, TAppSessi
     return !file->isDirty() || saveNotationFileRecord(result, database, file);
 }
 
-TNotationEditorUser *TAdminContentFilePage::notationEditorForm(bool &created)
-{
-    created = !notationEditor;
-    if (created) {
-        TAppSession *session = this->session();
-        notationEditor = TNotationEditorUser::createHosted(
-            session, session ? session->dialogParent.data() : nullptr);
-    }
-    return notationEditor;
-}
-
-void TAdminContentFilePage::showNotationEditorForm(bool created)
-{
-    TAdminFormGeneric *form = notationEditor->hostForm();
-    if (created)
-        connect(form, &TKorvelShowForm::finished, this,
-                &TAdminContentFilePage::notationEditor_accepted);
-    emit showAdminForm(form, created);
-}
-
 void TAdminContentFilePage::on_actionNewNotation_triggered()
 {
     TAudioSystem::instance()->stopAll();
-    bool created = false;
-    notationEditorForm(created)->newNotation();
-    editingFileNumber = 0;
-    editingNewNotation = true;
-    showNotationEditorForm(created);
+    notationEditing->newNotation();
 }
 
 void TAdminContentFilePage::on_actionEditNotation_triggered()
@@ -152,84 +122,10 @@ void TAdminContentFilePage::on_actionEditNotation_triggered()
     if (!file || file->CONTENT_TYPE != TContentFile::KindNotation)
         return;
     // A file row opens the whole file, an extract row that extract.
-    if (currentType == FileRow)
-        extract = nullptr;
-
-    QByteArray data;
-    if (!extract) {
-        TTaskResult result;
-        {
-            TLongRunningTask task(true, this, tr("Fetching media"), true,
-                                  TProgressForm::HourglassAnimation, editorFetchDelayMs);
-            if (TContentFileStore *store = contentFileStore())
-                connect(store, &TContentFileStore::transferProgress, &task,
-                        [&task](qlonglong done, qlonglong total) {
-                            task.setProgressValueMaximum(int(done), int(total));
-                        });
-            data = file->fileData(result);
-        }
-        if (!result.isOk()) {
-            showError(tr("Could not fetch notation"), result);
-            return;
-        }
-    }
-    const bool readOnly = extract || !file->canEdit();
-    bool created = false;
-    TNotationEditorUser *editor = notationEditorForm(created);
-    editor->loadNotation(data, readOnly, file->title(), extract);
-    editingNewNotation = false;
-    editingFileNumber = file->FILE_NUM;
-    showNotationEditorForm(created);
-    if (!editor->loadError().isEmpty()
-        && !question(QStringLiteral("An error occured while loading the file, do you still want "
-                                    "to edit the file?"),
-                     QMessageBox::No)) {
-        editingFileNumber = 0;
-        editor->hostForm()->close();
-    }
+    notationEditing->editNotation(file, currentType == FileRow ? nullptr : extract);
 }
 
 void TAdminContentFilePage::notationEditor_accepted()
 {
-    if (!notationEditor || notationEditor->isReadOnly()
-        || (!editingNewNotation && editingFileNumber <= 0))
-        return;
-    if (!notationEditor->loadError().isEmpty()
-        && !question(QStringLiteral("An error occured while loading the file, do you still want "
-                                    "to save the file back to the library?"),
-                     QMessageBox::No))
-        return;
-    const QByteArray notation = notationEditor->notationData();
-    TAppSession *session = this->session();
-    if (!session)
-        return;
-    TTaskResult result;
-    const bool isNew = editingNewNotation;
-    std::unique_ptr<TContentFile> created;
-    TContentFile *file = nullptr;
-    if (isNew) {
-        created.reset(TContentFile::createNew(result, session->database()));
-        if (!created || !result.isOk()) {
-            showError(tr("Unable to allocate file numbers to save notation to."), result);
-            return;
-        }
-        file = created.get();
-    } else {
-        file = contentFiles().findFile(editingFileNumber);
-        if (!file) {
-            showError(tr("Unable to find content file to save notation to."));
-            return;
-        }
-    }
-    // A second close of the same window stores nothing again.
-    editingFileNumber = 0;
-    editingNewNotation = false;
-    if (!saveNotationToLibrary(result, session, this, notation, file, false)) {
-        showError(tr("Unable to save notation."), result);
-        return;
-    }
-    m_keptFileNumbers.insert(file->FILE_NUM);
-    if (created)
-        contentFiles().append(created.release());
-    reloadFileList(FileRow, file->FILE_NUM);
+    notationEditing->storeNotation();
 }

@@ -3338,66 +3338,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Das Bild konnte nicht abgerufen werden</translation>
     </message>
     <message>
-        <source>Select one or more files to import</source>
-        <translation>Wählen Sie eine oder mehrere Dateien zum Importieren</translation>
-    </message>
-    <message>
-        <source>Importing files</source>
-        <translation>Dateien werden importiert</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use these works.</source>
-        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieser Werke haben.</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use this work.</source>
-        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieses Werks haben.</translation>
-    </message>
-    <message>
-        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
-        <translation>Stellt sich heraus, dass Sie nicht die nötigen Rechte haben, behält sich Korvel Software vor, die betreffenden Elemente aus Ihrer Bibliothek zu entfernen. Das betrifft dann auch die Fragen, die sie verwenden, und die Ergebnisse der Schüler bei diesen Fragen.</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>You cancelled the upload.</source>
-        <translation>Sie haben das Hochladen abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation>Die Schlüssel für die Datei „%1“ können nicht abgerufen werden.</translation>
-    </message>
-    <message>
-        <source>Unable to import file &apos;%1&apos;.</source>
-        <translation>Die Datei „%1“ kann nicht importiert werden.</translation>
-    </message>
-    <message>
-        <source>No content store is open.</source>
-        <translation>Es ist kein Inhaltsspeicher geöffnet.</translation>
-    </message>
-    <message>
-        <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation>Die Datei „%1“ kann nicht hochgeladen werden.</translation>
-    </message>
-    <message>
-        <source>The media file is too large.</source>
-        <translation>Die Mediendatei ist zu groß.</translation>
-    </message>
-    <message>
-        <source>Media files are limited to %1kb.</source>
-        <translation>Mediendateien sind auf %1 kB begrenzt.</translation>
-    </message>
-    <message>
-        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
-        <translation>Die Mediendatei ist groß und kann die Leistung während der Schülersitzungen beeinträchtigen. Es wird empfohlen, die Datei zu verkleinern. Möchten Sie trotzdem fortfahren?</translation>
-    </message>
-    <message>
-        <source>The media file size should be reduced.</source>
-        <translation>Die Mediendatei sollte verkleinert werden.</translation>
-    </message>
-    <message>
         <source>Unable to prepare file details for editing.</source>
         <translation>Die Angaben zur Datei können nicht zur Bearbeitung vorbereitet werden.</translation>
     </message>
@@ -3414,86 +3354,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Die Kopie der Notation kann nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>Remove multiple items</source>
-        <translation>Mehrere Elemente entfernen</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts.</source>
-        <translation>Sie können nur Dateien ODER Ausschnitte wählen.</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts, but not both at the same time.</source>
-        <translation>Sie können nur Dateien ODER Ausschnitte wählen, aber nicht beides zugleich.</translation>
-    </message>
-    <message>
-        <source>You can deselect that item, and try again.</source>
-        <translation>Sie können die Auswahl dieses Elements aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>Delete item</source>
-        <translation>Element löschen</translation>
-    </message>
-    <message>
-        <source>You may not delete an item used by questions.</source>
-        <translation>Ein Element, das von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this item?</source>
-        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Mehrere Elemente löschen</translation>
-    </message>
-    <message>
-        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
-        <translation>Sie haben mehrere Elemente zum Löschen gewählt, dürfen aber kein Element löschen, das von Fragen verwendet wird.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 items from the library?</source>
-        <translation>Möchten Sie wirklich %1 Elemente aus der Bibliothek löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting items</source>
-        <translation>Elemente werden gelöscht</translation>
-    </message>
-    <message>
-        <source>You can deselect that extract, and try again.</source>
-        <translation>Sie können die Auswahl dieses Ausschnitts aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You may not delete a default extract.</source>
-        <translation>Einen Standardausschnitt dürfen Sie nicht löschen.</translation>
-    </message>
-    <message>
-        <source>You may not delete an extract used by questions.</source>
-        <translation>Einen Ausschnitt, der von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this extract?</source>
-        <translation>Möchten Sie diesen Ausschnitt wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
-        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Standardausschnitt löschen.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
-        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Ausschnitt löschen, der von Fragen verwendet wird.</translation>
-    </message>
-    <message>
-        <source>Delete multiple extracts</source>
-        <translation>Mehrere Ausschnitte löschen</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 extracts?</source>
-        <translation>Möchten Sie wirklich %1 Ausschnitte löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting extracts</source>
-        <translation>Ausschnitte werden gelöscht</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t save file details.</source>
         <translation>Die Angaben zur Datei konnten nicht gespeichert werden.</translation>
     </message>
@@ -3508,62 +3368,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <message>
         <source>Unable to open notation for reading.</source>
         <translation>Die Notation kann nicht zum Lesen geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Could not fetch notation</source>
-        <translation>Die Notation konnte nicht abgerufen werden</translation>
-    </message>
-    <message>
-        <source>Unable to allocate file numbers to save notation to.</source>
-        <translation>Es können keine Dateinummern zum Speichern der Notation vergeben werden.</translation>
-    </message>
-    <message>
-        <source>Unable to find content file to save notation to.</source>
-        <translation>Die Inhaltsdatei zum Speichern der Notation wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Unable to save notation.</source>
-        <translation>Die Notation kann nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Medien</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Gesperrt</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Number of Questions</source>
-        <translation>Zahl der Fragen</translation>
-    </message>
-    <message>
-        <source>This item cannot be edited.</source>
-        <translation>Dieses Element kann nicht bearbeitet werden.</translation>
-    </message>
-    <message>
-        <source>Text based questions</source>
-        <translation>Textbasierte Fragen</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>No composer set</source>
-        <translation>Kein Komponist angegeben</translation>
     </message>
     <message>
         <source>Unable to read image.</source>
@@ -10888,6 +10692,222 @@ Wählen Sie entweder weitere Kadenzen mit Akkorden aus Ihren Vokabelgruppen, ode
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
         <translation>Der feste Anfangston „%1“ kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryImport</name>
+    <message>
+        <source>Select one or more files to import</source>
+        <translation>Wählen Sie eine oder mehrere Dateien zum Importieren</translation>
+    </message>
+    <message>
+        <source>Importing files</source>
+        <translation>Dateien werden importiert</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use these works.</source>
+        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieser Werke haben.</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use this work.</source>
+        <translation>Stellen Sie bitte sicher, dass Sie die Rechte zur Nutzung dieses Werks haben.</translation>
+    </message>
+    <message>
+        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
+        <translation>Stellt sich heraus, dass Sie nicht die nötigen Rechte haben, behält sich Korvel Software vor, die betreffenden Elemente aus Ihrer Bibliothek zu entfernen. Das betrifft dann auch die Fragen, die sie verwenden, und die Ergebnisse der Schüler bei diesen Fragen.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>You cancelled the upload.</source>
+        <translation>Sie haben das Hochladen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Unable to get keys for file &apos;%1&apos;.</source>
+        <translation>Die Schlüssel für die Datei „%1“ können nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to import file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>No content store is open.</source>
+        <translation>Es ist kein Inhaltsspeicher geöffnet.</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ kann nicht hochgeladen werden.</translation>
+    </message>
+    <message>
+        <source>The media file is too large.</source>
+        <translation>Die Mediendatei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Media files are limited to %1kb.</source>
+        <translation>Mediendateien sind auf %1 kB begrenzt.</translation>
+    </message>
+    <message>
+        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
+        <translation>Die Mediendatei ist groß und kann die Leistung während der Schülersitzungen beeinträchtigen. Es wird empfohlen, die Datei zu verkleinern. Möchten Sie trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>The media file size should be reduced.</source>
+        <translation>Die Mediendatei sollte verkleinert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryItemDeletion</name>
+    <message>
+        <source>Remove multiple items</source>
+        <translation>Mehrere Elemente entfernen</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts.</source>
+        <translation>Sie können nur Dateien ODER Ausschnitte wählen.</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts, but not both at the same time.</source>
+        <translation>Sie können nur Dateien ODER Ausschnitte wählen, aber nicht beides zugleich.</translation>
+    </message>
+    <message>
+        <source>You can deselect that item, and try again.</source>
+        <translation>Sie können die Auswahl dieses Elements aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message>
+        <source>You may not delete an item used by questions.</source>
+        <translation>Ein Element, das von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this item?</source>
+        <translation>Möchten Sie dieses Element wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Mehrere Elemente löschen</translation>
+    </message>
+    <message>
+        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
+        <translation>Sie haben mehrere Elemente zum Löschen gewählt, dürfen aber kein Element löschen, das von Fragen verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 items from the library?</source>
+        <translation>Möchten Sie wirklich %1 Elemente aus der Bibliothek löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting items</source>
+        <translation>Elemente werden gelöscht</translation>
+    </message>
+    <message>
+        <source>You can deselect that extract, and try again.</source>
+        <translation>Sie können die Auswahl dieses Ausschnitts aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Delete extract</source>
+        <translation>Ausschnitt löschen</translation>
+    </message>
+    <message>
+        <source>You may not delete a default extract.</source>
+        <translation>Einen Standardausschnitt dürfen Sie nicht löschen.</translation>
+    </message>
+    <message>
+        <source>You may not delete an extract used by questions.</source>
+        <translation>Einen Ausschnitt, der von Fragen verwendet wird, dürfen Sie nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this extract?</source>
+        <translation>Möchten Sie diesen Ausschnitt wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
+        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Standardausschnitt löschen.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
+        <translation>Sie haben mehrere Ausschnitte zum Löschen gewählt, dürfen aber keinen Ausschnitt löschen, der von Fragen verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Delete multiple extracts</source>
+        <translation>Mehrere Ausschnitte löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 extracts?</source>
+        <translation>Möchten Sie wirklich %1 Ausschnitte löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting extracts</source>
+        <translation>Ausschnitte werden gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryNotationEditing</name>
+    <message>
+        <source>Fetching media</source>
+        <translation>Medien werden geladen</translation>
+    </message>
+    <message>
+        <source>Could not fetch notation</source>
+        <translation>Die Notation konnte nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Unable to allocate file numbers to save notation to.</source>
+        <translation>Es können keine Dateinummern zum Speichern der Notation vergeben werden.</translation>
+    </message>
+    <message>
+        <source>Unable to find content file to save notation to.</source>
+        <translation>Die Inhaltsdatei zum Speichern der Notation wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Unable to save notation.</source>
+        <translation>Die Notation kann nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryTreeRows</name>
+    <message>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Number of Questions</source>
+        <translation>Zahl der Fragen</translation>
+    </message>
+    <message>
+        <source>This item cannot be edited.</source>
+        <translation>Dieses Element kann nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Text based questions</source>
+        <translation>Textbasierte Fragen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>No composer set</source>
+        <translation>Kein Komponist angegeben</translation>
     </message>
 </context>
 <context>

@@ -3338,66 +3338,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Impossible de récupérer l&apos;image</translation>
     </message>
     <message>
-        <source>Select one or more files to import</source>
-        <translation>Choisissez un ou plusieurs fichiers à importer</translation>
-    </message>
-    <message>
-        <source>Importing files</source>
-        <translation>Importation des fichiers</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use these works.</source>
-        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser ces œuvres.</translation>
-    </message>
-    <message>
-        <source>Please ensure that you have appropriate permissions to use this work.</source>
-        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser cette œuvre.</translation>
-    </message>
-    <message>
-        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
-        <translation>S&apos;il s&apos;avère que vous ne disposez pas des droits nécessaires, Korvel Software se réserve le droit de retirer les éléments concernés de votre bibliothèque. Dans ce cas, les questions qui les utilisent et les résultats des élèves à ces questions seront touchés.</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>You cancelled the upload.</source>
-        <translation>Vous avez annulé l&apos;envoi.</translation>
-    </message>
-    <message>
-        <source>Unable to get keys for file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;obtenir les clés du fichier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unable to import file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;importer le fichier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>No content store is open.</source>
-        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
-    </message>
-    <message>
-        <source>Unable to upload file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;envoyer le fichier «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>The media file is too large.</source>
-        <translation>Le fichier média est trop volumineux.</translation>
-    </message>
-    <message>
-        <source>Media files are limited to %1kb.</source>
-        <translation>Les fichiers médias sont limités à %1 Ko.</translation>
-    </message>
-    <message>
-        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
-        <translation>Le fichier média est volumineux, ce qui peut ralentir les séances des élèves. Il est conseillé de réduire la taille du fichier. Voulez-vous tout de même continuer ?</translation>
-    </message>
-    <message>
-        <source>The media file size should be reduced.</source>
-        <translation>La taille du fichier média devrait être réduite.</translation>
-    </message>
-    <message>
         <source>Unable to prepare file details for editing.</source>
         <translation>Impossible de préparer les détails du fichier pour la modification.</translation>
     </message>
@@ -3414,86 +3354,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Impossible d&apos;enregistrer la copie de la notation.</translation>
     </message>
     <message>
-        <source>Remove multiple items</source>
-        <translation>Supprimer plusieurs éléments</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts.</source>
-        <translation>Vous ne pouvez choisir que des fichiers OU des extraits.</translation>
-    </message>
-    <message>
-        <source>You may only select files OR extracts, but not both at the same time.</source>
-        <translation>Vous ne pouvez choisir que des fichiers OU des extraits, pas les deux à la fois.</translation>
-    </message>
-    <message>
-        <source>You can deselect that item, and try again.</source>
-        <translation>Vous pouvez désélectionner cet élément et réessayer.</translation>
-    </message>
-    <message>
-        <source>Delete item</source>
-        <translation>Supprimer l&apos;élément</translation>
-    </message>
-    <message>
-        <source>You may not delete an item used by questions.</source>
-        <translation>Vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this item?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
-    </message>
-    <message>
-        <source>Delete multiple items</source>
-        <translation>Supprimer plusieurs éléments</translation>
-    </message>
-    <message>
-        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
-        <translation>Vous avez choisi de supprimer plusieurs éléments, mais vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 items from the library?</source>
-        <translation>Voulez-vous vraiment supprimer %1 éléments de la bibliothèque ?</translation>
-    </message>
-    <message>
-        <source>Deleting items</source>
-        <translation>Suppression des éléments</translation>
-    </message>
-    <message>
-        <source>You can deselect that extract, and try again.</source>
-        <translation>Vous pouvez désélectionner cet extrait et réessayer.</translation>
-    </message>
-    <message>
-        <source>You may not delete a default extract.</source>
-        <translation>Vous ne pouvez pas supprimer un extrait par défaut.</translation>
-    </message>
-    <message>
-        <source>You may not delete an extract used by questions.</source>
-        <translation>Vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this extract?</source>
-        <translation>Voulez-vous vraiment supprimer cet extrait ?</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
-        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait par défaut.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
-        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
-    </message>
-    <message>
-        <source>Delete multiple extracts</source>
-        <translation>Supprimer plusieurs extraits</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 extracts?</source>
-        <translation>Voulez-vous vraiment supprimer %1 extraits ?</translation>
-    </message>
-    <message>
-        <source>Deleting extracts</source>
-        <translation>Suppression des extraits</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t save file details.</source>
         <translation>Nous n&apos;avons pas pu enregistrer les détails du fichier.</translation>
     </message>
@@ -3508,62 +3368,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     <message>
         <source>Unable to open notation for reading.</source>
         <translation>Impossible d&apos;ouvrir la notation en lecture.</translation>
-    </message>
-    <message>
-        <source>Could not fetch notation</source>
-        <translation>Impossible de récupérer la notation</translation>
-    </message>
-    <message>
-        <source>Unable to allocate file numbers to save notation to.</source>
-        <translation>Impossible d&apos;attribuer des numéros de fichier pour enregistrer la notation.</translation>
-    </message>
-    <message>
-        <source>Unable to find content file to save notation to.</source>
-        <translation>Impossible de trouver le fichier de contenu où enregistrer la notation.</translation>
-    </message>
-    <message>
-        <source>Unable to save notation.</source>
-        <translation>Impossible d&apos;enregistrer la notation.</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Média</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Locked</source>
-        <translation>Verrouillé</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Number of Questions</source>
-        <translation>Nombre de questions</translation>
-    </message>
-    <message>
-        <source>This item cannot be edited.</source>
-        <translation>Cet élément ne peut pas être modifié.</translation>
-    </message>
-    <message>
-        <source>Text based questions</source>
-        <translation>Questions textuelles</translation>
-    </message>
-    <message>
-        <source>Images</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>No composer set</source>
-        <translation>Aucun compositeur indiqué</translation>
     </message>
     <message>
         <source>Unable to read image.</source>
@@ -10888,6 +10692,222 @@ Vous devez soit choisir d&apos;autres cadences dont les accords appartiennent au
     <message>
         <source>Unable to parse fixed starting note &apos;%1&apos;</source>
         <translation>Impossible d&apos;analyser la note de départ fixe «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryImport</name>
+    <message>
+        <source>Select one or more files to import</source>
+        <translation>Choisissez un ou plusieurs fichiers à importer</translation>
+    </message>
+    <message>
+        <source>Importing files</source>
+        <translation>Importation des fichiers</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use these works.</source>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser ces œuvres.</translation>
+    </message>
+    <message>
+        <source>Please ensure that you have appropriate permissions to use this work.</source>
+        <translation>Veuillez vous assurer que vous disposez des droits nécessaires pour utiliser cette œuvre.</translation>
+    </message>
+    <message>
+        <source>If you are found not to have appropriate permissions, Korvel Software retains the right to remove the items concerned from your library. If this happens, the questions that use them and the students&apos; results of those questions will be affected.</source>
+        <translation>S&apos;il s&apos;avère que vous ne disposez pas des droits nécessaires, Korvel Software se réserve le droit de retirer les éléments concernés de votre bibliothèque. Dans ce cas, les questions qui les utilisent et les résultats des élèves à ces questions seront touchés.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>You cancelled the upload.</source>
+        <translation>Vous avez annulé l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>Unable to get keys for file &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;obtenir les clés du fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to import file &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;importer le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No content store is open.</source>
+        <translation>Aucun stockage de contenu n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>Unable to upload file &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;envoyer le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The media file is too large.</source>
+        <translation>Le fichier média est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Media files are limited to %1kb.</source>
+        <translation>Les fichiers médias sont limités à %1 Ko.</translation>
+    </message>
+    <message>
+        <source>The media file is large, which may impact performance during student sessions. It is recommended that you reduce the file size. Do you wish to continue anyway?</source>
+        <translation>Le fichier média est volumineux, ce qui peut ralentir les séances des élèves. Il est conseillé de réduire la taille du fichier. Voulez-vous tout de même continuer ?</translation>
+    </message>
+    <message>
+        <source>The media file size should be reduced.</source>
+        <translation>La taille du fichier média devrait être réduite.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryItemDeletion</name>
+    <message>
+        <source>Remove multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts.</source>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits.</translation>
+    </message>
+    <message>
+        <source>You may only select files OR extracts, but not both at the same time.</source>
+        <translation>Vous ne pouvez choisir que des fichiers OU des extraits, pas les deux à la fois.</translation>
+    </message>
+    <message>
+        <source>You can deselect that item, and try again.</source>
+        <translation>Vous pouvez désélectionner cet élément et réessayer.</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Supprimer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>You may not delete an item used by questions.</source>
+        <translation>Vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this item?</source>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+    </message>
+    <message>
+        <source>Delete multiple items</source>
+        <translation>Supprimer plusieurs éléments</translation>
+    </message>
+    <message>
+        <source>You have selected multiple items to delete, but you may not delete an item used by questions.</source>
+        <translation>Vous avez choisi de supprimer plusieurs éléments, mais vous ne pouvez pas supprimer un élément utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 items from the library?</source>
+        <translation>Voulez-vous vraiment supprimer %1 éléments de la bibliothèque ?</translation>
+    </message>
+    <message>
+        <source>Deleting items</source>
+        <translation>Suppression des éléments</translation>
+    </message>
+    <message>
+        <source>You can deselect that extract, and try again.</source>
+        <translation>Vous pouvez désélectionner cet extrait et réessayer.</translation>
+    </message>
+    <message>
+        <source>Delete extract</source>
+        <translation>Supprimer l&apos;extrait</translation>
+    </message>
+    <message>
+        <source>You may not delete a default extract.</source>
+        <translation>Vous ne pouvez pas supprimer un extrait par défaut.</translation>
+    </message>
+    <message>
+        <source>You may not delete an extract used by questions.</source>
+        <translation>Vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this extract?</source>
+        <translation>Voulez-vous vraiment supprimer cet extrait ?</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete a default extract.</source>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait par défaut.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple extracts to delete, but you may not delete an extract used by questions.</source>
+        <translation>Vous avez choisi de supprimer plusieurs extraits, mais vous ne pouvez pas supprimer un extrait utilisé par des questions.</translation>
+    </message>
+    <message>
+        <source>Delete multiple extracts</source>
+        <translation>Supprimer plusieurs extraits</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 extracts?</source>
+        <translation>Voulez-vous vraiment supprimer %1 extraits ?</translation>
+    </message>
+    <message>
+        <source>Deleting extracts</source>
+        <translation>Suppression des extraits</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryNotationEditing</name>
+    <message>
+        <source>Fetching media</source>
+        <translation>Récupération des médias</translation>
+    </message>
+    <message>
+        <source>Could not fetch notation</source>
+        <translation>Impossible de récupérer la notation</translation>
+    </message>
+    <message>
+        <source>Unable to allocate file numbers to save notation to.</source>
+        <translation>Impossible d&apos;attribuer des numéros de fichier pour enregistrer la notation.</translation>
+    </message>
+    <message>
+        <source>Unable to find content file to save notation to.</source>
+        <translation>Impossible de trouver le fichier de contenu où enregistrer la notation.</translation>
+    </message>
+    <message>
+        <source>Unable to save notation.</source>
+        <translation>Impossible d&apos;enregistrer la notation.</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryTreeRows</name>
+    <message>
+        <source>Media</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Number of Questions</source>
+        <translation>Nombre de questions</translation>
+    </message>
+    <message>
+        <source>This item cannot be edited.</source>
+        <translation>Cet élément ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>Text based questions</source>
+        <translation>Questions textuelles</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>No composer set</source>
+        <translation>Aucun compositeur indiqué</translation>
     </message>
 </context>
 <context>

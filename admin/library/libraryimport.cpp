@@ -1,9 +1,6 @@
-// The Library page's media import: files chosen from disk become new
-// library items, checked and converted first, stored only when every file
-// was prepared, then saved and selected.
+#include "admin/library/libraryimport.h"
 
 #include "admin/library/admincontentfilepage.h"
-
 #include "admin/library/mediaimportfile.h"
 #include "core/base/taskresult.h"
 #include "core/filechooser.h"
@@ -11,7 +8,6 @@
 #include "data/content/contentfilestore.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
-#include "sound/audiosystem.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 
@@ -33,16 +29,18 @@ void showProgressAgain()
 
 } // namespace
 
-void TAdminContentFilePage::on_actionImportFiles_triggered()
+TLibraryImport::TLibraryImport(TAdminContentFilePage *page)
+    : m_page(page)
 {
-    TAudioSystem::instance()->stopAll();
-    if (!checkFileSave())
-        return;
-    TAppSession *session = this->session();
+}
+
+void TLibraryImport::importFiles()
+{
+    TAppSession *session = m_page->session();
     if (!session)
         return;
     const QStringList paths = TFileChooser::openFileNames(
-        this, tr("Select one or more files to import"), session->lastFolder(),
+        m_page, tr("Select one or more files to import"), session->lastFolder(),
         TContentFile::importFileFilters().join(QStringLiteral(";;")));
     if (paths.isEmpty())
         return;
@@ -54,25 +52,25 @@ void TAdminContentFilePage::on_actionImportFiles_triggered()
     int firstFileNum = 0;
     bool stored = false;
     {
-        TLongRunningTask task(true, this, tr("Importing files"), true,
+        TLongRunningTask task(true, m_page, tr("Importing files"), true,
                               TProgressForm::HourglassAnimation, 0);
         if (TContentFileStore *store = contentFileStore())
-            connect(store, &TContentFileStore::transferProgress, &task,
-                    [&task](qlonglong done, qlonglong total) {
-                        task.setProgressValueMaximum(int(done), int(total));
-                    });
+            QObject::connect(store, &TContentFileStore::transferProgress, &task,
+                             [&task](qlonglong done, qlonglong total) {
+                                 task.setProgressValueMaximum(int(done), int(total));
+                             });
         std::vector<std::unique_ptr<TMediaImportFile>> prepared;
         if (!prepareImport(result, paths, prepared))
             return;
         stored = storeImport(result, prepared, firstFileNum);
         if (stored)
-            reloadFileList(FileRow, firstFileNum);
+            m_page->reloadFileList(TAdminContentFilePage::FileRow, firstFileNum);
     }
     if (stored && paths.size() == 1)
-        editFileDetails(firstFileNum);
+        m_page->editFileDetails(firstFileNum);
 }
 
-bool TAdminContentFilePage::confirmImportRights(TTaskResult &result, int fileCount)
+bool TLibraryImport::confirmImportRights(TTaskResult &result, int fileCount) const
 {
     const QString text =
         (fileCount > 1
@@ -84,38 +82,38 @@ bool TAdminContentFilePage::confirmImportRights(TTaskResult &result, int fileCou
              "questions that use them and the students' results of those questions will be "
              "affected.")
         + QStringLiteral("\n\n") + tr("Do you wish to continue?");
-    if (question(text, QMessageBox::No))
+    if (m_page->question(text, QMessageBox::No))
         return true;
     return result.setError(tr("You cancelled the upload."), TTaskResult::Cancelled, QString());
 }
 
-bool TAdminContentFilePage::prepareImport(TTaskResult &result, const QStringList &paths,
+bool TLibraryImport::prepareImport(TTaskResult &result, const QStringList &paths,
                                           std::vector<std::unique_ptr<TMediaImportFile>> &prepared)
 {
-    TAppSession *session = this->session();
+    TAppSession *session = m_page->session();
     bool warned = false;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         const QString name = info.fileName();
         std::unique_ptr<TContentFile> file(TContentFile::createNew(result, session->database()));
         if (!file) {
-            showError(tr("Unable to get keys for file '%1'.").arg(name), result);
+            m_page->showError(tr("Unable to get keys for file '%1'.").arg(name), result);
             return false;
         }
         file->CONTENT_TYPE = TContentFile::kindForExtension(info.suffix());
         file->FILE_NAME = name;
         file->URL = name;
         auto item = std::make_unique<TMediaImportFile>(std::move(file));
-        bool ready = item->prepareImportFile(result, path, this);
+        bool ready = item->prepareImportFile(result, path, m_page);
         if (ready) {
-            m_keptFileNumbers.insert(item->file()->FILE_NUM);
+            m_page->keptFileNumbers().insert(item->file()->FILE_NUM);
             const qint64 size = item->uploadDevice()->size();
             item->file()->SIZE_KB = int((size + sizeKbRounding) / qint64(importBytesPerKb));
             ready = checkBlobSize(uint(size), result, warned);
         }
         if (!ready) {
             if (result.code() != TTaskResult::Cancelled)
-                showError(tr("Unable to import file '%1'.").arg(name), result);
+                m_page->showError(tr("Unable to import file '%1'.").arg(name), result);
             return false;
         }
         prepared.push_back(std::move(item));
@@ -124,7 +122,7 @@ bool TAdminContentFilePage::prepareImport(TTaskResult &result, const QStringList
     return true;
 }
 
-bool TAdminContentFilePage::storeImport(TTaskResult &result,
+bool TLibraryImport::storeImport(TTaskResult &result,
                                         std::vector<std::unique_ptr<TMediaImportFile>> &prepared,
                                         int &firstFileNum)
 {
@@ -144,13 +142,13 @@ bool TAdminContentFilePage::storeImport(TTaskResult &result,
                 firstFileNum = file->FILE_NUM;
             continue;
         }
-        showError(tr("Unable to upload file '%1'.").arg(file->FILE_NAME), result);
+        m_page->showError(tr("Unable to upload file '%1'.").arg(file->FILE_NAME), result);
         return false;
     }
     return true;
 }
 
-bool TAdminContentFilePage::checkBlobSize(uint size, TTaskResult &result, bool &warned)
+bool TLibraryImport::checkBlobSize(uint size, TTaskResult &result, bool &warned) const
 {
     const TProgramSettings *settings = TProgramSettings::instance();
     const double sizeKb = size / importBytesPerKb;
@@ -160,10 +158,10 @@ bool TAdminContentFilePage::checkBlobSize(uint size, TTaskResult &result, bool &
                                tr("Media files are limited to %1kb.").arg(limit));
     if (sizeKb <= settings->mediaItemSizeWarningLimit() || warned)
         return true;
-    if (question(tr("The media file is large, which may impact performance during student "
-                    "sessions. It is recommended that you reduce the file size. Do you wish to "
-                    "continue anyway?"),
-                 QMessageBox::No)) {
+    if (m_page->question(tr("The media file is large, which may impact performance during "
+                            "student sessions. It is recommended that you reduce the file size. "
+                            "Do you wish to continue anyway?"),
+                         QMessageBox::No)) {
         warned = true;
         return true;
     }
