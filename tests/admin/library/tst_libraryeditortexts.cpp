@@ -43,7 +43,7 @@ enum class Window { QuestionEditor, Choices, StartingPitch, CategoryPage };
 
 // The texts a window shows: its title, group titles, labels, buttons and
 // the buttons' tooltips (the choices window's buttons are icons).
-QStringList shownTexts(const QWidget &window)
+QStringList windowTexts(const QWidget &window)
 {
     QStringList texts{window.windowTitle()};
     for (const QGroupBox *box : window.findChildren<QGroupBox *>())
@@ -167,7 +167,7 @@ void TestLibraryEditorTexts::germanWindows()
     QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
     std::unique_ptr<QWidget> shown = open(window);
     QVERIFY(shown);
-    const QStringList english = shownTexts(*shown);
+    const QStringList english = windowTexts(*shown);
     QVERIFY(!english.isEmpty());
     shown.reset();
 
@@ -175,7 +175,7 @@ void TestLibraryEditorTexts::germanWindows()
     QVERIFY(Ti18nSystem::instance()->programTranslator());
     shown = open(window);
     QVERIFY(shown);
-    const QStringList german = shownTexts(*shown);
+    const QStringList german = windowTexts(*shown);
     QVERIFY(!german.isEmpty());
     QStringList stillEnglish;
     for (const QString &text : german) {
