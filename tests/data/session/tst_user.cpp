@@ -427,6 +427,13 @@ void TestUser::savedUserReadsBackWithItsLinksAndHashedPassword()
     QCOMPARE(read.classes, QList<int>{1});
     QCOMPARE(read.instrumentKeyRange, 7);
     QCOMPARE(read.savedInstrumentKeyRange, 7);
+    // No drill options of its own: NULL, which their key accepts.
+    QCOMPARE(read.DRILL_OPTIONS_NUM, 0);
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT COALESCE(CAST(DRILL_OPTIONS_NUM AS VARCHAR(11)), "
+                                        "'null') FROM G_USER WHERE USER_NUM = %1")
+                             .arg(user.USER_NUM)),
+             QStringList{"null"});
     QVERIFY(!read.isDirty());
     const QString stored = queryColumn(seed.database(), QStringLiteral("SELECT PASS_WORD FROM G_USER_PASSWORD"))
                                .value(0);
