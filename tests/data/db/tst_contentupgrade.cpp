@@ -768,8 +768,9 @@ void TestContentUpgrade::classLevelsOfNoLevelTakeTheirKey()
 // A school from before the keys of the drill options, whose courses,
 // syllabi and users of none hold 0 (given or, for a user, by the column's
 // default) and two of which name deleted options: content 11412, run
-// twice, empties the zeros, empties and logs once what names nothing, and
-// brings the keys without the default; every other table keeps its rows.
+// twice, empties the zeros, empties and logs once what names nothing,
+// brings the keys without the default and the trigger by which a deleted
+// user takes its drill options; every other table keeps its rows.
 void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
 {
     SeedDatabase installed;
@@ -784,6 +785,7 @@ void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
           "ALTER TABLE G_SYLLABUS DROP CONSTRAINT FK_G_SYLLABUS_OPTIONS",
           "ALTER TABLE G_USER DROP CONSTRAINT FK_G_USER_OPTIONS",
           "ALTER TABLE G_USER ALTER COLUMN DRILL_OPTIONS_NUM SET DEFAULT 0",
+          "DROP TRIGGER G_USER_AD_OPTIONS",
           "INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (1000801)",
           "INSERT INTO G_COURSE (COURSE_NUM, COURSE_NAME, DRILL_OPTIONS_NUM) VALUES (1000802, "
           "'None', 0)",
@@ -832,6 +834,10 @@ void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
              QStringList());
     QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
     QCOMPARE(queryRows(installed.database(), userDefault), QStringList{"0"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                                      "'G_USER_AD_OPTIONS'")),
+             QStringList{"1"});
 }
 
 QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)
