@@ -356,6 +356,15 @@ string(APPEND package_entries
   "    <file alias=\"${class_level_key_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
   "    <file alias=\"${class_level_key_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
 
+# Content 11412 brings the keys of the drill options that courses,
+# syllabi and users name in the same way, after the delete rules let a
+# deleted user take its own drill options.
+set(options_keys_package_folder "content_11412/upgrade_content/11412")
+string(APPEND package_entries
+  "    <file alias=\"${options_keys_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
+  "    <file alias=\"${options_keys_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
+  "    <file alias=\"${options_keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

@@ -68,7 +68,11 @@ QDomElement TXmlExport::OutputRow(QDomNode parent, const QString &name)
     const QSqlRecord record = m_query.record();
     for (int i = 0; i < record.count(); ++i) {
         const QVariant value = m_query.value(i);
-        element.setAttribute(record.fieldName(i), value.isNull() ? QString() : value.toString());
+        // No drill options are NULL in the database and 0 in the files.
+        const QString none = record.fieldName(i) == drillOptionsKeyColumn
+                                 ? QStringLiteral("0")
+                                 : QString();
+        element.setAttribute(record.fieldName(i), value.isNull() ? none : value.toString());
     }
     if ((name == exportContentQuestionTable || name == exportEntryQuestionTable)
         && !isBuiltInNumber(element.attribute(exportQuestionNumAttribute).toInt()))

@@ -124,7 +124,9 @@ void TXmlImport::ImportTest(const QDomNode &node)
     FixupName(element, courseName);
     ClearZeroAttribute(element, QStringLiteral("APP_NUM"));
     ClearZeroAttribute(element, QStringLiteral("LESSON_TOPIC_NUM"));
-    // The course's drill options came before it under a key of their own.
+    // The course's drill options came before it under a key of their own;
+    // a file's 0 for none is stored as NULL, which the options' key takes.
+    ClearZeroAttribute(element, QStringLiteral("DRILL_OPTIONS_NUM"));
     FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
     if (twin) {
         const QString sql = QStringLiteral("select IMPORTED from G_COURSE where COURSE_NUM=%1")

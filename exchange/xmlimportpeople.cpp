@@ -123,6 +123,8 @@ void TXmlImport::InputUser(QDomElement &node)
         const int fileClass = FixupReference(node, classKey, m_classMap, true);
         if (isBuiltInNumber(fileClass) && fileClass != standardClass)
             node.setAttribute(classKey, QString::number(standardClass));
+        // A file's 0 for no drill options is stored as NULL.
+        ClearZeroAttribute(node, QStringLiteral("DRILL_OPTIONS_NUM"));
         if (m_fileVersion >= firstVersionWithUserOptions)
             FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
         InsertRow(node, false);

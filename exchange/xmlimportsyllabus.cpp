@@ -167,6 +167,8 @@ int TXmlImport::importSyllabusDrillOptions(QDomElement &syllabus)
 {
     if (m_fileVersion > lastVersionWithSyllabusOptions) {
         int key = 0;
+        // A file's 0 for none is stored as NULL.
+        ClearZeroAttribute(syllabus, drillOptionsKey);
         FixupReference(syllabus, drillOptionsKey, m_drillOptionsMap, true, &key);
         return key;
     }

@@ -422,7 +422,7 @@ void TCourse::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindBool(QStringLiteral(":TRANSLATE"), TRANSLATE);
     query.bindInt(QStringLiteral(":WARNING_TIME_SECS"), WARNING_TIME_SECS);
     query.bindInt(QStringLiteral(":TIMER_ALERT_TYPE"), TIMER_ALERT_TYPE);
-    query.bindInt(QStringLiteral(":DRILL_OPTIONS_NUM"), drillOptions.number);
+    query.bindInt(QStringLiteral(":DRILL_OPTIONS_NUM"), drillOptions.number, true, 0);
     query.bindInt(QStringLiteral(":USE_OPTIONS_FOR_NON_FIXED"), USE_OPTIONS_FOR_NON_FIXED ? 1 : 0);
     query.bindInt(QStringLiteral(":LTI_RESULT_ATTEMPT_TYPE"), LTI_RESULT_ATTEMPT_TYPE);
     query.bindInt(QStringLiteral(":TARGET_PLATFORM"), TARGET_PLATFORM);

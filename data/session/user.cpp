@@ -414,7 +414,7 @@ void TUser::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindBool(QStringLiteral("SHOW_FIRST_LOGIN_SCREEN"), SHOW_FIRST_LOGIN_SCREEN);
     query.bindBool(QStringLiteral("SHOW_PRIVACY_POLICY"), SHOW_PRIVACY_POLICY);
     query.bindInt(QStringLiteral("CLASS_NUM"), CLASS_NUM);
-    query.bindInt(QStringLiteral("DRILL_OPTIONS_NUM"), DRILL_OPTIONS_NUM);
+    query.bindInt(QStringLiteral("DRILL_OPTIONS_NUM"), DRILL_OPTIONS_NUM, true, 0);
     query.bindString(QStringLiteral("FIRST_NAME"), FIRST_NAME);
     query.bindString(QStringLiteral("LAST_NAME"), LAST_NAME);
     query.bindInt(QStringLiteral("INSTRUMENT1"), INSTRUMENT1);

@@ -148,6 +148,7 @@ public:
     bool SHOW_FIRST_LOGIN_SCREEN = true;
     bool SHOW_PRIVACY_POLICY = true;
     int CLASS_NUM = defaultClassNum;
+    // 0 is none, stored as NULL.
     int DRILL_OPTIONS_NUM = 0;
     QString FIRST_NAME;
     QString LAST_NAME;

@@ -72,6 +72,7 @@ public:
 
     bool readForUser(TTaskResult &result, TSqlQuery &query, int userNum);
 
+    // 0 until the row exists; an owner of none stores NULL.
     int number = 0;
     bool rhythmUs = true;
     bool rhythmUk = false;

@@ -66,7 +66,7 @@ void TSyllabus::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindBool(QStringLiteral(":EDITABLE"), editable);
     query.bindBool(QStringLiteral(":ENABLE_USERS"), enableUsers);
     query.bindBool(QStringLiteral(":ENABLE_ADMIN"), enableAdmin);
-    query.bindInt(QStringLiteral(":DRILL_OPTIONS_NUM"), drillOptions.number);
+    query.bindInt(QStringLiteral(":DRILL_OPTIONS_NUM"), drillOptions.number, true, 0);
     query.bindBool(QStringLiteral(":ALLOW_TERMINOLOGY_CHANGE"), allowTerminologyChange);
     query.bindBool(QStringLiteral(":ALLOW_SOLFEGE_CHANGE"), allowSolfegeChange);
     query.bindBool(QStringLiteral(":IMPORTED"), imported);

@@ -1,4 +1,4 @@
-/* What goes with a deleted course, test, level or syllabus beyond what
+/* What goes with a deleted course, test, level, syllabus or user beyond what
    the foreign keys (97_reference_keys.sql) take, and what keeps a test
    from being deleted: the drill options an owner names, the results of
    other users (as the upkeep of results, which no session does on its
@@ -8,8 +8,8 @@
    marks the upkeep puts the mark back as it found it, also when a
    statement of it fails. CHECK_REFERENCES (38_reference_check.sql) shows
    that nothing is left naming what went. Every statement may run again:
-   contents 11404, 11405, 11407 and 11410 bring this script to installed
-   databases. */
+   contents 11404, 11405, 11407, 11410 and 11412 bring this script to
+   installed databases. */
 
 CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
 
@@ -152,6 +152,13 @@ BEGIN
 END^
 
 CREATE OR ALTER TRIGGER G_SYLLABUS_AD_OPTIONS FOR G_SYLLABUS
+  ACTIVE AFTER DELETE POSITION 10 AS
+BEGIN
+  EXECUTE PROCEDURE PROC_DRILL_OPTIONS_RELEASE (OLD.DRILL_OPTIONS_NUM);
+END^
+
+/* A user's own drill options, which a transfer brings, go with the user. */
+CREATE OR ALTER TRIGGER G_USER_AD_OPTIONS FOR G_USER
   ACTIVE AFTER DELETE POSITION 10 AS
 BEGIN
   EXECUTE PROCEDURE PROC_DRILL_OPTIONS_RELEASE (OLD.DRILL_OPTIONS_NUM);

@@ -1,11 +1,12 @@
 /* The foreign keys of the school's courses, tests, syllabi, levels and
    results: a row that names a course, test, entry, lesson, level,
-   syllabus, library question or extract names one that exists. Rows that
-   belong to their owner go with it (CASCADE), a reference that may be
-   empty is emptied (SET NULL), and what is still used stays: a test that
-   courses run (the course's delete trigger refuses first, naming the
-   courses), a lesson that entries show and a library question that
-   entries or levels ask (the library offers no delete of one in use). The
+   syllabus, library question, extract or drill options names one that
+   exists. Rows that belong to their owner go with it (CASCADE), a
+   reference that may be empty is emptied (SET NULL), and what is still
+   used stays: a test that courses run (the course's delete trigger
+   refuses first, naming the courses), a lesson that entries show and a
+   library question that entries or levels ask (the library offers no
+   delete of one in use). The
    results on a level go with the level through its delete trigger, as
    the upkeep of results, which a session's role may not do through a
    cascade; their keys only refuse a row naming a missing level. So do the
@@ -13,28 +14,42 @@
    with their results before the later entries move up. A level's
    settings in its topic's level table and detail tables go with it.
 
-   The delete triggers of 37_delete_rules.sql keep the rule where no key
-   is declared, and CHECK_REFERENCES shows it kept: the drill options an
-   owner names (0 for none) and the stored media named by a shared UUID.
-   A class level of no level holds NULL; its key empties it.
+   A class level of no level and a course, syllabus or user of no drill
+   options hold NULL; the key empties them when what they name goes. The
+   delete triggers of 37_delete_rules.sql keep the rule where no key can:
+   drill options go with the last owner that names them, and the stored
+   media named by a shared UUID with the last item. CHECK_REFERENCES shows
+   both kept.
 
    The keys are declared once the supplied rows are in. A key already
-   there is left as it is, so contents 11405, 11407, 11410 and 11411 run this
-   script again on installed schools after removing what names nothing. */
+   there is left as it is, so contents 11405, 11407, 11410, 11411 and 11412
+   run this script again on installed schools after removing what names
+   nothing. */
 
-/* A class level of none held 0, by default, before its level's key:
-   now NULL, which the key accepts. */
+/* None was 0, for class levels by default, before these keys: now NULL,
+   which a key accepts. */
 UPDATE G_CLASSLEVELS SET LEVEL_DEF_NUM = NULL WHERE LEVEL_DEF_NUM = 0;
+UPDATE G_COURSE SET DRILL_OPTIONS_NUM = NULL WHERE DRILL_OPTIONS_NUM = 0;
+UPDATE G_SYLLABUS SET DRILL_OPTIONS_NUM = NULL WHERE DRILL_OPTIONS_NUM = 0;
+UPDATE G_USER SET DRILL_OPTIONS_NUM = NULL WHERE DRILL_OPTIONS_NUM = 0;
 
 SET TERM ^ ;
 
+/* The columns whose default of 0 named nothing. */
 EXECUTE BLOCK AS
+  DECLARE VARIABLE RELATION VARCHAR(63);
+  DECLARE VARIABLE FIELD VARCHAR(63);
 BEGIN
-  IF (EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
-              WHERE RDB$RELATION_NAME = 'G_CLASSLEVELS' AND RDB$FIELD_NAME = 'LEVEL_DEF_NUM'
-                AND RDB$DEFAULT_SOURCE IS NOT NULL)) THEN
-    EXECUTE STATEMENT 'ALTER TABLE G_CLASSLEVELS ALTER COLUMN LEVEL_DEF_NUM DROP DEFAULT'
-      WITH AUTONOMOUS TRANSACTION;
+  FOR SELECT TRIM(T), TRIM(C) FROM (
+        SELECT 'G_CLASSLEVELS', 'LEVEL_DEF_NUM' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_USER', 'DRILL_OPTIONS_NUM' FROM RDB$DATABASE
+      ) D (T, C)
+      INTO :RELATION, :FIELD DO
+    IF (EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                WHERE RDB$RELATION_NAME = :RELATION AND RDB$FIELD_NAME = :FIELD
+                  AND RDB$DEFAULT_SOURCE IS NOT NULL)) THEN
+      EXECUTE STATEMENT 'ALTER TABLE ' || RELATION || ' ALTER COLUMN ' || FIELD || ' DROP DEFAULT'
+        WITH AUTONOMOUS TRANSACTION;
 END^
 
 EXECUTE BLOCK AS
@@ -68,6 +83,9 @@ BEGIN
         UNION ALL SELECT 'FK_G_LTI_TASK_TEST', 'G_LTI_TASK', 'FOREIGN KEY (TEST_NUM) REFERENCES G_COURSE (COURSE_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_G_LTI_TASK_LEVEL', 'G_LTI_TASK', 'FOREIGN KEY (LEVEL_DEF_NUM) REFERENCES G_LEVEL (LEVEL_DEF_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_L_CONTENT_QUESTION_QUESTION', 'L_CONTENT_QUESTION', 'FOREIGN KEY (QUESTION_NUM) REFERENCES C_CONTENT_QUESTION (QUESTION_NUM)' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_COURSE_OPTIONS', 'G_COURSE', 'FOREIGN KEY (DRILL_OPTIONS_NUM) REFERENCES G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_SYLLABUS_OPTIONS', 'G_SYLLABUS', 'FOREIGN KEY (DRILL_OPTIONS_NUM) REFERENCES G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_USER_OPTIONS', 'G_USER', 'FOREIGN KEY (DRILL_OPTIONS_NUM) REFERENCES G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_C_QUESTION_EXTRACT_EXTRACT', 'C_QUESTION_EXTRACT', 'FOREIGN KEY (EXTRACT_NUM) REFERENCES C_CONTENT_EXTRACT (EXTRACT_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
       ) K (N, T, D)
       INTO :KEY_NAME, :RELATION, :DEFINITION DO

@@ -130,7 +130,14 @@ void TestXmlExportLegacy::transfer()
     const QDomElement classElement = root.firstChildElement(QStringLiteral("CLASSES"));
     QCOMPARE(classElement.attributes().count(), 0);
     QCOMPARE(childRows(classElement, {"CLASS_NUM"}), classes);
-    QCOMPARE(childRows(root.firstChildElement(QStringLiteral("USERS")), {"USER_NUM"}), users);
+    const QDomElement userElement = root.firstChildElement(QStringLiteral("USERS"));
+    QCOMPARE(childRows(userElement, {"USER_NUM"}), users);
+    // A user of no drill options says 0, as the files always have.
+    QStringList userOptions;
+    for (QDomElement user = userElement.firstChildElement(QStringLiteral("G_USER"));
+         !user.isNull(); user = user.nextSiblingElement(QStringLiteral("G_USER")))
+        userOptions << user.attribute(QStringLiteral("DRILL_OPTIONS_NUM"));
+    QCOMPARE(userOptions, (QStringList{"0", "1000003"}));
 }
 
 void TestXmlExportLegacy::transferWithOldTests()

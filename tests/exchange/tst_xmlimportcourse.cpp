@@ -46,6 +46,8 @@ private slots:
     void missingBuiltInRowsRefuseTheCourse_data();
     void missingBuiltInRowsRefuseTheCourse();
     void builtInSyllabusOptionsAreNotCopied();
+    void courseOfNoDrillOptionsTravelsAsZero_data();
+    void courseOfNoDrillOptionsTravelsAsZero();
     void test35BecomesATest();
     void test35OnAMissingLevelIsRefused_data();
     void test35OnAMissingLevelIsRefused();
@@ -769,6 +771,46 @@ void TestXmlImportCourse::builtInSyllabusOptionsAreNotCopied()
     QCOMPARE(queryRows(b.database(), QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, ORPHANS "
                                                     "FROM CHECK_REFERENCES")),
              QStringList());
+}
+
+void TestXmlImportCourse::courseOfNoDrillOptionsTravelsAsZero_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("said by 0") << QByteArray(" DRILL_OPTIONS_NUM=\"0\"");
+    QTest::newRow("said by nothing") << QByteArray();
+}
+
+// A course of no drill options is stored with NULL, which their key
+// accepts, and its file says 0 again, as files always have.
+void TestXmlImportCourse::courseOfNoDrillOptionsTravelsAsZero()
+{
+    QFETCH(QByteArray, options);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TMessageBoxRecorder boxes;
+    int key = 0;
+    QCOMPARE(importCourse(seed.database(),
+                          "<KorvelCourse DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000050\" "
+                          "COURSE_NAME=\"Bare\""
+                              + options + "/></KorvelCourse>",
+                          key),
+             QString());
+    QCOMPARE(valuesOf(seed.database(),
+                      QStringLiteral("select COALESCE(CAST(DRILL_OPTIONS_NUM AS VARCHAR(11)), "
+                                     "'null') from G_COURSE where COURSE_NUM = %1")
+                          .arg(key)),
+             QStringLiteral("null"));
+
+    QSharedPointer<TTopicManager> topics = QSharedPointer<TTopicManager>::create();
+    TTaskResult result;
+    QVERIFY(topics->load(result, seed.database(), 0, false));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bare.xml"));
+    QCOMPARE(TXmlExport::exportCourse(seed.database(), key, path, topics, nullptr), QString());
+    const QDomElement course =
+        rootOf(unscrambledFile(path)).firstChildElement(QStringLiteral("G_COURSE"));
+    QCOMPARE(course.attribute(QStringLiteral("COURSE_NAME")), QStringLiteral("Bare"));
+    QCOMPARE(course.attribute(QStringLiteral("DRILL_OPTIONS_NUM")), QStringLiteral("0"));
 }
 
 void TestXmlImportCourse::test35BecomesATest()

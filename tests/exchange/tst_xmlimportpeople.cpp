@@ -83,7 +83,8 @@ void TestXmlImportPeople::transferWritesClassesAndUsers()
         "<G_USER USER_NUM=\"1000020\" LOGIN_NAME=\"teacher2\" USER_ACCESS=\"1\" CLASS_NUM=\"0\" "
         "DRILL_OPTIONS_NUM=\"1000010\" PASS_WORD=\"plain text\"/>"
         "<G_USER USER_NUM=\"1000021\" LOGIN_NAME=\"REUSED\" FIRST_NAME=\"Changed\" CLASS_NUM=\"1000005\"/>"
-        "<G_USER USER_NUM=\"1000022\" LOGIN_NAME=\"pupil\" CLASS_NUM=\"7\" PASS_WORD=\""
+        "<G_USER USER_NUM=\"1000022\" LOGIN_NAME=\"pupil\" CLASS_NUM=\"7\" DRILL_OPTIONS_NUM=\"0\" "
+        "PASS_WORD=\""
         + hash.toUtf8() + "\"/>"
         "<G_USER USER_NUM=\"1000023\" LOGIN_NAME=\"singer\" CLASS_NUM=\"1000005\"/>"
         "<G_USER_CLASS USER_NUM=\"1000021\" CLASS_NUM=\"1000005\"/>"
@@ -112,6 +113,10 @@ void TestXmlImportPeople::transferWritesClassesAndUsers()
     QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT CLASS_NUM FROM G_USER WHERE USER_NUM = %1").arg(teacher)), 1);
     QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM G_USER WHERE USER_NUM = %1").arg(teacher)), options);
     QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT MUST_CHANGE_PASSWORD FROM G_USER WHERE USER_NUM = %1").arg(teacher)), 1);
+    // No drill options, said by 0 or by nothing, are NULL.
+    QCOMPARE(firstNumberOf(database, "SELECT COUNT(*) FROM G_USER WHERE LOGIN_NAME IN ('pupil', 'singer') "
+                               "AND DRILL_OPTIONS_NUM IS NULL"),
+             2);
     QCOMPARE(firstNumberOf(database, QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD WHERE USER_NUM = %1").arg(teacher)), 0);
     QCOMPARE(firstNumberOf(database, "SELECT COUNT(*) FROM G_USER_PASSWORD P JOIN G_USER U ON U.USER_NUM = P.USER_NUM "
                                "WHERE U.LOGIN_NAME = 'pupil' AND U.CLASS_NUM = 1 AND P.PASS_WORD LIKE '$argon2i$%'"),

@@ -1,6 +1,7 @@
 #include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
+#include "data/courses/courselist.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "support/databasescripts.h"
@@ -275,9 +276,16 @@ void TestCourse::lessonsCourseWritesNoOptions()
     QVERIFY2(save(course), qPrintable(m_result.fullText()));
     QCOMPARE(courseColumn(optionRows), before);
     QCOMPARE(course.drillOptions.number, 0);
-    QCOMPARE(courseColumn(QStringLiteral("select COURSE_TYPE from G_COURSE where COURSE_NUM = "
-                                         "1000005")),
-             QStringList{"2"});
+    // None is NULL, which the options' key accepts, and reads back as 0.
+    QCOMPARE(queryRows(database(),
+                       QStringLiteral("select COURSE_TYPE, COALESCE(CAST(DRILL_OPTIONS_NUM AS "
+                                      "VARCHAR(11)), 'null') from G_COURSE where COURSE_NUM = "
+                                      "1000005")),
+             QStringList{"2|null"});
+    std::unique_ptr<TCourse> read(
+        TCourseList::loadCourse(m_result, database(), 1000005, QString()));
+    QVERIFY2(read, qPrintable(m_result.fullText()));
+    QCOMPARE(read->drillOptions.number, 0);
 }
 
 void TestCourse::classLinksWrittenWhenRetriedAfterFailure()

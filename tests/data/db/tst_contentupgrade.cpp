@@ -31,8 +31,9 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // brings the re-graded levels of the default syllabus, the one that brings
 // the other foreign keys, the one that brings cadence steps 6 and 7 into
 // the school's terminology, the one that brings the cadence pieces and the
-// one that brings the keys of the levels' settings and the one that brings
-// the key of a class level's level.
+// one that brings the keys of the levels' settings, the one that brings
+// the key of a class level's level and the one that brings the keys of the
+// drill options their owners name.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -41,6 +42,7 @@ constexpr int cadenceStepsContent = 11408;
 constexpr int cadencePiecesContent = 11409;
 constexpr int levelKeysContent = 11410;
 constexpr int classLevelKeyContent = 11411;
+constexpr int drillOptionsKeysContent = 11412;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
@@ -93,6 +95,7 @@ private slots:
     void schoolWithTheFirstKeysTakesTheOthers();
     void schoolWithoutTheLevelKeysTakesThem();
     void classLevelsOfNoLevelTakeTheirKey();
+    void ownersOfNoDrillOptionsTakeTheirKeys();
     void installedDatabaseTakesTheRegradedLevels();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
@@ -747,7 +750,7 @@ void TestContentUpgrade::classLevelsOfNoLevelTakeTheirKey()
                                                  0, nullptr),
                  QString());
         QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
-                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(classLevelKeyContent)});
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
     }
     QCOMPARE(queryRows(installed.database(), classLevels),
              (QStringList{"1|201|15|", "1|202|15|", "1|203|15|20301"}));
@@ -760,6 +763,81 @@ void TestContentUpgrade::classLevelsOfNoLevelTakeTheirKey()
              QStringList());
     QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
     QCOMPARE(queryRows(installed.database(), levelDefault), QStringList{"0"});
+}
+
+// A school from before the keys of the drill options, whose courses,
+// syllabi and users of none hold 0 (given or, for a user, by the column's
+// default) and two of which name deleted options: content 11412, run
+// twice, empties the zeros, empties and logs once what names nothing,
+// brings the keys without the default and the trigger by which a deleted
+// user takes its drill options; every other table keeps its rows.
+void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
+    const QString userDefault = QStringLiteral(
+        "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'G_USER' AND "
+        "RDB$FIELD_NAME = 'DRILL_OPTIONS_NUM' AND RDB$DEFAULT_SOURCE IS NOT NULL");
+    QCOMPARE(queryRows(installed.database(), userDefault), QStringList{"0"});
+    for (const char *sql :
+         {"ALTER TABLE G_COURSE DROP CONSTRAINT FK_G_COURSE_OPTIONS",
+          "ALTER TABLE G_SYLLABUS DROP CONSTRAINT FK_G_SYLLABUS_OPTIONS",
+          "ALTER TABLE G_USER DROP CONSTRAINT FK_G_USER_OPTIONS",
+          "ALTER TABLE G_USER ALTER COLUMN DRILL_OPTIONS_NUM SET DEFAULT 0",
+          "DROP TRIGGER G_USER_AD_OPTIONS",
+          "INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (1000801)",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_NAME, DRILL_OPTIONS_NUM) VALUES (1000802, "
+          "'None', 0)",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_NAME, DRILL_OPTIONS_NUM) VALUES (1000803, "
+          "'Own', 1000801)",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_NAME, DRILL_OPTIONS_NUM) VALUES (1000804, "
+          "'Gone', 1000899)",
+          "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, DRILL_OPTIONS_NUM) VALUES "
+          "(1000805, 'None', 0)",
+          "INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000806, 'NONE')",
+          "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, DRILL_OPTIONS_NUM) VALUES (1000807, 'GONE', "
+          "1000898)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    const QString owners = QStringLiteral(
+        "SELECT COURSE_NUM, DRILL_OPTIONS_NUM FROM G_COURSE WHERE COURSE_NUM > 1000800 "
+        "UNION ALL SELECT SYLLABUS_NUM, DRILL_OPTIONS_NUM FROM G_SYLLABUS WHERE SYLLABUS_NUM > "
+        "1000800 UNION ALL SELECT USER_NUM, DRILL_OPTIONS_NUM FROM G_USER WHERE USER_NUM > 1000800 "
+        "ORDER BY 1");
+    QCOMPARE(queryRows(installed.database(), owners),
+             (QStringList{"1000802|0", "1000803|1000801", "1000804|1000899", "1000805|0",
+                          "1000806|0", "1000807|1000898"}));
+    QMap<QString, int> expected = everyTableRowCount(installed.database());
+    expected["G_ORPHAN_LOG"] += 2;
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(drillOptionsKeysContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, drillOptionsKeysContent - 1,
+                                                 0, nullptr),
+                 QString());
+        QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(drillOptionsKeysContent)});
+    }
+    QCOMPARE(queryRows(installed.database(), owners),
+             (QStringList{"1000802|", "1000803|1000801", "1000804|", "1000805|", "1000806|",
+                          "1000807|"}));
+    QCOMPARE(everyTableRowCount(installed.database()), expected);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                      "G_ORPHAN_LOG ORDER BY 1")),
+             (QStringList{"G_COURSE|DRILL_OPTIONS_NUM|G_DRILL_OPTIONS|1",
+                          "G_USER|DRILL_OPTIONS_NUM|G_DRILL_OPTIONS|1"}));
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+    QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
+    QCOMPARE(queryRows(installed.database(), userDefault), QStringList{"0"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                                      "'G_USER_AD_OPTIONS'")),
+             QStringList{"1"});
 }
 
 QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)

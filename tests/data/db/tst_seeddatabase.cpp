@@ -617,6 +617,28 @@ void TestSeedDatabase::referencesToNothingAreRefused_data()
         << "INSERT INTO G_CLASSLEVELS (CLASS_NUM, TOPIC_NUM, SYLLABUS_NUM, LEVEL_DEF_NUM) VALUES "
            "(1, 201, 15, 0)"
         << "FK_G_CLASSLEVELS_LEVEL";
+    QTest::newRow("course of missing drill options")
+        << "INSERT INTO G_COURSE (COURSE_NUM, COURSE_NAME, DRILL_OPTIONS_NUM) VALUES (1000991, "
+           "'c', 1000990)"
+        << "FK_G_COURSE_OPTIONS";
+    QTest::newRow("course of drill options 0")
+        << "INSERT INTO G_COURSE (COURSE_NUM, COURSE_NAME, DRILL_OPTIONS_NUM) VALUES (1000991, "
+           "'c', 0)"
+        << "FK_G_COURSE_OPTIONS";
+    QTest::newRow("syllabus of missing drill options")
+        << "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, DRILL_OPTIONS_NUM) VALUES "
+           "(1000991, 's', 1000990)"
+        << "FK_G_SYLLABUS_OPTIONS";
+    QTest::newRow("syllabus of drill options 0")
+        << "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, DRILL_OPTIONS_NUM) VALUES "
+           "(1000991, 's', 0)"
+        << "FK_G_SYLLABUS_OPTIONS";
+    QTest::newRow("user of missing drill options")
+        << "UPDATE G_USER SET DRILL_OPTIONS_NUM = 1000990 WHERE USER_NUM = 1000992"
+        << "FK_G_USER_OPTIONS";
+    QTest::newRow("user of drill options 0")
+        << "UPDATE G_USER SET DRILL_OPTIONS_NUM = 0 WHERE USER_NUM = 1000992"
+        << "FK_G_USER_OPTIONS";
     QTest::newRow("platform task of a missing course")
         << "INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) VALUES ('c', 1000990)"
         << "FK_G_LTI_TASK_COURSE";
@@ -646,8 +668,8 @@ void TestSeedDatabase::referencesToNothingAreRefused_data()
 }
 
 // A row that names a course, test, entry, lesson, level, syllabus,
-// library question or extract that does not exist is refused by the key
-// that guards it.
+// library question, extract or drill options that do not exist (0 among
+// them, which once meant none) is refused by the key that guards it.
 void TestSeedDatabase::referencesToNothingAreRefused()
 {
     QFETCH(QString, row);

@@ -49,6 +49,7 @@ private slots:
     void progressAndFirstResultTime();
     void deleteUsersExceptFirstThree_data();
     void deleteUsersExceptFirstThree();
+    void deletedUserTakesItsOwnDrillOptions();
     void clearingPracticeResultsOfOneUser();
     void agreementAcceptance();
 
@@ -427,6 +428,13 @@ void TestUser::savedUserReadsBackWithItsLinksAndHashedPassword()
     QCOMPARE(read.classes, QList<int>{1});
     QCOMPARE(read.instrumentKeyRange, 7);
     QCOMPARE(read.savedInstrumentKeyRange, 7);
+    // No drill options of its own: NULL, which their key accepts.
+    QCOMPARE(read.DRILL_OPTIONS_NUM, 0);
+    QCOMPARE(queryColumn(seed.database(),
+                         QStringLiteral("SELECT COALESCE(CAST(DRILL_OPTIONS_NUM AS VARCHAR(11)), "
+                                        "'null') FROM G_USER WHERE USER_NUM = %1")
+                             .arg(user.USER_NUM)),
+             QStringList{"null"});
     QVERIFY(!read.isDirty());
     const QString stored = queryColumn(seed.database(), QStringLiteral("SELECT PASS_WORD FROM G_USER_PASSWORD"))
                                .value(0);
@@ -730,6 +738,42 @@ void TestUser::deleteUsersExceptFirstThree()
     QCOMPARE(TUser::userCount(result, seed.database()), left);
     QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT MAX(LOGIN_NAME) FROM G_USER")),
              QStringList{"U2"});
+}
+
+// Drill options that a transfer gave a user go with it, as a course's or
+// a syllabus's go with theirs; the options another owner names stay.
+void TestUser::deletedUserTakesItsOwnDrillOptions()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    const int own = storeUser(result, seed.database(), QStringLiteral("OWN"));
+    const int shared = storeUser(result, seed.database(), QStringLiteral("SHARED"));
+    QVERIFY2(own > 0 && shared > 0, qPrintable(result.fullText()));
+    for (const QString &sql :
+         {QStringLiteral("INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (1000801)"),
+          QStringLiteral("UPDATE G_USER SET DRILL_OPTIONS_NUM = 1000801 WHERE USER_NUM = %1")
+              .arg(own),
+          QStringLiteral("UPDATE G_USER SET DRILL_OPTIONS_NUM = 15 WHERE USER_NUM = %1")
+              .arg(shared)})
+        QCOMPARE(seed.exec(sql), QString());
+    for (const int number : {own, shared}) {
+        TUser user;
+        user.USER_NUM = number;
+        QVERIFY2(TUserList::readOne(user, TUserList::allParts, result, seed.database()),
+                 qPrintable(result.fullText()));
+        user.deleted = true;
+        TDbTransaction transaction(seed.database());
+        TSqlQuery query(seed.database());
+        QVERIFY2(user.save(result, query) && transaction.commit(result),
+                 qPrintable(result.fullText()));
+    }
+    QCOMPARE(queryColumn(seed.database(), QStringLiteral("SELECT DRILL_OPTIONS_NUM FROM "
+                                                         "G_DRILL_OPTIONS WHERE "
+                                                         "DRILL_OPTIONS_NUM IN (15, 1000801)")),
+             QStringList{"15"});
+    QCOMPARE(queryRows(seed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
 }
 
 void TestUser::clearingPracticeResultsOfOneUser()
