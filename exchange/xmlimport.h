@@ -150,6 +150,9 @@ public:
     // Refuses an entry or timeslot that names a built-in test, lesson,
     // library question or time zone missing here.
     void RefuseMissingBuiltIn(const QDomElement &element);
+    // Refuses a course, syllabus or user (named owner) whose drill options
+    // are built-in ones missing here.
+    void RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner);
     void InputCourseEntry(QDomElement &element, int courseNum);
     void ReplaceCourse(int oldKey, int newKey, const QString &name);
     void ImportTest35(const QDomNode &node);

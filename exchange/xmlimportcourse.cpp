@@ -94,6 +94,25 @@ void TXmlImport::RefuseMissingBuiltIn(const QDomElement &element)
     }
 }
 
+void TXmlImport::RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner)
+{
+    static const BuiltInReference options{"DRILL_OPTIONS_NUM", "G_DRILL_OPTIONS",
+                                          "DRILL_OPTIONS_NUM",
+                                          QT_TRANSLATE_NOOP("TXmlImport", "drill options")};
+    const int number = element.attribute(QLatin1String(options.column)).toInt();
+    if (number <= 0 || !isBuiltInNumber(number))
+        return;
+    bool exists = false;
+    if (!builtInRowExists(m_query, m_result, options, number, exists))
+        throw EXmlError(tr("Unable to look up built-in %1 %2.").arg(tr(options.what)).arg(number),
+                        m_result);
+    if (!exists)
+        throw EXmlError(tr("'%1' names the built-in drill options %2, which this installation "
+                           "does not have.")
+                            .arg(owner)
+                            .arg(number));
+}
+
 void TXmlImport::ImportTest(const QDomNode &node)
 {
     QDomElement element = node.toElement();
@@ -128,6 +147,7 @@ void TXmlImport::ImportTest(const QDomNode &node)
     // a file's 0 for none is stored as NULL, which the options' key takes.
     ClearZeroAttribute(element, QStringLiteral("DRILL_OPTIONS_NUM"));
     FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
+    RefuseMissingBuiltInOptions(element, element.attribute(courseName));
     if (twin) {
         const QString sql = QStringLiteral("select IMPORTED from G_COURSE where COURSE_NUM=%1")
                                 .arg(twin);

@@ -125,8 +125,10 @@ void TXmlImport::InputUser(QDomElement &node)
             node.setAttribute(classKey, QString::number(standardClass));
         // A file's 0 for no drill options is stored as NULL.
         ClearZeroAttribute(node, QStringLiteral("DRILL_OPTIONS_NUM"));
-        if (m_fileVersion >= firstVersionWithUserOptions)
+        if (m_fileVersion >= firstVersionWithUserOptions) {
             FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
+            RefuseMissingBuiltInOptions(node, login);
+        }
         InsertRow(node, false);
     }
     if (node.hasChildNodes())

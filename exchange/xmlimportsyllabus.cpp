@@ -170,6 +170,7 @@ int TXmlImport::importSyllabusDrillOptions(QDomElement &syllabus)
         // A file's 0 for none is stored as NULL.
         ClearZeroAttribute(syllabus, drillOptionsKey);
         FixupReference(syllabus, drillOptionsKey, m_drillOptionsMap, true, &key);
+        RefuseMissingBuiltInOptions(syllabus, syllabus.attribute(syllabusName));
         return key;
     }
     // Older syllabi keep their drill options in their own row.

@@ -22925,6 +22925,14 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
         <source>Entry %1 of &apos;%2&apos; names the level %3, which this installation does not have.</source>
         <translation>Der Eintrag %1 von „%2“ nennt die Stufe %3, die es in dieser Installation nicht gibt.</translation>
     </message>
+    <message>
+        <source>drill options</source>
+        <translation>Übungsoptionen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names the built-in drill options %2, which this installation does not have.</source>
+        <translation>„%1“ nennt die eingebauten Übungsoptionen %2, die es in dieser Installation nicht gibt.</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

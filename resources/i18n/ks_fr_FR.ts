@@ -22925,6 +22925,14 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
         <source>Entry %1 of &apos;%2&apos; names the level %3, which this installation does not have.</source>
         <translation>L&apos;entrée %1 de «&#xa0;%2&#xa0;» désigne le niveau %3, absent de cette installation.</translation>
     </message>
+    <message>
+        <source>drill options</source>
+        <translation>options d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names the built-in drill options %2, which this installation does not have.</source>
+        <translation>«&#xa0;%1&#xa0;» désigne les options d&apos;exercice intégrées %2, absentes de cette installation.</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

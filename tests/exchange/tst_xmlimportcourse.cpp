@@ -702,25 +702,35 @@ void TestXmlImportCourse::failureInTheLastEntryLeavesNothing()
 
 void TestXmlImportCourse::missingBuiltInRowsRefuseTheCourse_data()
 {
+    QTest::addColumn<QByteArray>("courseOptions");
     QTest::addColumn<QByteArray>("entries");
     QTest::addColumn<QString>("message");
-    QTest::newRow("test") << QByteArray("<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"3\"/>"
+    QTest::newRow("test") << QByteArray()
+                          << QByteArray("<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"3\"/>"
                                         "<G_COURSE_ENTRY ENTRY_NUM=\"2\" ENTRY_TYPE=\"2\" "
                                         "TEST_NUM=\"900\"/>")
                           << "Entry 2 of 'Runs it' names the built-in test 900, which this "
                              "installation does not have.";
-    QTest::newRow("lesson") << QByteArray("<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"1\" "
+    QTest::newRow("lesson") << QByteArray()
+                            << QByteArray("<G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"1\" "
                                           "LESSON_NUM=\"999997\"/>")
                             << "Entry 1 of 'Runs it' names the built-in lesson 999997, which "
                                "this installation does not have.";
-    QTest::newRow("time zone") << QByteArray("<G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" "
+    QTest::newRow("time zone") << QByteArray()
+                               << QByteArray("<G_COURSE_TIMESLOT TIMESLOT_SEQ=\"1\" "
                                              "TIMESLOT_TYPE=\"0\" TIME_ZONE_NUM=\"9999\"/>")
                                << "Timeslot 1 of 'Runs it' names the built-in time zone 9999, "
                                   "which this installation does not have.";
+    QTest::newRow("drill options") << QByteArray(" DRILL_OPTIONS_NUM=\"999997\"")
+                                   << QByteArray("<G_COURSE_ENTRY ENTRY_NUM=\"1\" "
+                                                 "ENTRY_TYPE=\"3\"/>")
+                                   << "'Runs it' names the built-in drill options 999997, which "
+                                      "this installation does not have.";
 }
 
 void TestXmlImportCourse::missingBuiltInRowsRefuseTheCourse()
 {
+    QFETCH(QByteArray, courseOptions);
     QFETCH(QByteArray, entries);
     QFETCH(QString, message);
     SeedDatabase seed;
@@ -730,8 +740,8 @@ void TestXmlImportCourse::missingBuiltInRowsRefuseTheCourse()
     int key = 0;
     QCOMPARE(importCourse(seed.database(),
                           "<KorvelCourse DBVersion=\"114\"><G_COURSE COURSE_NUM=\"1000040\" "
-                          "COURSE_NAME=\"Runs it\">"
-                              + entries + "</G_COURSE></KorvelCourse>",
+                          "COURSE_NAME=\"Runs it\""
+                              + courseOptions + ">" + entries + "</G_COURSE></KorvelCourse>",
                           key),
              generalMessage + message);
     QCOMPARE(everyTableRowCount(seed.database()), before);
