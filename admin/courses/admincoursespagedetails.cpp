@@ -9,8 +9,7 @@
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
 #include "data/courses/courselist.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
+#include "data/courses/coursesstore.h"
 #include "data/session/appsession.h"
 #include "data/session/ltitasklist.h"
 #include "data/settings/programsettings.h"
@@ -366,36 +365,29 @@ bool TAdminCoursesPage::offerDiscard(const QString &problem, const TTaskResult &
 bool TAdminCoursesPage::saveCourseDetails()
 {
     TAppSession *appSession = session();
-    TCourseList &courses = *appSession->courses();
-    TLtiTaskList &tasks = TLtiTaskList::instance();
-    const auto dirty = [](const auto &list) {
-        return std::any_of(list.begin(), list.end(),
-                           [](const auto *record) { return record->isDirty(); });
-    };
-    const bool coursesDirty = dirty(courses);
-    const bool tasksDirty = dirty(tasks);
-    if (!coursesDirty && !tasksDirty)
-        return true;
-
     TTaskResult result;
     QString problem;
-    {
-        // Rolled back, when it fails, before the user is asked.
-        TDbTransaction transaction(appSession->database());
-        TSqlQuery query(appSession->database());
-        if (coursesDirty && !courses.save(result, query))
-            problem = isTestMode() ? tr("We couldn't save test details.")
-                                   : tr("We couldn't save course details.");
-        else if (tasksDirty && !tasks.save(result, query))
-            problem = tr("We couldn't alter your task.");
-        else if (!transaction.commit(result))
-            problem = isTestMode() ? tr("We couldn't commit test or task details.")
-                                   : tr("We couldn't commit course or task details.");
+    switch (TCoursesStore(appSession->database())
+                .saveChanged(result, *appSession->courses(), TLtiTaskList::instance())) {
+    case TCoursesStore::Unchanged:
+        return true;
+    case TCoursesStore::Written:
+        QTimer::singleShot(coursesPageSignalDelayMs, appSession,
+                           &TAppSession::courseDetailsChanged);
+        return true;
+    case TCoursesStore::TasksFailed:
+        problem = tr("We couldn't alter your task.");
+        break;
+    case TCoursesStore::CommitFailed:
+        problem = isTestMode() ? tr("We couldn't commit test or task details.")
+                               : tr("We couldn't commit course or task details.");
+        break;
+    default:
+        problem = isTestMode() ? tr("We couldn't save test details.")
+                               : tr("We couldn't save course details.");
+        break;
     }
-    if (!problem.isEmpty())
-        return offerDiscard(problem, result);
-    QTimer::singleShot(coursesPageSignalDelayMs, appSession, &TAppSession::courseDetailsChanged);
-    return true;
+    return offerDiscard(problem, result);
 }
 
 void TAdminCoursesPage::saveAndReloadCourses(int courseNum)

@@ -11,9 +11,8 @@
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "core/base/texthelpers.h"
-#include "data/db/dbtransaction.h"
 #include "data/courses/courselist.h"
-#include "data/db/sqlquery.h"
+#include "data/courses/coursesstore.h"
 #include "data/session/appsession.h"
 #include "data/session/ltitask.h"
 #include "data/session/ltitasklist.h"
@@ -36,7 +35,6 @@ const char *const courseExchangeFilter = QT_TRANSLATE_NOOP("TAdminCoursesPage",
                                                      "XML (*.xml);;All files (*.*)");
 // The ids of the platform buttons, which are the TARGET_PLATFORM values.
 constexpr int platformDesktopId = 0;
-constexpr int platformBrowserId = 1;
 
 } // namespace
 
@@ -286,32 +284,22 @@ void TAdminCoursesPage::convertToBrowser(TCourse *course, const QVector<int> &en
 {
     TAppSession *appSession = session();
     TTaskResult result;
-    {
-        TDbTransaction transaction(appSession->database());
-        TSqlQuery query(appSession->database());
-        if (!TCourse::deleteEntries(result, course->COURSE_NUM, entryNums, query)) {
-            showError(tr("Unable to delete entries."), result, false);
-            return;
-        }
-        if (timeLimits
-            && !query.exec(result,
-                           QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 0 where "
-                                          "COURSE_NUM = ")
-                               + QString::number(course->COURSE_NUM))) {
-            showError(tr("Unable to clear entry time limits."), result, false);
-            return;
-        }
-        course->TARGET_PLATFORM = platformBrowserId;
-        course->TIME_LIMIT = 0;
-        course->modified = true;
-        if (!course->save(result, query)) {
-            showError(tr("Unable to update setting."), result, false);
-            return;
-        }
-        if (!transaction.commit(result)) {
-            showError(tr("Unable to commit delete entry."), result, false);
-            return;
-        }
+    switch (TCoursesStore(appSession->database())
+                .convertToBrowser(result, *course, entryNums, timeLimits)) {
+    case TCoursesStore::EntriesFailed:
+        showError(tr("Unable to delete entries."), result, false);
+        return;
+    case TCoursesStore::TimeLimitsFailed:
+        showError(tr("Unable to clear entry time limits."), result, false);
+        return;
+    case TCoursesStore::CourseFailed:
+        showError(tr("Unable to update setting."), result, false);
+        return;
+    case TCoursesStore::CommitFailed:
+        showError(tr("Unable to commit delete entry."), result, false);
+        return;
+    default:
+        break;
     }
     if (!appSession->reloadEntryCounts(course))
         showError(tr("Unable to reload entry counts."), appSession->result(), false);
