@@ -6,7 +6,7 @@
 #include "admin/courses/admincoursespage.h"
 
 #include "admin/adminpagefactory.h"
-#include "core/base/applicationidentity.h"
+#include "admin/courses/coursedetailsform.h"
 #include "core/base/numberhelpers.h"
 #include "core/formutilities.h"
 #include "data/courses/courselist.h"
@@ -14,8 +14,6 @@
 #include "data/session/classlist.h"
 #include "data/session/ltitasklist.h"
 #include "data/settings/programsettings.h"
-#include "data/topics/topiclist.h"
-#include "data/topics/topicmanager.h"
 #include "widgets/buttongroup.h"
 
 #include "ui_admincoursespage.h"
@@ -85,13 +83,11 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
     : TAdminPage(adminKey, owner, parent), ui(new Ui::TAdminCoursesPage)
 {
     const TProgramSettings *settings = TProgramSettings::instance();
-    fullEditing = settings->appNum() == TApplicationIdentity::allTopicsApplication;
     browserLibrary = settings->libraryAvailable();
     browserTopicNums = settings->browserTopics();
     classesMenu = new QMenu(this);
     courseMenu = new QMenu(this);
     filterGroup = new TButtonGroup(this);
-    typeGroup = new TButtonGroup(this);
     platformGroup = new TButtonGroup(this);
 
     ui->setupUi(this);
@@ -108,15 +104,11 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
         ui->courseDetails->verticalScrollBar()->setStyle(fusion);
     }
 
-    optionBoxes = {ui->courseAllowResume,     ui->testAllowTempoChange,
-                   ui->courseFeedback,        ui->courseResultsShowEnd,
-                   ui->courseResultsUserView, ui->entriesUserView};
+    TAppSession *appSession = session();
+    details = new TCourseDetailsForm(this, *ui, appSession, isTestMode());
     filterGroup->addButton(ui->cbFilterCourse, TCourse::CourseType);
     filterGroup->addButton(ui->cbFilterTest, TCourse::TestType);
     filterGroup->addButton(ui->cbFilterLessons, TCourse::LessonsType);
-    typeGroup->addButton(ui->rbTypeCourse, TCourse::CourseType);
-    typeGroup->addButton(ui->rbTypeTest, TCourse::TestType);
-    typeGroup->addButton(ui->rbTypeLessons, TCourse::LessonsType);
     platformGroup->addButton(ui->platformDesktop, 0);
     platformGroup->addButton(ui->platformBrowser, 1);
     connect(platformGroup, &QButtonGroup::idClicked, this,
@@ -126,7 +118,7 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
             &TAdminCoursesPage::nameGroupEditingTimeout);
     connect(ui->groupName, &TLineEdit::textEditedDelayed, this,
             &TAdminCoursesPage::nameGroupEditingTimeout);
-    for (QCheckBox *box : qAsConst(optionBoxes))
+    for (QCheckBox *box : details->optionBoxes())
         connect(box, &QCheckBox::stateChanged, this, &TAdminCoursesPage::checkbox_stateChanged);
     // Only a row's check mark toggles a class, so that selecting a row to
     // read it changes nothing.
@@ -135,7 +127,8 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
             &TListWidget::checkAll);
     connect(ui->actionSelectNoClasses, &QAction::triggered, ui->classList,
             &TListWidget::uncheckAll);
-    connect(typeGroup, &QButtonGroup::idClicked, this, &TAdminCoursesPage::courseTypeClicked);
+    connect(details->typeGroup(), &QButtonGroup::idClicked, this,
+            &TAdminCoursesPage::courseTypeClicked);
     for (QAbstractButton *radio : {static_cast<QAbstractButton *>(
                                        ui->rbScoreDisplayQuestionDetailedFull),
                                    static_cast<QAbstractButton *>(
@@ -167,18 +160,6 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
         ui->labelAttemptsMax->hide();
         ui->labelAttemptsHelp->hide();
     }
-
-    TAppSession *appSession = session();
-    ui->comboApplication->setItems(appSession->applicationChoices(), 0, 0);
-    ui->comboLessonTopic->setItems(topicIntTextList(appSession->topicManager()->topics(), false),
-                                   0, 0);
-    const int nameLength = TCourse::nameMaxLength(appSession->database());
-    if (nameLength > 0) {
-        ui->courseName->setMaxLength(nameLength);
-        ui->groupName->setMaxLength(nameLength);
-    }
-    ui->courseDesc->setMaxLength(TCourse::descriptionMaxLength(appSession->database()));
-    ui->courseCopyright->setMaxLength(TCourse::copyrightMaxLength(appSession->database()));
 
     addButtonImages(this);
     connect(appSession, &TAppSession::classesReloaded, this,

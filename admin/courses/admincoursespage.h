@@ -17,6 +17,7 @@ class QCheckBox;
 class QMenu;
 class TAppSession;
 class TButtonGroup;
+class TCourseDetailsForm;
 class TLtiTask;
 class TLtiTaskCheck;
 class TTaskResult;
@@ -94,15 +95,6 @@ private:
     // when the user discards them, the courses being read again.
     bool offerDiscard(const QString &problem, const TTaskResult &result);
     void saveAndReloadCourses(int courseNum);
-    void updateEntriesSummary();
-    void updateTimeLimitSummary(const TCourse *course);
-    void updateTimeslotSummary();
-    // The score display of the radios: 1, 2 or 3; 2 when none is checked.
-    int checkedScoreDisplay() const;
-    void showScoreDisplay(int scoreDisplay, bool mixed);
-    // Asks whether the course has stored results; a failed question is
-    // said and counts as results.
-    bool courseHasResults(TCourse *course);
 
     // Deleting: the first reason a course may not go, said to the user;
     // true when there is one.
@@ -123,11 +115,9 @@ private:
     void retranslateLtiTexts();
     void buildMenus();
 
-    TCourse blankCourse;
+    TCourseDetailsForm *details = nullptr;
     QMenu *classesMenu = nullptr;
-    QList<QCheckBox *> optionBoxes;
     TButtonGroup *filterGroup = nullptr;
-    TButtonGroup *typeGroup = nullptr;
     QString ltiSuffix;
     int ltiCourseNum = 0;
     TLtiTask *ltiTask = nullptr;
@@ -146,7 +136,6 @@ private:
     QList<int> selectedNums;
     int currentNum = 0;
     bool busy = true;
-    bool fullEditing = false;
     std::unique_ptr<Ui::TAdminCoursesPage> ui;
 };
 

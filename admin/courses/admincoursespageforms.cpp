@@ -5,6 +5,7 @@
 
 #include "admin/courses/admincoursespage.h"
 
+#include "admin/courses/coursedetailsform.h"
 #include "admin/courses/coursesyllabusoptions.h"
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/coursetimesloteditor.h"
@@ -43,7 +44,7 @@ void TAdminCoursesPage::on_btnTimeLimit_clicked()
     default:
         break;
     }
-    updateTimeLimitSummary(course);
+    details->showTimeLimit(*course);
 }
 
 void TAdminCoursesPage::on_btnTimeslots_clicked()
@@ -58,7 +59,7 @@ void TAdminCoursesPage::on_btnTimeslots_clicked()
     editor->load(course);
     editor->exec();
     editor->store(course);
-    updateTimeslotSummary();
+    details->showTimeslots(course);
     editor->deleteLater();
 }
 

@@ -4197,38 +4197,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>Allow test to be resumed later</source>
-        <translation>Test darf später fortgesetzt werden</translation>
-    </message>
-    <message>
-        <source>Delete Tests</source>
-        <translation>Tests löschen</translation>
-    </message>
-    <message>
-        <source>Delete Courses</source>
-        <translation>Kurse löschen</translation>
-    </message>
-    <message>
-        <source>No entries yet</source>
-        <translation>Noch keine Einträge</translation>
-    </message>
-    <message>
-        <source>Contains 1 entry</source>
-        <translation>Enthält 1 Eintrag</translation>
-    </message>
-    <message>
-        <source>Contains %1 entries</source>
-        <translation>Enthält %1 Einträge</translation>
-    </message>
-    <message>
-        <source>Available at any time</source>
-        <translation>Jederzeit verfügbar</translation>
-    </message>
-    <message>
-        <source>Times are restricted</source>
-        <translation>Zeiten sind eingeschränkt</translation>
-    </message>
-    <message>
         <source>You have cannot have two %1 with the same name</source>
         <translation>Zwei %1 dürfen nicht denselben Namen haben</translation>
     </message>
@@ -6988,6 +6956,57 @@ Die Fehlermeldung lautet </translation>
     <message>
         <source>Unable to delete entry number %1</source>
         <translation>Der Eintrag Nummer %1 kann nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDetailsForm</name>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Allow test to be resumed later</source>
+        <translation>Test darf später fortgesetzt werden</translation>
+    </message>
+    <message>
+        <source>Allow course to be resumed later</source>
+        <translation>Kurs darf später fortgesetzt werden</translation>
+    </message>
+    <message>
+        <source>Delete Test</source>
+        <translation>Test löschen</translation>
+    </message>
+    <message>
+        <source>Delete Tests</source>
+        <translation>Tests löschen</translation>
+    </message>
+    <message>
+        <source>Delete Course</source>
+        <translation>Kurs löschen</translation>
+    </message>
+    <message>
+        <source>Delete Courses</source>
+        <translation>Kurse löschen</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>Contains 1 entry</source>
+        <translation>Enthält 1 Eintrag</translation>
+    </message>
+    <message>
+        <source>Contains %1 entries</source>
+        <translation>Enthält %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Available at any time</source>
+        <translation>Jederzeit verfügbar</translation>
+    </message>
+    <message>
+        <source>Times are restricted</source>
+        <translation>Zeiten sind eingeschränkt</translation>
     </message>
 </context>
 <context>

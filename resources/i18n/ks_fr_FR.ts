@@ -4197,38 +4197,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
     </message>
     <message>
-        <source>Allow test to be resumed later</source>
-        <translation>Permettre de reprendre le test plus tard</translation>
-    </message>
-    <message>
-        <source>Delete Tests</source>
-        <translation>Supprimer les tests</translation>
-    </message>
-    <message>
-        <source>Delete Courses</source>
-        <translation>Supprimer les cours</translation>
-    </message>
-    <message>
-        <source>No entries yet</source>
-        <translation>Aucun élément pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Contains 1 entry</source>
-        <translation>Contient 1 élément</translation>
-    </message>
-    <message>
-        <source>Contains %1 entries</source>
-        <translation>Contient %1 éléments</translation>
-    </message>
-    <message>
-        <source>Available at any time</source>
-        <translation>Disponible à tout moment</translation>
-    </message>
-    <message>
-        <source>Times are restricted</source>
-        <translation>Horaires restreints</translation>
-    </message>
-    <message>
         <source>You have cannot have two %1 with the same name</source>
         <translation>Deux éléments de type %1 ne peuvent pas porter le même nom</translation>
     </message>
@@ -6988,6 +6956,57 @@ Le message d&apos;erreur est </translation>
     <message>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l&apos;élément numéro %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDetailsForm</name>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
+    </message>
+    <message>
+        <source>Allow test to be resumed later</source>
+        <translation>Permettre de reprendre le test plus tard</translation>
+    </message>
+    <message>
+        <source>Allow course to be resumed later</source>
+        <translation>Permettre de reprendre le cours plus tard</translation>
+    </message>
+    <message>
+        <source>Delete Test</source>
+        <translation>Supprimer le test</translation>
+    </message>
+    <message>
+        <source>Delete Tests</source>
+        <translation>Supprimer les tests</translation>
+    </message>
+    <message>
+        <source>Delete Course</source>
+        <translation>Supprimer le cours</translation>
+    </message>
+    <message>
+        <source>Delete Courses</source>
+        <translation>Supprimer les cours</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Aucun élément pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Contains 1 entry</source>
+        <translation>Contient 1 élément</translation>
+    </message>
+    <message>
+        <source>Contains %1 entries</source>
+        <translation>Contient %1 éléments</translation>
+    </message>
+    <message>
+        <source>Available at any time</source>
+        <translation>Disponible à tout moment</translation>
+    </message>
+    <message>
+        <source>Times are restricted</source>
+        <translation>Horaires restreints</translation>
     </message>
 </context>
 <context>
