@@ -6,6 +6,7 @@
 #include "admin/courses/admincoursespage.h"
 
 #include "admin/adminpagefactory.h"
+#include "admin/courses/coursedeletion.h"
 #include "admin/courses/coursedetailsform.h"
 #include "core/base/numberhelpers.h"
 #include "core/formutilities.h"
@@ -106,6 +107,7 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
 
     TAppSession *appSession = session();
     details = new TCourseDetailsForm(this, *ui, appSession, isTestMode());
+    deletion = new TCourseDeletion(this, appSession, isTestMode());
     filterGroup->addButton(ui->cbFilterCourse, TCourse::CourseType);
     filterGroup->addButton(ui->cbFilterTest, TCourse::TestType);
     filterGroup->addButton(ui->cbFilterLessons, TCourse::LessonsType);

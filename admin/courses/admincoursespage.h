@@ -17,9 +17,9 @@ class QCheckBox;
 class QMenu;
 class TAppSession;
 class TButtonGroup;
+class TCourseDeletion;
 class TCourseDetailsForm;
 class TLtiTask;
-class TLtiTaskCheck;
 class TTaskResult;
 
 namespace Ui {
@@ -96,11 +96,6 @@ private:
     bool offerDiscard(const QString &problem, const TTaskResult &result);
     void saveAndReloadCourses(int courseNum);
 
-    // Deleting: the first reason a course may not go, said to the user;
-    // true when there is one.
-    bool refuseDeletion(TLtiTaskCheck &ltiCheck, TCourse *course, bool several);
-    QString deleteCaption() const;
-
     // The browser version: whether it may hold the current test, and the
     // conversion that removes what it cannot run.
     void storePlatformChoice();
@@ -116,6 +111,7 @@ private:
     void buildMenus();
 
     TCourseDetailsForm *details = nullptr;
+    TCourseDeletion *deletion = nullptr;
     QMenu *classesMenu = nullptr;
     TButtonGroup *filterGroup = nullptr;
     QString ltiSuffix;

@@ -4449,238 +4449,6 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <translation>Der Kurs kann nicht kopiert werden.</translation>
     </message>
     <message>
-        <source>You can deselect that test, and try again.</source>
-        <translation>Sie können die Auswahl dieses Tests aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You can deselect that course, and try again.</source>
-        <translation>Sie können die Auswahl dieses Kurses aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation>Sie dürfen den Test „%1“ nicht löschen</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation>Sie dürfen den Kurs „%1“ nicht löschen</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen.</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t execute lti check.</source>
-        <translation>Die LTI-Prüfung konnte nicht ausgeführt werden.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation>Sie dürfen „%1“ nicht löschen, weil es einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>You can clear the results and try again.</source>
-        <translation>Sie können die Ergebnisse löschen und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation>Sie dürfen „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for the courses using it.</source>
-        <translation>Bei der Suche nach den Kursen, die ihn verwenden, ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>This test is used by 1 course: %1</source>
-        <translation>Dieser Test wird von 1 Kurs verwendet: %1</translation>
-    </message>
-    <message>
-        <source>This test is used by %1 courses: %2</source>
-        <translation>Dieser Test wird von %1 Kursen verwendet: %2</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation>Sie dürfen „%1“ nicht löschen.</translation>
-    </message>
-    <message>
-        <source>Delete multiple tests</source>
-        <translation>Mehrere Tests löschen</translation>
-    </message>
-    <message>
-        <source>Delete multiple courses</source>
-        <translation>Mehrere Kurse löschen</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t prepare lti check.</source>
-        <translation>Die LTI-Prüfung konnte nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this test?
-
-%1</source>
-        <translation>Möchten Sie diesen Test wirklich löschen?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this course?
-
-%1</source>
-        <translation>Möchten Sie diesen Kurs wirklich löschen?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this test?</source>
-        <translation>Wenn Sie den Test „%1“ löschen, werden auch ALLE seine Testeinträge gelöscht!
-
-Möchten Sie diesen Test WIRKLICH löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this course?</source>
-        <translation>Wenn Sie den Kurs „%1“ löschen, werden auch ALLE seine Kurseinträge gelöscht!
-
-Möchten Sie diesen Kurs WIRKLICH löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos;</source>
-        <translation>Test „%1“ wird gelöscht</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos;</source>
-        <translation>Kurs „%1“ wird gelöscht</translation>
-    </message>
-    <message>
-        <source>All entries for these tests will be deleted as well!</source>
-        <translation>Alle Einträge dieser Tests werden ebenfalls gelöscht!</translation>
-    </message>
-    <message>
-        <source>All entries for these courses will be deleted as well!</source>
-        <translation>Alle Einträge dieser Kurse werden ebenfalls gelöscht!</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 tests?</source>
-        <translation>Möchten Sie wirklich %1 Tests löschen?</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 courses?</source>
-        <translation>Möchten Sie wirklich %1 Kurse löschen?</translation>
-    </message>
-    <message>
-        <source>Are you REALLY sure you wish to delete them?</source>
-        <translation>Möchten Sie sie WIRKLICH löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting %1 tests</source>
-        <translation>%1 Tests werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Deleting %1 courses</source>
-        <translation>%1 Kurse werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Clearing test results</source>
-        <translation>Testergebnisse werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Clearing course results</source>
-        <translation>Kursergebnisse werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this test?
-
-%1
-
-By clearing the results, students will be able to retake the test, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieses Tests löschen?
-
-%1
-
-Nach dem Löschen können die Schüler den Test erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this course?
-
-%1
-
-By clearing the results, students will be able to retake the course, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieses Kurses löschen?
-
-%1
-
-Nach dem Löschen können die Schüler den Kurs erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 tests?
-
-By clearing the results, students will be able to retake the tests, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Tests löschen?
-
-Nach dem Löschen können die Schüler die Tests erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 courses?
-
-By clearing the results, students will be able to retake the courses, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Kurse löschen?
-
-Nach dem Löschen können die Schüler die Kurse erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
-    </message>
-    <message>
-        <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation>Ergebnisse des Tests „%1“ werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation>Ergebnisse des Kurses „%1“ werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation>Die Ergebnisse des Tests „%1“ können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation>Die Ergebnisse des Kurses „%1“ können nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>You need to select a class first.</source>
         <translation>Wählen Sie zuerst eine Klasse.</translation>
     </message>
@@ -6956,6 +6724,245 @@ Die Fehlermeldung lautet </translation>
     <message>
         <source>Unable to delete entry number %1</source>
         <translation>Der Eintrag Nummer %1 kann nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDeletion</name>
+    <message>
+        <source>We couldn&apos;t prepare lti check.</source>
+        <translation>Die LTI-Prüfung konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this test?
+
+%1</source>
+        <translation>Möchten Sie diesen Test wirklich löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this course?
+
+%1</source>
+        <translation>Möchten Sie diesen Kurs wirklich löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this test?</source>
+        <translation>Wenn Sie den Test „%1“ löschen, werden auch ALLE seine Testeinträge gelöscht!
+
+Möchten Sie diesen Test WIRKLICH löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this course?</source>
+        <translation>Wenn Sie den Kurs „%1“ löschen, werden auch ALLE seine Kurseinträge gelöscht!
+
+Möchten Sie diesen Kurs WIRKLICH löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos;</source>
+        <translation>Test „%1“ wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos;</source>
+        <translation>Kurs „%1“ wird gelöscht</translation>
+    </message>
+    <message>
+        <source>All entries for these tests will be deleted as well!</source>
+        <translation>Alle Einträge dieser Tests werden ebenfalls gelöscht!</translation>
+    </message>
+    <message>
+        <source>All entries for these courses will be deleted as well!</source>
+        <translation>Alle Einträge dieser Kurse werden ebenfalls gelöscht!</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 tests?</source>
+        <translation>Möchten Sie wirklich %1 Tests löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 courses?</source>
+        <translation>Möchten Sie wirklich %1 Kurse löschen?</translation>
+    </message>
+    <message>
+        <source>Are you REALLY sure you wish to delete them?</source>
+        <translation>Möchten Sie sie WIRKLICH löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting %1 tests</source>
+        <translation>%1 Tests werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleting %1 courses</source>
+        <translation>%1 Kurse werden gelöscht</translation>
+    </message>
+    <message>
+        <source>You can deselect that test, and try again.</source>
+        <translation>Sie können die Auswahl dieses Tests aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>You can deselect that course, and try again.</source>
+        <translation>Sie können die Auswahl dieses Kurses aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the test &apos;%1&apos;</source>
+        <translation>Sie dürfen den Test „%1“ nicht löschen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the course &apos;%1&apos;</source>
+        <translation>Sie dürfen den Kurs „%1“ nicht löschen</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t execute lti check.</source>
+        <translation>Die LTI-Prüfung konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
+        <translation>Sie dürfen „%1“ nicht löschen, weil es einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>You can clear the results and try again.</source>
+        <translation>Sie können die Ergebnisse löschen und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
+        <translation>Sie dürfen „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for the courses using it.</source>
+        <translation>Bei der Suche nach den Kursen, die ihn verwenden, ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>This test is used by 1 course: %1</source>
+        <translation>Dieser Test wird von 1 Kurs verwendet: %1</translation>
+    </message>
+    <message>
+        <source>This test is used by %1 courses: %2</source>
+        <translation>Dieser Test wird von %1 Kursen verwendet: %2</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;.</source>
+        <translation>Sie dürfen „%1“ nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Delete multiple tests</source>
+        <translation>Mehrere Tests löschen</translation>
+    </message>
+    <message>
+        <source>Delete multiple courses</source>
+        <translation>Mehrere Kurse löschen</translation>
+    </message>
+    <message>
+        <source>Clearing test results</source>
+        <translation>Testergebnisse werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Clearing course results</source>
+        <translation>Kursergebnisse werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this test?
+
+%1
+
+By clearing the results, students will be able to retake the test, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieses Tests löschen?
+
+%1
+
+Nach dem Löschen können die Schüler den Test erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this course?
+
+%1
+
+By clearing the results, students will be able to retake the course, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieses Kurses löschen?
+
+%1
+
+Nach dem Löschen können die Schüler den Kurs erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 tests?
+
+By clearing the results, students will be able to retake the tests, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Tests löschen?
+
+Nach dem Löschen können die Schüler die Tests erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 courses?
+
+By clearing the results, students will be able to retake the courses, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Kurse löschen?
+
+Nach dem Löschen können die Schüler die Kurse erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
+    </message>
+    <message>
+        <source>Clearing results for test &apos;%1&apos;.</source>
+        <translation>Ergebnisse des Tests „%1“ werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Clearing results for course &apos;%1&apos;.</source>
+        <translation>Ergebnisse des Kurses „%1“ werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for test &apos;%1&apos;.</source>
+        <translation>Die Ergebnisse des Tests „%1“ können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for course &apos;%1&apos;.</source>
+        <translation>Die Ergebnisse des Kurses „%1“ können nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>

@@ -4449,238 +4449,6 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <translation>Impossible de copier le cours.</translation>
     </message>
     <message>
-        <source>You can deselect that test, and try again.</source>
-        <translation>Vous pouvez désélectionner ce test et réessayer.</translation>
-    </message>
-    <message>
-        <source>You can deselect that course, and try again.</source>
-        <translation>Vous pouvez désélectionner ce cours et réessayer.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le test «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t execute lti check.</source>
-        <translation>Nous n&apos;avons pas pu exécuter la vérification LTI.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
-    </message>
-    <message>
-        <source>You can clear the results and try again.</source>
-        <translation>Vous pouvez effacer les résultats et réessayer.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il a des résultats.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il a des résultats.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il a des résultats.</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for the courses using it.</source>
-        <translation>Une erreur est survenue lors de la recherche des cours qui l&apos;utilisent.</translation>
-    </message>
-    <message>
-        <source>This test is used by 1 course: %1</source>
-        <translation>Ce test est utilisé par 1 cours : %1</translation>
-    </message>
-    <message>
-        <source>This test is used by %1 courses: %2</source>
-        <translation>Ce test est utilisé par %1 cours : %2</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Delete multiple tests</source>
-        <translation>Supprimer plusieurs tests</translation>
-    </message>
-    <message>
-        <source>Delete multiple courses</source>
-        <translation>Supprimer plusieurs cours</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t prepare lti check.</source>
-        <translation>Nous n&apos;avons pas pu préparer la vérification LTI.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this test?
-
-%1</source>
-        <translation>Voulez-vous vraiment supprimer ce test ?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this course?
-
-%1</source>
-        <translation>Voulez-vous vraiment supprimer ce cours ?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this test?</source>
-        <translation>Supprimer le test «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du test !
-
-Voulez-vous VRAIMENT supprimer ce test ?</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this course?</source>
-        <translation>Supprimer le cours «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du cours !
-
-Voulez-vous VRAIMENT supprimer ce cours ?</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos;</source>
-        <translation>Suppression du test «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos;</source>
-        <translation>Suppression du cours «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>All entries for these tests will be deleted as well!</source>
-        <translation>Tous les éléments de ces tests seront aussi supprimés !</translation>
-    </message>
-    <message>
-        <source>All entries for these courses will be deleted as well!</source>
-        <translation>Tous les éléments de ces cours seront aussi supprimés !</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 tests?</source>
-        <translation>Voulez-vous vraiment supprimer %1 tests ?</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 courses?</source>
-        <translation>Voulez-vous vraiment supprimer %1 cours ?</translation>
-    </message>
-    <message>
-        <source>Are you REALLY sure you wish to delete them?</source>
-        <translation>Voulez-vous VRAIMENT les supprimer ?</translation>
-    </message>
-    <message>
-        <source>Deleting %1 tests</source>
-        <translation>Suppression de %1 tests</translation>
-    </message>
-    <message>
-        <source>Deleting %1 courses</source>
-        <translation>Suppression de %1 cours</translation>
-    </message>
-    <message>
-        <source>Clearing test results</source>
-        <translation>Effacement des résultats du test</translation>
-    </message>
-    <message>
-        <source>Clearing course results</source>
-        <translation>Effacement des résultats du cours</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this test?
-
-%1
-
-By clearing the results, students will be able to retake the test, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ce test ?
-
-%1
-
-Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this course?
-
-%1
-
-By clearing the results, students will be able to retake the course, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ce cours ?
-
-%1
-
-Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 tests?
-
-By clearing the results, students will be able to retake the tests, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 tests ?
-
-Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 courses?
-
-By clearing the results, students will be able to retake the courses, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 cours ?
-
-Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
-    </message>
-    <message>
-        <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du test «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du cours «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du test «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du cours «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>You need to select a class first.</source>
         <translation>Vous devez d&apos;abord choisir une classe.</translation>
     </message>
@@ -6956,6 +6724,245 @@ Le message d&apos;erreur est </translation>
     <message>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l&apos;élément numéro %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDeletion</name>
+    <message>
+        <source>We couldn&apos;t prepare lti check.</source>
+        <translation>Nous n&apos;avons pas pu préparer la vérification LTI.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this test?
+
+%1</source>
+        <translation>Voulez-vous vraiment supprimer ce test ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this course?
+
+%1</source>
+        <translation>Voulez-vous vraiment supprimer ce cours ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this test?</source>
+        <translation>Supprimer le test «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du test !
+
+Voulez-vous VRAIMENT supprimer ce test ?</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this course?</source>
+        <translation>Supprimer le cours «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du cours !
+
+Voulez-vous VRAIMENT supprimer ce cours ?</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos;</source>
+        <translation>Suppression du test «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos;</source>
+        <translation>Suppression du cours «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>All entries for these tests will be deleted as well!</source>
+        <translation>Tous les éléments de ces tests seront aussi supprimés !</translation>
+    </message>
+    <message>
+        <source>All entries for these courses will be deleted as well!</source>
+        <translation>Tous les éléments de ces cours seront aussi supprimés !</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 tests?</source>
+        <translation>Voulez-vous vraiment supprimer %1 tests ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 courses?</source>
+        <translation>Voulez-vous vraiment supprimer %1 cours ?</translation>
+    </message>
+    <message>
+        <source>Are you REALLY sure you wish to delete them?</source>
+        <translation>Voulez-vous VRAIMENT les supprimer ?</translation>
+    </message>
+    <message>
+        <source>Deleting %1 tests</source>
+        <translation>Suppression de %1 tests</translation>
+    </message>
+    <message>
+        <source>Deleting %1 courses</source>
+        <translation>Suppression de %1 cours</translation>
+    </message>
+    <message>
+        <source>You can deselect that test, and try again.</source>
+        <translation>Vous pouvez désélectionner ce test et réessayer.</translation>
+    </message>
+    <message>
+        <source>You can deselect that course, and try again.</source>
+        <translation>Vous pouvez désélectionner ce cours et réessayer.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the test &apos;%1&apos;</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le test «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the course &apos;%1&apos;</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t execute lti check.</source>
+        <translation>Nous n&apos;avons pas pu exécuter la vérification LTI.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
+    </message>
+    <message>
+        <source>You can clear the results and try again.</source>
+        <translation>Vous pouvez effacer les résultats et réessayer.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il a des résultats.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il a des résultats.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il a des résultats.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for the courses using it.</source>
+        <translation>Une erreur est survenue lors de la recherche des cours qui l&apos;utilisent.</translation>
+    </message>
+    <message>
+        <source>This test is used by 1 course: %1</source>
+        <translation>Ce test est utilisé par 1 cours : %1</translation>
+    </message>
+    <message>
+        <source>This test is used by %1 courses: %2</source>
+        <translation>Ce test est utilisé par %1 cours : %2</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;.</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Delete multiple tests</source>
+        <translation>Supprimer plusieurs tests</translation>
+    </message>
+    <message>
+        <source>Delete multiple courses</source>
+        <translation>Supprimer plusieurs cours</translation>
+    </message>
+    <message>
+        <source>Clearing test results</source>
+        <translation>Effacement des résultats du test</translation>
+    </message>
+    <message>
+        <source>Clearing course results</source>
+        <translation>Effacement des résultats du cours</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this test?
+
+%1
+
+By clearing the results, students will be able to retake the test, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce test ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this course?
+
+%1
+
+By clearing the results, students will be able to retake the course, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce cours ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 tests?
+
+By clearing the results, students will be able to retake the tests, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 tests ?
+
+Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 courses?
+
+By clearing the results, students will be able to retake the courses, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 cours ?
+
+Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+    </message>
+    <message>
+        <source>Clearing results for test &apos;%1&apos;.</source>
+        <translation>Effacement des résultats du test «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Clearing results for course &apos;%1&apos;.</source>
+        <translation>Effacement des résultats du cours «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for test &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;effacer les résultats du test «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for course &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;effacer les résultats du cours «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
