@@ -8,6 +8,7 @@
 #include "admin/adminpagefactory.h"
 #include "admin/courses/coursedeletion.h"
 #include "admin/courses/coursedetailsform.h"
+#include "admin/courses/courseltiattachment.h"
 #include "core/base/numberhelpers.h"
 #include "core/formutilities.h"
 #include "data/courses/courselist.h"
@@ -92,9 +93,7 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
     platformGroup = new TButtonGroup(this);
 
     ui->setupUi(this);
-    retranslateLtiTexts();
-    ltiCourseNum = 0;
-    ltiTask = nullptr;
+    lti = new TCourseLtiAttachment(this, *ui, session(), isTestMode());
 
     ui->courseList->setAttribute(Qt::WA_MacShowFocusRect, false);
     ui->classList->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -145,23 +144,7 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
 
     applyModeTexts(adminKey);
 
-    // What the page shows of a learning-platform launch; the combo reaches
-    // the record only where the launch's controls enable it.
-    ui->btnAttachLti->hide();
-    ui->groupLtiResultAttemptType->hide();
-    ui->comboLtiResultAttemptType->setEnabled(false);
-    if (settings->ltiLaunched() && settings->ltiLaunchInfo().partnerLaunch()) {
-        ui->btnAttachLti->setText(QString());
-        ui->btnAttachLti->setProperty("style", QStringLiteral("btnAttachLti"));
-    }
-    const bool attemptLimits =
-        !settings->ltiLaunched() || settings->ltiLaunchInfo().attemptLimits();
-    ui->labelAttemptsLti->setVisible(!attemptLimits);
-    if (!attemptLimits) {
-        ui->courseNumAttempts->hide();
-        ui->labelAttemptsMax->hide();
-        ui->labelAttemptsHelp->hide();
-    }
+    lti->setUpControls();
 
     addButtonImages(this);
     connect(appSession, &TAppSession::classesReloaded, this,
@@ -305,47 +288,12 @@ void TAdminCoursesPage::buildMenus()
     ui->btnMiscCourseClassesMenu->setPopupMode(QToolButton::InstantPopup);
 }
 
-void TAdminCoursesPage::retranslateLtiTexts()
-{
-    ltiSuffix = QStringLiteral(" (") + tr("ATTACHED") + QLatin1Char(')');
-    ui->comboLtiResultAttemptType->setItems(TIntTextList{{0, tr("Last completed attempt")},
-                                                         {4, tr("Best completed attempt")},
-                                                         {5, tr("Worst completed attempt")},
-                                                         {2, tr("Combined completed attempts")}},
-                                            0, 0);
-    const TProgramSettings *settings = TProgramSettings::instance();
-    const QString title =
-        settings->ltiLaunched() ? settings->ltiLaunchInfo().resourceLinkTitle() : QString();
-    ui->labelLtiResultAttemptType->setText(
-        title.isEmpty() ? tr("Result for task comes from:")
-                        : tr("Result for task \"%1\" comes from:").arg(title));
-}
-
-void TAdminCoursesPage::findLtiCourse()
-{
-    ltiCourseNum = 0;
-    ltiTask = nullptr;
-    const TProgramSettings *settings = TProgramSettings::instance();
-    if (!settings->ltiLaunched())
-        return;
-    const TLtiLaunchInfo &launch = settings->ltiLaunchInfo();
-    if (!launch.isValid() || launch.resourceGlobal())
-        return;
-    ltiTask = TLtiTaskList::instance().findByResourceLinkId(launch.resourceLinkId());
-    if (!ltiTask)
-        return;
-    if (ltiTask->kind() == TLtiTask::CourseKind)
-        ltiCourseNum = ltiTask->COURSE_NUM;
-    else if (ltiTask->kind() == TLtiTask::TestKind)
-        ltiCourseNum = ltiTask->TEST_NUM;
-}
-
 void TAdminCoursesPage::refreshCourseList()
 {
     if (reselectNum == 0)
         reselectNum = currentNum;
     busy = true;
-    findLtiCourse();
+    lti->findAttachedCourse();
 
     TAppSession *appSession = session();
     TCourseFilter filter(appSession->countryCode());
@@ -380,8 +328,8 @@ void TAdminCoursesPage::refreshCourseList()
         } else {
             item = tree->setChildItem(nullptr, -1, course->COURSE_NAME, course->COURSE_NUM, 0);
         }
-        if (course->COURSE_NUM == ltiCourseNum) {
-            tree->setItemText(item, 0, item->text(0) + ltiSuffix);
+        if (course->COURSE_NUM == lti->attachedCourseNum()) {
+            tree->setItemText(item, 0, item->text(0) + lti->attachedSuffix());
             item->setData(0, Qt::ForegroundRole, QColor(Qt::red));
         }
         if (!select || course->COURSE_NUM == reselectNum)
@@ -500,7 +448,7 @@ QString TAdminCoursesPage::helpPath() const
 void TAdminCoursesPage::retranslate()
 {
     ui->retranslateUi(this);
-    retranslateLtiTexts();
+    lti->retranslate();
     setModeTexts();
     refreshClassList();
     refreshCourseList();

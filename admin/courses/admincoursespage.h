@@ -19,7 +19,7 @@ class TAppSession;
 class TButtonGroup;
 class TCourseDeletion;
 class TCourseDetailsForm;
-class TLtiTask;
+class TCourseLtiAttachment;
 class TTaskResult;
 
 namespace Ui {
@@ -104,19 +104,15 @@ private:
 
     // The tree and the page.
     void readSelection();
-    void findLtiCourse();
     void applyModeTexts(int adminKey);
     void setModeTexts();
-    void retranslateLtiTexts();
     void buildMenus();
 
     TCourseDetailsForm *details = nullptr;
     TCourseDeletion *deletion = nullptr;
     QMenu *classesMenu = nullptr;
     TButtonGroup *filterGroup = nullptr;
-    QString ltiSuffix;
-    int ltiCourseNum = 0;
-    TLtiTask *ltiTask = nullptr;
+    TCourseLtiAttachment *lti = nullptr;
     bool filterBusy = false;
     int originFilter = TCourseFilter::AnyOrigin;
     QMenu *courseMenu = nullptr;

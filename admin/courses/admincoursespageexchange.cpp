@@ -11,6 +11,7 @@
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "core/base/texthelpers.h"
+#include "admin/courses/courseltiattachment.h"
 #include "data/courses/courselist.h"
 #include "data/courses/coursesstore.h"
 #include "data/session/appsession.h"
@@ -108,111 +109,15 @@ void TAdminCoursesPage::on_actionImportCourse_triggered()
 
 void TAdminCoursesPage::updateLti(const TCourse *course)
 {
-    const TProgramSettings *settings = TProgramSettings::instance();
-    if (!settings->ltiLaunched())
-        return;
-    for (QWidget *widget : {static_cast<QWidget *>(ui->labelTimeslots),
-                            static_cast<QWidget *>(ui->groupTimeslots),
-                            static_cast<QWidget *>(ui->classListHeading),
-                            static_cast<QWidget *>(ui->classList),
-                            static_cast<QWidget *>(ui->courseResultsUserView),
-                            static_cast<QWidget *>(ui->courseResultsShowEnd)})
-        widget->hide();
-    for (QAction *action : {ui->actionSelectAllClasses, ui->actionSelectNoClasses,
-                            ui->actionDisableClassCourses, ui->actionResClearCourseAll})
-        action->setVisible(false);
-    ui->courseAllowResume->setEnabled(false);
-    const bool test = course && course->COURSE_TYPE == TCourse::TestType;
-    ui->labelResults->setVisible(test);
-    ui->groupResults->setVisible(test);
-
-    const TLtiLaunchInfo &launch = settings->ltiLaunchInfo();
-    const bool global = launch.resourceGlobal();
-    const bool limits = launch.attemptLimits();
-    ui->btnAttachLti->setVisible(!global);
-    ui->groupLtiResultAttemptType->setVisible(!global && course && limits
-                                              && course->COURSE_NUM == ltiCourseNum);
-    if (!global) {
-        bool possible = currentNum >= 1 && selectedNums.size() == 1;
-        if (possible && ltiTask) {
-            TTaskResult result;
-            bool found = false;
-            if (!ltiTask->hasResults(result, session()->database(), found))
-                showError(tr("An error occurred while checking for results."), result, false);
-            else
-                possible = !found;
-        }
-        ui->btnAttachLti->setEnabled(possible);
-        ui->groupLtiResultAttemptType->setEnabled(possible);
-        ui->btnAttachLti->setToolTip(
-            (isTestMode() ? tr("Attach the selected test to %1")
-                          : tr("Attach the selected course to %1"))
-                .arg(launch.resourceLinkTitle()));
-    }
-    if (!limits) {
-        ui->labelAttemptsLti->setText(tr("Attempts are limited by %1.").arg(launch.lmsName()));
-        ui->labelAttemptsLti->show();
-        ui->labelAttempts->show();
-        for (QWidget *widget : {static_cast<QWidget *>(ui->courseNumAttempts),
-                                static_cast<QWidget *>(ui->labelAttemptsHelp),
-                                static_cast<QWidget *>(ui->labelAttemptsMax)})
-            widget->hide();
-    } else {
-        ui->labelAttemptsLti->hide();
-    }
+    lti->update(course, currentNum >= 1 && selectedNums.size() == 1);
 }
 
 void TAdminCoursesPage::on_btnAttachLti_clicked()
 {
-    TAppSession *appSession = session();
-    TCourse *course = selectedNums.size() == 1
-        ? appSession->courses()->findCourse(selectedNums.first())
-        : nullptr;
-    if (course == nullptr)
+    const TCourse *course =
+        selectedNums.size() == 1 ? session()->courses()->findCourse(selectedNums.first()) : nullptr;
+    if (course == nullptr || !lti->attach(*course))
         return;
-    const TLtiLaunchInfo &launch = TProgramSettings::instance()->ltiLaunchInfo();
-    const QString caption = tr("Attaching task");
-    const QString text =
-        isTestMode()
-            ? tr("You are about to attach the '%1' test to your task '%2'.\n\nUntil there are "
-                 "results recorded for this task you can choose a different test to attach.\n\n"
-                 "Are you sure you wish to attach this test?")
-            : tr("You are about to attach the '%1' course to your task '%2'.\n\nUntil there are "
-                 "results recorded for this task you can choose a different course to attach."
-                 "\n\nAre you sure you wish to attach this course?");
-    if (!question(caption, text.arg(course->COURSE_NAME, launch.resourceLinkTitle()),
-                  QMessageBox::No))
-        return;
-    if (ltiTask == nullptr) {
-        auto *task = new TLtiTask;
-        task->isNew = true;
-        task->LTI_RESOURCE_LINK_ID = launch.resourceLinkId();
-        TLtiTaskList::instance().append(task);
-        ltiTask = task;
-    } else {
-        TTaskResult result;
-        bool found = false;
-        if (!ltiTask->hasResults(result, appSession->database(), found)) {
-            showError(tr("An error occurred while checking for results."), result, false);
-            found = false;
-        }
-        if (found) {
-            showWarning(tr("Task cannot be reassigned"),
-                        (isTestMode() ? tr("You cannot change the test associated with your "
-                                           "task '%1' because the task has already been "
-                                           "attempted.")
-                                      : tr("You cannot change the course associated with your "
-                                           "task '%1' because the task has already been "
-                                           "attempted."))
-                            .arg(launch.resourceLinkTitle()));
-            ui->btnAttachLti->setEnabled(false);
-            return;
-        }
-        ltiTask->modified = true;
-    }
-    ltiTask->setTarget(isTestMode() ? TLtiTask::TestKind : TLtiTask::CourseKind,
-                       course->COURSE_NUM);
-    ltiCourseNum = course->COURSE_NUM;
     saveCourseDetails();
     refreshCourseList();
 }

@@ -4169,34 +4169,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Tests aller Länder anzeigen</translation>
     </message>
     <message>
-        <source>ATTACHED</source>
-        <translation>ZUGEORDNET</translation>
-    </message>
-    <message>
-        <source>Last completed attempt</source>
-        <translation>Letzter abgeschlossener Versuch</translation>
-    </message>
-    <message>
-        <source>Best completed attempt</source>
-        <translation>Bester abgeschlossener Versuch</translation>
-    </message>
-    <message>
-        <source>Worst completed attempt</source>
-        <translation>Schlechtester abgeschlossener Versuch</translation>
-    </message>
-    <message>
-        <source>Combined completed attempts</source>
-        <translation>Abgeschlossene Versuche zusammengefasst</translation>
-    </message>
-    <message>
-        <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation>Das Ergebnis der Aufgabe „%1“ stammt aus:</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for results.</source>
-        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
         <source>You have cannot have two %1 with the same name</source>
         <translation>Zwei %1 dürfen nicht denselben Namen haben</translation>
     </message>
@@ -4283,58 +4255,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Möchten Sie diese Datei wirklich importieren?
 
 %1</translation>
-    </message>
-    <message>
-        <source>Attach the selected test to %1</source>
-        <translation>Den gewählten Test %1 zuordnen</translation>
-    </message>
-    <message>
-        <source>Attach the selected course to %1</source>
-        <translation>Den gewählten Kurs %1 zuordnen</translation>
-    </message>
-    <message>
-        <source>Attempts are limited by %1.</source>
-        <translation>Die Versuche werden von %1 begrenzt.</translation>
-    </message>
-    <message>
-        <source>Attaching task</source>
-        <translation>Aufgabe wird zugeordnet</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different test to attach.
-
-Are you sure you wish to attach this test?</source>
-        <translation>Sie ordnen den Test „%1“ Ihrer Aufgabe „%2“ zu.
-
-Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Test zuordnen.
-
-Möchten Sie diesen Test wirklich zuordnen?</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different course to attach.
-
-Are you sure you wish to attach this course?</source>
-        <translation>Sie ordnen den Kurs „%1“ Ihrer Aufgabe „%2“ zu.
-
-Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Kurs zuordnen.
-
-Möchten Sie diesen Kurs wirklich zuordnen?</translation>
-    </message>
-    <message>
-        <source>Task cannot be reassigned</source>
-        <translation>Die Aufgabe kann nicht neu zugeordnet werden</translation>
-    </message>
-    <message>
-        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Der Test Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
-    </message>
-    <message>
-        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Der Kurs Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
     </message>
     <message>
         <source>Cannot check for platform specific topics.</source>
@@ -7516,6 +7436,93 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <message>
         <source>Unable to fetch on test results.</source>
         <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseLtiAttachment</name>
+    <message>
+        <source>ATTACHED</source>
+        <translation>ZUGEORDNET</translation>
+    </message>
+    <message>
+        <source>Last completed attempt</source>
+        <translation>Letzter abgeschlossener Versuch</translation>
+    </message>
+    <message>
+        <source>Best completed attempt</source>
+        <translation>Bester abgeschlossener Versuch</translation>
+    </message>
+    <message>
+        <source>Worst completed attempt</source>
+        <translation>Schlechtester abgeschlossener Versuch</translation>
+    </message>
+    <message>
+        <source>Combined completed attempts</source>
+        <translation>Abgeschlossene Versuche zusammengefasst</translation>
+    </message>
+    <message>
+        <source>Result for task comes from:</source>
+        <translation>Das Ergebnis der Aufgabe stammt aus:</translation>
+    </message>
+    <message>
+        <source>Result for task &quot;%1&quot; comes from:</source>
+        <translation>Das Ergebnis der Aufgabe „%1“ stammt aus:</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Attach the selected test to %1</source>
+        <translation>Den gewählten Test %1 zuordnen</translation>
+    </message>
+    <message>
+        <source>Attach the selected course to %1</source>
+        <translation>Den gewählten Kurs %1 zuordnen</translation>
+    </message>
+    <message>
+        <source>Attempts are limited by %1.</source>
+        <translation>Die Versuche werden von %1 begrenzt.</translation>
+    </message>
+    <message>
+        <source>Attaching task</source>
+        <translation>Aufgabe wird zugeordnet</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different test to attach.
+
+Are you sure you wish to attach this test?</source>
+        <translation>Sie ordnen den Test „%1“ Ihrer Aufgabe „%2“ zu.
+
+Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Test zuordnen.
+
+Möchten Sie diesen Test wirklich zuordnen?</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different course to attach.
+
+Are you sure you wish to attach this course?</source>
+        <translation>Sie ordnen den Kurs „%1“ Ihrer Aufgabe „%2“ zu.
+
+Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Kurs zuordnen.
+
+Möchten Sie diesen Kurs wirklich zuordnen?</translation>
+    </message>
+    <message>
+        <source>Task cannot be reassigned</source>
+        <translation>Die Aufgabe kann nicht neu zugeordnet werden</translation>
+    </message>
+    <message>
+        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Der Test Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
+    </message>
+    <message>
+        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Der Kurs Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
     </message>
 </context>
 <context>

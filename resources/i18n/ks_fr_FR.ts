@@ -4169,34 +4169,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Afficher les tests de tous les pays</translation>
     </message>
     <message>
-        <source>ATTACHED</source>
-        <translation>ATTRIBUÉ</translation>
-    </message>
-    <message>
-        <source>Last completed attempt</source>
-        <translation>Dernière tentative terminée</translation>
-    </message>
-    <message>
-        <source>Best completed attempt</source>
-        <translation>Meilleure tentative terminée</translation>
-    </message>
-    <message>
-        <source>Worst completed attempt</source>
-        <translation>Moins bonne tentative terminée</translation>
-    </message>
-    <message>
-        <source>Combined completed attempts</source>
-        <translation>Ensemble des tentatives terminées</translation>
-    </message>
-    <message>
-        <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation>Le résultat de la tâche «&#xa0;%1&#xa0;» provient de :</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for results.</source>
-        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
-    </message>
-    <message>
         <source>You have cannot have two %1 with the same name</source>
         <translation>Deux éléments de type %1 ne peuvent pas porter le même nom</translation>
     </message>
@@ -4283,58 +4255,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Voulez-vous vraiment importer ce fichier ?
 
 %1</translation>
-    </message>
-    <message>
-        <source>Attach the selected test to %1</source>
-        <translation>Attribuer le test choisi à %1</translation>
-    </message>
-    <message>
-        <source>Attach the selected course to %1</source>
-        <translation>Attribuer le cours choisi à %1</translation>
-    </message>
-    <message>
-        <source>Attempts are limited by %1.</source>
-        <translation>Les tentatives sont limitées par %1.</translation>
-    </message>
-    <message>
-        <source>Attaching task</source>
-        <translation>Attribution de la tâche</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different test to attach.
-
-Are you sure you wish to attach this test?</source>
-        <translation>Vous allez attribuer le test «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
-
-Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
-
-Voulez-vous vraiment attribuer ce test ?</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different course to attach.
-
-Are you sure you wish to attach this course?</source>
-        <translation>Vous allez attribuer le cours «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
-
-Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
-
-Voulez-vous vraiment attribuer ce cours ?</translation>
-    </message>
-    <message>
-        <source>Task cannot be reassigned</source>
-        <translation>La tâche ne peut pas être réattribuée</translation>
-    </message>
-    <message>
-        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le test associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
-    </message>
-    <message>
-        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le cours associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
     </message>
     <message>
         <source>Cannot check for platform specific topics.</source>
@@ -7516,6 +7436,93 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <message>
         <source>Unable to fetch on test results.</source>
         <translation>Impossible de lire les résultats de test.</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseLtiAttachment</name>
+    <message>
+        <source>ATTACHED</source>
+        <translation>ATTRIBUÉ</translation>
+    </message>
+    <message>
+        <source>Last completed attempt</source>
+        <translation>Dernière tentative terminée</translation>
+    </message>
+    <message>
+        <source>Best completed attempt</source>
+        <translation>Meilleure tentative terminée</translation>
+    </message>
+    <message>
+        <source>Worst completed attempt</source>
+        <translation>Moins bonne tentative terminée</translation>
+    </message>
+    <message>
+        <source>Combined completed attempts</source>
+        <translation>Ensemble des tentatives terminées</translation>
+    </message>
+    <message>
+        <source>Result for task comes from:</source>
+        <translation>Le résultat de la tâche provient de :</translation>
+    </message>
+    <message>
+        <source>Result for task &quot;%1&quot; comes from:</source>
+        <translation>Le résultat de la tâche «&#xa0;%1&#xa0;» provient de :</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
+    </message>
+    <message>
+        <source>Attach the selected test to %1</source>
+        <translation>Attribuer le test choisi à %1</translation>
+    </message>
+    <message>
+        <source>Attach the selected course to %1</source>
+        <translation>Attribuer le cours choisi à %1</translation>
+    </message>
+    <message>
+        <source>Attempts are limited by %1.</source>
+        <translation>Les tentatives sont limitées par %1.</translation>
+    </message>
+    <message>
+        <source>Attaching task</source>
+        <translation>Attribution de la tâche</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different test to attach.
+
+Are you sure you wish to attach this test?</source>
+        <translation>Vous allez attribuer le test «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
+
+Voulez-vous vraiment attribuer ce test ?</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different course to attach.
+
+Are you sure you wish to attach this course?</source>
+        <translation>Vous allez attribuer le cours «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
+
+Voulez-vous vraiment attribuer ce cours ?</translation>
+    </message>
+    <message>
+        <source>Task cannot be reassigned</source>
+        <translation>La tâche ne peut pas être réattribuée</translation>
+    </message>
+    <message>
+        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Vous ne pouvez pas changer le test associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
+    </message>
+    <message>
+        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Vous ne pouvez pas changer le cours associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
     </message>
 </context>
 <context>
