@@ -6,6 +6,7 @@
 #include "admin/courses/admincoursespage.h"
 
 #include "admin/adminpagefactory.h"
+#include "admin/courses/coursebrowserplatform.h"
 #include "admin/courses/coursedeletion.h"
 #include "admin/courses/coursedetailsform.h"
 #include "admin/courses/courseltiattachment.h"
@@ -14,8 +15,6 @@
 #include "data/courses/courselist.h"
 #include "data/session/appsession.h"
 #include "data/session/classlist.h"
-#include "data/session/ltitasklist.h"
-#include "data/settings/programsettings.h"
 #include "widgets/buttongroup.h"
 
 #include "ui_admincoursespage.h"
@@ -84,13 +83,9 @@ const TAdminCoursesPageADMIN_COURSE_TEST coursesPageTestFactory;
 TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *parent)
     : TAdminPage(adminKey, owner, parent), ui(new Ui::TAdminCoursesPage)
 {
-    const TProgramSettings *settings = TProgramSettings::instance();
-    browserLibrary = settings->libraryAvailable();
-    browserTopicNums = settings->browserTopics();
     classesMenu = new QMenu(this);
     courseMenu = new QMenu(this);
     filterGroup = new TButtonGroup(this);
-    platformGroup = new TButtonGroup(this);
 
     ui->setupUi(this);
     lti = new TCourseLtiAttachment(this, *ui, session(), isTestMode());
@@ -110,9 +105,8 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
     filterGroup->addButton(ui->cbFilterCourse, TCourse::CourseType);
     filterGroup->addButton(ui->cbFilterTest, TCourse::TestType);
     filterGroup->addButton(ui->cbFilterLessons, TCourse::LessonsType);
-    platformGroup->addButton(ui->platformDesktop, 0);
-    platformGroup->addButton(ui->platformBrowser, 1);
-    connect(platformGroup, &QButtonGroup::idClicked, this,
+    platform = new TCourseBrowserPlatform(this, *ui, appSession);
+    connect(platform->buttons(), &QButtonGroup::idClicked, this,
             &TAdminCoursesPage::platformTopicsClicked);
 
     connect(ui->courseName, &TLineEdit::textEditedDelayed, this,

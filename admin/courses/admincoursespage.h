@@ -17,6 +17,7 @@ class QCheckBox;
 class QMenu;
 class TAppSession;
 class TButtonGroup;
+class TCourseBrowserPlatform;
 class TCourseDeletion;
 class TCourseDetailsForm;
 class TCourseLtiAttachment;
@@ -96,12 +97,6 @@ private:
     bool offerDiscard(const QString &problem, const TTaskResult &result);
     void saveAndReloadCourses(int courseNum);
 
-    // The browser version: whether it may hold the current test, and the
-    // conversion that removes what it cannot run.
-    void storePlatformChoice();
-    void checkDesktopPlatform();
-    void convertToBrowser(TCourse *course, const QVector<int> &entryNums, bool timeLimits);
-
     // The tree and the page.
     void readSelection();
     void applyModeTexts(int adminKey);
@@ -117,13 +112,7 @@ private:
     int originFilter = TCourseFilter::AnyOrigin;
     QMenu *courseMenu = nullptr;
     bool nameEditBusy = false;
-    TButtonGroup *platformGroup = nullptr;
-    // What the browser version offers: library questions, and the topics
-    // it runs (every topic when empty).
-    bool browserLibrary = true;
-    QSet<int> browserTopicNums;
-    // Raised while the page sets the platform buttons itself.
-    bool platformBusy = false;
+    TCourseBrowserPlatform *platform = nullptr;
     int reselectNum = 0;
     QList<int> selectedNums;
     int currentNum = 0;

@@ -4,6 +4,7 @@
 
 #include "admin/courses/admincoursespage.h"
 
+#include "admin/courses/coursebrowserplatform.h"
 #include "admin/courses/coursedetailsform.h"
 #include "core/base/taskresult.h"
 #include "core/updatesblocker.h"
@@ -35,7 +36,7 @@ void TAdminCoursesPage::showCourseDetails()
     bool hasResults = true;
     applyDetailsEnabling(course, hasResults);
     details->show(course, selectedNums, hasResults);
-    platformGroup->setCheckedId(course && course->TARGET_PLATFORM != 0 ? 1 : 0);
+    platform->show(course);
     busy = false;
 }
 

@@ -4257,54 +4257,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Cannot check for platform specific topics.</source>
-        <translation>Die plattformabhängigen Themen können nicht geprüft werden.</translation>
-    </message>
-    <message>
-        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
-        <translation>Die Browserversion von %1 bietet zurzeit nur eine begrenzte Auswahl an Themen und unterstützt keine Zeitlimits für Tests oder Einträge.</translation>
-    </message>
-    <message>
-        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
-        <translation>Um den Test browsertauglich zu machen, entfernen wir alle nicht unterstützten Inhalte und Zeitlimits aus Ihrem Test, damit er richtig funktioniert!</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
-        <translation>Sind Sie ganz sicher?  Die Einträge und Limits lassen sich nicht zurückholen!</translation>
-    </message>
-    <message>
-        <source>Unable to delete entries.</source>
-        <translation>Die Einträge können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Unable to clear entry time limits.</source>
-        <translation>Die Zeitlimits der Einträge können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Unable to update setting.</source>
-        <translation>Die Einstellung kann nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Unable to commit delete entry.</source>
-        <translation>Das Löschen des Eintrags kann nicht festgeschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Unable to reload entry counts.</source>
-        <translation>Die Zahl der Einträge kann nicht neu geladen werden.</translation>
-    </message>
-    <message>
-        <source>Only the following %1 topics are available in the Browser interface:</source>
-        <translation>In der Browseroberfläche stehen nur die folgenden Themen von %1 zur Verfügung:</translation>
-    </message>
-    <message>
-        <source>The library questions have not been implemented in the Browser interface.</source>
-        <translation>Die Bibliotheksfragen sind in der Browseroberfläche nicht implementiert.</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t read entry details.</source>
         <translation>Die Angaben zum Eintrag konnten nicht gelesen werden.</translation>
     </message>
@@ -6644,6 +6596,57 @@ Die Fehlermeldung lautet </translation>
     <message>
         <source>Unable to delete entry number %1</source>
         <translation>Der Eintrag Nummer %1 kann nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseBrowserPlatform</name>
+    <message>
+        <source>Cannot check for platform specific topics.</source>
+        <translation>Die plattformabhängigen Themen können nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
+        <translation>Die Browserversion von %1 bietet zurzeit nur eine begrenzte Auswahl an Themen und unterstützt keine Zeitlimits für Tests oder Einträge.</translation>
+    </message>
+    <message>
+        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
+        <translation>Um den Test browsertauglich zu machen, entfernen wir alle nicht unterstützten Inhalte und Zeitlimits aus Ihrem Test, damit er richtig funktioniert!</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
+        <translation>Sind Sie ganz sicher?  Die Einträge und Limits lassen sich nicht zurückholen!</translation>
+    </message>
+    <message>
+        <source>Unable to delete entries.</source>
+        <translation>Die Einträge können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to clear entry time limits.</source>
+        <translation>Die Zeitlimits der Einträge können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to update setting.</source>
+        <translation>Die Einstellung kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to commit delete entry.</source>
+        <translation>Das Löschen des Eintrags kann nicht festgeschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unable to reload entry counts.</source>
+        <translation>Die Zahl der Einträge kann nicht neu geladen werden.</translation>
+    </message>
+    <message>
+        <source>Only the following %1 topics are available in the Browser interface:</source>
+        <translation>In der Browseroberfläche stehen nur die folgenden Themen von %1 zur Verfügung:</translation>
+    </message>
+    <message>
+        <source>The library questions have not been implemented in the Browser interface.</source>
+        <translation>Die Bibliotheksfragen sind in der Browseroberfläche nicht implementiert.</translation>
     </message>
 </context>
 <context>

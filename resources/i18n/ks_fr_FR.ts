@@ -4257,54 +4257,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Cannot check for platform specific topics.</source>
-        <translation>Impossible de rechercher les thèmes propres à la plateforme.</translation>
-    </message>
-    <message>
-        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
-        <translation>La version navigateur de %1 propose pour l&apos;instant un choix limité de thèmes et ne prend pas en charge les limites de temps des tests ni des éléments.</translation>
-    </message>
-    <message>
-        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
-        <translation>Pour rendre ce test compatible avec le navigateur, nous allons en retirer tout le contenu non pris en charge et toutes les limites de temps, afin qu&apos;il fonctionne correctement !</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
-        <translation>En êtes-vous vraiment sûr ? Vous ne pourrez plus récupérer les éléments ni les limites !</translation>
-    </message>
-    <message>
-        <source>Unable to delete entries.</source>
-        <translation>Impossible de supprimer les éléments.</translation>
-    </message>
-    <message>
-        <source>Unable to clear entry time limits.</source>
-        <translation>Impossible d&apos;effacer les limites de temps des éléments.</translation>
-    </message>
-    <message>
-        <source>Unable to update setting.</source>
-        <translation>Impossible de mettre à jour le réglage.</translation>
-    </message>
-    <message>
-        <source>Unable to commit delete entry.</source>
-        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
-    </message>
-    <message>
-        <source>Unable to reload entry counts.</source>
-        <translation>Impossible de recharger le nombre d&apos;éléments.</translation>
-    </message>
-    <message>
-        <source>Only the following %1 topics are available in the Browser interface:</source>
-        <translation>Seuls les %1 thèmes suivants sont disponibles dans l&apos;interface navigateur :</translation>
-    </message>
-    <message>
-        <source>The library questions have not been implemented in the Browser interface.</source>
-        <translation>Les questions de la bibliothèque ne sont pas encore disponibles dans l&apos;interface navigateur.</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t read entry details.</source>
         <translation>Nous n&apos;avons pas pu lire les détails de l&apos;élément.</translation>
     </message>
@@ -6644,6 +6596,57 @@ Le message d&apos;erreur est </translation>
     <message>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l&apos;élément numéro %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseBrowserPlatform</name>
+    <message>
+        <source>Cannot check for platform specific topics.</source>
+        <translation>Impossible de rechercher les thèmes propres à la plateforme.</translation>
+    </message>
+    <message>
+        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
+        <translation>La version navigateur de %1 propose pour l&apos;instant un choix limité de thèmes et ne prend pas en charge les limites de temps des tests ni des éléments.</translation>
+    </message>
+    <message>
+        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
+        <translation>Pour rendre ce test compatible avec le navigateur, nous allons en retirer tout le contenu non pris en charge et toutes les limites de temps, afin qu&apos;il fonctionne correctement !</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
+        <translation>En êtes-vous vraiment sûr ? Vous ne pourrez plus récupérer les éléments ni les limites !</translation>
+    </message>
+    <message>
+        <source>Unable to delete entries.</source>
+        <translation>Impossible de supprimer les éléments.</translation>
+    </message>
+    <message>
+        <source>Unable to clear entry time limits.</source>
+        <translation>Impossible d&apos;effacer les limites de temps des éléments.</translation>
+    </message>
+    <message>
+        <source>Unable to update setting.</source>
+        <translation>Impossible de mettre à jour le réglage.</translation>
+    </message>
+    <message>
+        <source>Unable to commit delete entry.</source>
+        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
+    </message>
+    <message>
+        <source>Unable to reload entry counts.</source>
+        <translation>Impossible de recharger le nombre d&apos;éléments.</translation>
+    </message>
+    <message>
+        <source>Only the following %1 topics are available in the Browser interface:</source>
+        <translation>Seuls les %1 thèmes suivants sont disponibles dans l&apos;interface navigateur :</translation>
+    </message>
+    <message>
+        <source>The library questions have not been implemented in the Browser interface.</source>
+        <translation>Les questions de la bibliothèque ne sont pas encore disponibles dans l&apos;interface navigateur.</translation>
     </message>
 </context>
 <context>
