@@ -9,6 +9,7 @@
 #include "admin/courses/coursebrowserplatform.h"
 #include "admin/courses/coursedeletion.h"
 #include "admin/courses/coursedetailsform.h"
+#include "admin/courses/courseexchangefiles.h"
 #include "admin/courses/courseltiattachment.h"
 #include "core/base/numberhelpers.h"
 #include "core/formutilities.h"
@@ -102,6 +103,7 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
     TAppSession *appSession = session();
     details = new TCourseDetailsForm(this, *ui, appSession, isTestMode());
     deletion = new TCourseDeletion(this, appSession, isTestMode());
+    exchange = new TCourseExchangeFiles(this, appSession, isTestMode());
     filterGroup->addButton(ui->cbFilterCourse, TCourse::CourseType);
     filterGroup->addButton(ui->cbFilterTest, TCourse::TestType);
     filterGroup->addButton(ui->cbFilterLessons, TCourse::LessonsType);

@@ -20,6 +20,7 @@ class TButtonGroup;
 class TCourseBrowserPlatform;
 class TCourseDeletion;
 class TCourseDetailsForm;
+class TCourseExchangeFiles;
 class TCourseLtiAttachment;
 class TTaskResult;
 
@@ -105,6 +106,7 @@ private:
 
     TCourseDetailsForm *details = nullptr;
     TCourseDeletion *deletion = nullptr;
+    TCourseExchangeFiles *exchange = nullptr;
     QMenu *classesMenu = nullptr;
     TButtonGroup *filterGroup = nullptr;
     TCourseLtiAttachment *lti = nullptr;

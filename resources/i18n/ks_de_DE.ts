@@ -4213,50 +4213,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Die Angaben zu Kurs oder Aufgabe konnten nicht festgeschrieben werden.</translation>
     </message>
     <message>
-        <source>XML (*.xml);;All files (*.*)</source>
-        <translation>XML (*.xml);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
-        <translation>Leider können %1 zurzeit nicht aus %2 exportiert werden.  Diese Funktion wird mit einer künftigen Aktualisierung freigeschaltet.</translation>
-    </message>
-    <message>
-        <source>Export test</source>
-        <translation>Test exportieren</translation>
-    </message>
-    <message>
-        <source>Export course</source>
-        <translation>Kurs exportieren</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Die Tests, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Die Kurse, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>Import test</source>
-        <translation>Test importieren</translation>
-    </message>
-    <message>
-        <source>Import course</source>
-        <translation>Kurs importieren</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to import this file?
-
-%1</source>
-        <translation>Möchten Sie diese Datei wirklich importieren?
-
-%1</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t read entry details.</source>
         <translation>Die Angaben zum Eintrag konnten nicht gelesen werden.</translation>
     </message>
@@ -7377,6 +7333,69 @@ Sie müssen die Ergebnisse löschen, bevor Sie die Reihenfolge der Einträge än
     <message>
         <source>Display Text</source>
         <translation>Anzeigetext</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseExchangeFiles</name>
+    <message>
+        <source>XML (*.xml);;All files (*.*)</source>
+        <translation>XML (*.xml);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
+        <translation>Leider können %1 zurzeit nicht aus %2 exportiert werden.  Diese Funktion wird mit einer künftigen Aktualisierung freigeschaltet.</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>Export test</source>
+        <translation>Test exportieren</translation>
+    </message>
+    <message>
+        <source>Export course</source>
+        <translation>Kurs exportieren</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Die Tests, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Die Kurse, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>kurs</translation>
+    </message>
+    <message>
+        <source>Import test</source>
+        <translation>Test importieren</translation>
+    </message>
+    <message>
+        <source>Import course</source>
+        <translation>Kurs importieren</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to import this file?
+
+%1</source>
+        <translation>Möchten Sie diese Datei wirklich importieren?
+
+%1</translation>
     </message>
 </context>
 <context>

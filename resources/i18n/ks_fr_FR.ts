@@ -4213,50 +4213,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Nous n&apos;avons pas pu valider les détails du cours ou de la tâche.</translation>
     </message>
     <message>
-        <source>XML (*.xml);;All files (*.*)</source>
-        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
-        <translation>Vous ne pouvez malheureusement pas exporter de %1 depuis %2 pour le moment. Cette fonction sera activée dans une prochaine version.</translation>
-    </message>
-    <message>
-        <source>Export test</source>
-        <translation>Exporter le test</translation>
-    </message>
-    <message>
-        <source>Export course</source>
-        <translation>Exporter le cours</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Vous ne pouvez exporter aucun des tests fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Vous ne pouvez exporter aucun des cours fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
-    </message>
-    <message>
-        <source>Import test</source>
-        <translation>Importer un test</translation>
-    </message>
-    <message>
-        <source>Import course</source>
-        <translation>Importer un cours</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to import this file?
-
-%1</source>
-        <translation>Voulez-vous vraiment importer ce fichier ?
-
-%1</translation>
-    </message>
-    <message>
         <source>We couldn&apos;t read entry details.</source>
         <translation>Nous n&apos;avons pas pu lire les détails de l&apos;élément.</translation>
     </message>
@@ -7377,6 +7333,69 @@ Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des él�
     <message>
         <source>Display Text</source>
         <translation>Texte à afficher</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseExchangeFiles</name>
+    <message>
+        <source>XML (*.xml);;All files (*.*)</source>
+        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
+        <translation>Vous ne pouvez malheureusement pas exporter de %1 depuis %2 pour le moment. Cette fonction sera activée dans une prochaine version.</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Export test</source>
+        <translation>Exporter le test</translation>
+    </message>
+    <message>
+        <source>Export course</source>
+        <translation>Exporter le cours</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Vous ne pouvez exporter aucun des tests fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Vous ne pouvez exporter aucun des cours fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>cours</translation>
+    </message>
+    <message>
+        <source>Import test</source>
+        <translation>Importer un test</translation>
+    </message>
+    <message>
+        <source>Import course</source>
+        <translation>Importer un cours</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to import this file?
+
+%1</source>
+        <translation>Voulez-vous vraiment importer ce fichier ?
+
+%1</translation>
     </message>
 </context>
 <context>
