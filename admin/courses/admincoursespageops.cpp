@@ -141,10 +141,13 @@ void TAdminCoursesPage::on_actionDisableClassCourses_triggered()
 
 void TAdminCoursesPage::on_btnRunCourse_clicked()
 {
-    const TCourse *course = currentCourse();
-    if (course == nullptr || !saveBeforeLeaving())
+    if (currentCourse() == nullptr || !saveBeforeLeaving())
         return;
     saveCourseDetails();
+    // Found after the save: a discarded edit reads the list anew.
+    const TCourse *course = currentCourse();
+    if (course == nullptr)
+        return;
     if (course->COURSE_TYPE == TCourse::TestType)
         emit showAdmin(previewTestKey, 0, course->COURSE_NUM);
     else if (course->COURSE_TYPE == TCourse::CourseType)
