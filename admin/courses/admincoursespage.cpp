@@ -1,7 +1,8 @@
-// The courses page: its construction and mode texts, the course tree with
-// its filters and selection, the class list, and the page's help, language
-// and leave handling. The details panel is in admincoursespagedetails.cpp,
-// the forms it opens in admincoursespageforms.cpp.
+// The courses page: its construction and mode texts, the selection in the
+// course tree (which TCourseListFilter fills), the class list, and the
+// page's help, language and leave handling. The details are in
+// admincoursespagedetails.cpp, the forms they open in
+// admincoursespageforms.cpp.
 
 #include "admin/courses/admincoursespage.h"
 
@@ -10,6 +11,7 @@
 #include "admin/courses/coursedeletion.h"
 #include "admin/courses/coursedetailsform.h"
 #include "admin/courses/courseexchangefiles.h"
+#include "admin/courses/courselistfilter.h"
 #include "admin/courses/courseltiattachment.h"
 #include "core/base/numberhelpers.h"
 #include "core/formutilities.h"
@@ -86,7 +88,6 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
 {
     classesMenu = new QMenu(this);
     courseMenu = new QMenu(this);
-    filterGroup = new TButtonGroup(this);
 
     ui->setupUi(this);
     lti = new TCourseLtiAttachment(this, *ui, session(), isTestMode());
@@ -104,9 +105,7 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
     details = new TCourseDetailsForm(this, *ui, appSession, isTestMode());
     deletion = new TCourseDeletion(this, appSession, isTestMode());
     exchange = new TCourseExchangeFiles(this, appSession, isTestMode());
-    filterGroup->addButton(ui->cbFilterCourse, TCourse::CourseType);
-    filterGroup->addButton(ui->cbFilterTest, TCourse::TestType);
-    filterGroup->addButton(ui->cbFilterLessons, TCourse::LessonsType);
+    listFilter = new TCourseListFilter(*ui, appSession, this);
     platform = new TCourseBrowserPlatform(this, *ui, appSession);
     connect(platform->buttons(), &QButtonGroup::idClicked, this,
             &TAdminCoursesPage::platformTopicsClicked);
@@ -132,11 +131,11 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
                                        ui->rbScoreDisplayQuestionQtyDetailedFull),
                                    static_cast<QAbstractButton *>(ui->rbScoreDisplayNone)})
         connect(radio, &QAbstractButton::clicked, this, &TAdminCoursesPage::scoreDisplayClicked);
-    connect(filterGroup, &QButtonGroup::idClicked, this, &TAdminCoursesPage::courseFilterClicked);
+    connect(listFilter->kindBoxes(), &QButtonGroup::idClicked, this,
+            &TAdminCoursesPage::courseFilterClicked);
     for (QAction *action : {ui->actionShowKorvelCourses, ui->actionShowCustomCourses,
                             ui->actionShowAllCountries})
         connect(action, &QAction::triggered, this, &TAdminCoursesPage::courseFilterClicked);
-    filterGroup->setExclusive(false);
 
     applyModeTexts(adminKey);
 
@@ -173,11 +172,7 @@ TCourse *TAdminCoursesPage::currentCourse() const
 
 void TAdminCoursesPage::applyModeTexts(int adminKey)
 {
-    for (QCheckBox *box : {ui->cbFilterCourse, ui->cbFilterLessons, ui->cbFilterTest})
-        box->setChecked(false);
-    ui->actionShowKorvelCourses->setChecked(true);
-    ui->actionShowCustomCourses->setChecked(true);
-    ui->actionShowAllCountries->setChecked(false);
+    listFilter->reset(adminKey != TestsMode, adminKey != CoursesMode, adminKey == FullMode);
     ui->comboApplication->setEnabled(false);
     ui->comboApplication->hide();
     ui->labelApplication->hide();
@@ -186,21 +181,17 @@ void TAdminCoursesPage::applyModeTexts(int adminKey)
     switch (adminKey) {
     case FullMode:
         ui->courseFilterType->show();
-        for (QCheckBox *box : {ui->cbFilterCourse, ui->cbFilterLessons, ui->cbFilterTest})
-            box->setChecked(true);
         ui->comboApplication->setEnabled(true);
         ui->comboApplication->show();
         ui->labelApplication->show();
         break;
     case CoursesMode:
         ui->courseFilterType->hide();
-        ui->cbFilterCourse->setChecked(true);
         ui->labelCourseType->hide();
         ui->groupCourseType->hide();
         break;
     default:
         ui->courseFilterType->hide();
-        ui->cbFilterTest->setChecked(true);
         ui->labelCourseType->hide();
         ui->groupCourseType->hide();
         break;
@@ -291,48 +282,9 @@ void TAdminCoursesPage::refreshCourseList()
     busy = true;
     lti->findAttachedCourse();
 
-    TAppSession *appSession = session();
-    TCourseFilter filter(appSession->countryCode());
-    filter.includeCourses = ui->cbFilterCourse->isChecked();
-    filter.includeTests = ui->cbFilterTest->isChecked();
-    filter.includeLessons = ui->cbFilterLessons->isChecked();
-    filter.origin = originFilter;
-    filter.ignoreCountries =
-        ui->actionShowAllCountries->isEnabled() && ui->actionShowAllCountries->isChecked();
-    filter.hideHiddenForApp();
-
+    QTreeWidgetItem *select =
+        listFilter->fill(reselectNum, lti->attachedCourseNum(), lti->attachedSuffix());
     TTreeWidget *tree = ui->courseList;
-    tree->deleteChildren(nullptr, 0);
-    QTreeWidgetItem *groupItem = nullptr;
-    QString groupName;
-    bool groupOwn = false;
-    QTreeWidgetItem *select = nullptr;
-    for (const TCourse *course : *appSession->courses()) {
-        if (!course->matchesFilter(filter) || course->missingTranslation)
-            continue;
-        const bool own = !isBuiltInNumber(course->COURSE_NUM);
-        QTreeWidgetItem *item = nullptr;
-        if (!course->GROUP_NAME.isEmpty()) {
-            // Built-in and own courses of one group name stand apart.
-            if (!groupItem || course->GROUP_NAME != groupName || own != groupOwn) {
-                groupItem = tree->setChildItem(nullptr, -1, course->GROUP_NAME, 0, 0);
-                groupName = course->GROUP_NAME;
-                groupOwn = own;
-            }
-            item = tree->setChildItem(groupItem, -1, course->nameWithoutGroup(),
-                                      course->COURSE_NUM, 0);
-        } else {
-            item = tree->setChildItem(nullptr, -1, course->COURSE_NAME, course->COURSE_NUM, 0);
-        }
-        if (course->COURSE_NUM == lti->attachedCourseNum()) {
-            tree->setItemText(item, 0, item->text(0) + lti->attachedSuffix());
-            item->setData(0, Qt::ForegroundRole, QColor(Qt::red));
-        }
-        if (!select || course->COURSE_NUM == reselectNum)
-            select = item;
-    }
-    if (select && select->parent())
-        select->parent()->setExpanded(true);
 
     busy = false;
     currentNum = 0;
@@ -385,22 +337,10 @@ void TAdminCoursesPage::courseFilterClicked()
         return;
     filterBusy = true;
     if (saveBeforeLeaving()) {
-        if (!ui->actionShowCustomCourses->isChecked()) {
-            ui->actionShowKorvelCourses->setChecked(true);
-            originFilter = TCourseFilter::BuiltInOnly;
-            ui->actionShowAllCountries->setEnabled(true);
-        } else if (ui->actionShowKorvelCourses->isChecked()) {
-            originFilter = TCourseFilter::AnyOrigin;
-            ui->actionShowAllCountries->setEnabled(true);
-        } else {
-            originFilter = TCourseFilter::OwnOnly;
-            ui->actionShowAllCountries->setEnabled(false);
-        }
+        listFilter->takeOrigin();
         saveAndReloadCourses(0);
     } else {
-        ui->actionShowKorvelCourses->setChecked(originFilter != TCourseFilter::OwnOnly);
-        ui->actionShowCustomCourses->setChecked(originFilter != TCourseFilter::BuiltInOnly);
-        ui->actionShowAllCountries->setEnabled(originFilter != TCourseFilter::OwnOnly);
+        listFilter->restoreOrigin();
     }
     filterBusy = false;
 }

@@ -3,24 +3,19 @@
 
 #include "admin/adminpage.h"
 #include "data/courses/course.h"
-#include "data/courses/coursefilter.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
-#include <QVector>
 
 #include <memory>
 
-class QAbstractButton;
-class QCheckBox;
 class QMenu;
 class TAppSession;
-class TButtonGroup;
 class TCourseBrowserPlatform;
 class TCourseDeletion;
 class TCourseDetailsForm;
 class TCourseExchangeFiles;
+class TCourseListFilter;
 class TCourseLtiAttachment;
 class TTaskResult;
 
@@ -35,7 +30,12 @@ class TAdminCoursesPage;
 // the test texts. The tree holds only course numbers; every display reads
 // the course from the session's list, whose records the page edits in place
 // and saves, every dirty one in one transaction, when the user leaves the
-// course.
+// course. The page keeps the selection, its slots and the save; its roles
+// are classes of their own: the details panel (TCourseDetailsForm), the
+// tree and its filters (TCourseListFilter), deleting and clearing results
+// (TCourseDeletion), exchange files (TCourseExchangeFiles), the
+// learning-platform launch (TCourseLtiAttachment) and the platform buttons
+// (TCourseBrowserPlatform); the database work goes through TCoursesStore.
 class TAdminCoursesPage : public TAdminPage
 {
     Q_OBJECT
@@ -108,10 +108,9 @@ private:
     TCourseDeletion *deletion = nullptr;
     TCourseExchangeFiles *exchange = nullptr;
     QMenu *classesMenu = nullptr;
-    TButtonGroup *filterGroup = nullptr;
+    TCourseListFilter *listFilter = nullptr;
     TCourseLtiAttachment *lti = nullptr;
     bool filterBusy = false;
-    int originFilter = TCourseFilter::AnyOrigin;
     QMenu *courseMenu = nullptr;
     bool nameEditBusy = false;
     TCourseBrowserPlatform *platform = nullptr;
