@@ -12,7 +12,7 @@
 namespace {
 
 // The TARGET_PLATFORM of a test for the browser version.
-constexpr int browserPlatform = 1;
+constexpr int browserTargetPlatform = 1;
 
 template <typename List>
 bool anyDirty(const List &list)
@@ -75,7 +75,7 @@ TCoursesStore::Outcome TCoursesStore::convertInTransaction(TTaskResult &result, 
         if (!query.exec(result))
             return TimeLimitsFailed;
     }
-    test.TARGET_PLATFORM = browserPlatform;
+    test.TARGET_PLATFORM = browserTargetPlatform;
     test.TIME_LIMIT = 0;
     test.modified = true;
     if (!test.save(result, query))
