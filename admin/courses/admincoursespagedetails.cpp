@@ -12,7 +12,6 @@
 #include "data/courses/coursesstore.h"
 #include "data/session/appsession.h"
 #include "data/session/ltitasklist.h"
-#include "widgets/buttongroup.h"
 
 #include "ui_admincoursespage.h"
 
@@ -23,7 +22,6 @@ namespace {
 // Courses change in one save; the session tells the other pages once the
 // save is through.
 constexpr int coursesPageSignalDelayMs = 10;
-
 
 } // namespace
 
