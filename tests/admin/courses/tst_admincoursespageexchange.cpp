@@ -20,6 +20,7 @@
 #include "support/seededsession.h"
 #include "support/testregistry.h"
 #include "support/writtencourse.h"
+#include "widgets/lineedit.h"
 #include "widgets/treewidget.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ constexpr int coursesKey = 23;
 constexpr int testsKey = 24;
 constexpr int ownCourse = 2000001;
 constexpr int ownTest = 2000002;
+constexpr int secondTest = 2000003;
 constexpr int builtInCourse = 500;
 // A topic the browser version offers, other than that of the drill level.
 constexpr int browserTopic = 202;
@@ -66,6 +68,7 @@ private slots:
     void exportedItemImportsIntoAFreshDatabase();
     void exportIsRefused_data();
     void exportIsRefused();
+    void exportAfterDiscardedEditsWritesTheCourseReadAgain();
     void testsPageImportsTestFilesOnly();
     void browserConversionRemovesWhatItCannotRun_data();
     void browserConversionRemovesWhatItCannotRun();
@@ -288,6 +291,39 @@ void TestAdminCoursesPageExchange::exportIsRefused()
     QCOMPARE(m_boxes->last().caption, caption);
     QCOMPARE(m_boxes->last().text, text);
     QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), filesBefore);
+}
+
+// Discarding the edits reads every course anew: the export writes the
+// test read back, not the record the edits were in.
+void TestAdminCoursesPageExchange::exportAfterDiscardedEditsWritesTheCourseReadAgain()
+{
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"), {{0, 0}});
+    write(secondTest, TCourse::TestType, QStringLiteral("Chord quiz"), {{0, 0}});
+    const QString path = m_folder.filePath(QStringLiteral("discarded.xml"));
+    {
+        const auto page = makePage(testsKey);
+        QVERIFY(page);
+        select(*page, ownTest);
+        child<TLineEdit>(*page, "courseName")->setText(QStringLiteral("Chord quiz"));
+        m_boxes->setAnswers({QMessageBox::Yes});
+        exportTo(*page, path);
+        QCOMPARE(m_boxes->count(), 1);
+        QVERIFY(m_boxes->last().buttonTexts.contains(QStringLiteral("Discard Changes")));
+    }
+
+    // The file holds the test as stored.
+    m_boxes.reset();
+    startSeed();
+    m_boxes = std::make_unique<TMessageBoxRecorder>();
+    const auto page = makePage(testsKey);
+    QVERIFY(page);
+    importFrom(*page, path);
+    const int imported = child<TTreeWidget>(*page, "courseList")->currentValue(0);
+    QVERIFY(imported >= 1000000);
+    QCOMPARE(m_seed->value(QStringLiteral("select COURSE_NAME from G_COURSE where COURSE_NUM = %1")
+                               .arg(imported))
+                 .toString(),
+             QStringLiteral("Term test"));
 }
 
 void TestAdminCoursesPageExchange::testsPageImportsTestFilesOnly()
