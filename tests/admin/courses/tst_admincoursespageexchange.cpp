@@ -354,10 +354,19 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun_data(
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("converted");
+    // A name typed before the click that the save refuses; empty for none.
+    QTest::addColumn<QString>("typedName");
     using Answers = QList<int>;
-    QTest::newRow("yes twice") << Answers{QMessageBox::Yes, QMessageBox::Yes} << 2 << true;
-    QTest::newRow("no second") << Answers{QMessageBox::Yes, QMessageBox::No} << 2 << false;
-    QTest::newRow("defaults") << Answers{} << 1 << false;
+    QTest::newRow("yes twice") << Answers{QMessageBox::Yes, QMessageBox::Yes} << 2 << true
+                               << QString();
+    QTest::newRow("no second") << Answers{QMessageBox::Yes, QMessageBox::No} << 2 << false
+                               << QString();
+    QTest::newRow("defaults") << Answers{} << 1 << false << QString();
+    // Discarding the edits reads every course anew: the test read back is
+    // converted.
+    QTest::newRow("after discarded edits")
+        << Answers{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes} << 3 << true
+        << QStringLiteral("Chord quiz");
 }
 
 void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
@@ -365,6 +374,7 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
     QFETCH(QList<int>, answers);
     QFETCH(int, questions);
     QFETCH(bool, converted);
+    QFETCH(QString, typedName);
     // The cloud offers a browser version with one topic and without the
     // library; the drill entries run another topic.
     TProgramSettings *settings = TProgramSettings::instance();
@@ -380,10 +390,13 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
                                                 "values (%1, 4, 1, 1)")
                                      .arg(ownTest)),
              QString());
+    write(secondTest, TCourse::TestType, QStringLiteral("Chord quiz"), {{0, 0}});
     const QStringList before = entriesOf(ownTest);
     const auto page = makePage(testsKey);
     QVERIFY(page);
     select(*page, ownTest);
+    if (!typedName.isEmpty())
+        child<TLineEdit>(*page, "courseName")->setText(typedName);
     auto *browser = child<QRadioButton>(*page, "platformBrowser");
     QVERIFY(browser->isVisible() && browser->isEnabled());
     QList<QMessageBox::StandardButton> buttons;
@@ -401,6 +414,10 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
         QStringLiteral("select TARGET_PLATFORM from G_COURSE where COURSE_NUM = %1").arg(ownTest);
     const QString limitOf =
         QStringLiteral("select TIME_LIMIT from G_COURSE where COURSE_NUM = %1").arg(ownTest);
+    QCOMPARE(m_seed->value(QStringLiteral("select COURSE_NAME from G_COURSE where COURSE_NUM = %1")
+                               .arg(ownTest))
+                 .toString(),
+             QStringLiteral("Term"));
     if (converted) {
         QCOMPARE(entriesOf(ownTest), QStringList{QStringLiteral("3:Entry 2:0")});
         QCOMPARE(m_seed->value(platformOf).toInt(), 1);
